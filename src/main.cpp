@@ -1,0 +1,6 @@
+#include "scenes/GameScene.h"
+
+int main() {
+    Vellicor::Scenes::BuildGameScene();
+    return 0;
+}

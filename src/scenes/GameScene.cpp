@@ -1,0 +1,7 @@
+#include "scenes/GameScene.h"
+
+namespace Vellicor::Scenes {
+
+void BuildGameScene() {}
+
+}  // namespace Vellicor::Scenes
