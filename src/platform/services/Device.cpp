@@ -1,0 +1,10 @@
+#include "platform/services/Device.h"
+
+namespace Platform {
+
+void Device::Reset() {
+    model_ = kDesktopModel;
+    graphicsDeviceType_ = GraphicsDeviceType::OpenGLCore;
+}
+
+}  // namespace Platform
