@@ -24,6 +24,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+    NoteMoved();
 }
 
 Quaternion Transform::rotation() const {
@@ -33,6 +34,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion world) {
     const Quaternion q = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * world : world;
     localRotation_ = q.normalized();
+    NoteMoved();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -109,8 +111,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = parent_ != nullptr ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
     }
+    NoteMoved();
     gameObject_->world()->RefreshActiveInHierarchy(gameObject_);
 }
+
+void Transform::ListAsMoved() { gameObject_->world()->ListMoved(this); }
 
 void Transform::Detach() {
     if (parent_ == nullptr) return;

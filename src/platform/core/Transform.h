@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,13 +24,25 @@ public:
 
     // --- Local pose ---------------------------------------------------------
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        NoteMoved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        NoteMoved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        NoteMoved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localRotation_ = Quaternion::Euler(degrees);
+        NoteMoved();
+    }
 
     // --- World pose ---------------------------------------------------------
     Vector3 position() const;
@@ -87,8 +100,16 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    static constexpr std::uint32_t kNotMoved = UINT32_MAX;
+
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
     void Detach();
+    // Every change of the local pose or of the parent lands here, so that the
+    // world can tell its spatial modules which subtrees moved (see World).
+    void NoteMoved() {
+        if (movedSlot_ == kNotMoved) ListAsMoved();
+    }
+    void ListAsMoved();
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -96,6 +117,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    std::uint32_t movedSlot_ = kNotMoved;  // place in the world's moved list
 };
 
 }  // namespace Platform

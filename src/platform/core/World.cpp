@@ -15,7 +15,10 @@ World::~World() {
     // Components may look at each other while they are freed; the objects go
     // first to last without hooks, as the process would end.
     graveyard_.clear();
+    movedTransforms_.clear();
     objects_.clear();
+    modules_.clear();
+    ownedModules_.clear();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -216,7 +219,7 @@ void World::StepTicks(std::int64_t frameTicks) {
     routines_.SetClock(frame_, fixedStep_, frameTimeTicks_);
 
     // 1.
-    for (WorldModule* m : modules_) m->BeginFrame();
+    RunModules(&WorldModule::BeginFrame);
     DeliverNotifications();
     // 2.
     StartPass();
@@ -237,13 +240,13 @@ void World::StepTicks(std::int64_t frameTicks) {
     routines_.RunFramePass(frame_, frameTimeTicks_);
     RunDelayedCalls();
     // 6.
-    for (WorldModule* m : modules_) m->AnimationUpdate();
+    RunModules(&WorldModule::AnimationUpdate);
     // 7.
     for (std::size_t i = 0, n = executionOrder_.size(); i < n; ++i) {
         Component* c = executionOrder_[i];
         if (c->runnable_ && (c->hooks_ & Component::kHookLateUpdate)) c->LateUpdate();
     }
-    for (WorldModule* m : modules_) m->Render();
+    RunModules(&WorldModule::Render);
     EndOfFrame();
 }
 
@@ -255,7 +258,7 @@ void World::FixedStep() {
         Component* c = executionOrder_[i];
         if (c->runnable_ && (c->hooks_ & Component::kHookFixedUpdate)) c->FixedUpdate();
     }
-    for (WorldModule* m : modules_) m->AfterFixedStep();
+    RunModules(&WorldModule::AfterFixedStep);
     routines_.RunFixedStepPass(fixedStep_);
 }
 
@@ -274,12 +277,65 @@ void World::StartPass() {
 }
 
 void World::AddModule(WorldModule* module) {
-    if (std::find(modules_.begin(), modules_.end(), module) == modules_.end()) {
+    if (module != nullptr && std::find(modules_.begin(), modules_.end(), module) == modules_.end()) {
         modules_.push_back(module);
     }
 }
 
-void World::RemoveModule(WorldModule* module) { std::erase(modules_, module); }
+void World::RemoveModule(WorldModule* module) {
+    if (modulePasses_ == 0) {
+        std::erase(modules_, module);
+    } else {
+        std::replace(modules_.begin(), modules_.end(), module, static_cast<WorldModule*>(nullptr));
+    }
+}
+
+// By index, over the modules that stood when the pass began: a hook may add one
+// (the physics scene is made on first use), or remove one, which leaves a hole
+// until the pass ends.
+void World::RunModules(void (WorldModule::*hook)()) {
+    ++modulePasses_;
+    for (std::size_t i = 0, n = modules_.size(); i < n; ++i) {
+        if (modules_[i] != nullptr) (modules_[i]->*hook)();
+    }
+    if (--modulePasses_ == 0) std::erase(modules_, nullptr);
+}
+
+WorldModule& World::AdoptModule(std::unique_ptr<WorldModule> module) {
+    WorldModule& adopted = *module;
+    ownedModules_.push_back(std::move(module));
+    AddModule(&adopted);
+    return adopted;
+}
+
+// --- Moved transforms -------------------------------------------------------------------
+
+void World::ListMoved(Transform* t) {
+    t->movedSlot_ = static_cast<std::uint32_t>(movedTransforms_.size());
+    movedTransforms_.push_back(t);
+}
+
+void World::UnlistMoved(Transform* t) {
+    if (t->movedSlot_ == Transform::kNotMoved) return;
+    Transform* last = movedTransforms_.back();
+    movedTransforms_[t->movedSlot_] = last;
+    last->movedSlot_ = t->movedSlot_;
+    movedTransforms_.pop_back();
+    t->movedSlot_ = Transform::kNotMoved;
+}
+
+void World::TakeMovedTransforms(std::vector<Transform*>& out) {
+    out.clear();
+    for (Transform* t : movedTransforms_) {
+        bool underListed = false;
+        for (const Transform* p = t->parent_; p != nullptr && !underListed; p = p->parent_) {
+            underListed = p->movedSlot_ != Transform::kNotMoved;
+        }
+        if (!underListed) out.push_back(t);
+    }
+    for (Transform* t : movedTransforms_) t->movedSlot_ = Transform::kNotMoved;
+    movedTransforms_.clear();
+}
 
 void World::QueueApplicationFocus(bool hasFocus) { notifications_.push_back({true, hasFocus}); }
 void World::QueueApplicationPause(bool paused) { notifications_.push_back({false, paused}); }
@@ -443,7 +499,11 @@ void World::Sweep() {
     std::erase_if(pendingStart_, finalized);
     routines_.Sweep();
     graveyard_.clear();
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->gone_; });
+    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
+        if (!o->gone_) return false;
+        UnlistMoved(&o->transform_);
+        return true;
+    });
 }
 
 // --- Searches -------------------------------------------------------------------------

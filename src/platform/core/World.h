@@ -81,8 +81,21 @@ public:
     std::int64_t fixedStepCount() const { return fixedStep_; }
     double time() const { return Time::TicksToSeconds(frameTimeTicks_); }
 
+    // Modules run in the order they were added. One added from inside a module's
+    // hook joins at the next pass; one removed there is skipped from then on.
     void AddModule(WorldModule* module);
     void RemoveModule(WorldModule* module);
+    // Adds the module and keeps it for the world's life. It is freed after every
+    // object, so components may still reach it while they are freed.
+    WorldModule& AdoptModule(std::unique_ptr<WorldModule> module);
+    template <class T>
+    T* FindModule() const;
+
+    // The transforms whose local pose or parent changed since the last call, so a
+    // spatial module can refresh what lies in those subtrees (every descendant
+    // moved too); a transform under another listed one is left out. One module
+    // takes the list: the physics scene.
+    void TakeMovedTransforms(std::vector<Transform*>& out);
     // Delivered to active components at the start of the next frame.
     void QueueApplicationFocus(bool hasFocus);
     void QueueApplicationPause(bool paused);
@@ -123,6 +136,7 @@ private:
 
     void StartPass();
     void FixedStep();
+    void RunModules(void (WorldModule::*hook)());
     void RunDelayedCalls();
     void DeliverNotifications();
     void EndOfFrame();
@@ -132,6 +146,9 @@ private:
     void FinalizeHooks(GameObject* object);
     void FinalizeComponent(Component* c);
     void Sweep();
+
+    void ListMoved(Transform* t);
+    void UnlistMoved(Transform* t);
 
     void ScheduleInvoke(Component* c, const InvokeMember& m, float seconds);
     void CancelInvokes(Component* c, const InvokeMember* m);
@@ -149,6 +166,9 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::unique_ptr<Component>> graveyard_;
     std::vector<WorldModule*> modules_;
+    std::vector<std::unique_ptr<WorldModule>> ownedModules_;
+    int modulePasses_ = 0;  // passes over modules_ under way
+    std::vector<Transform*> movedTransforms_;
     std::vector<Notification> notifications_;
     RoutineScheduler routines_;
 
@@ -163,6 +183,14 @@ private:
     bool sweepNeeded_ = false;
     bool tearingDown_ = false;
 };
+
+template <class T>
+T* World::FindModule() const {
+    for (WorldModule* m : modules_) {
+        if (auto* found = dynamic_cast<T*>(m)) return found;  // null holes cast to null
+    }
+    return nullptr;
+}
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {

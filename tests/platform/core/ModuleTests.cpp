@@ -1,0 +1,154 @@
+// World modules the world keeps, modules added during a pass, and the list of
+// moved transforms that spatial modules read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/core/World.h"
+
+using Platform::GameObject;
+using Platform::Quaternion;
+using Platform::Transform;
+using Platform::Vector3;
+using Platform::World;
+using Platform::WorldModule;
+
+namespace {
+
+struct Counter : WorldModule {
+    explicit Counter(bool* alive = nullptr) : alive(alive) {
+        if (alive != nullptr)
+            *alive = true;
+    }
+    ~Counter() override {
+        if (alive != nullptr)
+            *alive = false;
+    }
+    bool* alive;
+    int begins = 0, renders = 0;
+    std::function<void()> onBegin;
+    void BeginFrame() override {
+        ++begins;
+        if (onBegin)
+            onBegin();
+    }
+    void Render() override { ++renders; }
+};
+
+// Looks for its world's module while it is freed.
+struct Reacher : Platform::Component {
+    bool* moduleAlive = nullptr;
+    bool* sawModule = nullptr;
+    ~Reacher() override {
+        *sawModule = gameObject()->world()->FindModule<Counter>() != nullptr && *moduleAlive;
+    }
+};
+
+std::vector<Transform*> Moved(World& world) {
+    std::vector<Transform*> out;
+    world.TakeMovedTransforms(out);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<Transform*> Sorted(std::vector<Transform*> list) {
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+}  // namespace
+
+TEST(Modules, AnAdoptedModuleOutlivesEveryObject) {
+    bool alive = false, seen = false;
+    {
+        World world;
+        auto& counter = static_cast<Counter&>(world.AdoptModule(std::make_unique<Counter>(&alive)));
+        EXPECT_EQ(world.FindModule<Counter>(), &counter);
+        auto* reacher = world.CreateGameObject("Runner")->AddComponent<Reacher>();
+        reacher->moduleAlive = &alive;
+        reacher->sawModule = &seen;
+        world.Step();
+        EXPECT_EQ(counter.begins, 1);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(alive);
+}
+
+TEST(Modules, OneAddedDuringAPassJoinsAtTheNext) {
+    World world;
+    Counter first;
+    Counter* late = nullptr;
+    first.onBegin = [&] {
+        if (late == nullptr) {
+            late = &static_cast<Counter&>(world.AdoptModule(std::make_unique<Counter>()));
+        }
+    };
+    world.AddModule(&first);
+    world.Step();
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->begins, 0);
+    EXPECT_EQ(late->renders, 1);
+    world.Step();
+    EXPECT_EQ(late->begins, 1);
+
+    // A module that leaves during a pass does not upset it.
+    first.onBegin = [&] { world.RemoveModule(&first); };
+    world.Step();
+    EXPECT_EQ(late->begins, 2);
+    world.Step();
+    EXPECT_EQ(first.begins, 3);
+}
+
+TEST(Modules, MovedTransformsAreListedOnceByTheirTopMostMovedAncestor) {
+    World world;
+    GameObject* level = world.CreateGameObject("Level 1");
+    GameObject* obstacle = world.CreateGameObject("Obstacle", level->transform());
+    GameObject* mesh = world.CreateGameObject("Mesh", obstacle->transform());
+    GameObject* runner = world.CreateGameObject("Runner");
+    EXPECT_TRUE(Moved(world).empty());
+
+    // Every way to move, one at a time.
+    const std::vector<std::function<void(Transform*)>> moves = {
+        [](Transform* t) { t->SetLocalPosition(Vector3(1, 0, 0)); },
+        [](Transform* t) { t->SetPosition(Vector3(0, 2, 0)); },
+        [](Transform* t) { t->SetLocalRotation(Quaternion::Euler(0, 10, 0)); },
+        [](Transform* t) { t->SetRotation(Quaternion::Euler(0, 20, 0)); },
+        [](Transform* t) { t->SetLocalEulerAngles(Vector3(5, 0, 0)); },
+        [](Transform* t) { t->SetLocalScale(Vector3(2, 2, 2)); },
+        [](Transform* t) { t->Translate(Vector3(0, 0, 1)); },
+        [](Transform* t) { t->Rotate(Vector3(0, 30, 0)); },
+        [](Transform* t) { t->LookAt(Vector3(5, 5, 5)); },
+        [](Transform* t) { t->SetPositionAndRotation(Vector3(1, 1, 1), Quaternion::identity); },
+    };
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        moves[i](mesh->transform());
+        EXPECT_EQ(Moved(world), std::vector<Transform*>{mesh->transform()}) << "move " << i;
+    }
+
+    // A moved container covers what it holds; separate subtrees are listed apart.
+    mesh->transform()->SetLocalPosition(Vector3(0, 0, 1));
+    level->transform()->Translate(Vector3(0, 0, -100));
+    runner->transform()->Translate(Vector3(0, 0, -100));
+    EXPECT_EQ(Moved(world), Sorted({level->transform(), runner->transform()}));
+
+    // Re-parenting moves the object, whichever pose it keeps.
+    mesh->transform()->SetParent(runner->transform(), false);
+    EXPECT_EQ(Moved(world), std::vector<Transform*>{mesh->transform()});
+    mesh->transform()->SetSiblingIndex(0);  // not a move
+    EXPECT_TRUE(Moved(world).empty());
+}
+
+TEST(Modules, ADestroyedTransformLeavesTheMovedList) {
+    World world;
+    GameObject* a = world.CreateGameObject("A");
+    GameObject* b = world.CreateGameObject("B");
+    GameObject* c = world.CreateGameObject("C");
+    a->transform()->SetLocalPosition(Vector3(1, 0, 0));
+    b->transform()->SetLocalPosition(Vector3(1, 0, 0));
+    c->transform()->SetLocalPosition(Vector3(1, 0, 0));
+    world.Destroy(a);
+    world.DestroyImmediate(c);
+    world.Step();  // the memory of A and C goes here
+    EXPECT_EQ(Moved(world), std::vector<Transform*>{b->transform()});
+}
