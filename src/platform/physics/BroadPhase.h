@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Platform {
+
+/*
+ * Items bucketed along the run axis (z) into cells of fixed length, so that a
+ * query visits only the stretch of track it spans, however much track stands.
+ * An item sits in every cell its z range meets; one that would span too many
+ * cells, or whose range is not finite, sits in a short list every query visits.
+ *
+ * Items are small integer ids (the physics scene's slots). Cells are kept in
+ * order, so a ray walks from one occupied cell to the next, and keep their
+ * storage when emptied, so a steady run allocates nothing.
+ */
+class BroadPhase {
+  public:
+    static constexpr float kCellLength = 8.0f;
+    static constexpr std::int64_t kMaxCellsPerItem = 64;
+
+    void Insert(std::uint32_t id, float minZ, float maxZ);
+    // Moves the item to the cells of its new range (cheap when they are the
+    // same), or inserts it.
+    void Update(std::uint32_t id, float minZ, float maxZ);
+    void Remove(std::uint32_t id);
+
+    // Calls visit(id) once for every item whose cells meet [minZ, maxZ].
+    template <class Visit>
+    void Query(float minZ, float maxZ, Visit&& visit);
+
+    // Walks the cells that a ray from z0 crosses, nearest first, while the
+    // distance at which the ray enters the next cell is within `reach`: the ray's
+    // length, which visit shortens as it finds hits. dz is the z of the unit
+    // direction.
+    template <class Visit>
+    void Along(float z0, float dz, const float& reach, Visit&& visit);
+
+  private:
+    struct Item {
+        std::int64_t first = 0, last = 0;  // cells, inclusive
+        std::uint32_t stamp = 0;
+        bool present = false;
+        bool wide = false;
+    };
+
+    static std::int64_t CellOf(float z);
+    void Place(std::uint32_t id);
+    void Unplace(std::uint32_t id);
+    // True the first time an item is met in the current query.
+    bool FirstVisit(std::uint32_t id);
+    void NextStamp();
+    template <class Visit>
+    void VisitIds(const std::vector<std::uint32_t>& ids, Visit& visit);
+
+    std::vector<Item> items_;
+    std::map<std::int64_t, std::vector<std::uint32_t>> cells_;
+    std::vector<std::uint32_t> wide_;
+    std::uint32_t stamp_ = 0;
+};
+
+// --- Template members -----------------------------------------------------------
+
+inline bool BroadPhase::FirstVisit(std::uint32_t id) {
+    Item& item = items_[id];
+    if (item.stamp == stamp_)
+        return false;
+    item.stamp = stamp_;
+    return true;
+}
+
+template <class Visit>
+void BroadPhase::VisitIds(const std::vector<std::uint32_t>& ids, Visit& visit) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (FirstVisit(ids[i]))
+            visit(ids[i]);
+    }
+}
+
+template <class Visit>
+void BroadPhase::Query(float minZ, float maxZ, Visit&& visit) {
+    NextStamp();
+    VisitIds(wide_, visit);
+    if (!(minZ <= maxZ))
+        return;  // also refuses NaN
+    const std::int64_t last = CellOf(maxZ);
+    for (auto it = cells_.lower_bound(CellOf(minZ)); it != cells_.end() && it->first <= last;
+         ++it) {
+        VisitIds(it->second, visit);
+    }
+}
+
+template <class Visit>
+void BroadPhase::Along(float z0, float dz, const float& reach, Visit&& visit) {
+    NextStamp();
+    VisitIds(wide_, visit);
+    if (!std::isfinite(z0) || cells_.empty())
+        return;
+    const std::int64_t start = CellOf(z0);
+    if (dz == 0.0f) {
+        const auto it = cells_.find(start);
+        if (it != cells_.end())
+            VisitIds(it->second, visit);
+        return;
+    }
+    // A cell's items all start beyond its near edge, so none can be nearer than it.
+    auto beyondReach = [&](std::int64_t cell) {
+        if (cell == start)
+            return false;
+        const double edge = static_cast<double>(dz > 0.0f ? cell : cell + 1) * kCellLength;
+        return (edge - z0) / dz > reach;
+    };
+    if (dz > 0.0f) {
+        for (auto it = cells_.lower_bound(start); it != cells_.end(); ++it) {
+            if (beyondReach(it->first))
+                return;
+            VisitIds(it->second, visit);
+        }
+    } else {
+        for (auto it = cells_.upper_bound(start); it != cells_.begin();) {
+            --it;
+            if (beyondReach(it->first))
+                return;
+            VisitIds(it->second, visit);
+        }
+    }
+}
+
+}  // namespace Platform

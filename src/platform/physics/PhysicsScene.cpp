@@ -1,0 +1,434 @@
+#include "platform/physics/PhysicsScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/math/Ray.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr std::uint32_t kNone = UINT32_MAX;
+
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool Before(std::uint64_t first, std::uint64_t second, std::uint64_t otherFirst,
+            std::uint64_t otherSecond) {
+    return first != otherFirst ? first < otherFirst : second < otherSecond;
+}
+
+void EraseValue(std::vector<std::uint32_t>& list, std::uint32_t value) {
+    const auto at = std::find(list.begin(), list.end(), value);
+    if (at == list.end())
+        return;
+    *at = list.back();
+    list.pop_back();
+}
+
+}  // namespace
+
+PhysicsScene::PhysicsScene(World& world) : world_(world) {}
+
+PhysicsScene::~PhysicsScene() {
+    Physics::SceneGone(this);
+}
+
+std::size_t PhysicsScene::contactCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.live; }));
+}
+
+// --- Membership ---------------------------------------------------------------------
+
+void PhysicsScene::Register(Collider& c) {
+    if (c.scene_ == this)
+        return;
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
+    }
+    c.scene_ = this;
+    c.slot_ = slot;
+    Entry& e = entries_[slot];
+    e = Entry{};
+    e.collider = &c;
+    e.order = ++nextOrder_;
+    e.usable = true;
+    e.body = CarriesBody(*c.gameObject());
+    e.fresh = true;
+    fresh_.push_back(slot);
+    Refresh(slot);
+    if (e.body)
+        bodies_.push_back(slot);
+    SetWatched(slot);
+}
+
+void PhysicsScene::Unregister(Collider& c) {
+    if (c.scene_ != this)
+        return;
+    for (Contact& contact : contacts_) {
+        if (!contact.live || (contact.a != &c && contact.b != &c))
+            continue;
+        contact.live = false;
+        const bool otherIsB = contact.a == &c;
+        Collider* other = otherIsB ? contact.b : contact.a;
+        if (otherIsB ? contact.bEntered : contact.aEntered) {
+            events_.push_back({other, &c, contact.first, contact.second, false});
+        }
+    }
+    Forget(c);
+    Dispatch();
+}
+
+// Leaves without events: the world's teardown frees colliders without hooks.
+void PhysicsScene::Forget(Collider& c) {
+    if (c.scene_ != this)
+        return;
+    const std::uint32_t slot = c.slot_;
+    for (Contact& contact : contacts_) {
+        if (contact.a == &c || contact.b == &c)
+            contact.live = false;
+    }
+    if (!dispatching_)
+        std::erase_if(contacts_, [](const Contact& k) { return !k.live; });
+    broadPhase_.Remove(slot);
+    if (entries_[slot].body)
+        EraseValue(bodies_, slot);
+    if (entries_[slot].watched)
+        EraseValue(watched_, slot);
+    if (entries_[slot].fresh)
+        EraseValue(fresh_, slot);
+    entries_[slot] = Entry{};
+    freeSlots_.push_back(slot);
+    c.scene_ = nullptr;
+    c.slot_ = Collider::kNoSlot;
+}
+
+bool PhysicsScene::CarriesBody(const GameObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        const auto* body = dynamic_cast<const Rigidbody*>(object.GetComponentAt(i));
+        if (body != nullptr && body->isActiveAndEnabled() && !body->isDestroyed())
+            return true;
+    }
+    return false;
+}
+
+void PhysicsScene::RefreshBody(GameObject& object) {
+    const bool body = CarriesBody(object);
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        auto* c = dynamic_cast<Collider*>(object.GetComponentAt(i));
+        if (c == nullptr || c->scene_ != this)
+            continue;
+        Entry& e = entries_[c->slot_];
+        if (e.body == body)
+            continue;
+        e.body = body;
+        if (body) {
+            bodies_.push_back(c->slot_);
+        } else {
+            EraseValue(bodies_, c->slot_);
+        }
+        SetWatched(c->slot_);
+    }
+}
+
+// Capsules are resized while they stand (the runner's slide) and bodies are
+// what the game moves and reshapes, so their fields are compared at every sync.
+void PhysicsScene::SetWatched(std::uint32_t slot) {
+    Entry& e = entries_[slot];
+    const bool watched = e.body || dynamic_cast<const CapsuleCollider*>(e.collider) != nullptr;
+    if (watched == e.watched)
+        return;
+    e.watched = watched;
+    if (watched) {
+        watched_.push_back(slot);
+    } else {
+        EraseValue(watched_, slot);
+    }
+}
+
+// --- Keeping shapes current ------------------------------------------------------------
+
+void PhysicsScene::Refresh(std::uint32_t slot) {
+    Entry& e = entries_[slot];
+    e.shape = e.collider->worldShape();
+    e.fields = e.collider->shapeFields();
+    e.bounds = e.shape.bounds();
+    const bool usable = e.shape.IsFinite();
+    if (!usable && e.usable) {
+        Log::Warning("The collider of '", e.collider->gameObject()->name(),
+                     "' has a shape that is not finite (scale, size or position); it is left out "
+                     "of queries and contacts");
+    }
+    e.usable = usable;
+    broadPhase_.Update(slot, e.bounds.min().z, e.bounds.max().z);
+}
+
+void PhysicsScene::RefreshSubtree(Transform* root) {
+    walk_.clear();
+    walk_.push_back(root);
+    while (!walk_.empty()) {
+        Transform* t = walk_.back();
+        walk_.pop_back();
+        const GameObject* o = t->gameObject();
+        for (std::size_t i = 0; i < o->componentCount(); ++i) {
+            const auto* c = dynamic_cast<const Collider*>(o->GetComponentAt(i));
+            if (c != nullptr && c->scene_ == this)
+                Refresh(c->slot_);
+        }
+        for (Transform* child : t->children())
+            walk_.push_back(child);
+    }
+}
+
+void PhysicsScene::RefreshIfReshaped(std::uint32_t slot) {
+    const Entry& e = entries_[slot];
+    if (!(e.collider->shapeFields() == e.fields))
+        Refresh(slot);
+}
+
+void PhysicsScene::Sync(bool everyShape) {
+    world_.TakeMovedTransforms(moved_);
+    for (Transform* t : moved_)
+        RefreshSubtree(t);
+    if (everyShape) {
+        for (std::uint32_t slot = 0; slot < entries_.size(); ++slot) {
+            if (entries_[slot].collider != nullptr)
+                RefreshIfReshaped(slot);
+        }
+        for (std::uint32_t slot : fresh_)
+            entries_[slot].fresh = false;
+        fresh_.clear();
+        return;
+    }
+    for (std::uint32_t slot : watched_)
+        RefreshIfReshaped(slot);
+    for (std::uint32_t slot : fresh_)
+        RefreshIfReshaped(slot);
+}
+
+void PhysicsScene::SyncColliders() {
+    Sync(true);
+}
+
+bool PhysicsScene::Live(const Collider* c) const {
+    return c->scene_ == this && !c->isDestroyed() && c->gameObject()->activeInHierarchy();
+}
+
+bool PhysicsScene::Usable(const Entry& e) const {
+    return e.collider != nullptr && e.usable && Live(e.collider);
+}
+
+// --- Queries ---------------------------------------------------------------------------
+
+bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                           LayerMask layerMask, bool includeTriggers, RaycastHit* hit) {
+    if (!Finite(origin) || !Finite(direction) || !(maxDistance >= 0.0f))
+        return false;
+    const Vector3 unit = direction.normalized();
+    if (unit.sqrMagnitude() == 0.0f)
+        return false;
+    Sync(false);
+
+    const Ray ray(origin, unit);
+    float reach = maxDistance;
+    std::uint32_t best = kNone;
+    Vector3 bestNormal;
+    broadPhase_.Along(origin.z, unit.z, reach, [&](std::uint32_t id) {
+        const Entry& e = entries_[id];
+        if (!Usable(e) || !layerMask.Contains(e.collider->gameObject()->layer()) ||
+            (!includeTriggers && e.collider->isTrigger)) {
+            return;
+        }
+        float boxDistance = 0.0f;
+        if (!e.bounds.IntersectRay(ray, boxDistance) || boxDistance > reach)
+            return;
+        float distance = 0.0f;
+        Vector3 normal;
+        if (!e.shape.Raycast(origin, unit, reach, distance, normal))
+            return;
+        if (best != kNone && distance == reach && e.order > entries_[best].order)
+            return;
+        best = id;
+        reach = distance;
+        bestNormal = normal;
+    });
+    if (best == kNone)
+        return false;
+    if (hit != nullptr) {
+        Collider* c = entries_[best].collider;
+        hit->point = origin + unit * reach;
+        hit->normal = bestNormal;
+        hit->distance = reach;
+        hit->collider = c;
+        hit->transform = c->transform();
+    }
+    return true;
+}
+
+void PhysicsScene::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                              LayerMask layerMask, std::vector<Collider*>& results) {
+    results.clear();
+    const WorldShape box = WorldShape::Box(center, orientation.normalized(), halfExtents);
+    if (!box.IsFinite())
+        return;
+    Sync(false);
+
+    const Bounds area = box.bounds();
+    hits_.clear();
+    broadPhase_.Query(area.min().z, area.max().z, [&](std::uint32_t id) {
+        const Entry& e = entries_[id];
+        if (Usable(e) && layerMask.Contains(e.collider->gameObject()->layer()) &&
+            area.Intersects(e.bounds) && box.Overlaps(e.shape)) {
+            hits_.push_back(id);
+        }
+    });
+    std::sort(hits_.begin(), hits_.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return entries_[a].order < entries_[b].order;
+    });
+    for (std::uint32_t id : hits_)
+        results.push_back(entries_[id].collider);
+}
+
+// --- Trigger contacts ----------------------------------------------------------------------
+
+void PhysicsScene::AfterFixedStep() {
+    if (dispatching_)
+        return;
+    Sync(true);
+    FindContacts();
+    UpdateContacts();
+    Dispatch();
+}
+
+// Only bodies look for partners, so the cost follows the few moving things, not
+// the track. A pair of two bodies is looked at from the earlier one only.
+void PhysicsScene::FindContacts() {
+    found_.clear();
+    for (std::uint32_t slot : bodies_) {
+        const Entry& e = entries_[slot];
+        if (!Usable(e))
+            continue;
+        broadPhase_.Query(e.bounds.min().z, e.bounds.max().z, [&](std::uint32_t id) {
+            const Entry& f = entries_[id];
+            if (id == slot || !Usable(f) || (f.body && f.order < e.order))
+                return;
+            if (!e.collider->isTrigger && !f.collider->isTrigger)
+                return;
+            if (e.collider->gameObject() == f.collider->gameObject())
+                return;
+            if (!e.bounds.Intersects(f.bounds) || !e.shape.Overlaps(f.shape))
+                return;
+            Contact c;
+            const bool eFirst = e.order < f.order;
+            c.first = eFirst ? e.order : f.order;
+            c.second = eFirst ? f.order : e.order;
+            c.a = eFirst ? e.collider : f.collider;
+            c.b = eFirst ? f.collider : e.collider;
+            found_.push_back(c);
+        });
+    }
+    std::sort(found_.begin(), found_.end(), [](const Contact& x, const Contact& y) {
+        return Before(x.first, x.second, y.first, y.second);
+    });
+}
+
+// Merges the pairs found now with the standing ones: ended pairs queue their
+// exits, new pairs their enters (after every exit).
+void PhysicsScene::UpdateContacts() {
+    merged_.clear();
+    enters_.clear();
+    std::size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < found_.size()) {
+        const bool takeOld = j == found_.size() || (i < contacts_.size() &&
+                                                    Before(contacts_[i].first, contacts_[i].second,
+                                                           found_[j].first, found_[j].second));
+        const bool same = i < contacts_.size() && j < found_.size() &&
+                          contacts_[i].first == found_[j].first &&
+                          contacts_[i].second == found_[j].second;
+        if (same) {
+            merged_.push_back(contacts_[i]);
+            ++i;
+            ++j;
+        } else if (takeOld) {
+            const Contact& ended = contacts_[i++];
+            if (ended.aEntered)
+                events_.push_back({ended.a, ended.b, 0, 0, false});
+            if (ended.bEntered)
+                events_.push_back({ended.b, ended.a, 0, 0, false});
+        } else {
+            const Contact& begun = found_[j++];
+            merged_.push_back(begun);
+            enters_.push_back({begun.a, begun.b, begun.first, begun.second, true});
+            enters_.push_back({begun.b, begun.a, begun.first, begun.second, true});
+        }
+    }
+    contacts_.swap(merged_);
+    events_.insert(events_.end(), enters_.begin(), enters_.end());
+}
+
+PhysicsScene::Contact* PhysicsScene::FindContact(std::uint64_t first, std::uint64_t second) {
+    const auto at = std::lower_bound(contacts_.begin(), contacts_.end(), first,
+                                     [second](const Contact& c, std::uint64_t f) {
+                                         return Before(c.first, c.second, f, second);
+                                     });
+    if (at == contacts_.end() || at->first != first || at->second != second)
+        return nullptr;
+    return &*at;
+}
+
+// Handlers may switch objects off (queueing more exits, sent by this same loop),
+// destroy them, move them or make new colliders; the queue and the contacts
+// are only read by index and by key, and pruned when the queue is empty.
+void PhysicsScene::Dispatch() {
+    if (dispatching_)
+        return;
+    dispatching_ = true;
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        const Event event = events_[i];
+        if (!Live(event.receiver))
+            continue;
+        if (event.enter) {
+            Contact* contact = FindContact(event.first, event.second);
+            if (contact == nullptr || !contact->live || !Live(event.other))
+                continue;
+            (contact->a == event.receiver ? contact->aEntered : contact->bEntered) = true;
+        }
+        Deliver(*event.receiver, *event.other, event.enter);
+    }
+    events_.clear();
+    std::erase_if(contacts_, [](const Contact& c) { return !c.live; });
+    dispatching_ = false;
+}
+
+void PhysicsScene::Deliver(Collider& receiver, Collider& other, bool enter) {
+    GameObject* object = receiver.gameObject();
+    const std::size_t count = object->componentCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = object->GetComponentAt(i);
+        if (c->isDestroyed())
+            continue;
+        if (enter) {
+            c->OnTriggerEnter(other);
+        } else {
+            c->OnTriggerExit(other);
+        }
+        if (!Live(&receiver))
+            return;
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/WorldModule.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/BroadPhase.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/WorldShape.h"
+
+namespace Platform {
+
+class GameObject;
+class Transform;
+class World;
+
+/*
+ * The colliders of one world, its queries and its trigger contacts. The world
+ * owns it (Physics::SceneOf makes it on first use).
+ *
+ * Every query, and the contact pass after each fixed step, first brings the
+ * colliders' world shapes up to date: those under a transform that moved since
+ * the last time (the world lists them); by their shape fields, capsules and
+ * bodies (which the game reshapes while they stand) and colliders that joined
+ * since the last fixed step (made and then sized); and at each fixed step every
+ * other collider whose fields changed. Shapes sit in a broad phase along z.
+ *
+ * Trigger contacts, after each fixed step's FixedUpdate:
+ * - a pair counts when its shapes overlap, at least one side is a trigger, one
+ *   side's object carries an enabled Rigidbody, and the two are on different
+ *   objects;
+ * - OnTriggerEnter(other) goes to every component of each side's own object in
+ *   the first step of an overlap, OnTriggerExit(other) in the first step after
+ *   it, or at once when a side is switched off (to the remaining side only). A
+ *   side marked for destruction counts as gone from the next step on. Like the
+ *   original engine, components that are disabled still hear contacts, so that
+ *   they can switch themselves on in response;
+ * - events go out in a fixed order: the step's exits, then its enters, each by
+ *   pair (the earlier registered collider first, then by the later one), and
+ *   within a pair to the earlier registered side first. A side that has not yet
+ *   heard the enter of a pair hears neither its enter nor its exit once the pair
+ *   ends, so a handler that switches off the other side leaves no half pairs.
+ *   Exits caused by a handler are sent after the events already queued.
+ */
+class PhysicsScene final : public WorldModule {
+  public:
+    explicit PhysicsScene(World& world);
+    ~PhysicsScene() override;
+    PhysicsScene(const PhysicsScene&) = delete;
+    PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+    World& world() const { return world_; }
+
+    void AfterFixedStep() override;
+
+    // The nearest hit along the ray within maxDistance; ties go to the earlier
+    // registered collider.
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask layerMask,
+                 bool includeTriggers, RaycastHit* hit);
+    // Every collider (triggers too) that the oriented box overlaps, in
+    // registration order, replacing what `results` held.
+    void OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                    LayerMask layerMask, std::vector<Collider*>& results);
+    // Re-reads every collider's shape now.
+    void SyncColliders();
+
+    std::size_t colliderCount() const { return entries_.size() - freeSlots_.size(); }
+    std::size_t contactCount() const;
+
+  private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    struct Entry {
+        Collider* collider = nullptr;  // null while the slot is free
+        std::uint64_t order = 0;       // registration order
+        WorldShape shape;
+        Bounds bounds;
+        Collider::ShapeFields fields;  // as the shape was made from
+        bool usable = false;           // finite shape
+        bool body = false;
+        bool watched = false;  // re-read at every sync
+        bool fresh = false;    // joined since the last fixed step
+    };
+    struct Contact {
+        std::uint64_t first = 0, second = 0;  // orders, first < second
+        Collider* a = nullptr;                // the earlier registered side
+        Collider* b = nullptr;
+        bool aEntered = false, bEntered = false;
+        bool live = true;
+    };
+    struct Event {
+        Collider* receiver;
+        Collider* other;
+        std::uint64_t first, second;  // the contact, for an enter
+        bool enter;
+    };
+
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void Forget(Collider& c);
+    void RefreshBody(GameObject& object);
+    static bool CarriesBody(const GameObject& object);
+    void SetWatched(std::uint32_t slot);
+
+    void Sync(bool everyShape);
+    void Refresh(std::uint32_t slot);
+    void RefreshIfReshaped(std::uint32_t slot);
+    void RefreshSubtree(Transform* root);
+    bool Usable(const Entry& e) const;
+    bool Live(const Collider* c) const;
+
+    void FindContacts();
+    void UpdateContacts();
+    void Dispatch();
+    void Deliver(Collider& receiver, Collider& other, bool enter);
+    Contact* FindContact(std::uint64_t first, std::uint64_t second);
+
+    World& world_;
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::uint32_t> bodies_;
+    std::vector<std::uint32_t> watched_;
+    std::vector<std::uint32_t> fresh_;
+    BroadPhase broadPhase_;
+    std::uint64_t nextOrder_ = 0;
+
+    std::vector<Contact> contacts_;  // by (first, second)
+    std::vector<Contact> found_;
+    std::vector<Contact> merged_;
+    std::vector<Event> events_;
+    std::vector<Event> enters_;
+    bool dispatching_ = false;
+
+    std::vector<Transform*> moved_;
+    std::vector<Transform*> walk_;
+    std::vector<std::uint32_t> hits_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,379 @@
+// Trigger contacts after each fixed step: when pairs count, when enter and exit
+// fire and to whom, switching sides off, handlers that change the world, and
+// the floating-origin shift.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "PhysicsKit.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsScene.h"
+
+using namespace Platform;
+using PhysicsKit::AddBox;
+using PhysicsKit::ContactLog;
+using PhysicsKit::FixedStep;
+using PhysicsKit::Place;
+using Testing::Journal;
+
+namespace {
+
+struct Mover : Component {
+    Vector3 perStep;
+    void FixedUpdate() override { transform()->Translate(perStep, Space::World); }
+};
+
+// The runner as the game builds it: a trigger capsule and a Rigidbody marker.
+GameObject* MakeRunner(World& world, Journal* journal, Vector3 at) {
+    GameObject* runner = Place(world, "Runner", at);
+    runner->SetTag("Player");
+    auto* capsule = runner->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.5f;
+    capsule->height = 2.0f;
+    capsule->center = Vector3(0, 1, 0);
+    capsule->isTrigger = true;
+    runner->AddComponent<Rigidbody>();
+    runner->AddComponent<ContactLog>(journal);
+    return runner;
+}
+
+// A unit box standing on the ground (y 0..1).
+GameObject* MakeBlock(World& world, Journal* journal, const std::string& name, float z,
+                      bool trigger = false) {
+    GameObject* block = Place(world, name, {0, 0.5f, z});
+    AddBox(block, {1, 1, 1}, trigger);
+    block->AddComponent<ContactLog>(journal);
+    return block;
+}
+
+class Triggers : public ::testing::Test {
+  protected:
+    World world;
+    Journal journal;
+
+    // The journal lines added by one more fixed step.
+    Journal StepAndTake() {
+        const std::size_t before = journal.size();
+        FixedStep(world);
+        return Journal(journal.begin() + static_cast<std::ptrdiff_t>(before), journal.end());
+    }
+};
+
+}  // namespace
+
+TEST_F(Triggers, EnterInTheFirstOverlappingStepExitInTheFirstStepAfter) {
+    GameObject* runner = MakeRunner(world, &journal, {0, 0, 0});
+    runner->AddComponent<Mover>()->perStep = Vector3(0, 0, 0.5f);
+    MakeBlock(world, &journal, "Obstacle", 3.0f);  // z 2.5..3.5
+
+    Journal timeline;
+    for (int step = 1; step <= 12; ++step) {
+        for (const std::string& line : StepAndTake()) {
+            timeline.push_back(std::to_string(step) + " " + line);
+        }
+    }
+    // The capsule (radius 0.5) first touches the box at z 2 and last at z 4.
+    EXPECT_EQ(timeline, (Journal{"4 Runner.Enter(Obstacle)", "4 Obstacle.Enter(Runner)",
+                                 "9 Runner.Exit(Obstacle)", "9 Obstacle.Exit(Runner)"}));
+}
+
+TEST_F(Triggers, PairsNeedATriggerAndABody) {
+    struct Side {
+        bool trigger;
+        bool body;
+    };
+    struct Case {
+        Side a, b;
+        bool events;
+    };
+    const Case cases[] = {
+        {{true, true}, {false, false}, true},    // the runner and a solid obstacle
+        {{false, true}, {true, false}, true},    // a moving solid into a trigger volume
+        {{true, true}, {true, false}, true},     // the runner and a coin
+        {{true, true}, {true, true}, true},      // the runner and the boss
+        {{false, true}, {false, false}, false},  // no trigger
+        {{false, true}, {false, true}, false},  {{true, false}, {true, false}, false},  // no body
+        {{true, false}, {false, false}, false},
+    };
+    for (const Case& c : cases) {
+        World caseWorld;
+        Journal lines;
+        GameObject* a = MakeBlock(caseWorld, &lines, "A", 0.0f, c.a.trigger);
+        GameObject* b = MakeBlock(caseWorld, &lines, "B", 0.5f, c.b.trigger);
+        if (c.a.body)
+            a->AddComponent<Rigidbody>();
+        if (c.b.body)
+            b->AddComponent<Rigidbody>();
+        FixedStep(caseWorld);
+        FixedStep(caseWorld);  // a standing overlap raises nothing more
+        b->transform()->SetPosition(Vector3(0, 0.5f, 5));
+        FixedStep(caseWorld);
+        const Journal expected =
+            c.events ? Journal{"A.Enter(B)", "B.Enter(A)", "A.Exit(B)", "B.Exit(A)"} : Journal{};
+        EXPECT_EQ(lines, expected) << "A trigger " << c.a.trigger << " body " << c.a.body
+                                   << ", B trigger " << c.b.trigger << " body " << c.b.body;
+    }
+}
+
+TEST_F(Triggers, CollidersOfOneObjectDoNotTouchEachOther) {
+    GameObject* runner = MakeRunner(world, &journal, {0, 0, 0});
+    AddBox(runner, {1, 1, 1}, true);
+    EXPECT_TRUE(StepAndTake().empty());
+    EXPECT_EQ(Physics::SceneOf(world).contactCount(), 0u);
+}
+
+TEST_F(Triggers, SwitchingASideOffSendsExitToTheOtherSideOnly) {
+    enum class Off {
+        Deactivate,
+        DisableCollider,
+        DestroyBetweenFrames,
+        DestroyInUpdate,
+        DestroyImmediate,
+        DisableRigidbody
+    };
+    struct Case {
+        const char* name;
+        Off off;
+        bool onRunner;         // else on the obstacle
+        Journal whenSwitched;  // lines at the switch itself
+        Journal nextStep;
+    };
+    const Case cases[] = {
+        {"deactivate obstacle", Off::Deactivate, false, {"Runner.Exit(Obstacle)"}, {}},
+        {"deactivate runner", Off::Deactivate, true, {"Obstacle.Exit(Runner)"}, {}},
+        {"disable obstacle collider", Off::DisableCollider, false, {"Runner.Exit(Obstacle)"}, {}},
+        {"disable runner collider", Off::DisableCollider, true, {"Obstacle.Exit(Runner)"}, {}},
+        {"destroy obstacle", Off::DestroyBetweenFrames, false, {}, {"Runner.Exit(Obstacle)"}},
+        {"destroy runner", Off::DestroyBetweenFrames, true, {}, {"Obstacle.Exit(Runner)"}},
+        {"destroy obstacle in Update", Off::DestroyInUpdate, false, {"Runner.Exit(Obstacle)"}, {}},
+        {"destroy obstacle at once", Off::DestroyImmediate, false, {"Runner.Exit(Obstacle)"}, {}},
+        {"disable the rigidbody",
+         Off::DisableRigidbody,
+         true,
+         {},
+         {"Runner.Exit(Obstacle)", "Obstacle.Exit(Runner)"}},
+    };
+    for (const Case& c : cases) {
+        World caseWorld;
+        Journal lines;
+        GameObject* runner = MakeRunner(caseWorld, &lines, {0, 0, 0});
+        GameObject* obstacle = MakeBlock(caseWorld, &lines, "Obstacle", 0.5f);
+        GameObject* target = c.onRunner ? runner : obstacle;
+        FixedStep(caseWorld);
+        ASSERT_EQ(lines.size(), 2u) << c.name;
+        lines.clear();
+
+        switch (c.off) {
+            case Off::Deactivate:
+                target->SetActive(false);
+                break;
+            case Off::DisableCollider:
+                target->GetComponent<Collider>()->SetEnabled(false);
+                break;
+            case Off::DestroyBetweenFrames:
+                caseWorld.Destroy(target);
+                break;
+            case Off::DestroyInUpdate: {
+                // After the frame's fixed steps: the exit comes with OnDisable.
+                auto* probe = caseWorld.CreateGameObject("Probe")->AddComponent<Testing::Probe>();
+                probe->onUpdate = [&caseWorld, &target] {
+                    caseWorld.Destroy(target);
+                    target = nullptr;
+                };
+                caseWorld.StepTicks(Time::kFixedStepTicks / 2);
+                break;
+            }
+            case Off::DestroyImmediate:
+                caseWorld.DestroyImmediate(target);
+                break;
+            case Off::DisableRigidbody:
+                target->GetComponent<Rigidbody>()->SetEnabled(false);
+                break;
+        }
+        EXPECT_EQ(lines, c.whenSwitched) << c.name;
+        lines.clear();
+        FixedStep(caseWorld);
+        FixedStep(caseWorld);
+        EXPECT_EQ(lines, c.nextStep) << c.name;
+        EXPECT_EQ(Physics::SceneOf(caseWorld).contactCount(), 0u) << c.name;
+    }
+}
+
+TEST_F(Triggers, ASideSwitchedBackOnEntersAgain) {
+    MakeRunner(world, &journal, {0, 0, 0});
+    GameObject* coin = MakeBlock(world, &journal, "Coin", 0.5f, true);
+    FixedStep(world);
+    coin->SetActive(false);
+    coin->SetActive(true);
+    journal.clear();
+    EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(Coin)", "Coin.Enter(Runner)"}));
+}
+
+TEST_F(Triggers, AChildsColliderReportsToTheChildOnly) {
+    // The runner's magnet: a child with its own trigger box and body.
+    GameObject* runner = MakeRunner(world, &journal, {0, 0, 0});
+    GameObject* magnet = Place(world, "Magnet", {0, 1, 0}, runner->transform());
+    AddBox(magnet, {6, 2, 6}, true);
+    magnet->AddComponent<Rigidbody>();
+    magnet->AddComponent<ContactLog>(&journal);
+    GameObject* coin = MakeBlock(world, &journal, "Coin", 2.5f, true);  // beyond the capsule
+
+    EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(Magnet)", "Magnet.Enter(Runner)",
+                                      "Magnet.Enter(Coin)", "Coin.Enter(Magnet)"}));
+    journal.clear();
+
+    // Without its own body the child's trigger touches no coin: the parent's
+    // body is the parent's.
+    magnet->GetComponent<Rigidbody>()->SetEnabled(false);
+    coin->SetActive(false);
+    coin->SetActive(true);
+    FixedStep(world);
+    EXPECT_EQ(journal, (Journal{"Magnet.Exit(Coin)"}));
+}
+
+TEST_F(Triggers, TheFloatingOriginShiftRaisesNothing) {
+    GameObject* origin = Place(world, "Spawn Origin", {0, 0, 0});
+    GameObject* level = Place(world, "Level 1", {0, 0, 100}, origin->transform());
+    MakeBlock(world, &journal, "Obstacle", 0.0f)->transform()->SetParent(level->transform(), false);
+    GameObject* coin = MakeBlock(world, &journal, "Coin", 101.0f, true);
+    coin->transform()->SetParent(level->transform(), true);
+    GameObject* runner = MakeRunner(world, &journal, {0, 0, 100.5f});
+    FixedStep(world);
+    ASSERT_EQ(journal.size(), 4u);
+    journal.clear();
+
+    // Shifted inside a fixed step, level container first, the runner last.
+    auto* shifter = world.CreateGameObject("Shifter")->AddComponent<Testing::Probe>();
+    shifter->onFixedUpdate = [&] {
+        if (world.fixedStepCount() != 2)
+            return;
+        level->transform()->Translate(Vector3(0, 0, -100), Space::World);
+        runner->transform()->Translate(Vector3(0, 0, -100), Space::World);
+    };
+    FixedStep(world);
+    FixedStep(world);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(Physics::SceneOf(world).contactCount(), 2u);
+    EXPECT_NEAR(runner->transform()->position().z, 0.5f, 1e-5f);
+
+    runner->transform()->SetPosition(Vector3(0, 0, 50));
+    FixedStep(world);
+    EXPECT_EQ(journal.size(), 4u);
+}
+
+TEST_F(Triggers, AStepsEventsComeExitsFirstThenByRegistration) {
+    GameObject* runner = MakeRunner(world, &journal, {0, 0, 0});
+    MakeBlock(world, &journal, "A", 0.0f, true);
+    MakeBlock(world, &journal, "C", 20.5f, true);  // joins before B, stands beyond it
+    MakeBlock(world, &journal, "B", 19.5f, true);
+    FixedStep(world);
+    journal.clear();
+    runner->transform()->SetPosition(Vector3(0, 0, 20));
+    EXPECT_EQ(StepAndTake(), (Journal{"Runner.Exit(A)", "A.Exit(Runner)", "Runner.Enter(C)",
+                                      "C.Enter(Runner)", "Runner.Enter(B)", "B.Enter(Runner)"}));
+}
+
+TEST_F(Triggers, HandlersThatSwitchOffOrDestroyASide) {
+    enum class Act { SwitchOff, Destroy };
+    struct Case {
+        const char* name;
+        bool runnerFirst;  // joined the scene first
+        bool coinActs;     // else the runner acts on the coin
+        Act act;
+        Journal step1, step2;
+    };
+    const Case cases[] = {
+        // A coin picked up: it switches itself off on contact.
+        {"coin off, runner first",
+         true,
+         true,
+         Act::SwitchOff,
+         {"Runner.Enter(Coin)", "Coin.Enter(Runner)", "Runner.Exit(Coin)"},
+         {}},
+        {"coin off, coin first", false, true, Act::SwitchOff, {"Coin.Enter(Runner)"}, {}},
+        // A power-up: the runner's rule switches it off, before it hears a thing.
+        {"runner switches coin off",
+         true,
+         false,
+         Act::SwitchOff,
+         {"Runner.Enter(Coin)", "Runner.Exit(Coin)"},
+         {}},
+        {"runner switches coin off, coin first",
+         false,
+         false,
+         Act::SwitchOff,
+         {"Coin.Enter(Runner)", "Runner.Enter(Coin)", "Runner.Exit(Coin)"},
+         {}},
+        // A destroyed side hears nothing more; the other's exit comes when it
+        // goes at the end of the frame.
+        {"coin destroys itself",
+         true,
+         true,
+         Act::Destroy,
+         {"Runner.Enter(Coin)", "Coin.Enter(Runner)", "Runner.Exit(Coin)"},
+         {}},
+        {"runner destroys coin",
+         true,
+         false,
+         Act::Destroy,
+         {"Runner.Enter(Coin)", "Runner.Exit(Coin)"},
+         {}},
+        {"coin destroys itself, coin first", false, true, Act::Destroy, {"Coin.Enter(Runner)"}, {}},
+    };
+    for (const Case& c : cases) {
+        World caseWorld;
+        Journal lines;
+        GameObject* runner = nullptr;
+        GameObject* coin = nullptr;
+        if (c.runnerFirst)
+            runner = MakeRunner(caseWorld, &lines, {0, 0, 0});
+        coin = MakeBlock(caseWorld, &lines, "Coin", 0.5f, true);
+        if (!c.runnerFirst)
+            runner = MakeRunner(caseWorld, &lines, {0, 0, 0});
+        GameObject* actor = c.coinActs ? coin : runner;
+        actor->GetComponent<ContactLog>()->onEnter = [&, target = coin](Collider&) {
+            if (c.act == Act::SwitchOff) {
+                target->SetActive(false);
+            } else {
+                caseWorld.Destroy(target);
+            }
+        };
+        FixedStep(caseWorld);
+        EXPECT_EQ(lines, c.step1) << c.name;
+        lines.clear();
+        FixedStep(caseWorld);
+        FixedStep(caseWorld);
+        EXPECT_EQ(lines, c.step2) << c.name;
+    }
+}
+
+TEST_F(Triggers, HandlersMayMakeAndQueryCollidersWhileEventsGoOut) {
+    MakeRunner(world, &journal, {0, 0, 0});
+    GameObject* a = MakeBlock(world, &journal, "A", 0.0f, true);
+    bool hit = false;
+    a->GetComponent<ContactLog>()->onEnter = [&](Collider&) {
+        // A fresh trigger on the runner, and a ray that reaches it but not A.
+        MakeBlock(world, &journal, "Spawned", -0.7f, true);
+        hit = Physics::Raycast(Vector3(0, 0.5f, -5), Vector3::forward, 3.9f);
+    };
+    EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(A)", "A.Enter(Runner)"}));
+    EXPECT_TRUE(hit);
+    EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(Spawned)", "Spawned.Enter(Runner)"}));
+}
+
+TEST_F(Triggers, SwitchedOffComponentsStillHearContacts) {
+    // As in the original engine: a handler may switch its own component on.
+    MakeRunner(world, &journal, {0, 0, 0});
+    GameObject* gate = MakeBlock(world, &journal, "Gate", 0.5f, true);
+    gate->GetComponent<ContactLog>()->SetEnabled(false);
+    EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(Gate)", "Gate.Enter(Runner)"}));
+}
+
+TEST_F(Triggers, TwoFixedStepsInOneFrameEachLookForContacts) {
+    GameObject* runner = MakeRunner(world, &journal, {0, 0, -10});
+    runner->AddComponent<Mover>()->perStep = Vector3(0, 0, 5);
+    MakeBlock(world, &journal, "Obstacle", -5.0f);
+    world.StepTicks(2 * Time::kFixedStepTicks);  // z -5 (enter), then 0 (exit)
+    EXPECT_EQ(journal, (Journal{"Runner.Enter(Obstacle)", "Obstacle.Enter(Runner)",
+                                "Runner.Exit(Obstacle)", "Obstacle.Exit(Runner)"}));
+}
