@@ -58,8 +58,27 @@ void BroadPhase::Place(std::uint32_t id) {
         wide_.push_back(id);
         return;
     }
-    for (std::int64_t cell = item.first; cell <= item.last; ++cell)
-        cells_[cell].push_back(id);
+    std::size_t i = ListOf(item.first);
+    for (std::int64_t cell = item.first; cell <= item.last; ++cell, ++i) {
+        if (i == cells_.size() || cells_[i] != cell)
+            i = ListOf(cell);
+        lists_[i].push_back(id);
+    }
+}
+
+std::size_t BroadPhase::LowerBound(std::int64_t cell) const {
+    return static_cast<std::size_t>(std::lower_bound(cells_.begin(), cells_.end(), cell) -
+                                    cells_.begin());
+}
+
+std::size_t BroadPhase::ListOf(std::int64_t cell) {
+    const std::size_t i = LowerBound(cell);
+    if (i == cells_.size() || cells_[i] != cell) {
+        cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(i), cell);
+        lists_.insert(lists_.begin() + static_cast<std::ptrdiff_t>(i),
+                      std::vector<std::uint32_t>{});
+    }
+    return i;
 }
 
 void BroadPhase::Unplace(std::uint32_t id) {
@@ -75,8 +94,10 @@ void BroadPhase::Unplace(std::uint32_t id) {
         drop(wide_);
         return;
     }
-    for (std::int64_t cell = item.first; cell <= item.last; ++cell)
-        drop(cells_[cell]);
+    // Every cell of the range exists: Place made them.
+    std::size_t i = LowerBound(item.first);
+    for (std::int64_t cell = item.first; cell <= item.last; ++cell, ++i)
+        drop(lists_[i]);
 }
 
 void BroadPhase::NextStamp() {

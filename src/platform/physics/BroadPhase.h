@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace Platform {
@@ -15,7 +14,8 @@ namespace Platform {
  *
  * Items are small integer ids (the physics scene's slots). Cells are kept in
  * order, so a ray walks from one occupied cell to the next, and keep their
- * storage when emptied, so a steady run allocates nothing.
+ * storage when emptied, so a steady run allocates nothing once it has been over
+ * its stretch of z.
  */
 class BroadPhase {
   public:
@@ -48,6 +48,10 @@ class BroadPhase {
     };
 
     static std::int64_t CellOf(float z);
+    // The index of the cell's list, made if missing.
+    std::size_t ListOf(std::int64_t cell);
+    // The first cell at or after `cell`.
+    std::size_t LowerBound(std::int64_t cell) const;
     void Place(std::uint32_t id);
     void Unplace(std::uint32_t id);
     // True the first time an item is met in the current query.
@@ -57,7 +61,8 @@ class BroadPhase {
     void VisitIds(const std::vector<std::uint32_t>& ids, Visit& visit);
 
     std::vector<Item> items_;
-    std::map<std::int64_t, std::vector<std::uint32_t>> cells_;
+    std::vector<std::int64_t> cells_;                // sorted
+    std::vector<std::vector<std::uint32_t>> lists_;  // the items of each cell
     std::vector<std::uint32_t> wide_;
     std::uint32_t stamp_ = 0;
 };
@@ -87,9 +92,8 @@ void BroadPhase::Query(float minZ, float maxZ, Visit&& visit) {
     if (!(minZ <= maxZ))
         return;  // also refuses NaN
     const std::int64_t last = CellOf(maxZ);
-    for (auto it = cells_.lower_bound(CellOf(minZ)); it != cells_.end() && it->first <= last;
-         ++it) {
-        VisitIds(it->second, visit);
+    for (std::size_t i = LowerBound(CellOf(minZ)); i < cells_.size() && cells_[i] <= last; ++i) {
+        VisitIds(lists_[i], visit);
     }
 }
 
@@ -100,10 +104,10 @@ void BroadPhase::Along(float z0, float dz, const float& reach, Visit&& visit) {
     if (!std::isfinite(z0) || cells_.empty())
         return;
     const std::int64_t start = CellOf(z0);
+    const std::size_t at = LowerBound(start);
     if (dz == 0.0f) {
-        const auto it = cells_.find(start);
-        if (it != cells_.end())
-            VisitIds(it->second, visit);
+        if (at < cells_.size() && cells_[at] == start)
+            VisitIds(lists_[at], visit);
         return;
     }
     // A cell's items all start beyond its near edge, so none can be nearer than it.
@@ -114,18 +118,13 @@ void BroadPhase::Along(float z0, float dz, const float& reach, Visit&& visit) {
         return (edge - z0) / dz > reach;
     };
     if (dz > 0.0f) {
-        for (auto it = cells_.lower_bound(start); it != cells_.end(); ++it) {
-            if (beyondReach(it->first))
-                return;
-            VisitIds(it->second, visit);
+        for (std::size_t i = at; i < cells_.size() && !beyondReach(cells_[i]); ++i) {
+            VisitIds(lists_[i], visit);
         }
     } else {
-        for (auto it = cells_.upper_bound(start); it != cells_.begin();) {
-            --it;
-            if (beyondReach(it->first))
-                return;
-            VisitIds(it->second, visit);
-        }
+        std::size_t end = at < cells_.size() && cells_[at] == start ? at + 1 : at;
+        for (std::size_t i = end; i-- > 0 && !beyondReach(cells_[i]);)
+            VisitIds(lists_[i], visit);
     }
 }
 

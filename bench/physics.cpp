@@ -1,0 +1,228 @@
+// The physics layer against a long track: ground, camera and forward rays, the
+// revive's box overlap, one fixed step's trigger contacts with the runner, and
+// the floating-origin shift. Each runs on tracks of 2,000 and 20,000 colliders
+// of the same density, so a flat cost shows as equal times.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+// The counting replacement pairs malloc with free itself; GCC cannot see that.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+namespace {
+
+std::atomic<std::size_t> gAllocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace Platform;
+
+constexpr float kSegmentLength = 20.0f;
+constexpr int kCollidersPerSegment = 10;
+constexpr int kSegmentsPerLevel = 10;
+constexpr float kSpeed = 12.0f;
+constexpr float kStep = 0.02f;
+
+// A track as the spawner lays it out: levels of segments, each segment a floor
+// on "Ground", two obstacles, a tilted ramp and six coin triggers.
+struct Track {
+    World world;
+    std::vector<GameObject*> levels;
+    GameObject* runner = nullptr;
+    PhysicsScene* scene = nullptr;
+    float length = 0.0f;
+    LayerMask ground = LayerMask::GetMask("Ground");
+
+    explicit Track(int colliders) {
+        const int segments = colliders / kCollidersPerSegment;
+        length = static_cast<float>(segments) * kSegmentLength;
+        GameObject* origin = world.CreateGameObject("Spawn Origin");
+        for (int s = 0; s < segments; ++s) {
+            if (s % kSegmentsPerLevel == 0) {
+                levels.push_back(world.CreateGameObject(
+                    "Level " + std::to_string(levels.size() + 1), origin->transform()));
+            }
+            BuildSegment(levels.back(), static_cast<float>(s) * kSegmentLength);
+        }
+        runner = world.CreateGameObject("Runner");
+        runner->SetTag("Player");
+        auto* capsule = runner->AddComponent<CapsuleCollider>();
+        capsule->center = Vector3(0, 1, 0);
+        capsule->isTrigger = true;
+        runner->AddComponent<Rigidbody>();
+        GameObject* magnet = world.CreateGameObject("Magnet", runner->transform());
+        auto* reach = magnet->AddComponent<BoxCollider>();
+        reach->size = Vector3(8, 3, 12);
+        reach->isTrigger = true;
+        magnet->AddComponent<Rigidbody>();
+        world.Step(3);
+        scene = &Physics::SceneOf(world);
+    }
+
+    void BuildSegment(GameObject* level, float z) {
+        GameObject* segment = world.CreateGameObject("Segment", level->transform());
+        segment->transform()->SetPosition(Vector3(0, 0, z));
+        auto part = [&](const char* name, Vector3 at) {
+            GameObject* o = world.CreateGameObject(name, segment->transform());
+            o->transform()->SetLocalPosition(at);
+            return o;
+        };
+        GameObject* floor = part("Floor", {0, -0.5f, kSegmentLength / 2});
+        floor->SetLayer(8);
+        floor->AddComponent<BoxCollider>()->size = Vector3(7.5f, 1, kSegmentLength);
+        for (float lane : {-2.5f, 2.5f}) {
+            GameObject* obstacle = part("Obstacle", {lane, 0.75f, lane > 0 ? 6.0f : 14.0f});
+            obstacle->SetTag("Obstacle");
+            obstacle->AddComponent<BoxCollider>()->size = Vector3(2, 1.5f, 1);
+        }
+        GameObject* ramp = part("Ramp", {0, 0.5f, 10});
+        ramp->SetLayer(8);
+        ramp->transform()->SetLocalEulerAngles(Vector3(-15, 0, 0));
+        ramp->AddComponent<BoxCollider>()->size = Vector3(2.4f, 0.2f, 4);
+        for (int c = 0; c < 6; ++c) {
+            GameObject* coin = part("Coin", {0, 1, 2.0f + 3.0f * static_cast<float>(c)});
+            coin->SetTag("Coin");
+            auto* sphere = coin->AddComponent<SphereCollider>();
+            sphere->radius = 0.4f;
+            sphere->isTrigger = true;
+        }
+    }
+
+    // Where the runner is after `i` steps, wrapping round the track.
+    float RunnerZ(std::int64_t i) const {
+        return std::fmod(static_cast<float>(i) * kSpeed * kStep, length - 40.0f) + 20.0f;
+    }
+};
+
+void Report(benchmark::State& state, std::size_t allocations) {
+    state.counters["allocations_per_iteration"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_GroundRay(benchmark::State& state) {
+    Track track(static_cast<int>(state.range(0)));
+    std::int64_t i = 0, hits = 0;
+    const std::size_t before = gAllocations.load();
+    for (auto _ : state) {
+        RaycastHit hit;
+        const float z = track.RunnerZ(i++);
+        hits += Physics::Raycast(Vector3(0.3f, 3, z), Vector3::down, 3.05f, track.ground, &hit);
+        benchmark::DoNotOptimize(hit);
+    }
+    Report(state, gAllocations.load() - before);
+    state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(i);
+}
+BENCHMARK(BM_GroundRay)->Arg(2000)->Arg(20000);
+
+void BM_CameraRay(benchmark::State& state) {
+    Track track(static_cast<int>(state.range(0)));
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        RaycastHit hit;
+        const float z = track.RunnerZ(i++);
+        const Vector3 camera(0, 5, z - 8), target(0, 1, z);
+        benchmark::DoNotOptimize(Physics::Raycast(camera, target - camera,
+                                                  (target - camera).magnitude(),
+                                                  Physics::DefaultRaycastLayers, &hit));
+    }
+}
+BENCHMARK(BM_CameraRay)->Arg(2000)->Arg(20000);
+
+// A ray of no set length down the middle lane at coin height: the walk along
+// the cells stops at the first cell past its nearest hit.
+void BM_EndlessForwardRay(benchmark::State& state) {
+    Track track(static_cast<int>(state.range(0)));
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        RaycastHit hit;
+        benchmark::DoNotOptimize(
+            Physics::Raycast(Vector3(0, 1, track.RunnerZ(i++)), Vector3::forward, &hit));
+    }
+}
+BENCHMARK(BM_EndlessForwardRay)->Arg(2000)->Arg(20000);
+
+// The revive's clearing: one lane either side, 3 up and down, 2 s of running.
+void BM_OverlapBoxClearing(benchmark::State& state) {
+    Track track(static_cast<int>(state.range(0)));
+    std::vector<Collider*> found;
+    std::int64_t i = 0;
+    std::size_t count = 0;
+    Physics::OverlapBox(Vector3::zero, Vector3::one, found);  // warms the list
+    const std::size_t before = gAllocations.load();
+    for (auto _ : state) {
+        count += Physics::OverlapBox(Vector3(0, 0, track.RunnerZ(i++)),
+                                     Vector3(2.5f, 3, 2 * kSpeed), found);
+    }
+    Report(state, gAllocations.load() - before);
+    state.counters["found"] = static_cast<double>(count) / static_cast<double>(i);
+}
+BENCHMARK(BM_OverlapBoxClearing)->Arg(2000)->Arg(20000);
+
+// One fixed step's contact pass: the runner has moved on by one step's run.
+void BM_TriggerStep(benchmark::State& state) {
+    Track track(static_cast<int>(state.range(0)));
+    std::int64_t i = 0;
+    for (int warm = 0; warm < 200; ++warm) {
+        track.runner->transform()->SetPosition(Vector3(0, 0, track.RunnerZ(i++)));
+        track.scene->AfterFixedStep();
+    }
+    const std::size_t before = gAllocations.load();
+    for (auto _ : state) {
+        track.runner->transform()->SetPosition(Vector3(0, 0, track.RunnerZ(i++)));
+        track.scene->AfterFixedStep();
+    }
+    Report(state, gAllocations.load() - before);
+    state.counters["contacts"] = static_cast<double>(track.scene->contactCount());
+}
+BENCHMARK(BM_TriggerStep)->Arg(2000)->Arg(20000);
+
+// The floating-origin shift moves every level container by 100 (here back and
+// forth): every collider of the track is refreshed at the next contact pass.
+void BM_FloatingOriginShift(benchmark::State& state) {
+    Track track(static_cast<int>(state.range(0)));
+    float shift = -100.0f;
+    for (auto _ : state) {
+        for (GameObject* level : track.levels) {
+            level->transform()->Translate(Vector3(0, 0, shift), Space::World);
+        }
+        track.runner->transform()->Translate(Vector3(0, 0, shift), Space::World);
+        track.scene->AfterFixedStep();
+        shift = -shift;
+    }
+}
+BENCHMARK(BM_FloatingOriginShift)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
