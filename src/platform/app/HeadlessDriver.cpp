@@ -1,0 +1,17 @@
+#include "platform/app/HeadlessDriver.h"
+
+#include "platform/app/Application.h"
+#include "platform/core/World.h"
+
+namespace Platform {
+
+std::int64_t HeadlessDriver::Run(World& world, std::int64_t frames) {
+    std::int64_t stepped = 0;
+    while ((frames < 0 || stepped < frames) && !Application::isQuitRequested()) {
+        world.Step();
+        ++stepped;
+    }
+    return stepped;
+}
+
+}  // namespace Platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Platform {
+
+class World;
+
+// Runs a world without a window: fixed 1/60 s frames, as fast as the machine
+// allows, so that a run repeats exactly from its seed and its inputs.
+class HeadlessDriver {
+public:
+    // Steps `frames` frames, or until the application asks to quit when `frames`
+    // is negative (a quit request also ends a counted run early). Returns the
+    // number of frames stepped.
+    static std::int64_t Run(World& world, std::int64_t frames);
+};
+
+}  // namespace Platform

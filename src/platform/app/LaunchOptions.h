@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Platform {
+
+// What the command line asks of one run of the program.
+struct LaunchOptions {
+    bool headless = false;
+    std::int64_t frames = 600;  // headless frames to run; -1 runs until the game quits
+    std::int32_t seed = 1;
+    std::string dataDir;        // empty: the default data folder
+    std::string deviceModel;    // empty: this machine's model
+    bool help = false;
+
+    // Parses the arguments after the program name. On a mistake returns nothing
+    // and puts a one-line reason in `error`.
+    static std::optional<LaunchOptions> Parse(int argc, const char* const* argv,
+                                              std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace Platform

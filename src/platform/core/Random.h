@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Platform {
+
+// The game's one shared random generator (xorshift128). Integer draws are
+// uniform in [min, max) with max excluded; float draws in [min, max] with both
+// ends possible. Reseeding gives the same sequence again.
+class Random {
+public:
+    static void InitState(std::int32_t seed);
+    static std::int32_t Range(std::int32_t minInclusive, std::int32_t maxExclusive);
+    static float Range(float minInclusive, float maxInclusive);
+    // A float in [0, 1], both ends possible.
+    static float value();
+    static std::uint32_t NextUInt();
+
+    struct State {
+        std::uint32_t x, y, z, w;
+    };
+    static State state() { return state_; }
+    static void SetState(State s) { state_ = s; }
+
+private:
+    static inline State state_{123456789u, 362436069u, 521288629u, 88675123u};
+};
+
+}  // namespace Platform

@@ -1,0 +1,473 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Log.h"
+
+namespace Platform {
+
+World::World() { MakeCurrent(); }
+
+World::~World() {
+    tearingDown_ = true;
+    routines_.Clear();
+    // Components may look at each other while they are freed; the objects go
+    // first to last without hooks, as the process would end.
+    graveyard_.clear();
+    objects_.clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+World& World::Current() {
+    assert(current_ != nullptr && "no current world");
+    return *current_;
+}
+
+void World::MakeCurrent() {
+    current_ = this;
+    PublishTime(Time::TicksToSeconds(frameTimeTicks_), Time::TicksToSeconds(lastFrameTicks_),
+                false);
+}
+
+void World::PublishTime(double seconds, float deltaTime, bool inFixedStep) {
+    Time::state_.deltaTime = deltaTime;
+    Time::state_.fixedDeltaTime = static_cast<float>(Time::TicksToSeconds(Time::kFixedStepTicks));
+    Time::state_.time = seconds;
+    Time::state_.frameTime = Time::TicksToSeconds(frameTimeTicks_);
+    Time::state_.frameCount = frame_;
+    Time::state_.inFixedStep = inFixedStep;
+}
+
+// --- Objects --------------------------------------------------------------------
+
+GameObject* World::NewObject(std::string name, Transform* parent) {
+    objects_.push_back(
+        std::unique_ptr<GameObject>(new GameObject(this, std::move(name), ++nextObjectId_)));
+    GameObject* o = objects_.back().get();
+    if (parent != nullptr) {
+        o->transform_.parent_ = parent;
+        parent->children_.push_back(&o->transform_);
+        o->activeInHierarchy_ = o->activeSelf_ && parent->gameObject()->activeInHierarchy_;
+    } else {
+        o->activeInHierarchy_ = o->activeSelf_;
+    }
+    return o;
+}
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    return NewObject(std::move(name), parent);
+}
+
+GameObject* World::Instantiate(const Template& recipe, Transform* parent, bool worldPositionStays) {
+    GameObject* root = NewObject(recipe.name, nullptr);
+    root->activeSelf_ = false;
+    root->activeInHierarchy_ = false;
+    if (recipe.build) recipe.build(*root);
+    if (parent != nullptr) root->transform_.SetParent(parent, worldPositionStays);
+    root->SetActive(recipe.active);
+    return root;
+}
+
+GameObject* World::Instantiate(const Template& recipe, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
+    GameObject* root = NewObject(recipe.name, nullptr);
+    root->activeSelf_ = false;
+    root->activeInHierarchy_ = false;
+    if (recipe.build) recipe.build(*root);
+    if (parent != nullptr) root->transform_.SetParent(parent, false);
+    root->transform_.SetPositionAndRotation(position, rotation);
+    root->SetActive(recipe.active);
+    return root;
+}
+
+std::size_t World::objectCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->gone_; }));
+}
+
+// --- Activation -------------------------------------------------------------------
+
+void World::RefreshActiveInHierarchy(GameObject* object) {
+    const Transform* parent = object->transform_.parent_;
+    const bool nowActive =
+        object->activeSelf_ && (parent == nullptr || parent->gameObject()->activeInHierarchy_);
+    if (nowActive == object->activeInHierarchy_) return;
+    MarkActive(object, nowActive);
+    if (object->destroyed_) return;
+    if (nowActive) {
+        RunEnableHooks(object);
+    } else {
+        RunDisableHooks(object);
+    }
+}
+
+void World::MarkActive(GameObject* object, bool active) {
+    object->activeInHierarchy_ = active;
+    for (Transform* child : object->transform_.children_) {
+        GameObject* c = child->gameObject();
+        if (c->activeSelf_) MarkActive(c, active);
+    }
+}
+
+// Pre-order; every step re-checks the object, since a hook may switch it off,
+// destroy it or change its children.
+void World::RunEnableHooks(GameObject* object) {
+    if (!object->activeInHierarchy_ || object->destroyed_) return;
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->destroyed_) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+            if (!object->activeInHierarchy_ || object->destroyed_) return;
+        }
+        if (c->enabled_ && !c->enabledState_ && !c->destroyed_) {
+            EnterEnabledState(c);
+            c->OnEnable();
+            if (!object->activeInHierarchy_ || object->destroyed_) return;
+        }
+    }
+    for (std::size_t i = 0; i < object->transform_.children_.size(); ++i) {
+        RunEnableHooks(object->transform_.children_[i]->gameObject());
+        if (!object->activeInHierarchy_) return;
+    }
+}
+
+void World::RunDisableHooks(GameObject* object) {
+    if (object->activeInHierarchy_) return;
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->enabledState_) {
+            LeaveEnabledState(c, true);
+            c->OnDisable();
+            if (object->activeInHierarchy_) return;  // switched back on by the hook
+        } else if (c->routineCount_ > 0) {
+            routines_.StopAll(c);
+        }
+    }
+    for (std::size_t i = 0; i < object->transform_.children_.size(); ++i) {
+        RunDisableHooks(object->transform_.children_[i]->gameObject());
+    }
+}
+
+void World::AwakeAndEnable(Component* c) {
+    c->awoken_ = true;
+    c->Awake();
+    GameObject* o = c->gameObject_;
+    if (c->destroyed_ || !o->activeInHierarchy_ || !c->enabled_ || c->enabledState_) return;
+    EnterEnabledState(c);
+    c->OnEnable();
+}
+
+void World::EnterEnabledState(Component* c) {
+    c->enabledState_ = true;
+    if (c->enableOrder_ == 0) {
+        c->enableOrder_ = ++nextEnableOrder_;
+        c->priority_ = c->executionPriority();
+    }
+    if (c->started_) {
+        c->runnable_ = true;
+    } else if (!c->pendingStart_) {
+        c->pendingStart_ = true;
+        pendingStart_.push_back(c);
+    }
+}
+
+void World::LeaveEnabledState(Component* c, bool stopRoutines) {
+    c->enabledState_ = false;
+    c->runnable_ = false;
+    if (stopRoutines && c->routineCount_ > 0) routines_.StopAll(c);
+}
+
+void World::SetComponentEnabled(Component* c, bool value) {
+    if (c->enabled_ == value) return;
+    c->enabled_ = value;
+    if (c->destroyed_ || !c->gameObject_->activeInHierarchy_) return;
+    if (value && !c->enabledState_) {
+        EnterEnabledState(c);
+        c->OnEnable();
+    } else if (!value && c->enabledState_) {
+        LeaveEnabledState(c, false);  // routines keep running
+        c->OnDisable();
+    }
+}
+
+void World::InsertIntoExecutionOrder(Component* c) {
+    const auto at = std::upper_bound(
+        executionOrder_.begin(), executionOrder_.end(), c, [](const Component* a, const Component* b) {
+            return a->priority_ != b->priority_ ? a->priority_ < b->priority_
+                                                : a->enableOrder_ < b->enableOrder_;
+        });
+    executionOrder_.insert(at, c);
+}
+
+// --- The frame ------------------------------------------------------------------------
+
+void World::StepTicks(std::int64_t frameTicks) {
+    MakeCurrent();
+    frameTicks = std::clamp<std::int64_t>(frameTicks, 0, Time::kMaximumFrameTicks);
+    ++frame_;
+    frameTimeTicks_ += frameTicks;
+    lastFrameTicks_ = frameTicks;
+    const double now = Time::TicksToSeconds(frameTimeTicks_);
+    const auto frameDelta = static_cast<float>(Time::TicksToSeconds(frameTicks));
+    PublishTime(now, frameDelta, false);
+    routines_.SetClock(frame_, fixedStep_, frameTimeTicks_);
+
+    // 1.
+    for (WorldModule* m : modules_) m->BeginFrame();
+    DeliverNotifications();
+    // 2.
+    StartPass();
+    // 3.
+    fixedAccumulator_ += frameTicks;
+    while (fixedAccumulator_ >= Time::kFixedStepTicks) {
+        fixedAccumulator_ -= Time::kFixedStepTicks;
+        FixedStep();
+    }
+    PublishTime(now, frameDelta, false);
+    // 4.
+    StartPass();
+    // 5.
+    for (std::size_t i = 0, n = executionOrder_.size(); i < n; ++i) {
+        Component* c = executionOrder_[i];
+        if (c->runnable_ && (c->hooks_ & Component::kHookUpdate)) c->Update();
+    }
+    routines_.RunFramePass(frame_, frameTimeTicks_);
+    RunDelayedCalls();
+    // 6.
+    for (WorldModule* m : modules_) m->AnimationUpdate();
+    // 7.
+    for (std::size_t i = 0, n = executionOrder_.size(); i < n; ++i) {
+        Component* c = executionOrder_[i];
+        if (c->runnable_ && (c->hooks_ & Component::kHookLateUpdate)) c->LateUpdate();
+    }
+    for (WorldModule* m : modules_) m->Render();
+    EndOfFrame();
+}
+
+void World::FixedStep() {
+    ++fixedStep_;
+    fixedTimeTicks_ += Time::kFixedStepTicks;
+    PublishTime(Time::TicksToSeconds(fixedTimeTicks_), Time::state_.fixedDeltaTime, true);
+    for (std::size_t i = 0, n = executionOrder_.size(); i < n; ++i) {
+        Component* c = executionOrder_[i];
+        if (c->runnable_ && (c->hooks_ & Component::kHookFixedUpdate)) c->FixedUpdate();
+    }
+    for (WorldModule* m : modules_) m->AfterFixedStep();
+    routines_.RunFixedStepPass(fixedStep_);
+}
+
+// Components enabled during the pass (by another's Start) start in the same pass.
+void World::StartPass() {
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        c->pendingStart_ = false;
+        if (c->destroyed_ || c->started_ || !c->enabledState_) continue;
+        c->started_ = true;
+        c->runnable_ = true;
+        InsertIntoExecutionOrder(c);
+        c->Start();
+    }
+    pendingStart_.clear();
+}
+
+void World::AddModule(WorldModule* module) {
+    if (std::find(modules_.begin(), modules_.end(), module) == modules_.end()) {
+        modules_.push_back(module);
+    }
+}
+
+void World::RemoveModule(WorldModule* module) { std::erase(modules_, module); }
+
+void World::QueueApplicationFocus(bool hasFocus) { notifications_.push_back({true, hasFocus}); }
+void World::QueueApplicationPause(bool paused) { notifications_.push_back({false, paused}); }
+
+void World::DeliverNotifications() {
+    for (std::size_t k = 0; k < notifications_.size(); ++k) {
+        const Notification n = notifications_[k];
+        for (std::size_t i = 0, count = executionOrder_.size(); i < count; ++i) {
+            Component* c = executionOrder_[i];
+            if (!c->runnable_) continue;
+            if (n.focus) {
+                c->OnApplicationFocus(n.value);
+            } else {
+                c->OnApplicationPause(n.value);
+            }
+        }
+    }
+    notifications_.clear();
+}
+
+// --- Delayed calls ----------------------------------------------------------------------
+
+void World::ScheduleInvoke(Component* c, const InvokeMember& m, float seconds) {
+    if (c->destroyed_) return;
+    delayedCalls_.push_back({c, m, frameTimeTicks_ + Time::SecondsToTicks(seconds), frame_, true});
+    ++c->invokeCount_;
+}
+
+void World::CancelInvokes(Component* c, const InvokeMember* m) {
+    if (c->invokeCount_ == 0) return;
+    for (DelayedCall& d : delayedCalls_) {
+        if (d.live && d.target == c && (m == nullptr || d.member == *m)) {
+            d.live = false;
+            --c->invokeCount_;
+        }
+    }
+}
+
+bool World::HasInvoke(const Component* c, const InvokeMember* m) const {
+    if (c->invokeCount_ == 0) return false;
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& d) {
+        return d.live && d.target == c && (m == nullptr || d.member == *m);
+    });
+}
+
+// Calls made while this pass runs wait for the next frame.
+void World::RunDelayedCalls() {
+    bool ranAny = false;
+    for (std::size_t i = 0, n = delayedCalls_.size(); i < n; ++i) {
+        if (!delayedCalls_[i].live) continue;
+        const DelayedCall d = delayedCalls_[i];
+        if (d.madeFrame >= frame_ || d.dueTicks > frameTimeTicks_) continue;
+        delayedCalls_[i].live = false;
+        --d.target->invokeCount_;
+        ranAny = true;
+        d.member.thunk(d.target, d.member.bytes);
+    }
+    if (ranAny) std::erase_if(delayedCalls_, [](const DelayedCall& d) { return !d.live; });
+}
+
+// --- Destruction ----------------------------------------------------------------------
+
+void World::Destroy(GameObject* object, float seconds) {
+    if (object == nullptr || object->destroyed_) return;
+    if (seconds > 0.0f) {
+        timedDestroys_.push_back({object, frameTimeTicks_ + Time::SecondsToTicks(seconds)});
+        return;
+    }
+    MarkDestroyed(object);
+    destroyQueue_.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (component == nullptr || component->destroyed_) return;
+    MarkComponentDestroyed(component);
+    componentDestroyQueue_.push_back(component);
+}
+
+void World::DestroyImmediate(GameObject* object) {
+    if (object == nullptr || object->gone_) return;
+    MarkDestroyed(object);
+    Finalize(object);
+}
+
+void World::MarkComponentDestroyed(Component* c) {
+    c->destroyed_ = true;
+    c->runnable_ = false;
+    if (c->routineCount_ > 0) routines_.StopAll(c);
+    if (c->invokeCount_ > 0) CancelInvokes(c, nullptr);
+}
+
+void World::MarkDestroyed(GameObject* object) {
+    object->destroyed_ = true;
+    for (auto& c : object->components_) MarkComponentDestroyed(c.get());
+    for (Transform* child : object->transform_.children_) MarkDestroyed(child->gameObject());
+}
+
+void World::FinalizeComponent(Component* c) {
+    if (c->finalized_) return;
+    c->finalized_ = true;
+    if (c->enabledState_) {
+        LeaveEnabledState(c, true);
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    if (c->routineCount_ > 0) routines_.StopAll(c);
+    if (c->invokeCount_ > 0) CancelInvokes(c, nullptr);
+    sweepNeeded_ = true;
+}
+
+void World::FinalizeHooks(GameObject* object) {
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        FinalizeComponent(object->components_[i].get());
+    }
+    for (std::size_t i = 0; i < object->transform_.children_.size(); ++i) {
+        FinalizeHooks(object->transform_.children_[i]->gameObject());
+    }
+    object->gone_ = true;
+    std::erase_if(timedDestroys_, [object](const TimedDestroy& t) { return t.object == object; });
+}
+
+void World::Finalize(GameObject* object) {
+    if (object->gone_) return;
+    FinalizeHooks(object);
+    object->transform_.Detach();
+    sweepNeeded_ = true;
+}
+
+void World::EndOfFrame() {
+    for (std::size_t i = 0; i < timedDestroys_.size();) {
+        if (timedDestroys_[i].dueTicks <= frameTimeTicks_) {
+            GameObject* o = timedDestroys_[i].object;
+            timedDestroys_.erase(timedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+            Destroy(o);
+        } else {
+            ++i;
+        }
+    }
+    // Components first, so that one whose object also goes is not touched after it.
+    for (std::size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
+        Component* c = componentDestroyQueue_[i];
+        if (c->finalized_ || c->gameObject_->gone_) continue;
+        FinalizeComponent(c);
+        auto& list = c->gameObject_->components_;
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [c](const auto& owned) { return owned.get() == c; });
+        graveyard_.push_back(std::move(*it));
+        list.erase(it);
+    }
+    componentDestroyQueue_.clear();
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) Finalize(destroyQueue_[i]);
+    destroyQueue_.clear();
+    Sweep();
+}
+
+void World::Sweep() {
+    if (!sweepNeeded_) return;
+    sweepNeeded_ = false;
+    auto finalized = [](const Component* c) { return c->finalized_; };
+    std::erase_if(executionOrder_, finalized);
+    std::erase_if(pendingStart_, finalized);
+    routines_.Sweep();
+    graveyard_.clear();
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->gone_; });
+}
+
+// --- Searches -------------------------------------------------------------------------
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+    }
+    return out;
+}
+
+}  // namespace Platform

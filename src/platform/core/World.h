@@ -1,0 +1,210 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/core/WorldModule.h"
+
+namespace Platform {
+
+/*
+ * The world: every scene object, and the frame that steps them.
+ *
+ * One frame, in this order:
+ *   1. modules' BeginFrame (input is sampled), then queued focus and pause
+ *      notifications are delivered;
+ *   2. start pass;
+ *   3. as many fixed steps as the accumulated frame time holds (0.02 s each):
+ *      FixedUpdate, modules' AfterFixedStep (trigger contacts), then routines
+ *      waiting for the fixed step;
+ *   4. start pass (for what the fixed steps switched on);
+ *   5. Update; routines waiting for the next frame, seconds or a test; due
+ *      delayed calls;
+ *   6. modules' AnimationUpdate;
+ *   7. LateUpdate; modules' Render; end-of-frame destruction.
+ * Components step by execution priority, then by first enable. The frame time
+ * is capped at 1/3 s. Time is kept in integer ticks (see Time).
+ */
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that the static helpers (Time, finds, Destroy...) act on: the
+    // one made last, or the one made current since.
+    static World& Current();
+    static World* CurrentOrNull() { return current_; }
+    void MakeCurrent();
+
+    // --- Objects ----------------------------------------------------------------
+    GameObject* CreateGameObject(std::string name = "New Game Object", Transform* parent = nullptr);
+    // Builds the template's hierarchy while dormant, parents it (keeping the local
+    // pose unless `worldPositionStays`), then applies the template's active flag.
+    GameObject* Instantiate(const Template& recipe, Transform* parent = nullptr,
+                            bool worldPositionStays = false);
+    GameObject* Instantiate(const Template& recipe, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr);
+    // Marks at once (no further steps); OnDisable and OnDestroy run at the end of
+    // the frame, or at the end of the first frame after `seconds`.
+    void Destroy(GameObject* object, float seconds = 0.0f);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+
+    // --- Searches (active objects unless asked otherwise) ----------------------
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    std::size_t objectCount() const;
+
+    // --- Frames -------------------------------------------------------------------
+    void Step() { StepTicks(Time::kHeadlessFrameTicks); }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) Step();
+    }
+    void StepTicks(std::int64_t frameTicks);
+    void StepSeconds(double seconds) { StepTicks(Time::SecondsToTicks(seconds)); }
+    std::int64_t frameCount() const { return frame_; }
+    std::int64_t fixedStepCount() const { return fixedStep_; }
+    double time() const { return Time::TicksToSeconds(frameTimeTicks_); }
+
+    void AddModule(WorldModule* module);
+    void RemoveModule(WorldModule* module);
+    // Delivered to active components at the start of the next frame.
+    void QueueApplicationFocus(bool hasFocus);
+    void QueueApplicationPause(bool paused);
+
+    RoutineScheduler& routines() { return routines_; }
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Transform;
+
+    struct DelayedCall {
+        Component* target;
+        InvokeMember member;
+        std::int64_t dueTicks;
+        std::int64_t madeFrame;
+        bool live;
+    };
+    struct TimedDestroy {
+        GameObject* object;
+        std::int64_t dueTicks;
+    };
+    struct Notification {
+        bool focus;  // else pause
+        bool value;
+    };
+
+    GameObject* NewObject(std::string name, Transform* parent);
+    void RefreshActiveInHierarchy(GameObject* object);
+    void MarkActive(GameObject* object, bool active);
+    void RunEnableHooks(GameObject* object);
+    void RunDisableHooks(GameObject* object);
+    void AwakeAndEnable(Component* c);
+    void EnterEnabledState(Component* c);
+    void LeaveEnabledState(Component* c, bool stopRoutines);
+    void SetComponentEnabled(Component* c, bool value);
+    void InsertIntoExecutionOrder(Component* c);
+
+    void StartPass();
+    void FixedStep();
+    void RunDelayedCalls();
+    void DeliverNotifications();
+    void EndOfFrame();
+    void MarkDestroyed(GameObject* object);
+    void MarkComponentDestroyed(Component* c);
+    void Finalize(GameObject* object);
+    void FinalizeHooks(GameObject* object);
+    void FinalizeComponent(Component* c);
+    void Sweep();
+
+    void ScheduleInvoke(Component* c, const InvokeMember& m, float seconds);
+    void CancelInvokes(Component* c, const InvokeMember* m);
+    bool HasInvoke(const Component* c, const InvokeMember* m) const;
+    void PublishTime(double seconds, float deltaTime, bool inFixedStep);
+
+    static inline World* current_ = nullptr;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<Component*> executionOrder_;             // started components, sorted
+    std::vector<Component*> pendingStart_;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<std::unique_ptr<Component>> graveyard_;
+    std::vector<WorldModule*> modules_;
+    std::vector<Notification> notifications_;
+    RoutineScheduler routines_;
+
+    std::uint64_t nextObjectId_ = 0;
+    std::uint64_t nextEnableOrder_ = 0;
+    std::int64_t frame_ = 0;
+    std::int64_t fixedStep_ = 0;
+    std::int64_t frameTimeTicks_ = 0;
+    std::int64_t fixedTimeTicks_ = 0;
+    std::int64_t fixedAccumulator_ = 0;
+    std::int64_t lastFrameTicks_ = 0;
+    bool sweepNeeded_ = false;
+    bool tearingDown_ = false;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (const auto& o : objects_) {
+        if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+        if (T* found = o->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+        if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+        for (T* found : o->GetComponents<T>()) out.push_back(found);
+    }
+    return out;
+}
+
+// --- Shorthands on the current world -------------------------------------------
+
+inline GameObject* Instantiate(const Template& recipe, Transform* parent = nullptr,
+                               bool worldPositionStays = false) {
+    return World::Current().Instantiate(recipe, parent, worldPositionStays);
+}
+inline GameObject* Instantiate(const Template& recipe, Vector3 position, Quaternion rotation,
+                               Transform* parent = nullptr) {
+    return World::Current().Instantiate(recipe, position, rotation, parent);
+}
+inline void Destroy(GameObject* object, float seconds = 0.0f) {
+    World::Current().Destroy(object, seconds);
+}
+inline void Destroy(Component* component) { World::Current().Destroy(component); }
+inline void DestroyImmediate(GameObject* object) { World::Current().DestroyImmediate(object); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return World::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace Platform

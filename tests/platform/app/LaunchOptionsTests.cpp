@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/LaunchOptions.h"
+
+using Platform::LaunchOptions;
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    const char* argv[] = {"--headless", "--frames", "120", "--seed", "-7",
+                          "--data-dir", "/tmp/v",   "--device-model", "Amazon AFTMM"};
+    std::string error;
+    const auto o = LaunchOptions::Parse(9, argv, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->seed, -7);
+    EXPECT_EQ(o->dataDir, "/tmp/v");
+    EXPECT_EQ(o->deviceModel, "Amazon AFTMM");
+}
+
+TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "needs a value"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-2"}, "--frames"},
+        {{"--seed", "99999999999"}, "--seed"},
+        {{"--fast"}, "unknown option"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(LaunchOptions::Parse(static_cast<int>(c.args.size()), c.args.data(), error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}

@@ -1,0 +1,75 @@
+// Multicast events: duplicates, removal by key, raising over a snapshot.
+#include <gtest/gtest.h>
+
+#include "platform/core/Event.h"
+
+using Platform::Event;
+
+namespace {
+
+struct Listener {
+    std::vector<std::string>* out;
+    std::string name;
+    void OnSwipe(int d) { out->push_back(name + std::to_string(d)); }
+    void OnOther(int d) { out->push_back(name + "other" + std::to_string(d)); }
+};
+
+}  // namespace
+
+TEST(Event, DuplicatesAreKeptAndRemoveTakesAwayOneEqualHandler) {
+    std::vector<std::string> out;
+    Listener a{&out, "a"}, b{&out, "b"};
+    Event<int> swipe;
+    swipe.Add(&a, &Listener::OnSwipe);
+    swipe.Add(&b, &Listener::OnSwipe);
+    swipe.Add(&a, &Listener::OnSwipe);
+    swipe.Add(&a, &Listener::OnOther);
+    EXPECT_EQ(swipe.Count(), 4);
+    swipe.Invoke(1);
+    EXPECT_EQ(out, (std::vector<std::string>{"a1", "b1", "a1", "aother1"}));
+
+    EXPECT_TRUE(swipe.Remove(&a, &Listener::OnSwipe));
+    EXPECT_EQ(swipe.Count(), 3);
+    out.clear();
+    swipe.Invoke(2);
+    EXPECT_EQ(out, (std::vector<std::string>{"a2", "b2", "aother2"}))
+        << "the most recently added equal handler went";
+
+    EXPECT_FALSE(swipe.Remove(&b, &Listener::OnOther)) << "same receiver, other member: not equal";
+    swipe.RemoveAll();
+    EXPECT_EQ(swipe.Count(), 0);
+    swipe.Invoke(3);
+    EXPECT_EQ(out.size(), 3u);
+}
+
+TEST(Event, RaisingRunsOverTheListAsItStoodWhenTheRaiseBegan) {
+    std::vector<std::string> out;
+    Event<> tap;
+    Platform::EventKey second;
+    tap.Add([&] {
+        out.push_back("first");
+        tap.Remove(second);                           // a later handler leaves
+        tap.Add([&] { out.push_back("added"); });    // and one joins
+    });
+    second = tap.Add([&] { out.push_back("second"); });
+    tap.Invoke();
+    EXPECT_EQ(out, (std::vector<std::string>{"first", "second"}));
+    out.clear();
+    tap.RemoveAll();
+    tap.Invoke();
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(Event, HandlerThatUnsubscribesItselfRunsOnceAndLeaves) {
+    int calls = 0;
+    Event<> back;
+    Platform::EventKey self;
+    self = back.Add([&] {
+        ++calls;
+        back.Remove(self);
+    });
+    back.Invoke();
+    back.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(back.Count(), 0);
+}

@@ -1,0 +1,296 @@
+// The lifecycle of components: Awake, OnEnable, Start, OnDisable, OnDestroy.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "support/Probe.h"
+
+using Platform::GameObject;
+using Platform::Template;
+using Platform::World;
+using Testing::Journal;
+using Testing::Probe;
+
+namespace {
+
+Probe* AddProbe(GameObject* o, Journal& j, std::string label) {
+    return o->AddComponent<Probe>(&j, std::move(label));
+}
+
+}  // namespace
+
+TEST(Lifecycle, ObjectsSwitchedOnTogetherAwakeAndEnableBeforeAnyStart) {
+    World world;
+    Journal j;
+    GameObject* parent = world.CreateGameObject("parent");
+    parent->SetActive(false);
+    GameObject* child = parent->CreateChild("child");
+    AddProbe(parent, j, "a");
+    AddProbe(parent, j, "b");
+    AddProbe(child, j, "c");
+    EXPECT_TRUE(j.empty()) << "nothing runs while the parent is inactive";
+
+    parent->SetActive(true);
+    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
+                          "c.OnEnable"}))
+        << "inside the call, components in order, then children";
+
+    world.Step();
+    EXPECT_EQ(Testing::Only(j, "Start"), (Journal{"a.Start", "b.Start", "c.Start"}));
+}
+
+TEST(Lifecycle, AwakeAndOnEnableRunInsideAddComponentOnAnActiveObject) {
+    World world;
+    Journal j;
+    GameObject* o = world.CreateGameObject("o");
+    AddProbe(o, j, "p");
+    EXPECT_EQ(j, (Journal{"p.Awake", "p.OnEnable"}));
+}
+
+TEST(Lifecycle, TemplateStoredInactiveRunsNothingUntilSwitchedOn) {
+    World world;
+    Journal j;
+    Template recipe{"Piece", false, [&j](GameObject& root) {
+                        AddProbe(&root, j, "root");
+                        AddProbe(root.CreateChild("inner"), j, "inner");
+                    }};
+    GameObject* piece = world.Instantiate(recipe);
+    world.Step(3);
+    EXPECT_FALSE(piece->activeSelf());
+    EXPECT_TRUE(j.empty());
+
+    piece->SetActive(true);
+    EXPECT_EQ(j, (Journal{"root.Awake", "root.OnEnable", "inner.Awake", "inner.OnEnable"}));
+}
+
+TEST(Lifecycle, ActiveTemplateAwakensInsideInstantiateAfterItsBuilderHasRun) {
+    World world;
+    Journal j;
+    int valueSeenInAwake = 0;
+    struct Holder : Probe {
+        int value = 0;
+    };
+    Template recipe{"Thing", true, [&](GameObject& root) {
+                        auto* h = root.AddComponent<Holder>();
+                        h->journal = &j;
+                        h->label = "h";
+                        h->onAwake = [h, &valueSeenInAwake] { valueSeenInAwake = h->value; };
+                        h->value = 7;  // a scene value set after the component was added
+                    }};
+    world.Instantiate(recipe);
+    EXPECT_EQ(j, (Journal{"h.Awake", "h.OnEnable"}));
+    EXPECT_EQ(valueSeenInAwake, 7);
+}
+
+TEST(Lifecycle, SwitchingAParentOffAndOnReachesActiveDescendantsOnly) {
+    World world;
+    Journal j;
+    GameObject* parent = world.CreateGameObject("parent");
+    GameObject* on = parent->CreateChild("on");
+    GameObject* off = parent->CreateChild("off");
+    AddProbe(on, j, "on");
+    off->SetActive(false);
+    AddProbe(off, j, "off");
+    j.clear();
+
+    parent->SetActive(false);
+    EXPECT_EQ(j, (Journal{"on.OnDisable"}));
+    EXPECT_FALSE(on->activeInHierarchy());
+    EXPECT_TRUE(on->activeSelf());
+
+    j.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(j, (Journal{"on.OnEnable"}));
+    EXPECT_FALSE(off->activeInHierarchy());
+}
+
+TEST(Lifecycle, ReparentingUnderAnInactiveParentSwitchesOff) {
+    World world;
+    Journal j;
+    GameObject* shelf = world.CreateGameObject("shelf");
+    shelf->SetActive(false);
+    GameObject* item = world.CreateGameObject("item");
+    AddProbe(item, j, "item");
+    j.clear();
+    item->transform()->SetParent(shelf->transform());
+    EXPECT_EQ(j, (Journal{"item.OnDisable"}));
+    item->transform()->SetParent(nullptr);
+    EXPECT_EQ(j, (Journal{"item.OnDisable", "item.OnEnable"}));
+}
+
+TEST(Lifecycle, ObjectSwitchedOffInsideOnEnableEndsUpOff) {
+    World world;
+    Journal j;
+    GameObject* o = world.CreateGameObject("o");
+    o->SetActive(false);
+    Probe* first = AddProbe(o, j, "first");
+    AddProbe(o, j, "second");
+    AddProbe(o->CreateChild("child"), j, "child");
+    first->onEnable = [o] { o->SetActive(false); };
+
+    o->SetActive(true);
+    EXPECT_FALSE(o->activeSelf());
+    EXPECT_FALSE(o->activeInHierarchy());
+    EXPECT_EQ(j, (Journal{"first.Awake", "first.OnEnable", "first.OnDisable"}));
+    world.Step();
+    EXPECT_EQ(Testing::Only(j, "Start"), Journal{});
+}
+
+TEST(Lifecycle, StartRunsBeforeTheFirstFixedUpdateAndUpdate) {
+    World world;
+    Journal j;
+    AddProbe(world.CreateGameObject("o"), j, "p");
+    world.Step(2);  // the second 1/60 s frame holds the first fixed step
+    EXPECT_EQ(j, (Journal{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate",
+                          "p.FixedUpdate", "p.Update", "p.LateUpdate"}));
+}
+
+TEST(Lifecycle, StartWaitsUntilTheComponentIsActiveAndEnabledAtAStartPass) {
+    World world;
+    Journal j;
+    GameObject* o = world.CreateGameObject("pooled");
+    Probe* p = AddProbe(o, j, "p");
+    o->SetActive(false);  // switched off right after creation, as the pool does
+    world.Step(3);
+    EXPECT_EQ(Testing::Only(j, "Start"), Journal{});
+
+    o->SetActive(true);
+    p->SetEnabled(false);
+    world.Step();
+    EXPECT_EQ(Testing::Only(j, "Start"), Journal{});
+    p->SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(Testing::Only(j, "Start"), Journal{"p.Start"});
+}
+
+TEST(Lifecycle, ComponentEnabledDuringAFixedStepStartsBeforeTheUpdatePhase) {
+    World world;
+    Journal j;
+    GameObject* late = world.CreateGameObject("late");
+    late->SetActive(false);
+    AddProbe(late, j, "late");
+    Probe* trigger = AddProbe(world.CreateGameObject("trigger"), j, "trigger");
+    trigger->onFixedUpdate = [late] { late->SetActive(true); };
+    world.Step(2);
+    const auto from = std::find(j.begin(), j.end(), "late.Awake");
+    ASSERT_NE(from, j.end());
+    EXPECT_EQ(Journal(from, j.end()),
+              (Journal{"late.Awake", "late.OnEnable", "late.Start", "trigger.Update", "late.Update",
+                       "trigger.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST(Lifecycle, DisablingAComponentRunsOnDisableAndStopsItsSteps) {
+    World world;
+    Journal j;
+    Probe* p = AddProbe(world.CreateGameObject("o"), j, "p");
+    world.Step();
+    p->SetEnabled(false);
+    EXPECT_EQ(j.back(), "p.OnDisable");
+    const int updates = p->updates;
+    world.Step(3);
+    EXPECT_EQ(p->updates, updates);
+    p->SetEnabled(true);
+    EXPECT_EQ(j.back(), "p.OnEnable");
+    world.Step();
+    EXPECT_EQ(p->updates, updates + 1);
+    EXPECT_EQ(Testing::Only(j, "Start").size(), 1u) << "Start runs once";
+}
+
+TEST(Lifecycle, ComponentsStepByPriorityThenByFirstEnable) {
+    World world;
+    Journal j;
+    GameObject* o = world.CreateGameObject("o");
+    o->SetActive(false);
+    auto add = [&](const char* label, int priority) {
+        Probe* p = AddProbe(o, j, label);
+        p->priority = priority;
+        return p;
+    };
+    add("late", 10);
+    Probe* b = add("b", 0);
+    add("early", -5);
+    Probe* a = add("a", 0);
+    b->SetEnabled(false);  // b is first enabled after a
+    o->SetActive(true);
+    b->SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(Testing::Only(j, "Update"),
+              (Journal{"early.Update", "a.Update", "b.Update", "late.Update"}));
+    // Switching off and on again does not change the order.
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    j.clear();
+    world.Step();
+    EXPECT_EQ(Testing::Only(j, "Update"),
+              (Journal{"early.Update", "a.Update", "b.Update", "late.Update"}));
+}
+
+TEST(Lifecycle, DestroyedObjectGetsNoFurtherStepsAndIsGoneAtTheEndOfTheFrame) {
+    World world;
+    Journal j;
+    GameObject* victim = world.CreateGameObject("victim");
+    Probe* killer = AddProbe(world.CreateGameObject("killer"), j, "killer");
+    Probe* v = AddProbe(victim, j, "victim");
+    AddProbe(victim->CreateChild("inner"), j, "inner");
+    world.Step();
+    j.clear();
+    killer->onUpdate = [&] { world.Destroy(victim); };
+    v->onLateUpdate = [&] { ADD_FAILURE() << "stepped after Destroy"; };
+    world.Step();  // frame 2 holds a fixed step, before the destruction
+    std::erase_if(j, [](const std::string& line) { return line.ends_with("FixedUpdate"); });
+    EXPECT_EQ(j, (Journal{"killer.Update", "killer.LateUpdate", "victim.OnDisable",
+                          "victim.OnDestroy", "inner.OnDisable", "inner.OnDestroy"}));
+    EXPECT_EQ(world.Find("victim"), nullptr);
+    EXPECT_EQ(world.objectCount(), 1u);
+}
+
+TEST(Lifecycle, DestroyAfterSecondsWaitsThenDestroys) {
+    World world;
+    Journal j;
+    GameObject* o = world.CreateGameObject("timed");
+    AddProbe(o, j, "p");
+    world.Destroy(o, 0.5f);
+    world.Step(29);
+    EXPECT_NE(world.Find("timed"), nullptr);
+    world.Step();  // 30 frames = 0.5 s
+    EXPECT_EQ(j.back(), "p.OnDestroy");
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST(Lifecycle, DestroyImmediateRunsTheHooksInsideTheCall) {
+    World world;
+    Journal j;
+    GameObject* parent = world.CreateGameObject("parent");
+    GameObject* o = parent->CreateChild("o");
+    AddProbe(o, j, "p");
+    world.DestroyImmediate(o);
+    EXPECT_EQ(j.back(), "p.OnDestroy");
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+    EXPECT_EQ(world.Find("o"), nullptr);
+}
+
+TEST(Lifecycle, DestroyingOneComponentKeepsItsObject) {
+    World world;
+    Journal j;
+    GameObject* o = world.CreateGameObject("o");
+    Probe* gone = AddProbe(o, j, "gone");
+    AddProbe(o, j, "kept");
+    world.Step();
+    world.Destroy(gone);
+    EXPECT_EQ(o->GetComponent<Probe>()->label, "kept");
+    world.Step();
+    EXPECT_EQ(o->componentCount(), 1u);
+    EXPECT_NE(world.Find("o"), nullptr);
+}
+
+TEST(Lifecycle, NeverAwokenObjectIsDestroyedWithoutHooks) {
+    World world;
+    Journal j;
+    GameObject* o = world.CreateGameObject("dormant");
+    o->SetActive(false);
+    AddProbe(o, j, "p");
+    world.Destroy(o);
+    world.Step();
+    EXPECT_TRUE(j.empty());
+}
