@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace Vellicor::Testing {
+namespace Testing {
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern =
@@ -21,4 +21,4 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, error);
 }
 
-}  // namespace Vellicor::Testing
+}  // namespace Testing

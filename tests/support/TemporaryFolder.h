@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace Vellicor::Testing {
+namespace Testing {
 
 // A fresh, empty folder for one test, removed with everything in it afterwards.
 class TemporaryFolder {
@@ -21,4 +21,4 @@ class TemporaryFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace Vellicor::Testing
+}  // namespace Testing

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/assets/Resources.h"
-#include "support/LogCapture.h"
+#include "support/LogRecorder.h"
 
 namespace Sample {
 
@@ -49,7 +49,7 @@ class ResourcesTest : public ::testing::Test {
         Resources::SetRoot(std::string(VELLICOR_TESTS_DIR) + "/fixtures/assets");
     }
     void TearDown() override { Resources::SetRoot({}); }
-    Vellicor::Testing::LogCapture log;
+    Testing::LogRecorder log;
 };
 
 TEST_F(ResourcesTest, LoadsATypedRecordByPathAndSharesIt) {

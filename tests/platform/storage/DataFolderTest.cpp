@@ -52,7 +52,7 @@ TEST(DataFolder, FollowsTheDesktopConvention) {
 }
 
 TEST(DataFolder, AnExplicitFolderWinsAndIsCreated) {
-    Vellicor::Testing::TemporaryFolder folder;
+    Testing::TemporaryFolder folder;
     DataFolder::SetPath(folder / "nested" / "data");
     EXPECT_EQ(DataFolder::Path(), folder / "nested" / "data");
     EXPECT_TRUE(DataFolder::EnsureExists());

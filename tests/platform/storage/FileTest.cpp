@@ -27,7 +27,7 @@ class FileReplace : public ::testing::Test {
         return names;
     }
 
-    Vellicor::Testing::TemporaryFolder folder;
+    Testing::TemporaryFolder folder;
     std::filesystem::path target = folder / "save.dat";
 };
 
@@ -80,7 +80,7 @@ TEST_F(FileReplace, RemovesOnlyItsOwnStaleTemporaries) {
 }
 
 TEST(FileRead, RefusesMissingAndOversizedFiles) {
-    Vellicor::Testing::TemporaryFolder folder;
+    Testing::TemporaryFolder folder;
     std::string reason;
     EXPECT_FALSE(File::ReadAll(folder / "none", &reason));
     EXPECT_NE(reason.find("none"), std::string::npos);
@@ -91,7 +91,7 @@ TEST(FileRead, RefusesMissingAndOversizedFiles) {
 }
 
 TEST(FileMove, NeverReplacesWhatIsAlreadyThere) {
-    Vellicor::Testing::TemporaryFolder folder;
+    Testing::TemporaryFolder folder;
     ASSERT_TRUE(File::WriteAllAtomic(folder / "a", "A"));
     ASSERT_TRUE(File::WriteAllAtomic(folder / "b", "B"));
     EXPECT_FALSE(File::MoveNoReplace(folder / "a", folder / "b"));

@@ -1,27 +1,27 @@
-#include "support/LogCapture.h"
+#include "support/LogRecorder.h"
 
-namespace Vellicor::Testing {
+namespace Testing {
 
-LogCapture::LogCapture() : previousMinimum_(Platform::Log::minimumLevel()) {
+LogRecorder::LogRecorder() : previousMinimum_(Platform::Log::minimumLevel()) {
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Info);
     Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view text) {
         lines_.push_back({level, std::string(text)});
     });
 }
 
-LogCapture::~LogCapture() {
+LogRecorder::~LogRecorder() {
     Platform::Log::SetSink({});
     Platform::Log::SetMinimumLevel(previousMinimum_);
 }
 
-int LogCapture::Count(Platform::LogLevel level) const {
+int LogRecorder::Count(Platform::LogLevel level) const {
     int count = 0;
     for (const Line& line : lines_)
         count += line.level == level ? 1 : 0;
     return count;
 }
 
-std::string LogCapture::Text(Platform::LogLevel level) const {
+std::string LogRecorder::Text(Platform::LogLevel level) const {
     std::string text;
     for (const Line& line : lines_) {
         if (line.level == level)
@@ -30,11 +30,11 @@ std::string LogCapture::Text(Platform::LogLevel level) const {
     return text;
 }
 
-std::string LogCapture::AllText() const {
+std::string LogRecorder::AllText() const {
     std::string text;
     for (const Line& line : lines_)
         text += line.text + "\n";
     return text;
 }
 
-}  // namespace Vellicor::Testing
+}  // namespace Testing

@@ -5,20 +5,20 @@
 
 #include "platform/core/Log.h"
 
-namespace Vellicor::Testing {
+namespace Testing {
 
 // Collects every log line while it lives (and keeps them off standard error).
-class LogCapture {
+class LogRecorder {
   public:
     struct Line {
         Platform::LogLevel level;
         std::string text;
     };
 
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
+    LogRecorder();
+    ~LogRecorder();
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
 
     const std::vector<Line>& lines() const { return lines_; }
     int Count(Platform::LogLevel level) const;
@@ -32,4 +32,4 @@ class LogCapture {
     Platform::LogLevel previousMinimum_;
 };
 
-}  // namespace Vellicor::Testing
+}  // namespace Testing
