@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "track/ContentValidator.h"
 #include "track/TrackContentLoader.h"
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: validate_content [assets folder]\n";
         return 2;
     }
-    const std::filesystem::path folder = argc == 2 ? argv[1] : VELLICOR_DEFAULT_ASSETS_DIR;
+    const std::filesystem::path folder =
+        argc == 2 ? std::filesystem::path(argv[1]) : Platform::Resources::Root();
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         std::cerr << "validate_content: " << folder.string() << " is not a folder\n";

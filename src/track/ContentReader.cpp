@@ -160,7 +160,8 @@ std::optional<std::string> ContentReader::AssetNameProblem(std::string_view name
 
 bool ContentReader::Expected(const std::string& field, std::string_view expected,
                              const Json& found) {
-    Problem(field, "expected " + std::string(expected) + ", found " + found.type_name());
+    Problem(field,
+            "expected " + std::string(expected) + ", found " + Platform::JsonText::KindName(found));
     return false;
 }
 

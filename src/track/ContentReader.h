@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/math/Vector3.h"
+#include "platform/storage/JsonText.h"
 #include "track/ContentProblem.h"
 #include "track/EnumNames.h"
 
@@ -23,7 +22,7 @@ namespace Vellicor {
  */
 class ContentReader {
   public:
-    using Json = nlohmann::ordered_json;
+    using Json = Platform::Json;
 
     ContentReader(std::string file, std::vector<ContentProblem>& problems)
         : file_(std::move(file)), problems_(problems) {}

@@ -1,13 +1,14 @@
 #include "track/TrackContentLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
+#include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"
+#include "platform/storage/File.h"
+#include "platform/storage/Utf8.h"
 
 namespace Vellicor {
 
@@ -16,13 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // Authored documents are small; anything bigger is not one of ours.
-constexpr std::uintmax_t kReadLimit = 16u << 20;
+constexpr std::size_t kReadLimit = 16u << 20;
 
 std::string PathOf(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name);
 }
 
 }  // namespace
+
+TrackContentLoader::TrackContentLoader() : folder_(Platform::Resources::Root()) {}
 
 TrackContentLoader::TrackContentLoader(std::filesystem::path assetsFolder)
     : folder_(std::move(assetsFolder)) {}
@@ -59,28 +62,23 @@ std::optional<TrackContentLoader::Json> TrackContentLoader::ReadDocument(std::st
                                                                          bool quietWhenMissing) {
     const std::string file = TrackContent::FileOf(path);
     const fs::path full = folder_ / fs::path(file);
-    std::error_code error;
-    if (!fs::is_regular_file(full, error)) {
+    if (!Platform::File::Exists(full)) {
         if (!quietWhenMissing)
             Note({file, "", "missing"});
         return std::nullopt;
     }
-    const std::uintmax_t size = fs::file_size(full, error);
-    if (error || size > kReadLimit) {
-        Note({file, "", error ? "cannot be read" : "larger than 16 MiB"});
+    const std::optional<std::string> text = Platform::File::ReadAll(full, nullptr, kReadLimit);
+    if (!text) {
+        Note({file, "", "cannot be read, or larger than 16 MiB"});
         return std::nullopt;
     }
-    std::ifstream in(full, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        Note({file, "", "cannot be read"});
+    if (!Platform::Utf8::IsValid(*text)) {
+        Note({file, "", "not UTF-8 text"});
         return std::nullopt;
     }
-    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) {
+    std::optional<Json> json = Platform::JsonText::Parse(*text);
+    if (!json)
         Note({file, "", "not valid JSON"});
-        return std::nullopt;
-    }
     return json;
 }
 
@@ -115,7 +113,8 @@ std::shared_ptr<const T> TrackContentLoader::Resolve(ContentReader& reader, cons
     if (need == Need::ListEntry) {
         // A malformed entry is left out like a missing one.
         if (!value.is_string()) {
-            reader.LeftOut(field, std::string("expected a name, found ") + value.type_name());
+            reader.LeftOut(field, std::string("expected a name, found ") +
+                                      Platform::JsonText::KindName(value));
             return nullptr;
         }
         name = value.get<std::string>();

@@ -23,6 +23,8 @@ namespace Vellicor {
  */
 class TrackContentLoader {
   public:
+    // The game's content folder.
+    TrackContentLoader();
     explicit TrackContentLoader(std::filesystem::path assetsFolder);
 
     // Every chunk set and all they name, the tier weights, the factor list,

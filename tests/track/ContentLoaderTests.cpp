@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "support/LogRecorder.h"
 #include "track/EnumNames.h"
 #include "track/TrackContentLoader.h"
 
@@ -17,8 +17,7 @@ const std::filesystem::path kFixture =
 
 class ContentLoader : public ::testing::Test {
   protected:
-    void SetUp() override { Platform::Log::SetMinimumLevel(Platform::LogLevel::None); }
-    void TearDown() override { Platform::Log::SetMinimumLevel(Platform::LogLevel::Info); }
+    Testing::LogRecorder log_;
 
     static const ChunkSet* SetOf(const TrackContent& content, Environment environment) {
         for (const auto& loaded : content.chunkSets) {
@@ -181,16 +180,20 @@ TEST_F(ContentLoader, MissingFolderAndFilesAreProblemsNotFailures) {
     EXPECT_EQ(loader.GetSegmentTemplate("BrimwoldSegment_1"), nullptr);
 }
 
-TEST_F(ContentLoader, ProblemsAreLogged) {
-    std::vector<std::string> lines;
-    Platform::Log::SetMinimumLevel(Platform::LogLevel::Info);
-    Platform::Log::SetSink(
-        [&](Platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+TEST_F(ContentLoader, ProblemsAreLoggedOnce) {
     TrackContentLoader loader(kFixture);
     EXPECT_EQ(loader.GetChunk("No Such Chunk"), nullptr);
-    Platform::Log::SetSink({});
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Spawn/Chunks/No Such Chunk.json"), std::string::npos);
+    EXPECT_EQ(loader.GetChunk("No Such Chunk"), nullptr);
+    ASSERT_EQ(log_.Count(Platform::LogLevel::Error), 1) << log_.AllText();
+    EXPECT_NE(log_.AllText().find("Spawn/Chunks/No Such Chunk.json: missing"), std::string::npos);
+}
+
+TEST_F(ContentLoader, NamesFromCallersStayInsideTheirFolder) {
+    TrackContentLoader loader(kFixture);
+    EXPECT_EQ(loader.GetSegmentTemplate("../Chunks/General Start"), nullptr);
+    EXPECT_EQ(loader.GetChunk("/etc/passwd"), nullptr);
+    EXPECT_EQ(loader.problems().size(), 2u);
+    EXPECT_TRUE(loader.content().chunks.empty());
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,7 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "support/LogRecorder.h"
+#include "support/TemporaryFolder.h"
 #include "track/ContentValidator.h"
 #include "track/TrackContentLoader.h"
 
@@ -31,10 +31,10 @@ std::string Lines(const std::vector<ContentProblem>& problems) {
     return out.str();
 }
 
+// The loader logs what it finds; the tests read the problems instead.
 class QuietLog : public ::testing::Test {
   protected:
-    void SetUp() override { Platform::Log::SetMinimumLevel(Platform::LogLevel::None); }
-    void TearDown() override { Platform::Log::SetMinimumLevel(Platform::LogLevel::Info); }
+    Testing::LogRecorder log_;
 };
 
 using ContentValidation = QuietLog;
@@ -65,17 +65,8 @@ void PrintTo(const BrokenCase& c, std::ostream* out) {
 class BrokenContent : public QuietLog, public ::testing::WithParamInterface<BrokenCase> {
   protected:
     void SetUp() override {
-        QuietLog::SetUp();
-        static int counter = 0;
-        folder_ = fs::temp_directory_path() / ("vellicor-content-" + std::to_string(getpid()) +
-                                               "-" + std::to_string(++counter));
-        fs::remove_all(folder_);
+        folder_ = temporary_ / "content";
         fs::copy(kFixture, folder_, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove_all(folder_, error);
-        QuietLog::TearDown();
     }
 
     void Break(const BrokenCase& c) const {
@@ -95,6 +86,7 @@ class BrokenContent : public QuietLog, public ::testing::WithParamInterface<Brok
         std::ofstream(file) << json.dump(4);
     }
 
+    Testing::TemporaryFolder temporary_;
     fs::path folder_;
 };
 
@@ -186,7 +178,7 @@ const BrokenCase kBrokenCases[] = {
      Set("/objectType", "Decoration"), "Spawn/Segments/GarageSegment_1.json", "objectType",
      "must be Segment"},
     {"LengthAsText", "Spawn/Segments/GarageSegment_1.json", Set("/segmentLength", "60"),
-     "Spawn/Segments/GarageSegment_1.json", "segmentLength", "expected a number, found string"},
+     "Spawn/Segments/GarageSegment_1.json", "segmentLength", "expected a number, found a text"},
     {"MisspeltField", "Spawn/Segments/GarageSegment_1.json", Set("/isStatc", true),
      "Spawn/Segments/GarageSegment_1.json", "isStatc", "unknown field"},
     {"PositionOfTwoNumbers", "Spawn/Segments/GarageSegment_1.json",
