@@ -10,9 +10,13 @@
 namespace Vellicor {
 
 // Names of the values of an enumeration that offers EnumEntries(E) beside it.
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumEntries(e);
+};
 
 // The name of a value; empty when the value is not one of the enumeration's.
-template <class E>
+template <NamedEnum E>
 std::string_view EnumName(E value) {
     for (const auto& entry : EnumEntries(E{})) {
         if (entry.value == value)
@@ -22,7 +26,7 @@ std::string_view EnumName(E value) {
 }
 
 // The name, or the number for a value without one (as log lines want it).
-template <class E>
+template <NamedEnum E>
 std::string EnumToString(E value) {
     const std::string_view name = EnumName(value);
     if (!name.empty())
@@ -31,7 +35,7 @@ std::string EnumToString(E value) {
 }
 
 // The value of an exact, case-sensitive name.
-template <class E>
+template <NamedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {
     for (const auto& entry : EnumEntries(E{})) {
         if (entry.name == name)

@@ -58,13 +58,11 @@ bool TrackContentLoader::Exists(std::string_view path) const {
     return fs::is_regular_file(folder_ / fs::path(TrackContent::FileOf(path)), error);
 }
 
-std::optional<TrackContentLoader::Json> TrackContentLoader::ReadDocument(std::string_view path,
-                                                                         bool quietWhenMissing) {
+std::optional<TrackContentLoader::Json> TrackContentLoader::ReadDocument(std::string_view path) {
     const std::string file = TrackContent::FileOf(path);
     const fs::path full = folder_ / fs::path(file);
     if (!Platform::File::Exists(full)) {
-        if (!quietWhenMissing)
-            Note({file, "", "missing"});
+        Note({file, "", "missing"});
         return std::nullopt;
     }
     const std::optional<std::string> text = Platform::File::ReadAll(full, nullptr, kReadLimit);
@@ -93,7 +91,7 @@ std::shared_ptr<const T> TrackContentLoader::LoadNamed(const std::string& name,
     const std::string path = PathOf(folder, name);
     if (!FirstTry(path))
         return nullptr;  // refused before
-    std::optional<Json> json = ReadDocument(path, false);
+    std::optional<Json> json = ReadDocument(path);
     if (!json)
         return nullptr;
     ContentReader reader(TrackContent::FileOf(path), content_.problems);
@@ -168,7 +166,7 @@ std::shared_ptr<const SegmentTemplateData> TrackContentLoader::GetSegmentTemplat
     const std::string path = PathOf(TrackContent::kSegmentsFolder, name);
     if (!FirstTry(path))
         return nullptr;
-    std::optional<Json> json = ReadDocument(path, false);
+    std::optional<Json> json = ReadDocument(path);
     if (!json)
         return nullptr;
     ContentReader reader(TrackContent::FileOf(path), content_.problems);
@@ -205,7 +203,7 @@ std::vector<std::shared_ptr<const ChunkSet>> TrackContentLoader::LoadChunkSets()
         std::sort(names.begin(), names.end());
         for (const std::string& name : names) {
             const std::string path = PathOf(folder, name);
-            std::optional<Json> json = ReadDocument(path, false);
+            std::optional<Json> json = ReadDocument(path);
             if (!json)
                 continue;
             ContentReader reader(TrackContent::FileOf(path), content_.problems);
@@ -223,7 +221,7 @@ std::vector<std::shared_ptr<const ChunkSet>> TrackContentLoader::LoadChunkSets()
 std::shared_ptr<const LTEP> TrackContentLoader::LoadLTEP() {
     if (!FirstTry(TrackContent::kLTEPPath))
         return content_.ltep;
-    std::optional<Json> json = ReadDocument(TrackContent::kLTEPPath, false);
+    std::optional<Json> json = ReadDocument(TrackContent::kLTEPPath);
     if (!json)
         return nullptr;
     ContentReader reader(TrackContent::FileOf(TrackContent::kLTEPPath), content_.problems);
@@ -261,7 +259,7 @@ std::shared_ptr<const LevelInterestSequence> TrackContentLoader::LoadLevelIntere
     const std::string_view path = TrackContent::kLevelInterestSequencePath;
     if (!FirstTry(path))
         return content_.levelInterestSequence;
-    std::optional<Json> json = ReadDocument(path, false);
+    std::optional<Json> json = ReadDocument(path);
     if (!json)
         return nullptr;
     ContentReader reader(TrackContent::FileOf(path), content_.problems);
@@ -287,7 +285,7 @@ std::shared_ptr<const PoolDictionary> TrackContentLoader::LoadPoolDictionary() {
     const std::string_view path = TrackContent::kPoolDictionaryPath;
     if (!FirstTry(path))
         return content_.poolDictionary;
-    std::optional<Json> json = ReadDocument(path, false);
+    std::optional<Json> json = ReadDocument(path);
     if (!json)
         return nullptr;
     ContentReader reader(TrackContent::FileOf(path), content_.problems);
@@ -381,7 +379,7 @@ std::shared_ptr<const PatternCollection> TrackContentLoader::LoadPatternCollecti
     const std::string_view path = TrackContent::kPatternCollectionPath;
     if (!FirstTry(path))
         return content_.patternCollection;
-    std::optional<Json> json = ReadDocument(path, false);
+    std::optional<Json> json = ReadDocument(path);
     if (!json)
         return nullptr;
     ContentReader reader(TrackContent::FileOf(path), content_.problems);

@@ -51,8 +51,7 @@ class TrackContentLoader {
     using Json = ContentReader::Json;
 
     // The parsed document of a load path, or nullopt with the problem noted.
-    // `quietWhenMissing` leaves a missing file to the asset that names it.
-    std::optional<Json> ReadDocument(std::string_view path, bool quietWhenMissing);
+    std::optional<Json> ReadDocument(std::string_view path);
     bool Exists(std::string_view path) const;
     // Names from callers become paths too; anything but a plain name is refused.
     bool AcceptName(const std::string& name, std::string_view folder);

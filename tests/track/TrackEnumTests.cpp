@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "platform/core/Format.h"
 #include "track/EnumNames.h"
 #include "track/Environment.h"
 #include "track/MapStates.h"
@@ -65,6 +66,9 @@ TEST(TrackEnumNames, NamesThatLeaveTheProgramAreExact) {
     EXPECT_EQ(static_cast<int>(ObjectType::DynamicObstacle), 25);
     EXPECT_EQ(EnumName(SpawnType::LenghtSequence), "LenghtSequence");
     EXPECT_EQ(EnumName(PatterMapState::Generated), "Generated");
+    // Log lines and object names built with the engine's formatting use them too.
+    EXPECT_EQ(Platform::Format("{0} and {1}", ObjectType::Segment, ObjectName::_2X),
+              "Segment and _2X");
 }
 
 TEST(TrackEnumNames, UnusualObjectNamesKeepTheirTextAndValue) {
