@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/core/Log.h"
 #include "platform/storage/File.h"
 #include "platform/storage/Utf8.h"
 

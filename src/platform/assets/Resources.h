@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/storage/JsonReader.h"
 #include "platform/storage/JsonText.h"
 
