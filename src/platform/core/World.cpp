@@ -4,16 +4,25 @@
 #include <cassert>
 
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
 
 namespace Platform {
 
 World::World() { MakeCurrent(); }
 
+// Unloading the world destroys every object as Destroy would, hooks included,
+// so that singletons can forget themselves.
 World::~World() {
-    tearingDown_ = true;
+    MakeCurrent();
     routines_.Clear();
-    // Components may look at each other while they are freed; the objects go
-    // first to last without hooks, as the process would end.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->transform_.parent_ == nullptr && !o->gone_) {
+            MarkDestroyed(o);
+            Finalize(o);
+        }
+    }
+    routines_.Clear();
     graveyard_.clear();
     objects_.clear();
     if (current_ == this) current_ = nullptr;
@@ -217,6 +226,7 @@ void World::StepTicks(std::int64_t frameTicks) {
 
     // 1.
     for (WorldModule* m : modules_) m->BeginFrame();
+    MainThreadQueue::RunPending();
     DeliverNotifications();
     // 2.
     StartPass();

@@ -21,8 +21,8 @@ Probe* AddProbe(GameObject* o, Journal& j, std::string label) {
 }  // namespace
 
 TEST(Lifecycle, ObjectsSwitchedOnTogetherAwakeAndEnableBeforeAnyStart) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* parent = world.CreateGameObject("parent");
     parent->SetActive(false);
     GameObject* child = parent->CreateChild("child");
@@ -41,16 +41,16 @@ TEST(Lifecycle, ObjectsSwitchedOnTogetherAwakeAndEnableBeforeAnyStart) {
 }
 
 TEST(Lifecycle, AwakeAndOnEnableRunInsideAddComponentOnAnActiveObject) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("o");
     AddProbe(o, j, "p");
     EXPECT_EQ(j, (Journal{"p.Awake", "p.OnEnable"}));
 }
 
 TEST(Lifecycle, TemplateStoredInactiveRunsNothingUntilSwitchedOn) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     Template recipe{"Piece", false, [&j](GameObject& root) {
                         AddProbe(&root, j, "root");
                         AddProbe(root.CreateChild("inner"), j, "inner");
@@ -65,8 +65,8 @@ TEST(Lifecycle, TemplateStoredInactiveRunsNothingUntilSwitchedOn) {
 }
 
 TEST(Lifecycle, ActiveTemplateAwakensInsideInstantiateAfterItsBuilderHasRun) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     int valueSeenInAwake = 0;
     struct Holder : Probe {
         int value = 0;
@@ -84,8 +84,8 @@ TEST(Lifecycle, ActiveTemplateAwakensInsideInstantiateAfterItsBuilderHasRun) {
 }
 
 TEST(Lifecycle, SwitchingAParentOffAndOnReachesActiveDescendantsOnly) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* parent = world.CreateGameObject("parent");
     GameObject* on = parent->CreateChild("on");
     GameObject* off = parent->CreateChild("off");
@@ -106,8 +106,8 @@ TEST(Lifecycle, SwitchingAParentOffAndOnReachesActiveDescendantsOnly) {
 }
 
 TEST(Lifecycle, ReparentingUnderAnInactiveParentSwitchesOff) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* shelf = world.CreateGameObject("shelf");
     shelf->SetActive(false);
     GameObject* item = world.CreateGameObject("item");
@@ -120,8 +120,8 @@ TEST(Lifecycle, ReparentingUnderAnInactiveParentSwitchesOff) {
 }
 
 TEST(Lifecycle, ObjectSwitchedOffInsideOnEnableEndsUpOff) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("o");
     o->SetActive(false);
     Probe* first = AddProbe(o, j, "first");
@@ -138,8 +138,8 @@ TEST(Lifecycle, ObjectSwitchedOffInsideOnEnableEndsUpOff) {
 }
 
 TEST(Lifecycle, StartRunsBeforeTheFirstFixedUpdateAndUpdate) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     AddProbe(world.CreateGameObject("o"), j, "p");
     world.Step(2);  // the second 1/60 s frame holds the first fixed step
     EXPECT_EQ(j, (Journal{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate",
@@ -147,8 +147,8 @@ TEST(Lifecycle, StartRunsBeforeTheFirstFixedUpdateAndUpdate) {
 }
 
 TEST(Lifecycle, StartWaitsUntilTheComponentIsActiveAndEnabledAtAStartPass) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("pooled");
     Probe* p = AddProbe(o, j, "p");
     o->SetActive(false);  // switched off right after creation, as the pool does
@@ -165,8 +165,8 @@ TEST(Lifecycle, StartWaitsUntilTheComponentIsActiveAndEnabledAtAStartPass) {
 }
 
 TEST(Lifecycle, ComponentEnabledDuringAFixedStepStartsBeforeTheUpdatePhase) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* late = world.CreateGameObject("late");
     late->SetActive(false);
     AddProbe(late, j, "late");
@@ -181,8 +181,8 @@ TEST(Lifecycle, ComponentEnabledDuringAFixedStepStartsBeforeTheUpdatePhase) {
 }
 
 TEST(Lifecycle, DisablingAComponentRunsOnDisableAndStopsItsSteps) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     Probe* p = AddProbe(world.CreateGameObject("o"), j, "p");
     world.Step();
     p->SetEnabled(false);
@@ -198,8 +198,8 @@ TEST(Lifecycle, DisablingAComponentRunsOnDisableAndStopsItsSteps) {
 }
 
 TEST(Lifecycle, ComponentsStepByPriorityThenByFirstEnable) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("o");
     o->SetActive(false);
     auto add = [&](const char* label, int priority) {
@@ -227,8 +227,8 @@ TEST(Lifecycle, ComponentsStepByPriorityThenByFirstEnable) {
 }
 
 TEST(Lifecycle, DestroyedObjectGetsNoFurtherStepsAndIsGoneAtTheEndOfTheFrame) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* victim = world.CreateGameObject("victim");
     Probe* killer = AddProbe(world.CreateGameObject("killer"), j, "killer");
     Probe* v = AddProbe(victim, j, "victim");
@@ -246,8 +246,8 @@ TEST(Lifecycle, DestroyedObjectGetsNoFurtherStepsAndIsGoneAtTheEndOfTheFrame) {
 }
 
 TEST(Lifecycle, DestroyAfterSecondsWaitsThenDestroys) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("timed");
     AddProbe(o, j, "p");
     world.Destroy(o, 0.5f);
@@ -259,8 +259,8 @@ TEST(Lifecycle, DestroyAfterSecondsWaitsThenDestroys) {
 }
 
 TEST(Lifecycle, DestroyImmediateRunsTheHooksInsideTheCall) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* parent = world.CreateGameObject("parent");
     GameObject* o = parent->CreateChild("o");
     AddProbe(o, j, "p");
@@ -271,8 +271,8 @@ TEST(Lifecycle, DestroyImmediateRunsTheHooksInsideTheCall) {
 }
 
 TEST(Lifecycle, DestroyingOneComponentKeepsItsObject) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("o");
     Probe* gone = AddProbe(o, j, "gone");
     AddProbe(o, j, "kept");
@@ -285,8 +285,8 @@ TEST(Lifecycle, DestroyingOneComponentKeepsItsObject) {
 }
 
 TEST(Lifecycle, NeverAwokenObjectIsDestroyedWithoutHooks) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("dormant");
     o->SetActive(false);
     AddProbe(o, j, "p");
