@@ -47,11 +47,11 @@ Encryption::Encryption(std::string_view password)
 
 Encryption::Encryption(std::string_view password, std::string_view saltValue,
                        std::string_view initVector)
-    : _initVectorBytes(initVector.begin(), initVector.end()),
-      _keyBytes(DeriveKey(password, saltValue)) {}
+    : _InitVectorBytes(initVector.begin(), initVector.end()),
+      _KeyBytes(DeriveKey(password, saltValue)) {}
 
 Encryption::~Encryption() {
-    Cipher::Wipe(_keyBytes);
+    Cipher::Wipe(_KeyBytes);
 }
 
 int Encryption::keyDerivations() {
@@ -61,7 +61,7 @@ int Encryption::keyDerivations() {
 
 std::string Encryption::Encrypt(std::string_view plainText) const {
     const std::vector<std::uint8_t> cipher =
-        Cipher::Aes256CbcEncrypt(_keyBytes, _initVectorBytes, Cipher::Bytes(plainText));
+        Cipher::Aes256CbcEncrypt(_KeyBytes, _InitVectorBytes, Cipher::Bytes(plainText));
     if (cipher.empty())
         return {};
     return Platform::Base64::Encode(cipher);
@@ -81,7 +81,7 @@ std::optional<std::string> Encryption::TryDecrypt(std::string_view encryptedText
         return std::nullopt;
     }
     std::optional<std::vector<std::uint8_t>> plain =
-        Cipher::Aes256CbcDecrypt(_keyBytes, _initVectorBytes, *cipher);
+        Cipher::Aes256CbcDecrypt(_KeyBytes, _InitVectorBytes, *cipher);
     if (!plain) {
         if (failure)
             *failure = Failure::Cipher;

@@ -36,6 +36,6 @@ class Encryption {
     static int keyDerivations();
 
   private:
-    std::vector<std::uint8_t> _initVectorBytes;
-    std::vector<std::uint8_t> _keyBytes;
+    std::vector<std::uint8_t> _InitVectorBytes;
+    std::vector<std::uint8_t> _KeyBytes;
 };
