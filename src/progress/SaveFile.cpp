@@ -53,9 +53,17 @@ SaveFile::LoadResult SaveFile::Decode(std::string_view content, const Encryption
 
 SaveFile::LoadResult SaveFile::Load(const std::filesystem::path& path, const Encryption& encryption,
                                     bool encrypt) {
-    if (!Platform::File::Exists(path))
-        return LoadResult{};
     std::string reason;
+    const std::optional<bool> exists = Platform::File::CheckExists(path, &reason);
+    if (!exists) {
+        // Taking this for "no save" would write a new one over the player's.
+        LoadResult result;
+        result.outcome = Outcome::Unreadable;
+        result.reason = reason;
+        return result;
+    }
+    if (!*exists)
+        return LoadResult{};
     const std::optional<std::string> content = Platform::File::ReadAll(path, &reason, kReadLimit);
     if (!content) {
         LoadResult result;

@@ -227,6 +227,16 @@ TEST_F(GameDataManagerTest, ASceneFileNameThatIsAPathIsRefused) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+TEST_F(GameDataManagerTest, ASaveThatCannotBeLookedUpIsNotTakenForNone) {
+    Testing::LogRecorder log;
+    GameDataManager* manager =
+        Launch([](GameDataManager& m) { m.dataFileName = std::string(300, 'n'); });
+    ExpectFirstRunValues(manager->gameData, false);
+    // Only the load's error: no new save is attempted over one that may be there.
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.AllText();
+    EXPECT_NE(log.AllText().find("cannot look for"), std::string::npos) << log.AllText();
+}
+
 // A valid save's JSON with one change made to it.
 std::string EditedRecordJson(const std::function<void(Platform::Json&)>& edit) {
     GameData data;

@@ -101,6 +101,16 @@ bool File::Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, error);
 }
 
+std::optional<bool> File::CheckExists(const std::filesystem::path& path, std::string* reason) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    if (error) {
+        SetReason(reason, "cannot look for " + path.string() + ": " + error.message());
+        return std::nullopt;
+    }
+    return exists;
+}
+
 std::optional<std::string> File::ReadAll(const std::filesystem::path& path, std::string* reason,
                                          std::size_t limit) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -22,6 +22,10 @@ class File {
     static constexpr std::size_t kDefaultReadLimit = 64u << 20;
 
     static bool Exists(const std::filesystem::path& path);
+    // The same, but nullopt (with `reason`) when the system cannot tell, so that
+    // a caller about to create the file does not take an error for absence.
+    static std::optional<bool> CheckExists(const std::filesystem::path& path,
+                                           std::string* reason = nullptr);
     // The whole content; nullopt when it cannot be read or is larger than `limit` bytes.
     static std::optional<std::string> ReadAll(const std::filesystem::path& path,
                                               std::string* reason = nullptr,

@@ -90,6 +90,17 @@ TEST(FileRead, RefusesMissingAndOversizedFiles) {
     EXPECT_EQ(File::ReadAll(folder / "big")->size(), 1000u);
 }
 
+TEST(FileExists, TellsAbsenceApartFromNotKnowing) {
+    Testing::TemporaryFolder folder;
+    ASSERT_TRUE(File::WriteAllAtomic(folder / "here", "x"));
+    EXPECT_EQ(File::CheckExists(folder / "here"), true);
+    EXPECT_EQ(File::CheckExists(folder / "absent"), false);
+    // A name longer than the system allows cannot be looked up at all.
+    std::string reason;
+    EXPECT_EQ(File::CheckExists(folder / std::string(300, 'n'), &reason), std::nullopt);
+    EXPECT_NE(reason.find("nnnn"), std::string::npos) << reason;
+}
+
 TEST(FileMove, NeverReplacesWhatIsAlreadyThere) {
     Testing::TemporaryFolder folder;
     ASSERT_TRUE(File::WriteAllAtomic(folder / "a", "A"));
