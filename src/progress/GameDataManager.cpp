@@ -82,6 +82,7 @@ void GameDataManager::FileDataInitialization() {
     }
     gameData.buildVersion = Platform::Application::version();
     WriteRecord();
+    recordReady_ = true;
 }
 
 void GameDataManager::SaveGameData() {
@@ -169,19 +170,25 @@ void GameDataManager::AdoptRecord(SaveFile::LoadResult& read) {
 }
 
 // Never overwrites the unreadable file: it is renamed first, or, when that
-// fails, nothing is written for the rest of the session.
+// fails, nothing is written for the rest of the session. A record already in
+// play is the player's progress and stays; only at start is a new one begun.
 void GameDataManager::RecoverFromUnreadableFile(const std::string& reason) {
     std::string asideReason;
     const auto aside = SaveFile::KeepAside(dataFilePath, Platform::Clock::UtcNow(), &asideReason);
+    const char* next = recordReady_ ? "the current progress" : "a new save";
     if (aside) {
         Platform::Log::Error("Save file ", dataFilePath, " cannot be read (", reason,
-                             "); kept it as ", aside->filename().string(),
-                             " and started a new save");
+                             "); kept it as ", aside->filename().string(), " and saved ", next,
+                             " in its place");
     } else {
         writesBlocked_ = true;
         Platform::Log::Error("Save file ", dataFilePath, " cannot be read (", reason,
-                             ") nor moved aside (", asideReason,
-                             "); playing on a new save that is not written, so the file stays");
+                             ") nor moved aside (", asideReason, "); playing on ", next,
+                             " that is not written, so the file stays");
+    }
+    if (recordReady_) {
+        WriteRecord();
+        return;
     }
     gameData = GameData{};
     SetInitialValues();

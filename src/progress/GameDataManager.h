@@ -84,6 +84,8 @@ class GameDataManager : public Platform::Component {
 
     // Set when an unreadable file could not be moved aside: writing would overwrite it.
     bool writesBlocked_ = false;
+    // Set once the creation step has the record: from then on it is the player's progress.
+    bool recordReady_ = false;
 };
 
 }  // namespace Vellicor

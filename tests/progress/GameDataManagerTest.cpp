@@ -361,6 +361,25 @@ TEST_F(GameDataManagerTest, ASecondBadFileTheSameSecondIsKeptBesideTheFirst) {
     EXPECT_EQ(AsideFiles().size(), 2u);
 }
 
+TEST_F(GameDataManagerTest, ALaterLoadOfADamagedFileKeepsTheProgressInPlay) {
+    GameDataManager* manager = Launch();
+    manager->gameData.resource.totalCoins = 4321;
+    manager->SaveGameData();
+    manager->gameData.resource.totalGems = 77;
+    ASSERT_TRUE(File::WriteAllAtomic(SavePath(), "damaged"));
+
+    Testing::LogRecorder log;
+    manager->StartCoroutine(manager->LoadGameData());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.AllText();
+    EXPECT_EQ(manager->gameData.resource.totalCoins, 4321);
+    EXPECT_EQ(manager->gameData.resource.totalGems, 77);
+    ASSERT_EQ(AsideFiles().size(), 1u);
+    EXPECT_EQ(File::ReadAll(AsideFiles()[0]), "damaged");
+    const SaveFile::LoadResult file = ReadBack();
+    ASSERT_EQ(file.outcome, SaveFile::Outcome::Loaded);
+    EXPECT_EQ(file.data.resource.totalGems, 77);
+}
+
 TEST_F(GameDataManagerTest, AFailedWriteKeepsThePreviousSave) {
     GameDataManager* manager = Launch();
     manager->gameData.resource.totalCoins = 111;
