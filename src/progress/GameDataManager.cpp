@@ -300,6 +300,23 @@ void GameDataManager::FitListsToContent() {
             fitted.push_back("achievementProgress");
         }
     }
+    // Without an owned and a selected character there is nobody to run with.
+    const bool noneSelected =
+        !gameData.selectedCharacterID || gameData.selectedCharacterID->empty();
+    if (gameData.unlockedCharacterIDs.empty() || noneSelected) {
+        const auto characters =
+            Platform::Resources::Load<CharacterIdentifier>(CharacterIdentifier::kPath);
+        if (gameData.unlockedCharacterIDs.empty() && characters &&
+            !characters->characters.empty()) {
+            gameData.unlockedCharacterIDs = {characters->characters.front().uniqueId};
+            fitted.push_back("unlockedCharacterIDs");
+        }
+        if (noneSelected && !gameData.unlockedCharacterIDs.empty()) {
+            gameData.selectedCharacterID = gameData.unlockedCharacterIDs.front();
+            Platform::Log::Warning(
+                "Save file: no character was selected; selected the first owned");
+        }
+    }
     for (const char* list : fitted) {
         Platform::Log::Warning("Save file: the list ", list,
                                " did not match the content; fitted it");

@@ -25,7 +25,8 @@ namespace Vellicor {
  * read (not Base64, another key, damaged, not a record) is moved aside as
  * "<file name>.corrupt-<UTC time>" with one error in the log before a new save
  * starts. A readable record missing fields keeps their construction values;
- * the lists that the content sizes are fitted to it.
+ * the lists that the content sizes are fitted to it, and a save that owns or
+ * selects no character gets the first one.
  */
 class GameDataManager : public Platform::Component {
   public:
@@ -79,7 +80,8 @@ class GameDataManager : public Platform::Component {
     ReadOutcome ReadRecord();
     void AdoptRecord(SaveFile::LoadResult& read);
     void RecoverFromUnreadableFile(const std::string& reason);
-    // Brings the lists that the content sizes to the content's lengths.
+    // Brings the lists that the content sizes to the content's lengths, and
+    // gives an owned and a selected character to a save that lacks them.
     void FitListsToContent();
 
     // Set when an unreadable file could not be moved aside: writing would overwrite it.

@@ -282,6 +282,8 @@ TEST_F(GameDataManagerTest, EveryBadFileEndsInACompleteRecordWithTheFileKept) {
              j["achievementProgress"] = Platform::Json::array();
              j["missionProgress"]["missionsCompleted"] = {true};
              j["missionProgress"]["currentMissionProgressCount"] = {5, 6, 7, 8, 9};
+             j["unlockedCharacterIDs"] = Platform::Json::array();
+             j["selectedCharacterID"] = nullptr;
          })),
          Expect::Kept},
         {"wrong-typed field", cipher.Encrypt(EditedRecordJson([](Platform::Json& j) {
@@ -313,6 +315,8 @@ TEST_F(GameDataManagerTest, EveryBadFileEndsInACompleteRecordWithTheFileKept) {
         EXPECT_EQ(d.achievementProgress.size(), achievements->achievement.size());
         EXPECT_EQ(d.missionProgress.missionsCompleted.size(), 4u);
         EXPECT_EQ(d.missionProgress.currentMissionProgressCount.size(), 4u);
+        EXPECT_EQ(d.unlockedCharacterIDs, std::vector<std::string>{"runner_001"});
+        EXPECT_EQ(d.selectedCharacterID, "runner_001");
 
         const auto aside = AsideFiles();
         switch (c.expect) {
