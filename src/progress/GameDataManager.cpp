@@ -22,6 +22,8 @@ namespace Vellicor {
 namespace {
 
 constexpr const char* kDefaultDataFileName = "vellicor-game-data";
+// Enough to see what is wrong with a damaged save without a flood at start.
+constexpr std::size_t kMaxReportedProblems = 20;
 
 // The file name stays a plain name inside the data folder.
 bool IsPlainFileName(const std::string& name) {
@@ -158,9 +160,14 @@ GameDataManager::ReadOutcome GameDataManager::ReadRecord() {
 
 void GameDataManager::AdoptRecord(SaveFile::LoadResult& read) {
     gameData = std::move(read.data);
-    for (const auto& problem : read.report.problems) {
-        Platform::Log::Warning("Save file: field ", Platform::JsonReadReport::Describe(problem),
+    const auto& problems = read.report.problems;
+    for (std::size_t i = 0; i < problems.size() && i < kMaxReportedProblems; ++i) {
+        Platform::Log::Warning("Save file: field ", Platform::JsonReadReport::Describe(problems[i]),
                                "; it keeps its starting value");
+    }
+    if (problems.size() > kMaxReportedProblems) {
+        Platform::Log::Warning("Save file: ", problems.size() - kMaxReportedProblems,
+                               " more fields keep their starting values");
     }
     if (!read.report.missing.empty()) {
         Platform::Log::Info("Save file: ", read.report.missing.size(),

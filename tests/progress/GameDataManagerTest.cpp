@@ -357,6 +357,17 @@ TEST_F(GameDataManagerTest, EveryBadFileEndsInACompleteRecordWithTheFileKept) {
     }
 }
 
+TEST_F(GameDataManagerTest, ASaveWithManyBadValuesIsReportedBriefly) {
+    const Encryption cipher(SaveCipherSettings::Defaults().password);
+    ASSERT_TRUE(
+        File::WriteAllAtomic(SavePath(), cipher.Encrypt(EditedRecordJson([](Platform::Json& j) {
+            j["rewardDayProgress"] = std::vector<std::string>(5000, "bad");
+        }))));
+    Testing::LogRecorder log;
+    EXPECT_EQ(Launch()->gameData.resource.totalCoins, 4321);
+    EXPECT_LE(log.Count(LogLevel::Warning), 40) << log.AllText();
+}
+
 TEST_F(GameDataManagerTest, ASecondBadFileTheSameSecondIsKeptBesideTheFirst) {
     ASSERT_TRUE(File::WriteAllAtomic(SavePath(), "damaged"));
     Launch();
