@@ -211,7 +211,9 @@ TEST_F(GameDataManagerTest, ALaterCopyDestroysItselfAndLeavesTheRecord) {
     GameDataManager* first = Launch();
     first->gameData.resource.totalGems = 77;
     Platform::GameObject* other = world->CreateGameObject("Second GameDataManager");
+    const int writesBefore = writes;
     auto* second = other->AddComponent<GameDataManager>();
+    EXPECT_EQ(writes, writesBefore);  // the copy neither loads nor saves
     EXPECT_TRUE(other->isDestroyed());
     EXPECT_TRUE(second->dataFilePath.empty());
     EXPECT_EQ(GameDataManager::instance, first);
