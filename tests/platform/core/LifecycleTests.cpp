@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/World.h"
 #include "support/Probe.h"
@@ -56,8 +57,11 @@ TEST(Lifecycle, TemplateStoredInactiveRunsNothingUntilSwitchedOn) {
                         AddProbe(root.CreateChild("inner"), j, "inner");
                     }};
     GameObject* piece = world.Instantiate(recipe);
+    GameObject* placed =
+        world.Instantiate(recipe, Platform::Vector3(0, 0, 5), Platform::Quaternion::identity);
     world.Step(3);
     EXPECT_FALSE(piece->activeSelf());
+    EXPECT_FALSE(placed->activeSelf());
     EXPECT_TRUE(j.empty());
 
     piece->SetActive(true);
@@ -89,19 +93,22 @@ TEST(Lifecycle, SwitchingAParentOffAndOnReachesActiveDescendantsOnly) {
     GameObject* parent = world.CreateGameObject("parent");
     GameObject* on = parent->CreateChild("on");
     GameObject* off = parent->CreateChild("off");
+    AddProbe(parent, j, "p1");
+    AddProbe(parent, j, "p2");
     AddProbe(on, j, "on");
     off->SetActive(false);
     AddProbe(off, j, "off");
     j.clear();
 
     parent->SetActive(false);
-    EXPECT_EQ(j, (Journal{"on.OnDisable"}));
+    EXPECT_EQ(j, (Journal{"p1.OnDisable", "p2.OnDisable", "on.OnDisable"}))
+        << "components in order, then children";
     EXPECT_FALSE(on->activeInHierarchy());
     EXPECT_TRUE(on->activeSelf());
 
     j.clear();
     parent->SetActive(true);
-    EXPECT_EQ(j, (Journal{"on.OnEnable"}));
+    EXPECT_EQ(j, (Journal{"p1.OnEnable", "p2.OnEnable", "on.OnEnable"}));
     EXPECT_FALSE(off->activeInHierarchy());
 }
 
@@ -144,6 +151,42 @@ TEST(Lifecycle, StartRunsBeforeTheFirstFixedUpdateAndUpdate) {
     world.Step(2);  // the second 1/60 s frame holds the first fixed step
     EXPECT_EQ(j, (Journal{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate",
                           "p.FixedUpdate", "p.Update", "p.LateUpdate"}));
+
+    // Switched on between frames: started at the top of a frame that holds a fixed step.
+    World other;
+    Journal k;
+    AddProbe(other.CreateGameObject("q"), k, "q");
+    other.StepSeconds(0.02);
+    EXPECT_EQ(k, (Journal{"q.Awake", "q.OnEnable", "q.Start", "q.FixedUpdate", "q.Update",
+                          "q.LateUpdate"}));
+}
+
+TEST(Lifecycle, ComponentSwitchedOnMidFrameStepsOnlyAfterItsStart) {
+    struct Case {
+        const char* what;
+        double frameSeconds;  // of the frame in which `late` is switched on
+        bool inFixedUpdate;
+    };
+    for (const Case& c : {Case{"in an Update", 1.0 / 60.0, false},
+                          Case{"in the first of two fixed steps", 0.04, true}}) {
+        SCOPED_TRACE(c.what);
+        World world;
+        Journal j;
+        GameObject* late = world.CreateGameObject("late");
+        late->SetActive(false);
+        AddProbe(late, j, "late");
+        auto* trigger = world.CreateGameObject("trigger")->AddComponent<Probe>();
+        std::function<void()> switchOn = [late] { late->SetActive(true); };
+        (c.inFixedUpdate ? trigger->onFixedUpdate : trigger->onUpdate) = [&switchOn] {
+            if (switchOn) std::exchange(switchOn, nullptr)();
+        };
+        world.StepSeconds(0.0);  // starts the trigger
+        world.StepSeconds(c.frameSeconds);
+        world.Step();
+        ASSERT_GE(j.size(), 3u);
+        EXPECT_EQ(Journal(j.begin(), j.begin() + 3),
+                  (Journal{"late.Awake", "late.OnEnable", "late.Start"}));
+    }
 }
 
 TEST(Lifecycle, StartWaitsUntilTheComponentIsActiveAndEnabledAtAStartPass) {
@@ -178,6 +221,43 @@ TEST(Lifecycle, ComponentEnabledDuringAFixedStepStartsBeforeTheUpdatePhase) {
     EXPECT_EQ(Journal(from, j.end()),
               (Journal{"late.Awake", "late.OnEnable", "late.Start", "trigger.Update", "late.Update",
                        "trigger.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST(Lifecycle, DisabledComponentAndInactiveObjectGetNoSteps) {
+    struct Case {
+        const char* what;
+        void (*act)(Probe*);
+    };
+    for (const Case& c :
+         {Case{"component disabled", [](Probe* p) { p->SetEnabled(false); }},
+          Case{"object switched off", [](Probe* p) { p->gameObject()->SetActive(false); }},
+          Case{"parent switched off",
+               [](Probe* p) { p->transform()->parent()->gameObject()->SetActive(false); }}}) {
+        SCOPED_TRACE(c.what);
+        World world;
+        Probe* p = world.CreateGameObject("parent")->CreateChild("o")->AddComponent<Probe>();
+        world.Step(2);
+        c.act(p);
+        const int fixed = p->fixedUpdates, updates = p->updates, late = p->lateUpdates;
+        world.Step(6);
+        EXPECT_EQ(p->fixedUpdates, fixed);
+        EXPECT_EQ(p->updates, updates);
+        EXPECT_EQ(p->lateUpdates, late);
+    }
+}
+
+TEST(Lifecycle, DisabledComponentAwakesWithItsObjectButIsNeitherEnabledNorDisabled) {
+    World world;
+    Journal j;
+    GameObject* o = world.CreateGameObject("o");
+    o->SetActive(false);
+    AddProbe(o, j, "p")->SetEnabled(false);
+    o->SetActive(true);
+    EXPECT_EQ(j, Journal{"p.Awake"});
+    o->SetActive(false);
+    o->SetActive(true);
+    world.Step();
+    EXPECT_EQ(j, Journal{"p.Awake"});
 }
 
 TEST(Lifecycle, DisablingAComponentRunsOnDisableAndStopsItsSteps) {
@@ -221,9 +301,23 @@ TEST(Lifecycle, ComponentsStepByPriorityThenByFirstEnable) {
     a->SetEnabled(false);
     a->SetEnabled(true);
     j.clear();
-    world.Step();
+    world.Step();  // holds a fixed step
     EXPECT_EQ(Testing::Only(j, "Update"),
               (Journal{"early.Update", "a.Update", "b.Update", "late.Update"}));
+    EXPECT_EQ(Testing::Only(j, "FixedUpdate"),
+              (Journal{"early.FixedUpdate", "a.FixedUpdate", "b.FixedUpdate", "late.FixedUpdate"}));
+
+    // The first enable counts, not the Start: c is enabled before d but starts after it.
+    GameObject* other = world.CreateGameObject("other");
+    Probe* c = AddProbe(other, j, "c");
+    c->SetEnabled(false);
+    AddProbe(other, j, "d");
+    world.Step();
+    c->SetEnabled(true);
+    j.clear();
+    world.Step();
+    EXPECT_EQ(Testing::Only(j, "Update"), (Journal{"early.Update", "a.Update", "b.Update",
+                                                   "c.Update", "d.Update", "late.Update"}));
 }
 
 TEST(Lifecycle, DestroyedObjectGetsNoFurtherStepsAndIsGoneAtTheEndOfTheFrame) {
@@ -255,6 +349,13 @@ TEST(Lifecycle, DestroyAfterSecondsWaitsThenDestroys) {
     EXPECT_NE(world.Find("timed"), nullptr);
     world.Step();  // 30 frames = 0.5 s
     EXPECT_EQ(j.back(), "p.OnDestroy");
+    EXPECT_EQ(world.objectCount(), 0u);
+
+    // Gone before its time: the timed destroy is forgotten (ASan sees any later touch).
+    GameObject* early = world.CreateGameObject("early");
+    world.Destroy(early, 0.1f);
+    world.DestroyImmediate(early);
+    world.Step(10);
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
