@@ -144,6 +144,46 @@ TEST(Lifecycle, ObjectSwitchedOffInsideOnEnableEndsUpOff) {
     EXPECT_EQ(Testing::Only(j, "Start"), Journal{});
 }
 
+TEST(Lifecycle, ComponentEnabledByASiblingsAwakeAwakesBeforeItsOnEnable) {
+    World world;
+    Journal j;
+    GameObject* o = world.CreateGameObject("o");
+    o->SetActive(false);
+    Probe* first = AddProbe(o, j, "first");
+    Probe* second = AddProbe(o, j, "second");
+    second->SetEnabled(false);
+    first->onAwake = [second] { second->SetEnabled(true); };
+    o->SetActive(true);
+    EXPECT_EQ(j, (Journal{"first.Awake", "second.Awake", "second.OnEnable", "first.OnEnable"}));
+}
+
+// A child that leaves its parent from inside a hook must not make the parent's
+// switch skip the next child.
+TEST(Lifecycle, ChildLeavingInsideAHookDoesNotHideItsSibling) {
+    for (const bool switchingOn : {true, false}) {
+        SCOPED_TRACE(switchingOn ? "switching on" : "switching off");
+        World world;
+        Journal j;
+        GameObject* parent = world.CreateGameObject("parent");
+        GameObject* leaver = parent->CreateChild("leaver");
+        GameObject* sibling = parent->CreateChild("sibling");
+        if (switchingOn) parent->SetActive(false);
+        Probe* l = leaver->AddComponent<Probe>();
+        Probe* s = AddProbe(sibling, j, "sibling");
+        (switchingOn ? l->onEnable : l->onDisable) = [leaver] {
+            leaver->transform()->SetParent(nullptr);
+        };
+        world.Step();
+        j.clear();
+        parent->SetActive(switchingOn);
+        EXPECT_EQ(j, switchingOn ? (Journal{"sibling.Awake", "sibling.OnEnable"})
+                                 : (Journal{"sibling.OnDisable"}));
+        const int updates = s->updates;
+        world.Step();
+        EXPECT_EQ(s->updates, updates + (switchingOn ? 1 : 0));
+    }
+}
+
 TEST(Lifecycle, StartRunsBeforeTheFirstFixedUpdateAndUpdate) {
     World world;
     Journal j;
@@ -357,6 +397,45 @@ TEST(Lifecycle, DestroyAfterSecondsWaitsThenDestroys) {
     world.DestroyImmediate(early);
     world.Step(10);
     EXPECT_EQ(world.objectCount(), 0u);
+}
+
+// Hooks that run while a hierarchy goes may move or destroy its members; what
+// goes must be cut from what stays (ASan sees any dangling link).
+TEST(Lifecycle, HierarchyChangedByItsOwnDestructionHooksLeavesNothingDangling) {
+    enum class Change { MoveOut, DestroyAtOnce, MoveIn };
+    for (const Change change : {Change::MoveOut, Change::DestroyAtOnce, Change::MoveIn}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        World world;
+        Journal j;
+        GameObject* pool = world.CreateGameObject("pool");
+        GameObject* parent = world.CreateGameObject("parent");
+        GameObject* first = parent->CreateChild("first");
+        Probe* f = first->AddComponent<Probe>();
+        Probe* second = AddProbe(parent->CreateChild("second"), j, "second");
+        switch (change) {
+            case Change::MoveOut:  // into the pool, on the way out
+                f->onDisable = [first, pool] { first->transform()->SetParent(pool->transform()); };
+                break;
+            case Change::DestroyAtOnce:
+                f->onDestroy = [&world, first] { world.DestroyImmediate(first); };
+                break;
+            case Change::MoveIn:  // the pool under a child that has already gone
+                second->onDestroy = [first, pool] {
+                    pool->transform()->SetParent(first->transform());
+                };
+                break;
+        }
+        world.Step();
+        j.clear();
+        world.Destroy(parent);
+        world.Step();
+        EXPECT_EQ(j, (Journal{"second.OnDisable", "second.OnDestroy"}));
+        EXPECT_EQ(pool->transform()->childCount(), 0);
+        EXPECT_EQ(pool->transform()->parent(), nullptr);
+        EXPECT_EQ(world.objectCount(), 1u);
+        pool->transform()->SetPosition(Platform::Vector3(1, 0, 0));
+        world.Step();
+    }
 }
 
 TEST(Lifecycle, DestroyImmediateRunsTheHooksInsideTheCall) {
