@@ -1,6 +1,8 @@
 // The frame: fixed steps from integer time, phase-aware deltaTime, the cap.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/World.h"
 #include "support/Probe.h"
 
@@ -128,6 +130,31 @@ TEST(Frame, DeltaTimeIsTheFixedStepInsideFixedStepsAndInRoutinesTheyResume) {
     for (float d : c->fixedDeltas) EXPECT_FLOAT_EQ(d, 0.02f);
     for (float d : c->routineDeltas) EXPECT_FLOAT_EQ(d, 0.02f);
     for (float d : c->updateDeltas) EXPECT_FLOAT_EQ(d, 1.0f / 60.0f);
+}
+
+TEST(Frame, DelaysTooLongToCountAreNeverReached) {
+    struct Waiter : Probe {
+        int calls = 0;
+        bool resumed = false;
+        void Call() { ++calls; }
+        Routine Wait(float s) {
+            co_await Platform::Seconds(s);
+            resumed = true;
+        }
+    };
+    for (const float s : {1e10f, std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(s);
+        World world;
+        auto* w = world.CreateGameObject("o")->AddComponent<Waiter>();
+        w->Invoke(&Waiter::Call, s);
+        w->StartCoroutine(w->Wait(s));
+        world.Destroy(world.CreateGameObject("timed"), s);
+        world.Step(5);
+        EXPECT_EQ(w->calls, 0);
+        EXPECT_FALSE(w->resumed);
+        EXPECT_EQ(world.objectCount(), 2u);
+    }
 }
 
 TEST(Frame, LongFrameIsCappedAtAThirdOfASecond) {
