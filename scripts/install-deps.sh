@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
+    libssl-dev nlohmann-json3-dev
+    clang libclang-rt-dev
 )
 
 missing=()

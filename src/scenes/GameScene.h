@@ -1,8 +1,25 @@
 #pragma once
 
+namespace Platform {
+class Button;
+class GameObject;
+}  // namespace Platform
+
+namespace Vellicor {
+class GameManager;
+}
+
 namespace Vellicor::Scenes {
 
-// Builds the game scene into the current world.
-void BuildGameScene();
+// What the rest of the program needs to find in the game scene.
+struct GameScene {
+    GameManager* gameManager = nullptr;
+    Platform::GameObject* player = nullptr;
+    Platform::Button* playButton = nullptr;
+};
+
+// Builds the game scene into the current world: every manager, the interface
+// panels the managers use, and the runner.
+GameScene BuildGameScene();
 
 }  // namespace Vellicor::Scenes

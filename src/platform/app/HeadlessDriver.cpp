@@ -5,11 +5,13 @@
 
 namespace Platform {
 
-std::int64_t HeadlessDriver::Run(World& world, std::int64_t frames) {
+std::int64_t HeadlessDriver::Run(World& world, std::int64_t frames,
+                                 const std::function<void()>& afterFrame) {
     std::int64_t stepped = 0;
     while ((frames < 0 || stepped < frames) && !Application::isQuitRequested()) {
         world.Step();
         ++stepped;
+        if (afterFrame) afterFrame();
     }
     return stepped;
 }

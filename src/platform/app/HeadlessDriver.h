@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace Platform {
 
@@ -12,8 +13,9 @@ class HeadlessDriver {
 public:
     // Steps `frames` frames, or until the application asks to quit when `frames`
     // is negative (a quit request also ends a counted run early). Returns the
-    // number of frames stepped.
-    static std::int64_t Run(World& world, std::int64_t frames);
+    // number of frames stepped. `afterFrame` runs after each frame, when given.
+    static std::int64_t Run(World& world, std::int64_t frames,
+                            const std::function<void()>& afterFrame = {});
 };
 
 }  // namespace Platform

@@ -6,11 +6,13 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/core/EnumNames.h"
+
 namespace Platform {
 
 // Texts of values as the game shows and logs them: floats in their shortest
-// exact form, bools as "True" / "False", enumerations by name when the type
-// offers `EnumName(value)`, else by number.
+// exact form, bools as "True" / "False", enumerations by name when they have
+// one (see EnumNames.h), else by number.
 std::string ToText(std::string_view s);
 std::string ToText(const std::string& s);
 std::string ToText(const char* s);
@@ -30,11 +32,11 @@ std::string ToText(T value) {
 template <class E>
     requires std::is_enum_v<E>
 std::string ToText(E value) {
-    if constexpr (requires { EnumName(value); }) {
-        return std::string(EnumName(value));
-    } else {
-        return ToText(static_cast<std::underlying_type_t<E>>(value));
+    if constexpr (NamedEnum<E>) {
+        const std::string_view name = NameOf(value);
+        if (!name.empty()) return std::string(name);
     }
+    return ToText(static_cast<std::underlying_type_t<E>>(value));
 }
 
 namespace Detail {

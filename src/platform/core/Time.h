@@ -24,8 +24,12 @@ public:
     static constexpr std::int64_t kHeadlessFrameTicks = kTicksPerSecond / 60;  // 1/60 s
     static constexpr std::int64_t kMaximumFrameTicks = kTicksPerSecond / 3;    // cap on one frame
 
+    // A delay too long to count (infinity included) is never reached rather
+    // than wrapping round to "at once"; NaN counts as no delay.
     static std::int64_t SecondsToTicks(double seconds) {
-        return seconds <= 0 ? 0 : static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond));
+        if (!(seconds > 0)) return 0;
+        if (seconds >= static_cast<double>(kNeverTicks) / kTicksPerSecond) return kNeverTicks;
+        return static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond));
     }
     static double TicksToSeconds(std::int64_t ticks) {
         return static_cast<double>(ticks) / kTicksPerSecond;
@@ -45,6 +49,8 @@ public:
 
 private:
     friend class World;
+    // Half the range, so that now plus the longest delay cannot overflow.
+    static constexpr std::int64_t kNeverTicks = INT64_MAX / 2;
     static inline TimeState state_{};
 };
 

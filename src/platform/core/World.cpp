@@ -4,16 +4,42 @@
 #include <cassert>
 
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
 
 namespace Platform {
 
+namespace {
+
+// Visits an object's children in order until `visit` says stop. A hook may move,
+// add or remove children on the way; when the list has changed it is walked
+// again from the start, which is safe because a second visit runs no hooks.
+template <class Visit>
+void ForEachChild(GameObject* object, Visit visit) {
+    const std::vector<Transform*>& children = object->transform()->children();
+    for (std::size_t i = 0; i < children.size();) {
+        Transform* child = children[i];
+        if (!visit(child->gameObject())) return;
+        i = i < children.size() && children[i] == child ? i + 1 : 0;
+    }
+}
+
+}  // namespace
+
 World::World() { MakeCurrent(); }
 
+// Unloading the world destroys every object as Destroy would, hooks included,
+// so that singletons can forget themselves.
 World::~World() {
-    tearingDown_ = true;
+    MakeCurrent();
     routines_.Clear();
-    // Components may look at each other while they are freed; the objects go
-    // first to last without hooks, as the process would end.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->transform_.parent_ == nullptr && !o->gone_) {
+            MarkDestroyed(o);
+            Finalize(o);
+        }
+    }
+    routines_.Clear();
     graveyard_.clear();
     movedTransforms_.clear();
     objects_.clear();
@@ -131,10 +157,10 @@ void World::RunEnableHooks(GameObject* object) {
             if (!object->activeInHierarchy_ || object->destroyed_) return;
         }
     }
-    for (std::size_t i = 0; i < object->transform_.children_.size(); ++i) {
-        RunEnableHooks(object->transform_.children_[i]->gameObject());
-        if (!object->activeInHierarchy_) return;
-    }
+    ForEachChild(object, [&](GameObject* child) {
+        RunEnableHooks(child);
+        return object->activeInHierarchy_;
+    });
 }
 
 void World::RunDisableHooks(GameObject* object) {
@@ -149,9 +175,10 @@ void World::RunDisableHooks(GameObject* object) {
             routines_.StopAll(c);
         }
     }
-    for (std::size_t i = 0; i < object->transform_.children_.size(); ++i) {
-        RunDisableHooks(object->transform_.children_[i]->gameObject());
-    }
+    ForEachChild(object, [this](GameObject* child) {
+        RunDisableHooks(child);
+        return true;
+    });
 }
 
 void World::AwakeAndEnable(Component* c) {
@@ -188,6 +215,10 @@ void World::SetComponentEnabled(Component* c, bool value) {
     c->enabled_ = value;
     if (c->destroyed_ || !c->gameObject_->activeInHierarchy_) return;
     if (value && !c->enabledState_) {
+        if (!c->awoken_) {  // switched on by an earlier sibling's Awake
+            AwakeAndEnable(c);
+            return;
+        }
         EnterEnabledState(c);
         c->OnEnable();
     } else if (!value && c->enabledState_) {
@@ -220,6 +251,7 @@ void World::StepTicks(std::int64_t frameTicks) {
 
     // 1.
     RunModules(&WorldModule::BeginFrame);
+    MainThreadQueue::RunPending();
     DeliverNotifications();
     // 2.
     StartPass();
@@ -450,9 +482,10 @@ void World::FinalizeHooks(GameObject* object) {
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
         FinalizeComponent(object->components_[i].get());
     }
-    for (std::size_t i = 0; i < object->transform_.children_.size(); ++i) {
-        FinalizeHooks(object->transform_.children_[i]->gameObject());
-    }
+    ForEachChild(object, [this](GameObject* child) {
+        FinalizeHooks(child);
+        return true;
+    });
     object->gone_ = true;
     std::erase_if(timedDestroys_, [object](const TimedDestroy& t) { return t.object == object; });
 }
@@ -499,6 +532,19 @@ void World::Sweep() {
     std::erase_if(pendingStart_, finalized);
     routines_.Sweep();
     graveyard_.clear();
+    // A destruction hook may have moved a going object under one that stays, or
+    // the other way round: cut those links before the memory goes. A child that
+    // stays becomes a root, so its world pose changes.
+    for (const auto& o : objects_) {
+        if (!o->gone_) continue;
+        Transform& t = o->transform_;
+        if (t.parent_ != nullptr && !t.parent_->gameObject()->gone_) t.Detach();
+        for (Transform* child : t.children_) {
+            if (child->gameObject()->gone_) continue;
+            child->parent_ = nullptr;
+            child->NoteMoved();
+        }
+    }
     std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
         if (!o->gone_) return false;
         UnlistMoved(&o->transform_);

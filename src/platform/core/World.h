@@ -19,8 +19,9 @@ namespace Platform {
  * The world: every scene object, and the frame that steps them.
  *
  * One frame, in this order:
- *   1. modules' BeginFrame (input is sampled), then queued focus and pause
- *      notifications are delivered;
+ *   1. modules' BeginFrame (input is sampled), then the work that outside
+ *      services posted to the main thread, then queued focus and pause
+ *      notifications;
  *   2. start pass;
  *   3. as many fixed steps as the accumulated frame time holds (0.02 s each):
  *      FixedUpdate, modules' AfterFixedStep (trigger contacts), then routines
@@ -181,7 +182,6 @@ private:
     std::int64_t fixedAccumulator_ = 0;
     std::int64_t lastFrameTicks_ = 0;
     bool sweepNeeded_ = false;
-    bool tearingDown_ = false;
 };
 
 template <class T>

@@ -12,6 +12,9 @@ class Device {
 public:
     static const std::string& model() { return model_; }
     static void SetModel(std::string model) { model_ = std::move(model); }
+    // One identifier per installation (kept in the data folder by the game's launcher).
+    static const std::string& uniqueIdentifier() { return uniqueIdentifier_; }
+    static void SetUniqueIdentifier(std::string id) { uniqueIdentifier_ = std::move(id); }
     static GraphicsDeviceType graphicsDeviceType() { return graphicsDeviceType_; }
     static void SetGraphicsDeviceType(GraphicsDeviceType type) { graphicsDeviceType_ = type; }
     // Restores the desktop defaults.
@@ -21,6 +24,7 @@ public:
 
 private:
     static inline std::string model_ = kDesktopModel;
+    static inline std::string uniqueIdentifier_ = "00000000-0000-0000-0000-000000000000";
     static inline GraphicsDeviceType graphicsDeviceType_ = GraphicsDeviceType::OpenGLCore;
 };
 

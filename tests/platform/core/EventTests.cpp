@@ -73,3 +73,15 @@ TEST(Event, HandlerThatUnsubscribesItselfRunsOnceAndLeaves) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(back.Count(), 0);
 }
+
+TEST(Event, EachCallableHasAKeyOfItsOwn) {
+    std::vector<std::string> out;
+    Event<> tap;
+    const Platform::EventKey first = tap.Add([&] { out.push_back("first"); });
+    tap.Add([&] { out.push_back("second"); });
+    EXPECT_TRUE(tap.Remove(first));
+    EXPECT_FALSE(tap.Remove(first)) << "already gone: nothing else is taken";
+    EXPECT_EQ(tap.Count(), 1);
+    tap.Invoke();
+    EXPECT_EQ(out, std::vector<std::string>{"second"});
+}

@@ -1,6 +1,8 @@
 // The frame: fixed steps from integer time, phase-aware deltaTime, the cap.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/World.h"
 #include "support/Probe.h"
 
@@ -34,6 +36,61 @@ TEST(Frame, SixtyHertzFramesAndFiftyHertzStepsNeverDrift) {
     EXPECT_DOUBLE_EQ(world.time(), 100.0);
 }
 
+// Every phase of one frame that holds a fixed step, as the world runs them.
+TEST(Frame, OneFrameRunsItsPhasesInOrder) {
+    struct Recorder : Platform::WorldModule {
+        Testing::Journal* j;
+        explicit Recorder(Testing::Journal* journal) : j(journal) {}
+        void BeginFrame() override { j->push_back("input"); }
+        void AfterFixedStep() override { j->push_back("trigger contacts"); }
+        void AnimationUpdate() override { j->push_back("animation"); }
+        void Render() override { j->push_back("render"); }
+    };
+    struct Phases : Probe {
+        Routine Wait(const char* what, int kind) {
+            if (kind == 0) co_await Platform::NextFixedStep();
+            if (kind == 1) co_await Platform::NextFrame();
+            if (kind == 2) co_await Platform::Seconds(0.0f);
+            if (kind == 3) co_await Platform::Until([] { return true; });
+            journal->push_back(what);
+        }
+        void Delayed() { journal->push_back("delayed call"); }
+    };
+    struct Dying : Platform::Component {
+        Testing::Journal* j = nullptr;
+        void OnDestroy() override { j->push_back("destruction"); }
+    };
+
+    World world;
+    Testing::Journal j;
+    Recorder recorder(&j);
+    world.AddModule(&recorder);
+    auto* p = world.CreateGameObject("p")->AddComponent<Phases>();
+    p->journal = &j;
+    p->label = "p";
+    Platform::GameObject* late = world.CreateGameObject("late");
+    late->SetActive(false);
+    late->AddComponent<Probe>(&j, "late");
+    p->onFixedUpdate = [late] { late->SetActive(true); };
+    p->StartCoroutine(p->Wait("fixed-step routine", 0));
+    p->StartCoroutine(p->Wait("next-frame routine", 1));
+    p->StartCoroutine(p->Wait("seconds routine", 2));
+    p->StartCoroutine(p->Wait("until routine", 3));
+    p->Invoke(&Phases::Delayed, 0.0f);
+    Platform::GameObject* victim = world.CreateGameObject("victim");
+    victim->AddComponent<Dying>()->j = &j;
+    world.Destroy(victim);
+    j.clear();
+
+    world.StepSeconds(0.02);
+    EXPECT_EQ(j, (Testing::Journal{"input", "p.Start", "p.FixedUpdate", "late.Awake",
+                                   "late.OnEnable", "trigger contacts", "fixed-step routine",
+                                   "late.Start", "p.Update", "late.Update", "next-frame routine",
+                                   "seconds routine", "until routine", "delayed call", "animation",
+                                   "p.LateUpdate", "late.LateUpdate", "render", "destruction"}));
+    world.RemoveModule(&recorder);
+}
+
 struct StepCase {
     double frameSeconds;
     int fixedSteps;
@@ -64,12 +121,40 @@ INSTANTIATE_TEST_SUITE_P(Frames, FixedStepsPerFrame,
 TEST(Frame, DeltaTimeIsTheFixedStepInsideFixedStepsAndInRoutinesTheyResume) {
     World world;
     auto* c = world.CreateGameObject("o")->AddComponent<Counter>();
+    float startDelta = 0.0f;
+    c->onStart = [&startDelta] { startDelta = Time::deltaTime(); };
     c->StartCoroutine(c->CountFixedSteps());
     world.Step(12);
+    EXPECT_FLOAT_EQ(startDelta, 1.0f / 60.0f) << "the start pass at the top of the frame";
     ASSERT_FALSE(c->fixedDeltas.empty());
     for (float d : c->fixedDeltas) EXPECT_FLOAT_EQ(d, 0.02f);
     for (float d : c->routineDeltas) EXPECT_FLOAT_EQ(d, 0.02f);
     for (float d : c->updateDeltas) EXPECT_FLOAT_EQ(d, 1.0f / 60.0f);
+}
+
+TEST(Frame, DelaysTooLongToCountAreNeverReached) {
+    struct Waiter : Probe {
+        int calls = 0;
+        bool resumed = false;
+        void Call() { ++calls; }
+        Routine Wait(float s) {
+            co_await Platform::Seconds(s);
+            resumed = true;
+        }
+    };
+    for (const float s : {1e10f, std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(s);
+        World world;
+        auto* w = world.CreateGameObject("o")->AddComponent<Waiter>();
+        w->Invoke(&Waiter::Call, s);
+        w->StartCoroutine(w->Wait(s));
+        world.Destroy(world.CreateGameObject("timed"), s);
+        world.Step(5);
+        EXPECT_EQ(w->calls, 0);
+        EXPECT_FALSE(w->resumed);
+        EXPECT_EQ(world.objectCount(), 2u);
+    }
 }
 
 TEST(Frame, LongFrameIsCappedAtAThirdOfASecond) {

@@ -21,12 +21,16 @@ struct Pooled : Testing::Probe {
 TEST(Invoke, ZeroDelayReachesASwitchedOffObjectInTheNextFrame) {
     World world;
     auto* p = world.CreateGameObject("piece")->AddComponent<Pooled>();
+    auto* disabled = world.CreateGameObject("other")->AddComponent<Pooled>();
     world.Step();  // frame 1
     p->Invoke(&Pooled::ResetObject, 0.0f);
     p->gameObject()->SetActive(false);  // returned to the pool right after
+    disabled->Invoke(&Pooled::ResetObject, 0.0f);
+    disabled->SetEnabled(false);
     EXPECT_TRUE(p->resets.empty()) << "never inside the call";
     world.Step();
     EXPECT_EQ(p->resets, (std::vector<std::int64_t>{2}));
+    EXPECT_EQ(disabled->resets, (std::vector<std::int64_t>{2}));
     world.Step(3);
     EXPECT_EQ(p->resets.size(), 1u);
 }
@@ -52,16 +56,30 @@ TEST(Invoke, DelayIsPlainGameTime) {
 }
 
 TEST(Invoke, DroppedWhenTheComponentIsDestroyed) {
-    World world;
-    GameObject* o = world.CreateGameObject("piece");
-    auto* p = o->AddComponent<Pooled>();
-    std::vector<std::int64_t>* resets = &p->resets;
-    p->Invoke(&Pooled::ResetObject, 0.0f);
-    world.Destroy(o);
-    EXPECT_FALSE(p->IsInvoking());
-    world.Step(2);  // the component is gone: the call must not run (ASan would see it)
-    (void)resets;
-    EXPECT_EQ(world.objectCount(), 0u);
+    struct Counted : Platform::Component {
+        int* calls = nullptr;
+        void Call() { ++*calls; }
+    };
+    for (const float delay : {0.0f, 0.1f}) {
+        for (const bool wholeObject : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "delay " << delay << ", object " << wholeObject);
+            World world;
+            int calls = 0;
+            GameObject* o = world.CreateGameObject("piece");
+            auto* c = o->AddComponent<Counted>();
+            c->calls = &calls;
+            c->Invoke(&Counted::Call, delay);
+            if (wholeObject) {
+                world.Destroy(o);
+            } else {
+                world.Destroy(c);
+            }
+            EXPECT_FALSE(c->IsInvoking());
+            world.Step(10);  // past the delay, and past the memory going (ASan sees a late call)
+            EXPECT_EQ(calls, 0);
+            EXPECT_EQ(world.objectCount(), wholeObject ? 0u : 1u);
+        }
+    }
 }
 
 TEST(Invoke, CancelByMemberOrAll) {

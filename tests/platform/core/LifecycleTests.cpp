@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/World.h"
 #include "support/Probe.h"
@@ -21,8 +22,8 @@ Probe* AddProbe(GameObject* o, Journal& j, std::string label) {
 }  // namespace
 
 TEST(Lifecycle, ObjectsSwitchedOnTogetherAwakeAndEnableBeforeAnyStart) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* parent = world.CreateGameObject("parent");
     parent->SetActive(false);
     GameObject* child = parent->CreateChild("child");
@@ -41,23 +42,26 @@ TEST(Lifecycle, ObjectsSwitchedOnTogetherAwakeAndEnableBeforeAnyStart) {
 }
 
 TEST(Lifecycle, AwakeAndOnEnableRunInsideAddComponentOnAnActiveObject) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("o");
     AddProbe(o, j, "p");
     EXPECT_EQ(j, (Journal{"p.Awake", "p.OnEnable"}));
 }
 
 TEST(Lifecycle, TemplateStoredInactiveRunsNothingUntilSwitchedOn) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     Template recipe{"Piece", false, [&j](GameObject& root) {
                         AddProbe(&root, j, "root");
                         AddProbe(root.CreateChild("inner"), j, "inner");
                     }};
     GameObject* piece = world.Instantiate(recipe);
+    GameObject* placed =
+        world.Instantiate(recipe, Platform::Vector3(0, 0, 5), Platform::Quaternion::identity);
     world.Step(3);
     EXPECT_FALSE(piece->activeSelf());
+    EXPECT_FALSE(placed->activeSelf());
     EXPECT_TRUE(j.empty());
 
     piece->SetActive(true);
@@ -65,8 +69,8 @@ TEST(Lifecycle, TemplateStoredInactiveRunsNothingUntilSwitchedOn) {
 }
 
 TEST(Lifecycle, ActiveTemplateAwakensInsideInstantiateAfterItsBuilderHasRun) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     int valueSeenInAwake = 0;
     struct Holder : Probe {
         int value = 0;
@@ -84,30 +88,33 @@ TEST(Lifecycle, ActiveTemplateAwakensInsideInstantiateAfterItsBuilderHasRun) {
 }
 
 TEST(Lifecycle, SwitchingAParentOffAndOnReachesActiveDescendantsOnly) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* parent = world.CreateGameObject("parent");
     GameObject* on = parent->CreateChild("on");
     GameObject* off = parent->CreateChild("off");
+    AddProbe(parent, j, "p1");
+    AddProbe(parent, j, "p2");
     AddProbe(on, j, "on");
     off->SetActive(false);
     AddProbe(off, j, "off");
     j.clear();
 
     parent->SetActive(false);
-    EXPECT_EQ(j, (Journal{"on.OnDisable"}));
+    EXPECT_EQ(j, (Journal{"p1.OnDisable", "p2.OnDisable", "on.OnDisable"}))
+        << "components in order, then children";
     EXPECT_FALSE(on->activeInHierarchy());
     EXPECT_TRUE(on->activeSelf());
 
     j.clear();
     parent->SetActive(true);
-    EXPECT_EQ(j, (Journal{"on.OnEnable"}));
+    EXPECT_EQ(j, (Journal{"p1.OnEnable", "p2.OnEnable", "on.OnEnable"}));
     EXPECT_FALSE(off->activeInHierarchy());
 }
 
 TEST(Lifecycle, ReparentingUnderAnInactiveParentSwitchesOff) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* shelf = world.CreateGameObject("shelf");
     shelf->SetActive(false);
     GameObject* item = world.CreateGameObject("item");
@@ -120,8 +127,8 @@ TEST(Lifecycle, ReparentingUnderAnInactiveParentSwitchesOff) {
 }
 
 TEST(Lifecycle, ObjectSwitchedOffInsideOnEnableEndsUpOff) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("o");
     o->SetActive(false);
     Probe* first = AddProbe(o, j, "first");
@@ -137,18 +144,94 @@ TEST(Lifecycle, ObjectSwitchedOffInsideOnEnableEndsUpOff) {
     EXPECT_EQ(Testing::Only(j, "Start"), Journal{});
 }
 
-TEST(Lifecycle, StartRunsBeforeTheFirstFixedUpdateAndUpdate) {
+TEST(Lifecycle, ComponentEnabledByASiblingsAwakeAwakesBeforeItsOnEnable) {
     World world;
     Journal j;
+    GameObject* o = world.CreateGameObject("o");
+    o->SetActive(false);
+    Probe* first = AddProbe(o, j, "first");
+    Probe* second = AddProbe(o, j, "second");
+    second->SetEnabled(false);
+    first->onAwake = [second] { second->SetEnabled(true); };
+    o->SetActive(true);
+    EXPECT_EQ(j, (Journal{"first.Awake", "second.Awake", "second.OnEnable", "first.OnEnable"}));
+}
+
+// A child that leaves its parent from inside a hook must not make the parent's
+// switch skip the next child.
+TEST(Lifecycle, ChildLeavingInsideAHookDoesNotHideItsSibling) {
+    for (const bool switchingOn : {true, false}) {
+        SCOPED_TRACE(switchingOn ? "switching on" : "switching off");
+        World world;
+        Journal j;
+        GameObject* parent = world.CreateGameObject("parent");
+        GameObject* leaver = parent->CreateChild("leaver");
+        GameObject* sibling = parent->CreateChild("sibling");
+        if (switchingOn) parent->SetActive(false);
+        Probe* l = leaver->AddComponent<Probe>();
+        Probe* s = AddProbe(sibling, j, "sibling");
+        (switchingOn ? l->onEnable : l->onDisable) = [leaver] {
+            leaver->transform()->SetParent(nullptr);
+        };
+        world.Step();
+        j.clear();
+        parent->SetActive(switchingOn);
+        EXPECT_EQ(j, switchingOn ? (Journal{"sibling.Awake", "sibling.OnEnable"})
+                                 : (Journal{"sibling.OnDisable"}));
+        const int updates = s->updates;
+        world.Step();
+        EXPECT_EQ(s->updates, updates + (switchingOn ? 1 : 0));
+    }
+}
+
+TEST(Lifecycle, StartRunsBeforeTheFirstFixedUpdateAndUpdate) {
+    Journal j;  // outlives the world, whose teardown still reports
+    World world;
     AddProbe(world.CreateGameObject("o"), j, "p");
     world.Step(2);  // the second 1/60 s frame holds the first fixed step
     EXPECT_EQ(j, (Journal{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate",
                           "p.FixedUpdate", "p.Update", "p.LateUpdate"}));
+
+    // Switched on between frames: started at the top of a frame that holds a fixed step.
+    World other;
+    Journal k;
+    AddProbe(other.CreateGameObject("q"), k, "q");
+    other.StepSeconds(0.02);
+    EXPECT_EQ(k, (Journal{"q.Awake", "q.OnEnable", "q.Start", "q.FixedUpdate", "q.Update",
+                          "q.LateUpdate"}));
+}
+
+TEST(Lifecycle, ComponentSwitchedOnMidFrameStepsOnlyAfterItsStart) {
+    struct Case {
+        const char* what;
+        double frameSeconds;  // of the frame in which `late` is switched on
+        bool inFixedUpdate;
+    };
+    for (const Case& c : {Case{"in an Update", 1.0 / 60.0, false},
+                          Case{"in the first of two fixed steps", 0.04, true}}) {
+        SCOPED_TRACE(c.what);
+        World world;
+        Journal j;
+        GameObject* late = world.CreateGameObject("late");
+        late->SetActive(false);
+        AddProbe(late, j, "late");
+        auto* trigger = world.CreateGameObject("trigger")->AddComponent<Probe>();
+        std::function<void()> switchOn = [late] { late->SetActive(true); };
+        (c.inFixedUpdate ? trigger->onFixedUpdate : trigger->onUpdate) = [&switchOn] {
+            if (switchOn) std::exchange(switchOn, nullptr)();
+        };
+        world.StepSeconds(0.0);  // starts the trigger
+        world.StepSeconds(c.frameSeconds);
+        world.Step();
+        ASSERT_GE(j.size(), 3u);
+        EXPECT_EQ(Journal(j.begin(), j.begin() + 3),
+                  (Journal{"late.Awake", "late.OnEnable", "late.Start"}));
+    }
 }
 
 TEST(Lifecycle, StartWaitsUntilTheComponentIsActiveAndEnabledAtAStartPass) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("pooled");
     Probe* p = AddProbe(o, j, "p");
     o->SetActive(false);  // switched off right after creation, as the pool does
@@ -165,8 +248,8 @@ TEST(Lifecycle, StartWaitsUntilTheComponentIsActiveAndEnabledAtAStartPass) {
 }
 
 TEST(Lifecycle, ComponentEnabledDuringAFixedStepStartsBeforeTheUpdatePhase) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* late = world.CreateGameObject("late");
     late->SetActive(false);
     AddProbe(late, j, "late");
@@ -180,9 +263,46 @@ TEST(Lifecycle, ComponentEnabledDuringAFixedStepStartsBeforeTheUpdatePhase) {
                        "trigger.LateUpdate", "late.LateUpdate"}));
 }
 
-TEST(Lifecycle, DisablingAComponentRunsOnDisableAndStopsItsSteps) {
+TEST(Lifecycle, DisabledComponentAndInactiveObjectGetNoSteps) {
+    struct Case {
+        const char* what;
+        void (*act)(Probe*);
+    };
+    for (const Case& c :
+         {Case{"component disabled", [](Probe* p) { p->SetEnabled(false); }},
+          Case{"object switched off", [](Probe* p) { p->gameObject()->SetActive(false); }},
+          Case{"parent switched off",
+               [](Probe* p) { p->transform()->parent()->gameObject()->SetActive(false); }}}) {
+        SCOPED_TRACE(c.what);
+        World world;
+        Probe* p = world.CreateGameObject("parent")->CreateChild("o")->AddComponent<Probe>();
+        world.Step(2);
+        c.act(p);
+        const int fixed = p->fixedUpdates, updates = p->updates, late = p->lateUpdates;
+        world.Step(6);
+        EXPECT_EQ(p->fixedUpdates, fixed);
+        EXPECT_EQ(p->updates, updates);
+        EXPECT_EQ(p->lateUpdates, late);
+    }
+}
+
+TEST(Lifecycle, DisabledComponentAwakesWithItsObjectButIsNeitherEnabledNorDisabled) {
     World world;
     Journal j;
+    GameObject* o = world.CreateGameObject("o");
+    o->SetActive(false);
+    AddProbe(o, j, "p")->SetEnabled(false);
+    o->SetActive(true);
+    EXPECT_EQ(j, Journal{"p.Awake"});
+    o->SetActive(false);
+    o->SetActive(true);
+    world.Step();
+    EXPECT_EQ(j, Journal{"p.Awake"});
+}
+
+TEST(Lifecycle, DisablingAComponentRunsOnDisableAndStopsItsSteps) {
+    Journal j;  // outlives the world, whose teardown still reports
+    World world;
     Probe* p = AddProbe(world.CreateGameObject("o"), j, "p");
     world.Step();
     p->SetEnabled(false);
@@ -198,8 +318,8 @@ TEST(Lifecycle, DisablingAComponentRunsOnDisableAndStopsItsSteps) {
 }
 
 TEST(Lifecycle, ComponentsStepByPriorityThenByFirstEnable) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("o");
     o->SetActive(false);
     auto add = [&](const char* label, int priority) {
@@ -221,14 +341,28 @@ TEST(Lifecycle, ComponentsStepByPriorityThenByFirstEnable) {
     a->SetEnabled(false);
     a->SetEnabled(true);
     j.clear();
-    world.Step();
+    world.Step();  // holds a fixed step
     EXPECT_EQ(Testing::Only(j, "Update"),
               (Journal{"early.Update", "a.Update", "b.Update", "late.Update"}));
+    EXPECT_EQ(Testing::Only(j, "FixedUpdate"),
+              (Journal{"early.FixedUpdate", "a.FixedUpdate", "b.FixedUpdate", "late.FixedUpdate"}));
+
+    // The first enable counts, not the Start: c is enabled before d but starts after it.
+    GameObject* other = world.CreateGameObject("other");
+    Probe* c = AddProbe(other, j, "c");
+    c->SetEnabled(false);
+    AddProbe(other, j, "d");
+    world.Step();
+    c->SetEnabled(true);
+    j.clear();
+    world.Step();
+    EXPECT_EQ(Testing::Only(j, "Update"), (Journal{"early.Update", "a.Update", "b.Update",
+                                                   "c.Update", "d.Update", "late.Update"}));
 }
 
 TEST(Lifecycle, DestroyedObjectGetsNoFurtherStepsAndIsGoneAtTheEndOfTheFrame) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* victim = world.CreateGameObject("victim");
     Probe* killer = AddProbe(world.CreateGameObject("killer"), j, "killer");
     Probe* v = AddProbe(victim, j, "victim");
@@ -246,8 +380,8 @@ TEST(Lifecycle, DestroyedObjectGetsNoFurtherStepsAndIsGoneAtTheEndOfTheFrame) {
 }
 
 TEST(Lifecycle, DestroyAfterSecondsWaitsThenDestroys) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("timed");
     AddProbe(o, j, "p");
     world.Destroy(o, 0.5f);
@@ -256,11 +390,57 @@ TEST(Lifecycle, DestroyAfterSecondsWaitsThenDestroys) {
     world.Step();  // 30 frames = 0.5 s
     EXPECT_EQ(j.back(), "p.OnDestroy");
     EXPECT_EQ(world.objectCount(), 0u);
+
+    // Gone before its time: the timed destroy is forgotten (ASan sees any later touch).
+    GameObject* early = world.CreateGameObject("early");
+    world.Destroy(early, 0.1f);
+    world.DestroyImmediate(early);
+    world.Step(10);
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+// Hooks that run while a hierarchy goes may move or destroy its members; what
+// goes must be cut from what stays (ASan sees any dangling link).
+TEST(Lifecycle, HierarchyChangedByItsOwnDestructionHooksLeavesNothingDangling) {
+    enum class Change { MoveOut, DestroyAtOnce, MoveIn };
+    for (const Change change : {Change::MoveOut, Change::DestroyAtOnce, Change::MoveIn}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        World world;
+        Journal j;
+        GameObject* pool = world.CreateGameObject("pool");
+        GameObject* parent = world.CreateGameObject("parent");
+        GameObject* first = parent->CreateChild("first");
+        Probe* f = first->AddComponent<Probe>();
+        Probe* second = AddProbe(parent->CreateChild("second"), j, "second");
+        switch (change) {
+            case Change::MoveOut:  // into the pool, on the way out
+                f->onDisable = [first, pool] { first->transform()->SetParent(pool->transform()); };
+                break;
+            case Change::DestroyAtOnce:
+                f->onDestroy = [&world, first] { world.DestroyImmediate(first); };
+                break;
+            case Change::MoveIn:  // the pool under a child that has already gone
+                second->onDestroy = [first, pool] {
+                    pool->transform()->SetParent(first->transform());
+                };
+                break;
+        }
+        world.Step();
+        j.clear();
+        world.Destroy(parent);
+        world.Step();
+        EXPECT_EQ(j, (Journal{"second.OnDisable", "second.OnDestroy"}));
+        EXPECT_EQ(pool->transform()->childCount(), 0);
+        EXPECT_EQ(pool->transform()->parent(), nullptr);
+        EXPECT_EQ(world.objectCount(), 1u);
+        pool->transform()->SetPosition(Platform::Vector3(1, 0, 0));
+        world.Step();
+    }
 }
 
 TEST(Lifecycle, DestroyImmediateRunsTheHooksInsideTheCall) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* parent = world.CreateGameObject("parent");
     GameObject* o = parent->CreateChild("o");
     AddProbe(o, j, "p");
@@ -271,8 +451,8 @@ TEST(Lifecycle, DestroyImmediateRunsTheHooksInsideTheCall) {
 }
 
 TEST(Lifecycle, DestroyingOneComponentKeepsItsObject) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("o");
     Probe* gone = AddProbe(o, j, "gone");
     AddProbe(o, j, "kept");
@@ -285,8 +465,8 @@ TEST(Lifecycle, DestroyingOneComponentKeepsItsObject) {
 }
 
 TEST(Lifecycle, NeverAwokenObjectIsDestroyedWithoutHooks) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("dormant");
     o->SetActive(false);
     AddProbe(o, j, "p");

@@ -139,6 +139,20 @@ TEST(Routine, UntilIsCheckedOnceAFrame) {
     EXPECT_EQ(r->log, Journal{"flag@6"});
 }
 
+TEST(Routine, FrameWaitsAwaitedInAnUpdateResumeInTheNextFrame) {
+    World world;
+    Runner* r = MakeRunner(world);  // frame 1
+    r->flag = true;
+    r->onUpdate = [r] {
+        if (Time::frameCount() != 2) return;
+        r->StartCoroutine(r->Steps("s", 1));
+        r->StartCoroutine(r->WaitSeconds(0.0f));
+        r->StartCoroutine(r->WaitFlag());
+    };
+    world.Step(2);
+    EXPECT_EQ(r->log, (Journal{"s0@2", "send@3", "waited@3", "flag@3"}));
+}
+
 TEST(Routine, AwaitingAnotherRoutineResumesInTheFrameItEnds) {
     World world;
     Runner* r = MakeRunner(world);  // frame 1

@@ -36,6 +36,7 @@ TEST(World, SearchesSeeActiveObjectsUnlessAskedOtherwise) {
     EXPECT_EQ(world.FindObjectsOfType<Marker>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<Marker>(true).size(), 2u);
     a->SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
     EXPECT_EQ(Platform::FindObjectOfType<Marker>(), nullptr);
     EXPECT_EQ(Platform::FindObjectOfType<Marker>(true), a->GetComponent<Marker>());
 }
@@ -53,8 +54,13 @@ TEST(World, ComponentsInChildrenSelfFirstThenDepthFirst) {
     left->SetActive(false);
     EXPECT_EQ(root->GetComponentInChildren<Marker>(), m2);
     EXPECT_EQ(root->GetComponentInChildren<Marker>(true), m1);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(), (std::vector<Marker*>{m2}));
     auto* own = root->AddComponent<Marker>();
+    root->AddComponent<Marker>();
+    EXPECT_EQ(root->GetComponent<Marker>(), own) << "the first in component order";
     EXPECT_EQ(root->GetComponentInChildren<Marker>(), own);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).front(), own);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).at(2), m1);
     EXPECT_EQ(leftInner->GetComponentInParent<Marker>(), m1);
 }
 

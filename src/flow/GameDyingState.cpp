@@ -1,0 +1,52 @@
+#include "flow/GameDyingState.h"
+
+#include "flow/RunContext.h"
+#include "ui/screens/GameOverUIWaitTimer.h"
+#include "ui/shell/SelectedUIControlller.h"
+
+namespace Vellicor {
+
+void GameDyingState::OnStateEnter(GameState* from) {
+    EnterFrom(from);
+    const GameSessionData& s = Session();
+    const bool gemsUsedUp = s.gemUseCount >= s.gemLimitCount;
+    // A TV device never offers the video continue.
+    const bool noContinueLeft = (gemsUsedUp && s.adUseCount >= s.adLimitCount) ||
+                                (SelectedUIControlller::AmazonTvChecker() && gemsUsedUp);
+    if (noContinueLeft) {
+        hasCompleted = true;
+        Manager().SetNextState(GameStateName::GameEnded);
+        Manager().isDyingPanelActive = true;
+    } else {
+        // UIManager::instance->OnDying(Continue): scoring paused, and 2 s later the
+        // continue panel with this state's Continue, and isDyingPanelActive set.
+        GameSession::instance->DyingGameSession();
+    }
+}
+
+void GameDyingState::OnStateStay() {
+    if (!Manager().isDyingPanelActive) return;
+    GameOverUIWaitTimer* timer =
+        UIManager::instance != nullptr ? UIManager::instance->gameOverUIWaitTimer : nullptr;
+    if (timer != nullptr && timer->countDownState == GameOverUIWaitTimer::CountDown::Ended) {
+        hasCompleted = true;
+        timer->gameObject()->SetActive(false);
+        // AudioManager::instance->SoundPlay(levelFailed);
+        Manager().SetNextState(GameStateName::GameEnded);
+    }
+    SwitchWhenCompleted();
+}
+
+void GameDyingState::Continue() {
+    // PlayerCollisionManager::instance->ClearAreaAroundPlayer();
+    Stats().isRunOver = false;
+    hasCompleted = true;
+    Manager().SetNextState(GameStateName::GameRunning);
+}
+
+void GameDyingState::OnStateExit(GameState*) {
+    Manager().isDyingPanelActive = false;
+    hasCompleted = false;
+}
+
+}  // namespace Vellicor

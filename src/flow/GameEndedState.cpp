@@ -1,0 +1,83 @@
+#include "flow/GameEndedState.h"
+
+#include "flow/RunContext.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/screens/LevelStatusUIController.h"
+
+namespace Vellicor {
+
+void ShowLevelStatusPanel(bool shown) {
+    if (UIManager::instance != nullptr && UIManager::instance->LevelStatusUIPanel != nullptr) {
+        UIManager::instance->LevelStatusUIPanel->SetActive(shown);
+    }
+}
+
+void GameEndedState::OnStateEnter(GameState* from) {
+    EnterFrom(from);
+    Session().hasGameEnded = true;
+    SendLevelEvent("Level_Failed_", Spawn().currentLevel);
+    // Interstitial rule: while AdController::Instance()->currentLvlFailedCount is below
+    // maxLvlFailedCountForInterestitial it rises by 1, else ShowInterestitialAd().
+    // AudioManager::instance fades the gameplay music down.
+    // ScoreManager::instance->SaveHighScore(); ScoreManager::instance->SaveCurrentCoin();
+    // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
+    GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
+    // When WordManager::instance->WordCollectAvailable(), the word gift comes first:
+    // WordManager::instance->AutoWordCollect(LevelStatusUIActivation).
+    LevelStatusUIActivation();
+}
+
+void GameEndedState::LevelStatusUIActivation() {
+    ShowLevelStatusPanel(true);
+    if (LevelStatusUIController* panel = LevelStatusUIController::instance) {
+        if (panel->levelComplete_Panel != nullptr) panel->levelComplete_Panel->SetActive(false);
+        if (panel->levelFailed_Panel != nullptr) panel->levelFailed_Panel->SetActive(true);
+        if (panel->status != nullptr) panel->status->text = "Level Failed";
+    }
+    // ScoreManager::instance->ResetScoring(); ScoreManager::instance->ResetCoin();
+    if (UIManager::instance != nullptr && UIManager::instance->ThrowingButton != nullptr) {
+        UIManager::instance->ThrowingButton->SetActive(false);
+    }
+    // AbilityController::instance->DeactiveAllLiveItem();
+    // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
+    if (LevelStatusUIController* panel = LevelStatusUIController::instance) {
+        if (panel->gameOverHomeButton != nullptr) {
+            panel->gameOverHomeButton->onClick.Remove(this, &GameEndedState::MainMenu);
+            panel->gameOverHomeButton->onClick.Add(this, &GameEndedState::MainMenu);
+        }
+        if (panel->gameOverReplyButton != nullptr) {
+            panel->gameOverReplyButton->onClick.Remove(this, &GameEndedState::Replay);
+            panel->gameOverReplyButton->onClick.Add(this, &GameEndedState::Replay);
+        }
+    }
+}
+
+void GameEndedState::OnStateStay() { SwitchWhenCompleted(); }
+
+void GameEndedState::Replay() {
+    ShowLevelStatusPanel(false);
+    hasCompleted = true;
+    Manager().SetNextState(GameStateName::GameReset);
+}
+
+void GameEndedState::MainMenu() {
+    Saved().levelData.triggerTutorial = false;  // written by the next save
+    ShowLevelStatusPanel(false);
+    hasCompleted = true;
+    Manager().SetNextState(GameStateName::GamePreparation);
+}
+
+void GameEndedState::OnStateExit(GameState*) {
+    if (LevelStatusUIController* panel = LevelStatusUIController::instance) {
+        if (panel->gameOverHomeButton != nullptr) {
+            panel->gameOverHomeButton->onClick.Remove(this, &GameEndedState::MainMenu);
+        }
+        if (panel->gameOverReplyButton != nullptr) {
+            panel->gameOverReplyButton->onClick.Remove(this, &GameEndedState::Replay);
+        }
+    }
+    hasCompleted = false;
+}
+
+}  // namespace Vellicor

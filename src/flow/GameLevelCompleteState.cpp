@@ -1,0 +1,104 @@
+#include "flow/GameLevelCompleteState.h"
+
+#include <string>
+
+#include "flow/GameEndedState.h"
+#include "flow/RunContext.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/screens/LevelStatusUIController.h"
+
+namespace Vellicor {
+
+void GameLevelCompleteState::OnStateEnter(GameState* from) {
+    EnterFrom(from);
+    SendLevelEvent("Level_Completed_", Spawn().currentLevel);
+    // From level 4 on (AdController::minLvlCompleteLimitForInterestitial < saved level):
+    // AdController::Instance()->ShowInterestitialAd().
+    // When AIMovementController::instance->hasEntered: BanishAI().
+    // SpawnManager_V2::instance->UpdateLevelData(): from here the saved level is the next one.
+    // AnalyticsManager::LogEvent("Environment___" + name of SpawnManager_V2::lastEnvironment).
+    // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
+    GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
+    // AudioManager::instance fades the gameplay music down.
+    // When WordManager::instance->WordCollectAvailable(), the word gift comes first.
+    LevelStatusUIActivation();
+    if (from != nullptr && from->stateName == GameStateName::GameTutorial &&
+        LevelStatusUIController::instance != nullptr) {
+        LevelStatusUIController::instance->forTutorial = true;
+    }
+}
+
+void GameLevelCompleteState::LevelStatusUIActivation() {
+    ShowLevelStatusPanel(true);
+    // AudioManager::instance->SoundPlay(levelSuccessful);
+    LevelStatusUIController* panel = LevelStatusUIController::instance;
+    if (panel == nullptr) return;
+    if (panel->levelComplete_Panel != nullptr) panel->levelComplete_Panel->SetActive(true);
+    if (panel->levelFailed_Panel != nullptr) panel->levelFailed_Panel->SetActive(false);
+    if (panel->status != nullptr) panel->status->text = "Level Complete";
+    const int saved = Saved().levelData.currentLevel;
+    if (panel->currentLevel != nullptr) panel->currentLevel->text = std::to_string(saved - 1);
+    if (panel->nextLevel != nullptr) panel->nextLevel->text = std::to_string(saved);
+    if (panel->gameOverHomeButton != nullptr) {
+        panel->gameOverHomeButton->onClick.Remove(this, &GameLevelCompleteState::Home);
+        panel->gameOverHomeButton->onClick.Add(this, &GameLevelCompleteState::Home);
+    }
+    if (panel->gameOverReplyButton != nullptr) {
+        panel->gameOverReplyButton->onClick.Remove(this, &GameLevelCompleteState::Continue);
+        panel->gameOverReplyButton->onClick.Add(this, &GameLevelCompleteState::Continue);
+    }
+}
+
+void GameLevelCompleteState::OnStateStay() { SwitchWhenCompleted(); }
+
+void GameLevelCompleteState::Continue() {
+    ShowLevelStatusPanel(false);
+    // MissionManager::instance->SetCurrentMissionValuesBefore();
+    // InGameHeaderUIController::instance->UpdateLevelTextOnComplete();
+    // When AIMovementController::instance->hasEntered: BanishAI().
+    // LevelProgressionStatus::instance->AssignLevelUIData(saved currentLevel).
+    SendLevelEvent("Level_Started_", Spawn().currentLevel);
+    // ScoreManager::instance->ResetCoin(): the level's coins go without being credited.
+    // AudioManager::instance fades the gameplay music up.
+    hasCompleted = true;
+    // When PlayerStatsManager::finishLine is set, its gate is hidden.
+    Manager().SetNextState(GameStateName::GameRunning);
+}
+
+void GameLevelCompleteState::Home() {
+    // SpawnManager_V2::instance->Reset();
+    // ScoreManager::instance: SaveHighScore(), SaveCurrentCoin(), ResetCoin(), ResetScoring().
+    ShowLevelStatusPanel(false);
+    // InGameHeaderUIController::instance->UpdateLevelTextOnComplete();
+    hasCompleted = true;
+    Manager().SetNextState(GameStateName::GamePreparation);
+    Session().hasGameSessionStarted = false;
+}
+
+void GameLevelCompleteState::OnStateExit(GameState*) {
+    if (LevelStatusUIController* panel = LevelStatusUIController::instance) {
+        if (panel->gameOverHomeButton != nullptr) {
+            panel->gameOverHomeButton->onClick.Remove(this, &GameLevelCompleteState::Home);
+        }
+        if (panel->gameOverReplyButton != nullptr) {
+            panel->gameOverReplyButton->onClick.Remove(this, &GameLevelCompleteState::Continue);
+        }
+    }
+    // The celebration particle's object off and the particle stopped.
+    PlayerStatsManager& stats = Stats();
+    if (stats.playerModelTransform != nullptr) {
+        stats.playerModelTransform->SetRotation(Platform::Quaternion::identity);
+    }
+    // PlayerAnimationController::instance->SetAnimationState(Run).
+    if (stats.isHovering && stats.hoverBoardModel != nullptr) stats.hoverBoardModel->SetActive(true);
+    hasCompleted = false;
+    Manager().isPaused = false;
+    if (LevelStatusUIController* panel = LevelStatusUIController::instance) {
+        panel->forTutorial = false;
+        panel->forLocked = false;
+    }
+}
+
+}  // namespace Vellicor

@@ -1,0 +1,58 @@
+#include "flow/GamePausedState.h"
+
+#include "flow/RunContext.h"
+#include "services/AnalyticsManager.h"
+
+namespace Vellicor {
+
+void GamePausedState::OnStateEnter(GameState* from) {
+    EnterFrom(from);
+    GameManager& gm = Manager();
+    // Only a pause the player chose is reported, not one caused by the platform.
+    if (gm.focusStatusGlobal && !gm.pauseStatusGlobal) AnalyticsManager::LogEvent("Game_Pause");
+    gm.isPaused = true;
+    GameDataManager::instance->SaveGameData();
+    // Runner and boss animation speeds = 0.
+    Session().gameSessionState = GameSessionState::Paused;
+    // ScoreManager::instance->PauseScoring();
+    // UIManager::instance->SetPauseUI(Resume, MainMenu): the pause panel or the buy
+    // popup that pauseType names, with these two bound to its buttons.
+}
+
+void GamePausedState::OnStateStay() { SwitchWhenCompleted(); }
+
+void GamePausedState::Resume() {
+    // AudioManager::instance->SoundPlay(buttonClick);
+    Manager().isPaused = false;
+    // UIManager::instance->ResetPauseUI();
+    // ScoreManager::instance->StartScoring();
+    hasCompleted = true;
+    if (!Camera().hasBeginningTransitionCompleted) {
+        Manager().SetNextState(GameStateName::GameBeginning);
+    } else {
+        Manager().SetNextState(Spawn().isTutorial ? GameStateName::GameTutorial
+                                                  : GameStateName::GameRunning);
+    }
+}
+
+void GamePausedState::MainMenu() {
+    Manager().isPaused = false;
+    UIManager* ui = UIManager::instance;
+    if (ui != nullptr && ui->PausePanel != nullptr) ui->PausePanel->SetActive(false);
+    // ScoreManager::instance->ResetScoring(); ScoreManager::instance->ResetCoin();
+    if (ui != nullptr && ui->ThrowingButton != nullptr) ui->ThrowingButton->SetActive(false);
+    // AbilityController::instance->DeactiveAllLiveItem();
+    // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
+    Session().hasGameSessionStarted = false;
+    hasCompleted = true;
+    Manager().SetNextState(GameStateName::GamePreparation);
+}
+
+void GamePausedState::OnStateExit(GameState*) {
+    hasCompleted = false;
+    Manager().isPaused = false;
+    if (UIManager::instance != nullptr) UIManager::instance->pauseType = PauseType::Unset;
+    // Runner and boss animation speeds reset.
+}
+
+}  // namespace Vellicor

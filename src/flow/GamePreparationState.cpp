@@ -1,0 +1,54 @@
+#include "flow/GamePreparationState.h"
+
+#include "flow/RunContext.h"
+#include "platform/ui/Button.h"
+#include "services/AnalyticsManager.h"
+#include "ui/shell/UIManager.h"
+
+namespace Vellicor {
+
+void GamePreparationState::OnStateEnter(GameState* from) {
+    EnterFrom(from);
+    tutorialFlag = Saved().levelData.triggerTutorial;
+    if (from != nullptr && from->stateName == GameStateName::ApplicationStart) {
+        // The start-up has already reset everything and placed the starting area.
+        // ChunkSpawnManager_V3::instance->ResetStartingArea();
+    } else {
+        Manager().ResetGame();
+        // PlayerAnimationController::instance->StartPlaybackAnimation();
+        // SpawnManager_V2::instance->ActivateSpawn();
+    }
+    // CameraController::instance->SetBeginningCamera();
+    // PlayerMovementController::instance->InitialPlayerSet();
+    // PlayerAnimationController::instance->TriggerDrama();
+    // AIMovementController::instance->InitialAISet();
+    // isTutorial ? UIManager::instance->HideUIForTutorial() : UIManager::instance->BackToMainMenu();
+    if (UIManager::instance != nullptr && UIManager::instance->playButton != nullptr) {
+        Platform::Button* play = UIManager::instance->playButton;
+        play->onClick.RemoveAll();
+        play->onClick.Add(this, &GamePreparationState::OnPressPlay);
+    }
+}
+
+void GamePreparationState::OnStateStay() {
+    // A change of the tutorial trigger rebuilds the track without leaving the menu.
+    if (Saved().levelData.triggerTutorial != tutorialFlag) {
+        tutorialFlag = Saved().levelData.triggerTutorial;
+        // SpawnManager_V2::instance->Reset();
+        // SpawnManager_V2::instance->ActivateSpawn();
+    }
+    SwitchWhenCompleted();
+}
+
+void GamePreparationState::OnPressPlay() {
+    AnalyticsManager::LogEvent("Button_Pressed____Play");
+    Manager().SetNextState(GameStateName::GameBeginning);
+    // UIManager::instance->ChangeUIOnRun();
+    // ScoreManager::instance->StartScoring();
+    // MissionManager::instance->SetCurrentMissionValuesBefore();
+    hasCompleted = true;
+}
+
+void GamePreparationState::OnStateExit(GameState*) { hasCompleted = false; }
+
+}  // namespace Vellicor

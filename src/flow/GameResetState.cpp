@@ -1,0 +1,26 @@
+#include "flow/GameResetState.h"
+
+#include "flow/RunContext.h"
+
+namespace Vellicor {
+
+void GameResetState::OnStateEnter(GameState* from) {
+    EnterFrom(from);
+    Manager().ResetGame();
+    // PlayerAnimationController::instance->StartPlaybackAnimation();
+    // SpawnManager_V2::instance->ActivateSpawn();
+    // CameraController::instance->SetBeginningCamera();
+    // UIManager::instance->ChangeUIOnRun();
+    // ScoreManager::instance->StartScoring();
+    // MissionManager::instance->SetCurrentMissionValuesBefore();
+    hasCompleted = true;
+}
+
+void GameResetState::OnStateStay() {
+    if (hasCompleted) Manager().SetNextState(GameStateName::GameBeginning);
+    SwitchWhenCompleted();
+}
+
+void GameResetState::OnStateExit(GameState*) { hasCompleted = false; }
+
+}  // namespace Vellicor

@@ -1,0 +1,110 @@
+#include "flow/GameRunningState.h"
+
+#include "flow/RunContext.h"
+#include "platform/core/Log.h"
+#include "ui/shell/InGameHeaderUIController.h"
+
+namespace Vellicor {
+
+void ApplyBannerRule(bool show) {
+    if (Saved().levelData.currentLevel <= 3) return;
+    // show ? AdController::Instance()->ShowBannerAd() : AdController::Instance()->HideAndDestroyBanner();
+    (void)show;
+}
+
+void BeginLevelEnd() {
+    GameManager& gm = Manager();
+    PlayerStatsManager& stats = Stats();
+    // PlayerMovementController::instance->UnsubscribeFromInputEvent();
+    // When AIMovementController::instance->hasEntered: AIMovementController::instance->BanishAI();
+    gm.TriggerLevelCelebration();
+    // The celebration particle's object on, and the particle played.
+    // PlayerMovementController::instance->ReAdjustPlayerToTheGround();
+    if (stats.isHovering && stats.hoverBoardModel != nullptr) stats.hoverBoardModel->SetActive(false);
+    gm.isPausable = false;
+    stats.hasLevelCompleted = true;
+    InGameHeaderUIController::ClearPauseButton(false);
+}
+
+void LeaveRunForDeath(GameState& state) {
+    state.hasCompleted = true;
+    Manager().SetNextState(GameStateName::GameDying);
+    Manager().isPausable = false;
+    // PlayerMovementController::instance->UnsubscribeFromInputEvent();
+    InGameHeaderUIController::ClearPauseButton(false);
+}
+
+void GameRunningState::OnStateEnter(GameState* from) {
+    EnterFrom(from);
+    GameManager& gm = Manager();
+    if (from != nullptr && from->stateName == GameStateName::GameBeginning) {
+        gm.ResetGlobalSpeed();
+        gm.isPausable = true;
+        GameSession::instance->InitiateGameSession();
+        ApplyBannerRule(true);
+        Stats().stumbleLocation = StumbleLocation::Unset;
+        // PlayerMovementController::instance->SetInitialRunConditions();
+        // PlayerMovementController::instance->SubscribeToInputEvent();
+        Camera().isPlayMode = true;
+    } else {
+        // A resume, a continue after a death, or the next level.
+        gm.isPausable = true;
+        gm.TriggerSlowFast();
+        Session().gameSessionState = GameSessionState::Running;
+        ApplyBannerRule(true);
+        Stats().stumbleLocation = StumbleLocation::Unset;
+        // PlayerMovementController::instance->SubscribeToInputEvent();
+        gm.isPaused = false;
+        gm.isSkipingTapInput = true;
+        count = 0;
+    }
+    Stats().hasLevelCompleted = false;
+    InGameHeaderUIController::BindPauseButton(this, &GameRunningState::PauseGame, true);
+}
+
+// Within one frame the last choice wins: level complete over death over pause.
+void GameRunningState::OnStateStay() {
+    GameManager& gm = Manager();
+    if (count != 0) {
+        gm.isSkipingTapInput = false;
+    } else {
+        count = 1;
+    }
+    if (gm.exitPaused) {
+        if (gm.isPausable) {
+            PauseGame();
+        } else {
+            gm.exitPaused = false;
+        }
+    }
+    if (Spawn().levelEndReached) {
+        Spawn().levelEndReached = false;
+        BeginLevelEnd();
+    } else if (Stats().isRunOver) {
+        LeaveRunForDeath(*this);
+    }
+    if (gm.hasStopped) {
+        // PlayerAnimationController::instance->TriggerCelebration();
+        // PlayerAnimationController::instance->ResetAnimationSpeed();
+        hasCompleted = true;
+        gm.SetNextState(GameStateName::GameLevelCompleted);
+    }
+    SwitchWhenCompleted();
+}
+
+void GameRunningState::PauseGame() {
+    Platform::Log::Info("pause called");
+    hasCompleted = true;
+    Manager().SetNextState(GameStateName::GamePaused);
+    Manager().exitPaused = false;
+    DefaultPauseKindToButton();
+}
+
+void GameRunningState::OnStateExit(GameState*) {
+    hasCompleted = false;
+    // PlayerMovementController::instance->UnsubscribeFromInputEvent();
+    InGameHeaderUIController::ClearPauseButton(false);
+    ApplyBannerRule(false);
+}
+
+}  // namespace Vellicor

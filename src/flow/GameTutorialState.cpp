@@ -1,0 +1,67 @@
+#include "flow/GameTutorialState.h"
+
+#include "flow/GameRunningState.h"
+#include "flow/RunContext.h"
+#include "ui/shell/InGameHeaderUIController.h"
+
+namespace Vellicor {
+
+void GameTutorialState::OnStateEnter(GameState* from) {
+    EnterFrom(from);
+    GameManager& gm = Manager();
+    if (from != nullptr && from->stateName == GameStateName::GameBeginning) {
+        gm.ResetGlobalSpeed();
+        gm.isPausable = true;
+        GameSession::instance->InitiateGameSession();
+        Stats().stumbleLocation = StumbleLocation::Unset;
+        // PlayerMovementController::instance->SetInitialTutorialConditions();
+        // PlayerMovementController::instance->SubscribeToInputEvent();
+        Camera().isPlayMode = true;
+        // The boss runs in at once: AIMovementController::instance->InitiateAIEntry();
+    } else {
+        gm.isPausable = true;
+        Session().gameSessionState = GameSessionState::Running;
+        Stats().stumbleLocation = StumbleLocation::Unset;
+        // PlayerMovementController::instance->SubscribeToInputEvent();
+        gm.isPaused = false;
+    }
+    Stats().hasLevelCompleted = false;
+    // The tutorial keeps its pause button hidden.
+    InGameHeaderUIController::BindPauseButton(this, &GameTutorialState::PauseGame, false);
+}
+
+void GameTutorialState::OnStateStay() {
+    GameManager& gm = Manager();
+    gm.exitPaused = false;  // every pause request is ignored
+    if (Spawn().levelEndReached) {
+        Spawn().levelEndReached = false;
+        Spawn().isTutorial = false;
+        BeginLevelEnd();
+    } else if (Stats().isRunOver) {
+        LeaveRunForDeath(*this);
+    }
+    if (gm.hasStopped && !Spawn().isTutorial) {
+        // PlayerAnimationController::instance->TriggerCelebration();
+        // PlayerAnimationController::instance->ResetAnimationSpeed();
+        hasCompleted = true;
+        gm.SetNextState(GameStateName::GameLevelCompleted);
+    }
+    SwitchWhenCompleted();
+}
+
+void GameTutorialState::PauseGame() {
+    Manager().isPaused = true;
+    hasCompleted = true;
+    Manager().SetNextState(GameStateName::GamePaused);
+    Manager().exitPaused = false;
+    DefaultPauseKindToButton();
+}
+
+void GameTutorialState::OnStateExit(GameState*) {
+    hasCompleted = false;
+    // PlayerMovementController::instance->SetInitialRunConditionsFromTutorial();
+    // PlayerMovementController::instance->UnsubscribeFromInputEvent();
+    InGameHeaderUIController::ClearPauseButton(false);
+}
+
+}  // namespace Vellicor

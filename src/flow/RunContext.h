@@ -1,0 +1,29 @@
+#pragma once
+
+#include "flow/GameManager.h"
+#include "flow/GameSession.h"
+#include "progress/GameDataManager.h"
+#include "runner/CameraController.h"
+#include "runner/PlayerStatsManager.h"
+#include "track/SpawnManager_V2.h"
+#include "ui/shell/UIManager.h"
+
+namespace Vellicor {
+
+// The singletons that the states read and write each step. The start-up
+// sequence makes all of them before the first state is entered.
+inline GameManager& Manager() { return *GameManager::instance; }
+inline GameSessionData& Session() { return GameSession::instance->gsData; }
+inline PlayerStatsManager& Stats() { return *PlayerStatsManager::instance; }
+inline SpawnManager_V2& Spawn() { return *SpawnManager_V2::instance; }
+inline CameraController& Camera() { return *CameraController::instance; }
+inline GameData& Saved() { return GameDataManager::instance->gameData; }
+
+// A pause without a kind of its own (a buy popup's kind stays) is the pause button's.
+inline void DefaultPauseKindToButton() {
+    if (UIManager::instance != nullptr && UIManager::instance->pauseType == PauseType::Unset) {
+        UIManager::instance->pauseType = PauseType::PauseButton;
+    }
+}
+
+}  // namespace Vellicor

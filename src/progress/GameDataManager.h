@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+#include "progress/Encryption.h"
+#include "progress/GameData.h"
+#include "progress/GameDataJson.h"
+#include "progress/SaveFile.h"
+
+namespace Vellicor {
+
+/*
+ * Owns the save record and its file.
+ *
+ * Creation step: the first manager becomes the singleton (a later copy destroys
+ * its own object and does nothing more), then the record is read from the save
+ * file, or given its first-run values and written when there is no file; in
+ * both cases the application version is stamped and the record written again.
+ * From then on every change to saved data is followed by SaveGameData, which
+ * writes the whole record at once, synchronously.
+ *
+ * The file is never lost: it is replaced atomically, and one that cannot be
+ * read (not Base64, another key, damaged, not a record) is moved aside as
+ * "<file name>.corrupt-<UTC time>" with one error in the log before a new save
+ * starts. A readable record missing fields keeps their construction values;
+ * the lists that the content sizes are fitted to it, and a save that owns or
+ * selects no character gets the first one.
+ */
+class GameDataManager : public Platform::Component {
+  public:
+    static constexpr int kMissionSlots = 4;
+
+    std::string dataFileName = "vellicor-game-data";
+    std::string dataFilePath;
+    GameData gameData;
+    static inline GameDataManager* instance = nullptr;
+    JsonWriterSettings Settings;
+    bool encrypt = true;
+    // From the save cipher settings; never logged.
+    const std::string password;
+    Encryption encryption;
+
+    GameDataManager();
+    ~GameDataManager() override;
+
+    void Awake() override;
+
+    // Writes the whole record now; returns when the file is written (or the
+    // failure logged, the previous file untouched).
+    void SaveGameData();
+    // The save and load as routines that finish in their first step.
+    Platform::Routine WriteSaveFile();
+    Platform::Routine ReadSaveFile();
+
+    void FileDataInitialization();
+    void SetDataFilePath();
+    // False when another manager is already the singleton (this one's object is then destroyed).
+    bool MakeThisSingleton();
+    void SetInitialValues();
+    void SetInitialLevelData();
+
+    // Nothing calls these; they are kept for tools and later screens.
+    Platform::Routine LoadGameData();
+    void DeleteGameData();
+    // A second save/load pair over the same file and format. LoadData keeps the
+    // current record when the file holds none.
+    void SaveData();
+    void LoadData();
+
+  private:
+    enum class ReadOutcome {
+        Read,       // the record came from the file
+        Missing,    // no file; the record is as it was
+        Recovered,  // the file was unreadable: kept aside, first-run record written
+    };
+
+    bool WriteRecord();
+    ReadOutcome ReadRecord();
+    void AdoptRecord(SaveFile::LoadResult& read);
+    void RecoverFromUnreadableFile(const std::string& reason);
+    // Brings the lists that the content sizes to the content's lengths, and
+    // gives an owned and a selected character to a save that lacks them.
+    void FitListsToContent();
+
+    // Set when an unreadable file could not be moved aside: writing would overwrite it.
+    bool writesBlocked_ = false;
+    // Set once the creation step has the record: from then on it is the player's progress.
+    bool recordReady_ = false;
+};
+
+}  // namespace Vellicor

@@ -1,0 +1,48 @@
+#include "scenes/PlayerTemplate.h"
+
+#include "platform/core/GameObject.h"
+#include "runner/PlayerStatsManager.h"
+
+namespace Vellicor::Scenes {
+
+namespace {
+
+Platform::GameObject* Part(Platform::GameObject& parent, const char* name, bool shown) {
+    Platform::GameObject* part = parent.CreateChild(name);
+    part->SetActive(shown);
+    return part;
+}
+
+void BuildPlayer(Platform::GameObject& root) {
+    root.SetTag("Player");
+    auto* stats = root.AddComponent<PlayerStatsManager>();
+
+    Platform::GameObject* model = root.CreateChild("Character Model");
+    model->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.1f, 0.0f));
+    stats->playerModelTransform = model->transform();
+    stats->paperTowel = Part(*model, "Paper Towel", false);
+    stats->collectionEffect = Part(*model, "Collection Effect", false);
+    stats->magnetModel = Part(*model, "Magnet Model", false);
+    stats->employeeShoe = Part(*model, "Employee Shoe", true);
+    stats->powerShoeLeft = Part(*model, "Power Shoe Left", false);
+    stats->powerShoeRight = Part(*model, "Power Shoe Right", false);
+    stats->JetpackModel = Part(*model, "Jetpack Model", false);
+    stats->hoverBoardModel = Part(*model, "Hover Board Model", false);
+
+    stats->playerShadow = Part(root, "Shadow", true);
+    stats->hoverBoardDuplicate = Part(root, "Hover Board Duplicate", false);
+    stats->hoverParticle = Part(root, "Hover Particle", false);
+    stats->magnet = Part(root, "Magnet", false);
+    Platform::GameObject* throwPoint = Part(root, "Throw Point", true);
+    throwPoint->transform()->SetLocalPosition(Platform::Vector3(0.0f, 1.2f, 0.5f));
+    stats->throwPoint = throwPoint;
+}
+
+}  // namespace
+
+const Platform::Template& PlayerTemplate() {
+    static const Platform::Template recipe{"Player", true, &BuildPlayer};
+    return recipe;
+}
+
+}  // namespace Vellicor::Scenes

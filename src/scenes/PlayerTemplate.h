@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/Template.h"
+
+namespace Vellicor::Scenes {
+
+// The runner: tag "Player", its state record and a placeholder character model
+// with the named parts the record points to.
+const Platform::Template& PlayerTemplate();
+
+}  // namespace Vellicor::Scenes

@@ -1,0 +1,258 @@
+#include "track/ContentValidator.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "track/EnumNames.h"
+
+namespace Vellicor {
+
+namespace {
+
+// Environments that levels get without a weighted draw: the tutorial below
+// level 2 and the fixed levels' table.
+constexpr Environment kFixedLevelEnvironments[] = {
+    Environment::Tutorial,
+    Environment::Garage,
+    Environment::Cafeteria,
+    Environment::Warehouse,
+};
+
+constexpr float kLengthTolerance = 1e-3f;
+constexpr float kPercentageTolerance = 1e-3f;
+
+std::string Number(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string Pair(ObjectType type, ObjectName name) {
+    return "(" + EnumToString(type) + ", " + EnumToString(name) + ")";
+}
+
+void Add(std::vector<ContentProblem>& out, std::string file, std::string field,
+         std::string problem) {
+    out.push_back({std::move(file), std::move(field), std::move(problem)});
+}
+
+}  // namespace
+
+std::vector<ContentProblem> ContentValidator::Validate(const TrackContent& content) const {
+    std::vector<ContentProblem> out = content.problems;
+    CheckChunkSets(content, out);
+    CheckChunkSegments(content, out);
+    CheckSegments(content, out);
+    CheckPoolPairs(content, out);
+    CheckLTEP(content, out);
+    CheckLevelInterestSequence(content, out);
+    return out;
+}
+
+void ContentValidator::CheckChunkSets(const TrackContent& content,
+                                      std::vector<ContentProblem>& out) const {
+    std::map<Environment, const TrackContent::LoadedChunkSet*> byEnvironment;
+    for (const auto& loaded : content.chunkSets) {
+        if (!loaded.chunkSet)
+            continue;
+        const Environment environment = loaded.chunkSet->environment;
+        const auto [first, inserted] = byEnvironment.emplace(environment, &loaded);
+        if (!inserted) {
+            Add(out, loaded.file, "environment",
+                "a second chunk set for " + EnumToString(environment) + " (the first is " +
+                    first->second->file + ")");
+        }
+    }
+
+    const auto requireZones = [&](Environment environment, std::initializer_list<Zone> zones,
+                                  const std::string& reason) {
+        const auto found = byEnvironment.find(environment);
+        if (found == byEnvironment.end()) {
+            Add(out, std::string(TrackContent::kChunkSetsFolder), "environment",
+                "no usable chunk set for " + EnumToString(environment) + ", but " + reason);
+            return;
+        }
+        const ChunkSet& set = *found->second->chunkSet;
+        for (const Zone zone : zones) {
+            const auto list = set.zoneChunks.find(zone);
+            if (list == set.zoneChunks.end() || list->second.empty()) {
+                Add(out, found->second->file, "zoneChunks." + EnumToString(zone),
+                    "no usable chunks, but " + reason);
+            }
+        }
+    };
+
+    requireZones(Environment::General,
+                 {Zone::Start, Zone::AscendingTransition, Zone::DescendingTransition},
+                 "the run's opening and every stairway come from General");
+
+    std::set<Environment> levelEnvironments(std::begin(kFixedLevelEnvironments),
+                                            std::end(kFixedLevelEnvironments));
+    if (content.ltep) {
+        for (const auto& [tier, entries] : content.ltep->ltepDictionary) {
+            for (const EnvironmentPercentage& entry : entries) {
+                // An Unset entry is reported with the tier weights.
+                if (entry.environment != Environment::Unset) {
+                    levelEnvironments.insert(entry.environment);
+                }
+            }
+        }
+    }
+    for (const Environment environment : levelEnvironments) {
+        requireZones(environment, {Zone::Primary, Zone::End}, "a level can get this environment");
+    }
+}
+
+void ContentValidator::CheckChunkSegments(const TrackContent& content,
+                                          std::vector<ContentProblem>& out) const {
+    for (const auto& [name, chunkSegments] : content.chunkSegments) {
+        if (!chunkSegments)
+            continue;
+        const std::string file = TrackContent::FileOf(TrackContent::kChunkSegmentsFolder, name);
+        const auto& dictionary = chunkSegments->segmentsDictionary;
+        if (dictionary.empty()) {
+            Add(out, file, "segmentsDictionary", "no keys; a chunk needs at least key 0");
+            continue;
+        }
+        // The mapper looks keys up as 0 .. n-1, so any other key is a hole it falls into.
+        int expected = 0;
+        for (const auto& [key, segments] : dictionary) {
+            if (key != expected) {
+                Add(out, file, "segmentsDictionary." + std::to_string(key),
+                    "keys must run 0 to " + std::to_string(dictionary.size() - 1) +
+                        " without gaps");
+                break;
+            }
+            ++expected;
+        }
+        for (const auto& [key, segments] : dictionary) {
+            if (segments.empty()) {
+                Add(out, file, "segmentsDictionary." + std::to_string(key), "empty list");
+            }
+        }
+    }
+}
+
+void ContentValidator::CheckSegments(const TrackContent& content,
+                                     std::vector<ContentProblem>& out) const {
+    for (const auto& [name, segment] : content.segmentTemplates.all()) {
+        const std::string file = TrackContent::FileOf(TrackContent::kSegmentsFolder, name);
+        if (segment->objectType != ObjectType::Segment) {
+            Add(out, file, "objectType",
+                "a segment template's pool type must be Segment, not " +
+                    EnumToString(segment->objectType));
+        }
+        const float span = segment->exit.z - segment->enter.z;
+        if (span <= 0) {
+            Add(out, file, "exit",
+                "Exit (z " + Number(segment->exit.z) + ") must lie beyond Enter (z " +
+                    Number(segment->enter.z) + ")");
+        }
+        if (!(segment->segmentLength > 0)) {
+            Add(out, file, "segmentLength",
+                "must be positive, is " + Number(segment->segmentLength));
+        } else if (span > 0 && std::fabs(segment->segmentLength - span) > kLengthTolerance) {
+            Add(out, file, "segmentLength",
+                "must equal Exit z minus Enter z (" + Number(span) + "), is " +
+                    Number(segment->segmentLength));
+        }
+    }
+}
+
+void ContentValidator::CheckPoolPairs(const TrackContent& content,
+                                      std::vector<ContentProblem>& out) const {
+    if (!content.poolDictionary)
+        return;
+    const PoolDictionary& pool = *content.poolDictionary;
+
+    // One line per missing pair and file, however many objects use it.
+    const auto checkObjects = [&](const std::string& file, const auto& objects) {
+        std::set<std::pair<ObjectType, ObjectName>> reported;
+        for (const auto& object : objects) {
+            if (pool.Find(object.objectType, object.objectName))
+                continue;
+            if (!reported.emplace(object.objectType, object.objectName).second)
+                continue;
+            Add(out, file, "objects",
+                "pair " + Pair(object.objectType, object.objectName) +
+                    " is not in the pool dictionary");
+        }
+    };
+
+    for (const auto& [name, segment] : content.segmentTemplates.all()) {
+        const std::string file = TrackContent::FileOf(TrackContent::kSegmentsFolder, name);
+        if (!pool.Find(segment->objectType, segment->objectName)) {
+            Add(out, file, "objectName",
+                "pair " + Pair(segment->objectType, segment->objectName) +
+                    " is not in the pool dictionary");
+        }
+        checkObjects(file, segment->sortedPoolObjects);
+    }
+    for (const auto& [name, pattern] : content.patterns) {
+        checkObjects(TrackContent::FileOf(TrackContent::kPatternsFolder, name),
+                     pattern->originalPattern);
+    }
+
+    // The pool keys a segment instance by its entry, the spawner by the
+    // template's own pair: they must agree.
+    const std::string poolFile = TrackContent::FileOf(TrackContent::kPoolDictionaryPath);
+    for (const auto& type : pool.objectDictionary) {
+        if (type.objectType != ObjectType::Segment)
+            continue;
+        for (const auto& entry : type.names) {
+            const auto segment = content.segmentTemplates.Find(entry.objectAndQuantity.gameObject);
+            if (!segment)
+                continue;  // loading reported the missing template
+            if (segment->objectType != type.objectType || segment->objectName != entry.objectName) {
+                Add(out, poolFile,
+                    "objectDictionary.Segment." + EnumToString(entry.objectName) + ".gameObject",
+                    "template " + segment->name + " carries the pair " +
+                        Pair(segment->objectType, segment->objectName));
+            }
+        }
+    }
+}
+
+void ContentValidator::CheckLTEP(const TrackContent& content,
+                                 std::vector<ContentProblem>& out) const {
+    if (!content.ltep)
+        return;
+    const std::string file = TrackContent::FileOf(TrackContent::kLTEPPath);
+    const auto& dictionary = content.ltep->ltepDictionary;
+    for (int tier = 1; tier <= 4; ++tier) {
+        const std::string field = "ltepDictionary." + std::to_string(tier);
+        const auto found = dictionary.find(tier);
+        if (found == dictionary.end() || found->second.empty()) {
+            Add(out, file, field, "no environments for level tier " + std::to_string(tier));
+            continue;
+        }
+        float sum = 0;
+        for (std::size_t i = 0; i < found->second.size(); ++i) {
+            const EnvironmentPercentage& entry = found->second[i];
+            sum += entry.percentage;
+            if (entry.environment == Environment::Unset) {
+                Add(out, file, field + "[" + std::to_string(i) + "].environment",
+                    "Unset is not an environment a level can be planned in");
+            }
+        }
+        if (std::fabs(sum - 100.0f) > kPercentageTolerance) {
+            Add(out, file, field, "percentages add up to " + Number(sum) + ", not 100");
+        }
+    }
+}
+
+void ContentValidator::CheckLevelInterestSequence(const TrackContent& content,
+                                                  std::vector<ContentProblem>& out) const {
+    if (!content.levelInterestSequence)
+        return;
+    if (content.levelInterestSequence->levelInterestFactor.empty()) {
+        Add(out, TrackContent::FileOf(TrackContent::kLevelInterestSequencePath),
+            "levelInterestFactor", "empty list; every level takes its chunk count from it");
+    }
+}
+
+}  // namespace Vellicor

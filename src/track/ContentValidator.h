@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "track/ContentProblem.h"
+#include "track/TrackContent.h"
+
+namespace Vellicor {
+
+/*
+ * Checks the rules that the mapper, the spawner and the pool rely on without
+ * checking them while they run:
+ * - a chunk set for every environment a level can get (the tutorial, the fixed
+ *   levels' environments and every environment the tier weights name), at most
+ *   one per environment, each with Primary and End chunks; the General set
+ *   also with Start and both stairways;
+ * - every chunk's segment collection keyed 0 .. n-1 with non-empty lists;
+ * - every segment with Exit beyond Enter, a positive length equal to that
+ *   distance and the pool type Segment;
+ * - every pair that a segment, its baked objects and the patterns use listed
+ *   in the pool dictionary, and the pool's segment entries naming templates of
+ *   their own pair;
+ * - tier weights for tiers 1 to 4, each adding up to 100;
+ * - a non-empty list of level interest factors.
+ * Problems that loading found come first; every problem names its file and field.
+ */
+class ContentValidator {
+  public:
+    std::vector<ContentProblem> Validate(const TrackContent& content) const;
+
+  private:
+    void CheckChunkSets(const TrackContent& content, std::vector<ContentProblem>& out) const;
+    void CheckChunkSegments(const TrackContent& content, std::vector<ContentProblem>& out) const;
+    void CheckSegments(const TrackContent& content, std::vector<ContentProblem>& out) const;
+    void CheckPoolPairs(const TrackContent& content, std::vector<ContentProblem>& out) const;
+    void CheckLTEP(const TrackContent& content, std::vector<ContentProblem>& out) const;
+    void CheckLevelInterestSequence(const TrackContent& content,
+                                    std::vector<ContentProblem>& out) const;
+};
+
+}  // namespace Vellicor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "track/MapStates.h"
+#include "track/MappedObject.h"
+
+namespace Vellicor {
+
+// The plan of one stretch of a segment: per kind, the objects to place on it,
+// each list in the order the spawner places them.
+class PatternMap {
+  public:
+    PatterMapState state = PatterMapState::Unset;
+    float length = -1;
+    Platform::Vector3 entryPosition;  // in the segment's local space
+    Platform::Vector3 exitPosition;
+    std::vector<MappedObject> obstacleMap;
+    std::vector<MappedObject> dynamicObstacleMap;
+    std::vector<MappedObject> coinMap;
+    std::vector<MappedObject> powerUpMap;
+    std::vector<MappedObject> letterMap;
+    std::vector<MappedObject> flightCoinMap;  // never filled
+    std::vector<MappedObject> otherMap;
+
+    // Clears the scalars and leaves the object lists untouched.
+    void ResetPatternMap();
+};
+
+}  // namespace Vellicor

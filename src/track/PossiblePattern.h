@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/math/Vector3.h"
+#include "track/PatternEnums.h"
+#include "track/PatternTemplateData.h"
+
+namespace Vellicor {
+
+// One pattern slot of a segment; positions relative to the segment's "Enter".
+struct PossiblePattern {
+    Platform::Vector3 enter;
+    Platform::Vector3 exit;
+    float length = 0;
+    PatternSource source = PatternSource::Unset;
+    std::shared_ptr<const PatternTemplateData> pattern;  // for source Pattern; may be empty
+    bool isStatic = false;
+};
+
+}  // namespace Vellicor

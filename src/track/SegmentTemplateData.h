@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "track/ObjectName.h"
+#include "track/ObjectType.h"
+#include "track/PatternEnums.h"
+#include "track/PoolObject.h"
+#include "track/PossiblePattern.h"
+
+namespace Vellicor {
+
+// A floor collider of a segment, on the "Ground" layer; local to the root. A
+// stairway tilts its box so that a ray down gets the slope's normal.
+struct FloorBox {
+    Platform::Vector3 center;
+    Platform::Vector3 size;
+    Platform::Vector3 rotation;  // Euler angles in degrees
+};
+
+// The pattern slots of a segment.
+struct PatternableData {
+    PatternMode patternMode = PatternMode::Specific;
+    std::vector<PossiblePattern> possiblePatterns;
+};
+
+// A segment template as content describes it: what the mapper reads when it
+// plans, and what the template builder needs to make the segment's objects.
+// Positions are local to the template's root.
+struct SegmentTemplateData {
+    std::string name;
+    ObjectType objectType = ObjectType::Segment;  // the pool pair
+    ObjectName objectName = ObjectName::Unset;
+    float segmentLength = 0;  // Exit z minus Enter z
+    Platform::Vector3 enter;  // anchor "Enter"
+    Platform::Vector3 mid;    // anchor "Mid"
+    Platform::Vector3 exit;   // anchor "Exit"
+    float lowestChunkGround = 0;
+    bool isStatic = true;
+    std::vector<FloorBox> floor;
+    std::vector<PoolObject> sortedPoolObjects;  // nearest to "Enter" first
+    PatternableData patternable;
+};
+
+}  // namespace Vellicor

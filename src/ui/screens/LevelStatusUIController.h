@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace Platform {
+class Button;
+class GameObject;
+class Text;
+}  // namespace Platform
+
+namespace Vellicor {
+
+// The level failed / level complete screen. For now the parts that the run
+// flow fills and binds; the scene sets the references.
+class LevelStatusUIController : public Platform::Component {
+public:
+    static inline LevelStatusUIController* instance = nullptr;
+
+    Platform::GameObject* levelComplete_Panel = nullptr;
+    Platform::GameObject* levelFailed_Panel = nullptr;
+    Platform::Text* status = nullptr;
+    Platform::Text* currentLevel = nullptr;
+    Platform::Text* nextLevel = nullptr;
+    Platform::Button* gameOverHomeButton = nullptr;
+    Platform::Button* gameOverReplyButton = nullptr;
+    bool forTutorial = false;
+    bool forLocked = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Vellicor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace Platform {
+class Button;
+}
+
+namespace Vellicor {
+
+// The in-run header. For now only its pause button, which the run states bind.
+class InGameHeaderUIController : public Platform::Component {
+public:
+    static inline InGameHeaderUIController* instance = nullptr;
+
+    Platform::Button* pauseButton = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Shows or hides the pause button with no handler bound, as the run states
+    // leave it between them.
+    static void ClearPauseButton(bool show);
+    // Shows or hides the pause button and makes `handler` its only handler.
+    template <class T>
+    static void BindPauseButton(T* receiver, void (T::*handler)(), bool show);
+
+private:
+    static void ShowPauseButton(bool show);
+};
+
+}  // namespace Vellicor
+
+#include "platform/ui/Button.h"
+
+namespace Vellicor {
+
+template <class T>
+void InGameHeaderUIController::BindPauseButton(T* receiver, void (T::*handler)(), bool show) {
+    if (instance == nullptr || instance->pauseButton == nullptr) return;
+    ShowPauseButton(show);
+    instance->pauseButton->onClick.Add(receiver, handler);
+}
+
+}  // namespace Vellicor

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/storage/DataFolder.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using Platform::DataFolder;
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataFolder, FollowsTheDesktopConvention) {
+    DataFolder::ResetPath();
+    ScopedEnv home("HOME", "/home/player");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg");
+        EXPECT_EQ(DataFolder::Path(), "/data/xdg/vellicor");
+    }
+    {
+        ScopedEnv relative("XDG_DATA_HOME", "relative/xdg");
+        EXPECT_EQ(DataFolder::Path(), "/home/player/.local/share/vellicor");
+    }
+    ScopedEnv none("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(DataFolder::Path(), "/home/player/.local/share/vellicor");
+}
+
+TEST(DataFolder, AnExplicitFolderWinsAndIsCreated) {
+    Testing::TemporaryFolder folder;
+    DataFolder::SetPath(folder / "nested" / "data");
+    EXPECT_EQ(DataFolder::Path(), folder / "nested" / "data");
+    EXPECT_TRUE(DataFolder::EnsureExists());
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "nested" / "data"));
+    DataFolder::ResetPath();
+    EXPECT_NE(DataFolder::Path(), folder / "nested" / "data");
+}
+
+}  // namespace

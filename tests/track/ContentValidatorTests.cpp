@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "support/LogRecorder.h"
+#include "support/TemporaryFolder.h"
+#include "track/ContentValidator.h"
+#include "track/TrackContentLoader.h"
+
+namespace Vellicor {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = ContentReader::Json;
+
+const fs::path kFixture = fs::path(VELLICOR_TESTS_DIR) / "fixtures/content";
+
+std::vector<ContentProblem> ValidateFolder(const fs::path& folder) {
+    TrackContentLoader loader(folder);
+    return ContentValidator().Validate(loader.LoadAll());
+}
+
+std::string Lines(const std::vector<ContentProblem>& problems) {
+    std::ostringstream out;
+    for (const auto& problem : problems)
+        out << problem << '\n';
+    return out.str();
+}
+
+// The loader logs what it finds; the tests read the problems instead.
+class QuietLog : public ::testing::Test {
+  protected:
+    Testing::LogRecorder log_;
+};
+
+using ContentValidation = QuietLog;
+
+TEST_F(ContentValidation, FixtureContentIsValid) {
+    EXPECT_EQ(Lines(ValidateFolder(kFixture)), "");
+}
+
+TEST_F(ContentValidation, GameContentIsValid) {
+    EXPECT_EQ(Lines(ValidateFolder(VELLICOR_DEFAULT_ASSETS_DIR)), "");
+}
+
+// One broken rule per case, made from a copy of the fixture set.
+struct BrokenCase {
+    std::string name;
+    std::string file;                   // relative to the content folder
+    std::function<void(Json&)> change;  // empty: the file is removed
+    std::string expectedFile;
+    std::string expectedField;
+    std::string expectedText;  // part of the problem's text
+    std::string rawText = {};  // written as the file instead of a change
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BrokenContent : public QuietLog, public ::testing::WithParamInterface<BrokenCase> {
+  protected:
+    void SetUp() override {
+        folder_ = temporary_ / "content";
+        fs::copy(kFixture, folder_, fs::copy_options::recursive);
+    }
+
+    void Break(const BrokenCase& c) const {
+        const fs::path file = folder_ / c.file;
+        if (!c.rawText.empty()) {
+            std::ofstream(file) << c.rawText;
+            return;
+        }
+        if (!c.change) {
+            fs::remove(file);
+            return;
+        }
+        Json json;
+        if (fs::exists(file))
+            json = Json::parse(std::ifstream(file));
+        c.change(json);
+        std::ofstream(file) << json.dump(4);
+    }
+
+    Testing::TemporaryFolder temporary_;
+    fs::path folder_;
+};
+
+TEST_P(BrokenContent, NamesTheFileAndFieldOfTheBrokenRule) {
+    const BrokenCase& c = GetParam();
+    Break(c);
+    const std::vector<ContentProblem> problems = ValidateFolder(folder_);
+    const bool found = std::any_of(problems.begin(), problems.end(), [&](const ContentProblem& p) {
+        return p.file == c.expectedFile && p.field == c.expectedField &&
+               p.problem.find(c.expectedText) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << "expected " << c.expectedFile << ": " << c.expectedField << ": ..."
+                       << c.expectedText << "...\ngot:\n"
+                       << Lines(problems);
+}
+
+const char* const kGarageSet = "Spawn/Chunk Sets/Garage.json";
+const char* const kGeneralSet = "Spawn/Chunk Sets/General.json";
+
+std::function<void(Json&)> Set(std::string pointer, Json value) {
+    return [pointer = Json::json_pointer(pointer), value](Json& json) { json[pointer] = value; };
+}
+std::function<void(Json&)> Erase(std::string parent, std::string key) {
+    return [parent = Json::json_pointer(parent), key](Json& json) { json[parent].erase(key); };
+}
+
+const BrokenCase kBrokenCases[] = {
+    // Chunk sets.
+    {"MissingSetForFixedLevel",
+     kGarageSet,
+     {},
+     "Spawn/Chunk Sets",
+     "environment",
+     "no usable chunk set for Garage"},
+    {"SetWithoutEnd", "Spawn/Chunk Sets/Brimwold.json", Erase("/zoneChunks", "End"),
+     "Spawn/Chunk Sets/Brimwold.json", "zoneChunks.End", "no usable chunks"},
+    {"SetWithEmptyPrimary", "Spawn/Chunk Sets/Cafeteria.json",
+     Set("/zoneChunks/Primary", Json::array()), "Spawn/Chunk Sets/Cafeteria.json",
+     "zoneChunks.Primary", "no usable chunks"},
+    {"GeneralWithoutStart", kGeneralSet, Erase("/zoneChunks", "Start"), kGeneralSet,
+     "zoneChunks.Start", "no usable chunks"},
+    {"GeneralWithoutStairsUp", kGeneralSet, Erase("/zoneChunks", "AscendingTransition"),
+     kGeneralSet, "zoneChunks.AscendingTransition", "no usable chunks"},
+    {"GeneralWithoutStairsDown", kGeneralSet, Erase("/zoneChunks", "DescendingTransition"),
+     kGeneralSet, "zoneChunks.DescendingTransition", "no usable chunks"},
+    {"WeightsNameASetWithoutLevels", "LTEP.json", Set("/ltepDictionary/1/1/environment", "General"),
+     kGeneralSet, "zoneChunks.Primary", "a level can get"},
+    {"SecondSetForOneEnvironment", "Spawn/Chunk Sets/Garage 2.json",
+     [](Json& json) {
+         json = {{"environment", "Garage"}, {"zoneChunks", Json::object()}};
+     },
+     "Spawn/Chunk Sets/Garage 2.json", "environment", "a second chunk set for Garage"},
+    {"SetNamesMissingChunk", kGarageSet, Set("/zoneChunks/Primary/0", "Garage Primery"), kGarageSet,
+     "zoneChunks.Primary[0]", "Spawn/Chunks/Garage Primery.json does not exist"},
+    {"UnknownZone", kGarageSet, Set("/zoneChunks/Middle", Json::array()), kGarageSet,
+     "zoneChunks.Middle", "is not a Zone"},
+    {"UnknownEnvironmentName", kGarageSet, Set("/environment", "Garag"), kGarageSet, "environment",
+     "\"Garag\" is not a known name"},
+
+    // Chunks and their segment collections.
+    {"ChunkWithoutSpawnType", "Spawn/Chunks/Garage End.json", Erase("", "spawnType"),
+     "Spawn/Chunks/Garage End.json", "spawnType", "missing"},
+    {"ChunkNamesAPath", "Spawn/Chunks/Garage End.json", Set("/nameOfChunkSegment", "../../LTEP"),
+     "Spawn/Chunks/Garage End.json", "nameOfChunkSegment", "is not an asset name"},
+    {"CollectionKeysWithAGap", "Spawn/Chunk Segments/Garage Primary.json",
+     [](Json& json) {
+         json["segmentsDictionary"]["2"] = json["segmentsDictionary"]["1"];
+         json["segmentsDictionary"].erase("1");
+     },
+     "Spawn/Chunk Segments/Garage Primary.json", "segmentsDictionary.2", "keys must run 0 to 1"},
+    {"CollectionWithEmptyList", "Spawn/Chunk Segments/Garage Primary.json",
+     Set("/segmentsDictionary/1", Json::array()), "Spawn/Chunk Segments/Garage Primary.json",
+     "segmentsDictionary.1", "empty list"},
+    {"CollectionWithoutKeys", "Spawn/Chunk Segments/Garage End.json",
+     Set("/segmentsDictionary", Json::object()), "Spawn/Chunk Segments/Garage End.json",
+     "segmentsDictionary", "no keys"},
+    {"CollectionKeyNotANumber", "Spawn/Chunk Segments/Garage End.json",
+     Set("/segmentsDictionary/first", Json::array()), "Spawn/Chunk Segments/Garage End.json",
+     "segmentsDictionary.first", "is not a whole number"},
+
+    // Segments.
+    {"ExitBeforeEnter", "Spawn/Segments/GarageSegment_1.json", Set("/exit", {0, 0, -60}),
+     "Spawn/Segments/GarageSegment_1.json", "exit", "must lie beyond Enter"},
+    {"ZeroLength", "Spawn/Segments/GarageSegment_1.json", Set("/segmentLength", 0),
+     "Spawn/Segments/GarageSegment_1.json", "segmentLength", "must be positive"},
+    {"LengthOtherThanAnchors", "Spawn/Segments/GarageSegment_1.json", Set("/segmentLength", 50),
+     "Spawn/Segments/GarageSegment_1.json", "segmentLength", "must equal Exit z minus Enter z"},
+    {"SegmentNotPooledAsSegment", "Spawn/Segments/GarageSegment_1.json",
+     Set("/objectType", "Decoration"), "Spawn/Segments/GarageSegment_1.json", "objectType",
+     "must be Segment"},
+    {"LengthAsText", "Spawn/Segments/GarageSegment_1.json", Set("/segmentLength", "60"),
+     "Spawn/Segments/GarageSegment_1.json", "segmentLength", "expected a number, found a text"},
+    {"MisspeltField", "Spawn/Segments/GarageSegment_1.json", Set("/isStatc", true),
+     "Spawn/Segments/GarageSegment_1.json", "isStatc", "unknown field"},
+    {"PositionOfTwoNumbers", "Spawn/Segments/GarageSegment_1.json",
+     Set("/objects/0/position", {0, 35}), "Spawn/Segments/GarageSegment_1.json",
+     "objects[0].position", "expected three numbers"},
+    {"SetUpOnAStillObstacle", "Spawn/Segments/GarageSegment_1.json",
+     Set("/objects/0/dynamicData", {{"moveDirection", "Left"}}),
+     "Spawn/Segments/GarageSegment_1.json", "objects[0].dynamicData",
+     "only a DynamicObstacle has a set-up"},
+
+    // Pool pairs.
+    {"BakedPairNotPooled", "Spawn/Segments/GarageSegment_1.json",
+     Set("/objects/0/objectName", "TeleHandler"), "Spawn/Segments/GarageSegment_1.json", "objects",
+     "pair (Obstacle, TeleHandler) is not in the pool dictionary"},
+    {"SegmentPairNotPooled", "Spawn/Pool/Pool Dictionary.json",
+     Erase("/objectDictionary/Segment", "CafeteriaEndingSegment"),
+     "Spawn/Segments/CafeteriaEndingSegment.json", "objectName",
+     "pair (Segment, CafeteriaEndingSegment) is not in the pool dictionary"},
+    {"PatternPairNotPooled", "Spawn/Pool/Pool Dictionary.json",
+     Erase("/objectDictionary/Obstacle", "Brimwold_path_blocker_slide"),
+     "Spawn/Patterns/Brimwold Blockers.json", "objects",
+     "pair (Obstacle, Brimwold_path_blocker_slide)"},
+    {"PoolEntryNamesAnotherSegment", "Spawn/Pool/Pool Dictionary.json",
+     Set("/objectDictionary/Segment/GarageSegment_1/gameObject", "GarageSegment_2"),
+     "Spawn/Pool/Pool Dictionary.json", "objectDictionary.Segment.GarageSegment_1.gameObject",
+     "carries the pair (Segment, GarageSegment_2)"},
+    {"NegativeQuantity", "Spawn/Pool/Pool Dictionary.json",
+     Set("/objectDictionary/Coin/Coin/quantity", -1), "Spawn/Pool/Pool Dictionary.json",
+     "objectDictionary.Coin.Coin.quantity", "must not be negative"},
+
+    // Tier weights and chunk counts.
+    {"TierMissing", "LTEP.json", Erase("/ltepDictionary", "3"), "LTEP.json", "ltepDictionary.3",
+     "no environments for level tier 3"},
+    {"TierShortOfAHundred", "LTEP.json", Set("/ltepDictionary/1/1/percentage", 20), "LTEP.json",
+     "ltepDictionary.1", "add up to 90, not 100"},
+    {"TierOverAHundred", "LTEP.json", Set("/ltepDictionary/4/0/percentage", 26), "LTEP.json",
+     "ltepDictionary.4", "add up to 101, not 100"},
+    {"NoInterestFactors", "Level Interest Sequence.json",
+     Set("/levelInterestFactor", Json::array()), "Level Interest Sequence.json",
+     "levelInterestFactor", "empty list"},
+    {"WeightsFileMissing", "LTEP.json", {}, "LTEP.json", "", "missing"},
+    {"NotJson",
+     "Level Interest Sequence.json",
+     {},
+     "Level Interest Sequence.json",
+     "",
+     "not valid JSON",
+     "{\"levelInterestFactor\": [2, 3,"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenContent, ::testing::ValuesIn(kBrokenCases),
+                         [](const ::testing::TestParamInfo<BrokenCase>& info) {
+                             return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace Vellicor

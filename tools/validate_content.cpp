@@ -1,0 +1,37 @@
+// Checks the track's content in an assets folder (the built-in one by default)
+// and prints one line per problem, "file: field: problem". Exits with 1 when
+// there is any, 2 on a wrong command line.
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/assets/Resources.h"
+#include "platform/core/Log.h"
+#include "track/ContentValidator.h"
+#include "track/TrackContentLoader.h"
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::cerr << "usage: validate_content [assets folder]\n";
+        return 2;
+    }
+    const std::filesystem::path folder =
+        argc == 2 ? std::filesystem::path(argv[1]) : Platform::Resources::Root();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::cerr << "validate_content: " << folder.string() << " is not a folder\n";
+        return 2;
+    }
+
+    // The problems are printed below; the loader's log lines would repeat them.
+    Platform::Log::SetMinimumLevel(Platform::LogLevel::None);
+    Vellicor::TrackContentLoader loader(folder);
+    const auto problems = Vellicor::ContentValidator().Validate(loader.LoadAll());
+    for (const auto& problem : problems)
+        std::cout << problem << '\n';
+    if (!problems.empty()) {
+        std::cerr << problems.size() << " problem(s) in " << folder.string() << '\n';
+        return 1;
+    }
+    return 0;
+}
