@@ -402,6 +402,7 @@ void World::CancelInvokes(Component* c, const InvokeMember* m) {
         if (d.live && d.target == c && (m == nullptr || d.member == *m)) {
             d.live = false;
             --c->invokeCount_;
+            cancelledCalls_ = true;  // swept at the next pass over delayed calls
         }
     }
 }
@@ -415,7 +416,8 @@ bool World::HasInvoke(const Component* c, const InvokeMember* m) const {
 
 // Calls made while this pass runs wait for the next frame.
 void World::RunDelayedCalls() {
-    bool ranAny = false;
+    bool ranAny = cancelledCalls_;
+    cancelledCalls_ = false;
     for (std::size_t i = 0, n = delayedCalls_.size(); i < n; ++i) {
         if (!delayedCalls_[i].live) continue;
         const DelayedCall d = delayedCalls_[i];

@@ -182,6 +182,7 @@ private:
     std::int64_t fixedAccumulator_ = 0;
     std::int64_t lastFrameTicks_ = 0;
     bool sweepNeeded_ = false;
+    bool cancelledCalls_ = false;
 };
 
 template <class T>

@@ -61,8 +61,8 @@ TEST(Frame, OneFrameRunsItsPhasesInOrder) {
         void OnDestroy() override { j->push_back("destruction"); }
     };
 
+    Testing::Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Testing::Journal j;
     Recorder recorder(&j);
     world.AddModule(&recorder);
     auto* p = world.CreateGameObject("p")->AddComponent<Phases>();

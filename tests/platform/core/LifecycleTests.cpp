@@ -145,8 +145,8 @@ TEST(Lifecycle, ObjectSwitchedOffInsideOnEnableEndsUpOff) {
 }
 
 TEST(Lifecycle, ComponentEnabledByASiblingsAwakeAwakesBeforeItsOnEnable) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("o");
     o->SetActive(false);
     Probe* first = AddProbe(o, j, "first");
@@ -162,8 +162,8 @@ TEST(Lifecycle, ComponentEnabledByASiblingsAwakeAwakesBeforeItsOnEnable) {
 TEST(Lifecycle, ChildLeavingInsideAHookDoesNotHideItsSibling) {
     for (const bool switchingOn : {true, false}) {
         SCOPED_TRACE(switchingOn ? "switching on" : "switching off");
+        Journal j;  // outlives the world, whose teardown still reports
         World world;
-        Journal j;
         GameObject* parent = world.CreateGameObject("parent");
         GameObject* leaver = parent->CreateChild("leaver");
         GameObject* sibling = parent->CreateChild("sibling");
@@ -193,8 +193,8 @@ TEST(Lifecycle, StartRunsBeforeTheFirstFixedUpdateAndUpdate) {
                           "p.FixedUpdate", "p.Update", "p.LateUpdate"}));
 
     // Switched on between frames: started at the top of a frame that holds a fixed step.
-    World other;
     Journal k;
+    World other;
     AddProbe(other.CreateGameObject("q"), k, "q");
     other.StepSeconds(0.02);
     EXPECT_EQ(k, (Journal{"q.Awake", "q.OnEnable", "q.Start", "q.FixedUpdate", "q.Update",
@@ -210,8 +210,8 @@ TEST(Lifecycle, ComponentSwitchedOnMidFrameStepsOnlyAfterItsStart) {
     for (const Case& c : {Case{"in an Update", 1.0 / 60.0, false},
                           Case{"in the first of two fixed steps", 0.04, true}}) {
         SCOPED_TRACE(c.what);
+        Journal j;  // outlives the world, whose teardown still reports
         World world;
-        Journal j;
         GameObject* late = world.CreateGameObject("late");
         late->SetActive(false);
         AddProbe(late, j, "late");
@@ -287,8 +287,8 @@ TEST(Lifecycle, DisabledComponentAndInactiveObjectGetNoSteps) {
 }
 
 TEST(Lifecycle, DisabledComponentAwakesWithItsObjectButIsNeitherEnabledNorDisabled) {
+    Journal j;  // outlives the world, whose teardown still reports
     World world;
-    Journal j;
     GameObject* o = world.CreateGameObject("o");
     o->SetActive(false);
     AddProbe(o, j, "p")->SetEnabled(false);
@@ -405,8 +405,8 @@ TEST(Lifecycle, HierarchyChangedByItsOwnDestructionHooksLeavesNothingDangling) {
     enum class Change { MoveOut, DestroyAtOnce, MoveIn };
     for (const Change change : {Change::MoveOut, Change::DestroyAtOnce, Change::MoveIn}) {
         SCOPED_TRACE(static_cast<int>(change));
+        Journal j;  // outlives the world, whose teardown still reports
         World world;
-        Journal j;
         GameObject* pool = world.CreateGameObject("pool");
         GameObject* parent = world.CreateGameObject("parent");
         GameObject* first = parent->CreateChild("first");
