@@ -7,8 +7,9 @@
 
 namespace Platform {
 
-// Only the world's own teardown frees a registered collider (it runs no
-// hooks); the scene is freed after the objects, so it is still there.
+// OnDisable has normally taken the collider out before it is freed; this covers
+// a collider freed without its hooks. The world frees its modules after its
+// objects, so the scene is still there.
 Collider::~Collider() {
     if (scene_ != nullptr)
         scene_->Forget(*this);

@@ -48,8 +48,8 @@ GameObject* MakeBlock(World& world, Journal* journal, const std::string& name, f
 
 class Triggers : public ::testing::Test {
   protected:
+    Journal journal;  // outlives the world, whose unloading still reports exits
     World world;
-    Journal journal;
 
     // The journal lines added by one more fixed step.
     Journal StepAndTake() {
@@ -96,8 +96,8 @@ TEST_F(Triggers, PairsNeedATriggerAndABody) {
         {{true, false}, {false, false}, false},
     };
     for (const Case& c : cases) {
-        World caseWorld;
         Journal lines;
+        World caseWorld;
         GameObject* a = MakeBlock(caseWorld, &lines, "A", 0.0f, c.a.trigger);
         GameObject* b = MakeBlock(caseWorld, &lines, "B", 0.5f, c.b.trigger);
         if (c.a.body)
@@ -154,8 +154,8 @@ TEST_F(Triggers, SwitchingASideOffSendsExitToTheOtherSideOnly) {
          {"Runner.Exit(Obstacle)", "Obstacle.Exit(Runner)"}},
     };
     for (const Case& c : cases) {
-        World caseWorld;
         Journal lines;
+        World caseWorld;
         GameObject* runner = MakeRunner(caseWorld, &lines, {0, 0, 0});
         GameObject* obstacle = MakeBlock(caseWorld, &lines, "Obstacle", 0.5f);
         GameObject* target = c.onRunner ? runner : obstacle;
@@ -321,8 +321,8 @@ TEST_F(Triggers, HandlersThatSwitchOffOrDestroyASide) {
         {"coin destroys itself, coin first", false, true, Act::Destroy, {"Coin.Enter(Runner)"}, {}},
     };
     for (const Case& c : cases) {
-        World caseWorld;
         Journal lines;
+        World caseWorld;
         GameObject* runner = nullptr;
         GameObject* coin = nullptr;
         if (c.runnerFirst)
