@@ -36,9 +36,10 @@ class World;
  * - OnTriggerEnter(other) goes to every component of each side's own object in
  *   the first step of an overlap, OnTriggerExit(other) in the first step after
  *   it, or at once when a side is switched off (to the remaining side only). A
- *   side marked for destruction counts as gone from the next step on. Like the
- *   original engine, components that are disabled still hear contacts, so that
- *   they can switch themselves on in response;
+ *   side marked for destruction hears nothing more; the other side hears its
+ *   exit at the next fixed step or when it goes at the end of the frame,
+ *   whichever comes first. Like the original engine, components that are
+ *   disabled still hear contacts, so that they can switch themselves on;
  * - events go out in a fixed order: the step's exits, then its enters, each by
  *   pair (the earlier registered collider first, then by the later one), and
  *   within a pair to the earlier registered side first. A side that has not yet
