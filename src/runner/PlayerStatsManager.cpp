@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/CapsuleCollider.h"
 
 namespace Vellicor {
 
@@ -16,9 +17,15 @@ void Show(Platform::GameObject* part, bool shown) {
 void PlayerStatsManager::Awake() {
     instance = this;
     thisTransform = transform();
-    // The capsule's creation size is the slide's reference (filled in with the colliders).
+    // The capsule's creation size is the reference the slide shrinks from and restores.
+    playerCapsuleCollider = GetComponent<Platform::CapsuleCollider>();
+    if (playerCapsuleCollider != nullptr) {
+        heightColliderOriginal = playerCapsuleCollider->height;
+        radiusColliderOriginal = playerCapsuleCollider->radius;
+        centerYColliderOriginal = playerCapsuleCollider->center.y;
+    }
     playerCurrentPosition = thisTransform->position();
-    // groundLayerMask = the mask of the layer "Ground" (with the colliders).
+    groundLayerMask = Platform::LayerMask::GetMask("Ground");
 }
 
 void PlayerStatsManager::OnDestroy() {
@@ -74,7 +81,10 @@ void PlayerStatsManager::ResetPlayerAttributeData() {
 void PlayerStatsManager::ResetChunkData() { lowestChunkYGround = 0.0f; }
 
 void PlayerStatsManager::ResetColliderData() {
-    // The capsule back to its creation size (filled in with the colliders).
+    if (playerCapsuleCollider == nullptr) return;
+    playerCapsuleCollider->height = heightColliderOriginal;
+    playerCapsuleCollider->radius = radiusColliderOriginal;
+    playerCapsuleCollider->center = Platform::Vector3(0.0f, centerYColliderOriginal, 0.0f);
 }
 
 void PlayerStatsManager::ResetCollisionData() {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit.h"
 #include "runner/RunnerEnums.h"
 #include "runner/SwipeDirection.h"
 #include "track/Zone.h"
@@ -68,11 +70,12 @@ public:
     bool gotCaught = false;
     StumbleLocation stumbleLocation = StumbleLocation::LeftSide;
     bool isGrounded = false;
-    int groundLayerMask = 0;
+    Platform::LayerMask groundLayerMask;
     float groundNormalAngle = 90.0f;
     float maxGroundNormalAngle = 120.0f;
     float height = 3.0f;
     float heightPadding = 0.05f;
+    Platform::RaycastHit hit;
     bool canTakeJumpInput = false;
     bool canTakeSlideInput = false;
     bool canTakeLaneSwitchInput = false;

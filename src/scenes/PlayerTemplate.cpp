@@ -1,6 +1,8 @@
 #include "scenes/PlayerTemplate.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "runner/PlayerStatsManager.h"
 
 namespace Vellicor::Scenes {
@@ -13,8 +15,20 @@ Platform::GameObject* Part(Platform::GameObject& parent, const char* name, bool 
     return part;
 }
 
+// The runner's capsule stands 1.8 high on its feet. Sliding shrinks it to
+// 1.8 / 3.2 = 0.56 (centre 0.28), which passes under a slide obstacle whose
+// lower edge sits 1.0 above the floor.
+constexpr float kCapsuleHeight = 1.8f;
+constexpr float kCapsuleRadius = 0.4f;
+
 void BuildPlayer(Platform::GameObject& root) {
     root.SetTag("Player");
+    auto* capsule = root.AddComponent<Platform::CapsuleCollider>();
+    capsule->height = kCapsuleHeight;
+    capsule->radius = kCapsuleRadius;
+    capsule->center = Platform::Vector3(0.0f, kCapsuleHeight / 2.0f, 0.0f);
+    capsule->isTrigger = true;
+    root.AddComponent<Platform::Rigidbody>();
     auto* stats = root.AddComponent<PlayerStatsManager>();
 
     Platform::GameObject* model = root.CreateChild("Character Model");
