@@ -50,7 +50,7 @@ void GameBeginningState::PauseGame() {
 
 void GameBeginningState::OnStateExit(GameState*) {
     hasCompleted = false;
-    // PlayerMovementController::instance->AdjustPlayerInitialSpeed();
+    Movement().AdjustPlayerInitialSpeed();
     InGameHeaderUIController::ClearPauseButton(false);
 }
 

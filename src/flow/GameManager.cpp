@@ -20,6 +20,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/services/Device.h"
 #include "runner/InputManager.h"
+#include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/RaterController.h"
 #include "ui/shell/SelectedUIControlller.h"
@@ -167,7 +168,7 @@ void GameManager::ResetRunFlags() {
 
 void GameManager::ResetGame() {
     ResetRunFlags();
-    // PlayerMovementController::instance->ResetPlayer();
+    if (PlayerMovementController::instance != nullptr) PlayerMovementController::instance->ResetPlayer();
     // CameraController::instance->ResetCamera();
     // AIMovementController::instance->ResetAI();
     // SpawnManager_V2::instance->Reset();
@@ -180,7 +181,9 @@ void GameManager::RepositionGlobal() {
     // SpawnManager_V2::instance->ReositionSpawn();
     // CameraController::instance->RepositionCamera();
     // AIMovementController::instance->RepositionAI();
-    // PlayerMovementController::instance->RepositionPlayer();
+    if (PlayerMovementController::instance != nullptr) {
+        PlayerMovementController::instance->RepositionPlayer();
+    }
 }
 
 Platform::Routine GameManager::WaitForInitializeManager() {

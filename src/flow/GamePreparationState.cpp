@@ -19,7 +19,7 @@ void GamePreparationState::OnStateEnter(GameState* from) {
         // SpawnManager_V2::instance->ActivateSpawn();
     }
     // CameraController::instance->SetBeginningCamera();
-    // PlayerMovementController::instance->InitialPlayerSet();
+    Movement().InitialPlayerSet();
     // PlayerAnimationController::instance->TriggerDrama();
     // AIMovementController::instance->InitialAISet();
     // isTutorial ? UIManager::instance->HideUIForTutorial() : UIManager::instance->BackToMainMenu();

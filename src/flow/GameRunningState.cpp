@@ -15,11 +15,11 @@ void ApplyBannerRule(bool show) {
 void BeginLevelEnd() {
     GameManager& gm = Manager();
     PlayerStatsManager& stats = Stats();
-    // PlayerMovementController::instance->UnsubscribeFromInputEvent();
+    Movement().UnsubscribeFromInputEvent();
     // When AIMovementController::instance->hasEntered: AIMovementController::instance->BanishAI();
     gm.TriggerLevelCelebration();
     // The celebration particle's object on, and the particle played.
-    // PlayerMovementController::instance->ReAdjustPlayerToTheGround();
+    Movement().ReAdjustPlayerToTheGround();
     if (stats.isHovering && stats.hoverBoardModel != nullptr) stats.hoverBoardModel->SetActive(false);
     gm.isPausable = false;
     stats.hasLevelCompleted = true;
@@ -30,7 +30,7 @@ void LeaveRunForDeath(GameState& state) {
     state.hasCompleted = true;
     Manager().SetNextState(GameStateName::GameDying);
     Manager().isPausable = false;
-    // PlayerMovementController::instance->UnsubscribeFromInputEvent();
+    Movement().UnsubscribeFromInputEvent();
     InGameHeaderUIController::ClearPauseButton(false);
 }
 
@@ -43,8 +43,8 @@ void GameRunningState::OnStateEnter(GameState* from) {
         GameSession::instance->InitiateGameSession();
         ApplyBannerRule(true);
         Stats().stumbleLocation = StumbleLocation::Unset;
-        // PlayerMovementController::instance->SetInitialRunConditions();
-        // PlayerMovementController::instance->SubscribeToInputEvent();
+        Movement().SetInitialRunConditions();
+        Movement().SubscribeToInputEvent();
         Camera().isPlayMode = true;
     } else {
         // A resume, a continue after a death, or the next level.
@@ -53,7 +53,7 @@ void GameRunningState::OnStateEnter(GameState* from) {
         Session().gameSessionState = GameSessionState::Running;
         ApplyBannerRule(true);
         Stats().stumbleLocation = StumbleLocation::Unset;
-        // PlayerMovementController::instance->SubscribeToInputEvent();
+        Movement().SubscribeToInputEvent();
         gm.isPaused = false;
         gm.isSkipingTapInput = true;
         count = 0;
@@ -102,7 +102,7 @@ void GameRunningState::PauseGame() {
 
 void GameRunningState::OnStateExit(GameState*) {
     hasCompleted = false;
-    // PlayerMovementController::instance->UnsubscribeFromInputEvent();
+    Movement().UnsubscribeFromInputEvent();
     InGameHeaderUIController::ClearPauseButton(false);
     ApplyBannerRule(false);
 }

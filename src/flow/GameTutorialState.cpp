@@ -14,15 +14,15 @@ void GameTutorialState::OnStateEnter(GameState* from) {
         gm.isPausable = true;
         GameSession::instance->InitiateGameSession();
         Stats().stumbleLocation = StumbleLocation::Unset;
-        // PlayerMovementController::instance->SetInitialTutorialConditions();
-        // PlayerMovementController::instance->SubscribeToInputEvent();
+        Movement().SetInitialTutorialConditions();
+        Movement().SubscribeToInputEvent();
         Camera().isPlayMode = true;
         // The boss runs in at once: AIMovementController::instance->InitiateAIEntry();
     } else {
         gm.isPausable = true;
         Session().gameSessionState = GameSessionState::Running;
         Stats().stumbleLocation = StumbleLocation::Unset;
-        // PlayerMovementController::instance->SubscribeToInputEvent();
+        Movement().SubscribeToInputEvent();
         gm.isPaused = false;
     }
     Stats().hasLevelCompleted = false;
@@ -59,8 +59,8 @@ void GameTutorialState::PauseGame() {
 
 void GameTutorialState::OnStateExit(GameState*) {
     hasCompleted = false;
-    // PlayerMovementController::instance->SetInitialRunConditionsFromTutorial();
-    // PlayerMovementController::instance->UnsubscribeFromInputEvent();
+    Movement().SetInitialRunConditionsFromTutorial();
+    Movement().UnsubscribeFromInputEvent();
     InGameHeaderUIController::ClearPauseButton(false);
 }
 

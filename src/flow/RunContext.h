@@ -4,6 +4,7 @@
 #include "flow/GameSession.h"
 #include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
+#include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "track/SpawnManager_V2.h"
 #include "ui/shell/UIManager.h"
@@ -15,6 +16,7 @@ namespace Vellicor {
 inline GameManager& Manager() { return *GameManager::instance; }
 inline GameSessionData& Session() { return GameSession::instance->gsData; }
 inline PlayerStatsManager& Stats() { return *PlayerStatsManager::instance; }
+inline PlayerMovementController& Movement() { return *PlayerMovementController::instance; }
 inline SpawnManager_V2& Spawn() { return *SpawnManager_V2::instance; }
 inline CameraController& Camera() { return *CameraController::instance; }
 inline GameData& Saved() { return GameDataManager::instance->gameData; }

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 
 namespace Vellicor::Scenes {
@@ -30,6 +31,7 @@ void BuildPlayer(Platform::GameObject& root) {
     capsule->isTrigger = true;
     root.AddComponent<Platform::Rigidbody>();
     auto* stats = root.AddComponent<PlayerStatsManager>();
+    root.AddComponent<PlayerMovementController>();
 
     Platform::GameObject* model = root.CreateChild("Character Model");
     model->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.1f, 0.0f));

@@ -1,0 +1,84 @@
+#include "runner/SlideController.h"
+
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "runner/PlayerMovementController.h"
+#include "runner/PlayerStatsManager.h"
+
+namespace Vellicor {
+
+using Platform::Vector3;
+
+namespace {
+
+// The slid capsule: this much lower (and its centre with it) and thinner.
+constexpr float kHeightDivisor = 3.2f;
+constexpr float kRadiusDivisor = 1.5f;
+
+}  // namespace
+
+void SlideController::SetInitialCondition() {
+    PlayerStatsManager& stats = *owner_->plStMngr;
+    isForcedDown = !stats.isGrounded;
+    slideTimer = 0.0f;
+    stats.canTakeSlideInput = false;
+    SizePlayerColliderBeforeSlide();
+}
+
+void SlideController::SizePlayerColliderBeforeSlide() {
+    PlayerStatsManager& stats = *owner_->plStMngr;
+    Platform::CapsuleCollider* capsule = stats.playerCapsuleCollider;
+    if (capsule == nullptr) return;
+    capsule->height = stats.heightColliderOriginal / kHeightDivisor;
+    capsule->radius = stats.radiusColliderOriginal / kRadiusDivisor;
+    capsule->center = Vector3(0.0f, stats.centerYColliderOriginal / kHeightDivisor, 0.0f);
+}
+
+void SlideController::ResizePlayerColliderAfterSlide() {
+    PlayerStatsManager& stats = *owner_->plStMngr;
+    if (Platform::CapsuleCollider* capsule = stats.playerCapsuleCollider) {
+        capsule->height = stats.heightColliderOriginal;
+        capsule->radius = stats.radiusColliderOriginal;
+        capsule->center = Vector3(0.0f, stats.centerYColliderOriginal, 0.0f);
+    }
+    // Vibration::StopVibrationTest();
+}
+
+Platform::Routine SlideController::Slide(MoveCallback callback) {
+    PlayerMovementController& mover = *owner_;
+    PlayerStatsManager& stats = *mover.plStMngr;
+    Platform::Transform& runner = *mover.transform();
+
+    SetInitialCondition();
+    co_await Platform::NextFrame();
+    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::SlideDown);
+    // AIAnimationController::instance->SetAnimationState(AIAnimationStates::Dodge);
+    // Vibration::VibrationTest(stats.slideDuration, 10);
+
+    while (slideTimer <= stats.slideDuration && stats.currentPlayerState == PlayerStates::Sliding) {
+        while (PlayerMovementController::IsWorldPaused()) co_await Platform::NextFrame();
+        const float step = Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
+        slideTimer += step;
+        // Past 0.8 of the slide: PlayerAnimationController::instance->SetAnimationState(SlideUp);
+        // else past 0.2: PlayerAnimationController::instance->SetAnimationState(Sliding).
+        if (!stats.isGrounded && runner.position().y > stats.lowestChunkYGround) {
+            // Pulled down, not placed: the ground check lands the runner.
+            runner.Translate(Vector3::up * (downVelocity * step));
+            // CameraController::instance->CameraYAdjustment();
+            // When the runner is now lower than the boss: AIMovementController::instance->AIYAdjustment();
+        }
+        co_await Platform::NextFixedStep();
+    }
+    ResizePlayerColliderAfterSlide();
+
+    if (stats.currentPlayerState != PlayerStates::Sliding) {
+        mover.SlideInputReset();
+        co_return;
+    }
+    stats.canTakeSlideInput = true;
+    (mover.*callback)();
+    co_await Platform::NextFixedStep();
+}
+
+}  // namespace Vellicor
