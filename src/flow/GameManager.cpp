@@ -168,7 +168,8 @@ void GameManager::ResetRunFlags() {
 
 void GameManager::ResetGame() {
     ResetRunFlags();
-    if (PlayerMovementController::instance != nullptr) PlayerMovementController::instance->ResetPlayer();
+    if (PlayerMovementController::instance != nullptr)
+        PlayerMovementController::instance->ResetPlayer();
     // CameraController::instance->ResetCamera();
     // AIMovementController::instance->ResetAI();
     // SpawnManager_V2::instance->Reset();

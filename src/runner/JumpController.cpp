@@ -63,13 +63,14 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
     stats.isElevating = true;
     stats.isGrounded = false;
     co_await Platform::NextFrame();
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::JumpElevation);
+    // PlayerAnimationController::instance->SetAnimationState(JumpElevation);
 
     // The ground check lands the runner from the top phase on; a state taken
     // over by another move ends the jump as well.
     while (!stats.isGrounded && stats.currentPlayerState == PlayerStates::Jumping) {
         while (PlayerMovementController::IsWorldPaused()) co_await Platform::NextFrame();
-        const float step = Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
+        const float step =
+            Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
 
         if (stats.isElevating) {
             lerpTime += step;
@@ -79,7 +80,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             // CameraController::instance->CameraYAdjustment();
             if (!isStayAnimation && lerpTime >= kAnimationShare * upTime) {
                 isStayAnimation = true;
-                // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::JumpStay);
+                // PlayerAnimationController::instance->SetAnimationState(JumpStay);
             }
             if (lerpTime >= upTime) {
                 lerpTime = downTime;
@@ -104,11 +105,11 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
                            PlayerMovementController::WorldSpeedFactor();
             if (!isFallAnimation && lerpTime <= kAnimationShare * downTime) {
                 isFallAnimation = true;
-                // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::JumpFalling);
+                // PlayerAnimationController::instance->SetAnimationState(JumpFalling);
             }
             runner.Translate(Vector3::up * result);
             // CameraController::instance->CameraYAdjustment();
-            // When the runner is now lower than the boss: AIMovementController::instance->AIYAdjustment();
+            // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
             if (lerpTime <= kEasedFallEnd) stats.isFalling = false;
             prevPosy = currPosy;
             co_await Platform::NextFixedStep();
@@ -119,7 +120,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             }
             runner.Translate(Vector3::up * (lastVelocity * step));
             // CameraController::instance->CameraYAdjustment();
-            // When the runner is now lower than the boss: AIMovementController::instance->AIYAdjustment();
+            // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
             lastVelocity -= Platform::Physics::gravity.magnitude() * step;
             co_await Platform::NextFixedStep();
         }

@@ -207,9 +207,9 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
     stats.isLaneSwitching = true;
     co_await Platform::NextFrame();
 
-    // Running: PlayerAnimationController::instance->SetAnimationState(LaneSwitchLeft / LaneSwitchRight)
-    //          and AIAnimationController::instance->SetAnimationState(LaneSwitch_Left / LaneSwitch_Right);
-    // flying: PlayerAnimationController::instance->SetAnimationState(Flying_LaneSwitchLeft / Right).
+    // Running: PlayerAnimationController::instance->SetAnimationState(LaneSwitchLeft/Right)
+    //     and AIAnimationController::instance->SetAnimationState(LaneSwitch_Left/_Right);
+    // flying: PlayerAnimationController::instance->SetAnimationState(Flying_LaneSwitchLeft/Right).
 
     while (lerpTime <= targetLerpTime && stats.isLaneSwitching) {
         while (PlayerMovementController::IsWorldPaused()) co_await Platform::NextFrame();
@@ -239,7 +239,8 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
     // overwrites the move's values, so the side comes from this routine's swipe),
     // and count the bump as a stumble.
     const bool movedLeft = swipe == SwipeDirection::SwipeLeft;
-    const StumbleLocation struck = movedLeft ? StumbleLocation::RightSide : StumbleLocation::LeftSide;
+    const StumbleLocation struck =
+        movedLeft ? StumbleLocation::RightSide : StumbleLocation::LeftSide;
     mover.CallReverseLaneSwitch(movedLeft ? SwipeDirection::SwipeRight : SwipeDirection::SwipeLeft);
     if (stats.hasStumbled) {
         stats.stumbleLocation = struck;

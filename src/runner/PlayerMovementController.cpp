@@ -36,7 +36,9 @@ GameData* Saved() {
     return GameDataManager::instance != nullptr ? &GameDataManager::instance->gameData : nullptr;
 }
 
-bool IsTutorial() { return SpawnManager_V2::instance != nullptr && SpawnManager_V2::instance->isTutorial; }
+bool IsTutorial() {
+    return SpawnManager_V2::instance != nullptr && SpawnManager_V2::instance->isTutorial;
+}
 
 void Show(Platform::GameObject* part, bool shown) {
     if (part != nullptr) part->SetActive(shown);
@@ -84,8 +86,10 @@ void PlayerMovementController::Start() {
 }
 
 void PlayerMovementController::OnDestroy() {
-    // No move routine may resume on controllers that are about to go.
+    // No move routine may resume on controllers that are about to go, and the
+    // class-wide input events must not keep calling a freed controller.
     StopAllCoroutines();
+    UnsubscribeFromInputEvent();
     if (instance == this) instance = nullptr;
 }
 
@@ -166,8 +170,8 @@ void PlayerMovementController::ResetPlayer() {
 
 void PlayerMovementController::InitialPlayerSet() {
     transform()->SetPosition(Vector3::zero);
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Drama);
-    // AIAnimationController::instance->SetAnimationState(AIAnimationStates::EntryDrama);
+    // PlayerAnimationController::instance->SetAnimationState(Drama);
+    // AIAnimationController::instance->SetAnimationState(EntryDrama);
 }
 
 void PlayerMovementController::TransitionToTrack() {
@@ -176,7 +180,7 @@ void PlayerMovementController::TransitionToTrack() {
     }
     transform()->Translate(plStMngr->playerForward * plStMngr->runningSpeed * Time::deltaTime() *
                            WorldSpeedFactor());
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Run);
+    // PlayerAnimationController::instance->SetAnimationState(Run);
     plStMngr->hasTransitionedToTrack = true;
     prevSpeed = transform()->position();
 }
@@ -186,8 +190,8 @@ void PlayerMovementController::SetInitialTutorialConditions() { SetInitialRunCon
 void PlayerMovementController::SetInitialRunConditions() {
     SetInitialRunConditionsFromTutorial();
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Run);
-    // AIAnimationController::instance->SetAnimationState(AIAnimationStates::Run);
+    // PlayerAnimationController::instance->SetAnimationState(Run);
+    // AIAnimationController::instance->SetAnimationState(Run);
 }
 
 void PlayerMovementController::SetInitialRunConditionsFromTutorial() {
@@ -229,8 +233,9 @@ bool PlayerMovementController::CastGroundRay() {
     PlayerStatsManager& stats = *plStMngr;
     Platform::Transform& runner = *transform();
     const Vector3 origin = runner.position() + Vector3::up * stats.height;
-    const bool hitGround = Platform::Physics::Raycast(
-        origin, Vector3::down, stats.height + stats.heightPadding, stats.groundLayerMask, &stats.hit);
+    const bool hitGround =
+        Platform::Physics::Raycast(origin, Vector3::down, stats.height + stats.heightPadding,
+                                   stats.groundLayerMask, &stats.hit);
     if (hitGround) {
         stats.isGrounded = true;
         SetHeight(runner, stats.hit.point.y);
@@ -322,7 +327,8 @@ void PlayerMovementController::RepositionPlayer() {
     stats.playerPreviousPosition += shift;
     stats.playerCurrentPosition += shift;
     ++stats.repositionCount;
-    if (stats.currentPlayerState == PlayerStates::Flying) StartCoroutine(RepositionJetpackParticle());
+    if (stats.currentPlayerState == PlayerStates::Flying)
+        StartCoroutine(RepositionJetpackParticle());
 }
 
 // The jetpack's trail is simulated locally for the frame of the shift, so that
@@ -360,7 +366,7 @@ Platform::Routine PlayerMovementController::FallToTheGround() {
         co_await Platform::NextFixedStep();
     }
     if (stats.isTransitioning) {
-        // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Run);
+        // PlayerAnimationController::instance->SetAnimationState(Run);
     }
     reAdjusting = false;
 }
@@ -382,7 +388,7 @@ Platform::Routine PlayerMovementController::ForceBack() {
 
 void PlayerMovementController::CaughtByBoss() {
     plStMngr->gotCaught = true;
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::DeathByBoss);
+    // PlayerAnimationController::instance->SetAnimationState(DeathByBoss);
     // AIAnimationController::instance->TriggerAttack();
 }
 
@@ -391,7 +397,7 @@ void PlayerMovementController::Throw() {
     GameData* saved = Saved();
     if (saved != nullptr && saved->resource.totalToiletPaperRolls > 0) {
         AnalyticsManager::LogEvent("Used_PaperRoll");
-        // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Throwing);
+        // PlayerAnimationController::instance->SetAnimationState(Throwing);
         if (IsTutorial() && plStMngr->expectedInput == SwipeDirection::Throw) {
             HideTutorialSigns();
             plStMngr->expectedInput = SwipeDirection::Unset;
@@ -402,13 +408,14 @@ void PlayerMovementController::Throw() {
     } else {
         // The running state pauses with the roll offer.
         GameManager::instance->exitPaused = true;
-        if (UIManager::instance != nullptr) UIManager::instance->pauseType = PauseType::ToiletPaperBuy;
+        if (UIManager::instance != nullptr)
+            UIManager::instance->pauseType = PauseType::ToiletPaperBuy;
     }
 }
 
 void PlayerMovementController::ThrowToRun() {
     // Unless plStMngr->currentPlayerState is Flying:
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Run);
+    // PlayerAnimationController::instance->SetAnimationState(Run);
 }
 
 void PlayerMovementController::Stumbled() {
@@ -512,7 +519,8 @@ void PlayerMovementController::OnDoubleTap() {
         if (!stats.isHovering && stats.currentPlayerState != PlayerStates::Flying) {
             // The running state pauses with the hoverboard offer.
             GameManager::instance->exitPaused = true;
-            if (UIManager::instance != nullptr) UIManager::instance->pauseType = PauseType::HoverBoardBuy;
+            if (UIManager::instance != nullptr)
+                UIManager::instance->pauseType = PauseType::HoverBoardBuy;
         }
     } else if (stats.canActivateHoverBoard) {
         HideTutorialSigns();
@@ -530,7 +538,7 @@ void PlayerMovementController::UpdateInputList(std::vector<SwipeDirection>& list
     list.push_back(direction);
 }
 
-// --- Queues ------------------------------------------------------------------------------------
+// --- Queues --------------------------------------------------------------------------------
 
 void PlayerMovementController::CheckLRInput() {
     if (lrInputQueue.empty() || lrInputQueue.front() == processedLRInput) return;
@@ -577,7 +585,7 @@ void PlayerMovementController::CheckUDInput() {
     processedUDInput = head;
 }
 
-// --- Breaking and tidying moves --------------------------------------------------------------------
+// --- Breaking and tidying moves -------------------------------------------------------
 
 // The handles keep naming a routine after it ended; stopping an ended routine
 // does nothing, so these act for any move that has ever run.
@@ -618,8 +626,8 @@ void PlayerMovementController::JumpInputReset() {
     if (!udInputQueue.empty()) udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Run);
-    // AIAnimationController::instance->SetAnimationState(AIAnimationStates::Run);
+    // PlayerAnimationController::instance->SetAnimationState(Run);
+    // AIAnimationController::instance->SetAnimationState(Run);
 }
 
 void PlayerMovementController::SlideInputReset() {
@@ -628,11 +636,11 @@ void PlayerMovementController::SlideInputReset() {
     processedUDInput = SwipeDirection::Unset;
     plStMngr->canTakeSlideInput = true;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Run);
-    // AIAnimationController::instance->SetAnimationState(AIAnimationStates::Run);
+    // PlayerAnimationController::instance->SetAnimationState(Run);
+    // AIAnimationController::instance->SetAnimationState(Run);
 }
 
-// --- Completion callbacks --------------------------------------------------------------------------
+// --- Completion callbacks ----------------------------------------------------------------
 
 void PlayerMovementController::OnLaneCompleteCallBack() {
     CountInteraction(&AchievementResource::LaneSwitchInteraction,
@@ -640,10 +648,10 @@ void PlayerMovementController::OnLaneCompleteCallBack() {
     if (!lrInputQueue.empty()) lrInputQueue.erase(lrInputQueue.begin());
     processedLRInput = SwipeDirection::Unset;
     if (plStMngr->currentPlayerState == PlayerStates::Running) {
-        // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Run);
-        // AIAnimationController::instance->SetAnimationState(AIAnimationStates::Run);
+        // PlayerAnimationController::instance->SetAnimationState(Run);
+        // AIAnimationController::instance->SetAnimationState(Run);
     } else if (plStMngr->currentPlayerState == PlayerStates::Flying && plStMngr->isFlightMode) {
-        // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Flying);
+        // PlayerAnimationController::instance->SetAnimationState(Flying);
     }
 }
 
@@ -651,8 +659,8 @@ void PlayerMovementController::OnReverseLaneCompleteCallBack() {
     processedLRInput = SwipeDirection::Unset;
     plStMngr->canTakeLaneSwitchInput = true;
     if (plStMngr->currentPlayerState == PlayerStates::Running) {
-        // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Run);
-        // AIAnimationController::instance->SetAnimationState(AIAnimationStates::Run);
+        // PlayerAnimationController::instance->SetAnimationState(Run);
+        // AIAnimationController::instance->SetAnimationState(Run);
     }
 }
 
@@ -661,8 +669,8 @@ void PlayerMovementController::OnJumpCompleteCallBack() {
     if (!udInputQueue.empty()) udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Run);
-    // AIAnimationController::instance->SetAnimationState(AIAnimationStates::Run);
+    // PlayerAnimationController::instance->SetAnimationState(Run);
+    // AIAnimationController::instance->SetAnimationState(Run);
 }
 
 void PlayerMovementController::OnSlideCompleteCallBack() {
@@ -670,8 +678,8 @@ void PlayerMovementController::OnSlideCompleteCallBack() {
     if (!udInputQueue.empty()) udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Run);
-    // AIAnimationController::instance->SetAnimationState(AIAnimationStates::Run);
+    // PlayerAnimationController::instance->SetAnimationState(Run);
+    // AIAnimationController::instance->SetAnimationState(Run);
 }
 
 void PlayerMovementController::OnFlightCompleteCallBack() {
@@ -679,7 +687,7 @@ void PlayerMovementController::OnFlightCompleteCallBack() {
     if (!plStMngr->isHovering) plStMngr->canActivateHoverBoard = true;
     plStMngr->currentPlayerState = PlayerStates::Running;
     Show(plStMngr->JetpackModel, false);
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::Run);
+    // PlayerAnimationController::instance->SetAnimationState(Run);
 }
 
 }  // namespace Vellicor

@@ -52,13 +52,14 @@ Platform::Routine SlideController::Slide(MoveCallback callback) {
 
     SetInitialCondition();
     co_await Platform::NextFrame();
-    // PlayerAnimationController::instance->SetAnimationState(PlayerAnimationStates::SlideDown);
-    // AIAnimationController::instance->SetAnimationState(AIAnimationStates::Dodge);
+    // PlayerAnimationController::instance->SetAnimationState(SlideDown);
+    // AIAnimationController::instance->SetAnimationState(Dodge);
     // Vibration::VibrationTest(stats.slideDuration, 10);
 
     while (slideTimer <= stats.slideDuration && stats.currentPlayerState == PlayerStates::Sliding) {
         while (PlayerMovementController::IsWorldPaused()) co_await Platform::NextFrame();
-        const float step = Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
+        const float step =
+            Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
         slideTimer += step;
         // Past 0.8 of the slide: PlayerAnimationController::instance->SetAnimationState(SlideUp);
         // else past 0.2: PlayerAnimationController::instance->SetAnimationState(Sliding).
@@ -66,7 +67,7 @@ Platform::Routine SlideController::Slide(MoveCallback callback) {
             // Pulled down, not placed: the ground check lands the runner.
             runner.Translate(Vector3::up * (downVelocity * step));
             // CameraController::instance->CameraYAdjustment();
-            // When the runner is now lower than the boss: AIMovementController::instance->AIYAdjustment();
+            // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
         }
         co_await Platform::NextFixedStep();
     }

@@ -1,0 +1,97 @@
+// The run flow drives the runner: the reset, the run's opening and its set-up,
+// the input subscription, the floating-origin shift and the throw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "flow/FlowScene.h"
+#include "progress/GameDataManager.h"
+#include "runner/PlayerMovementController.h"
+
+using Platform::Vector3;
+using Testing::FlowScene;
+using Vellicor::GameStateName;
+using Vellicor::InputManager;
+using Vellicor::PlayerMovementController;
+using Vellicor::PlayerStates;
+
+namespace {
+
+PlayerMovementController& Mover() { return *PlayerMovementController::instance; }
+Vellicor::GameData& Saved() { return Vellicor::GameDataManager::instance->gameData; }
+
+void IntoTheRun(FlowScene& f) {
+    f.Enter(GameStateName::GameBeginning);
+    f.camera().hasBeginningTransitionCompleted = true;
+    f.stats().hasTransitionedToTrack = true;
+    f.world.Step();
+    ASSERT_EQ(f.current(), GameStateName::GameRunning);
+}
+
+}  // namespace
+
+TEST(RunnerWiring, TheGameResetPutsTheRunnerBackForANewRun) {
+    FlowScene f;  // boots into ApplicationStart, whose entry resets the game
+    EXPECT_EQ(f.stats().runningSpeed, 12.0f) << "the scene's 10 until the first reset";
+    f.scene.player->transform()->SetPosition(Vector3(2.5f, 1.0f, 40.0f));
+    Mover().udInputQueue = {Vellicor::SwipeDirection::SwipeDown};
+    f.gm->ResetGame();
+    EXPECT_EQ(f.scene.player->transform()->position(), Vector3::zero);
+    EXPECT_TRUE(Mover().udInputQueue.empty());
+    EXPECT_EQ(f.stats().currentPlayerState, PlayerStates::Idle);
+}
+
+TEST(RunnerWiring, TheRunsOpeningAddsTheLevelBonusAndOpensTheGatesWithOneSubscription) {
+    FlowScene f;
+    Saved().levelData.currentLevel = 34;
+    IntoTheRun(f);
+    EXPECT_EQ(f.stats().runningSpeed, 15.0f);
+    EXPECT_EQ(f.stats().currentPlayerState, PlayerStates::Running);
+    EXPECT_TRUE(f.stats().canTakeLaneSwitchInput && f.stats().canTakeJumpInput &&
+                f.stats().canTakeSlideInput && f.stats().canActivateHoverBoard);
+    EXPECT_EQ(InputManager::SwipeLeftEvent.Count(), 1);
+
+    // A resume subscribes again without doubling the handlers.
+    f.Enter(GameStateName::GamePaused);
+    f.Enter(GameStateName::GameRunning);
+    EXPECT_EQ(InputManager::SwipeUpEvent.Count(), 1);
+    f.gm->isSkipingTapInput = false;
+    InputManager::SwipeLeftEvent.Invoke();
+    EXPECT_EQ(Mover().lrInputQueue.size(), 1u);
+
+    // Death unsubscribes.
+    f.stats().isRunOver = true;
+    f.world.Step();
+    EXPECT_TRUE(InputManager::SwipeLeftEvent.empty());
+    EXPECT_TRUE(InputManager::TapEvent.empty());
+}
+
+TEST(RunnerWiring, TheRunnerMovesOnlyOnceTheRunHasBegunAndShiftsWithTheWorld) {
+    FlowScene f;
+    f.world.Step(20);
+    EXPECT_EQ(f.scene.player->transform()->position(), Vector3::zero);
+    IntoTheRun(f);
+    f.scene.player->transform()->SetPosition(Vector3(0.0f, 0.0f, 99.5f));
+    f.world.Step(10);
+    EXPECT_EQ(f.stats().repositionCount, 1);
+    EXPECT_LT(f.scene.player->transform()->position().z, 5.0f);
+}
+
+TEST(RunnerWiring, AThrowWithRollsIsReportedAndWithoutAsksForTheOffer) {
+    FlowScene f;
+    IntoTheRun(f);
+    Saved().resource.totalToiletPaperRolls = 0;
+    Mover().Throw();
+    EXPECT_TRUE(f.gm->exitPaused);
+    EXPECT_EQ(f.ui().pauseType, Vellicor::PauseType::ToiletPaperBuy);
+
+    f.gm->exitPaused = false;
+    Saved().resource.totalToiletPaperRolls = 3;
+    Mover().Throw();
+    EXPECT_FALSE(f.gm->exitPaused);
+    const auto& records = f.analytics.records;
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(),
+                            [](const auto& r) { return r.name == "Used_PaperRoll"; }));
+    EXPECT_EQ(Saved().resource.totalToiletPaperRolls, 3)
+        << "the throw animation's release takes the roll";
+}
