@@ -2,32 +2,9 @@
 // instantiation, and heap allocations in a steady frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "platform/core/World.h"
-
-// The counting replacement pairs malloc with free itself; GCC cannot see that.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-
-// Counts every heap allocation made by this program (benchmark code included,
-// so the count is only read around the frames being measured).
-std::atomic<std::size_t> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -143,9 +120,9 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     std::size_t allocations = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        const std::size_t before = gAllocations.load();
+        const std::size_t before = Bench::AllocationCount();
         world.Step();
-        allocations += gAllocations.load() - before;
+        allocations += Bench::AllocationCount() - before;
         ++frames;
     }
     state.counters["allocations_per_frame"] =

@@ -4,10 +4,7 @@
 // of the same density, so a flat cost shows as equal times.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -19,30 +16,7 @@
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-
-// The counting replacement pairs malloc with free itself; GCC cannot see that.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-
-std::atomic<std::size_t> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -133,14 +107,14 @@ void Report(benchmark::State& state, std::size_t allocations) {
 void BM_GroundRay(benchmark::State& state) {
     Track track(static_cast<int>(state.range(0)));
     std::int64_t i = 0, hits = 0;
-    const std::size_t before = gAllocations.load();
+    const std::size_t before = Bench::AllocationCount();
     for (auto _ : state) {
         RaycastHit hit;
         const float z = track.RunnerZ(i++);
         hits += Physics::Raycast(Vector3(0.3f, 3, z), Vector3::down, 3.05f, track.ground, &hit);
         benchmark::DoNotOptimize(hit);
     }
-    Report(state, gAllocations.load() - before);
+    Report(state, Bench::AllocationCount() - before);
     state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(i);
 }
 BENCHMARK(BM_GroundRay)->Arg(2000)->Arg(20000);
@@ -179,12 +153,12 @@ void BM_OverlapBoxClearing(benchmark::State& state) {
     std::int64_t i = 0;
     std::size_t count = 0;
     Physics::OverlapBox(Vector3::zero, Vector3::one, found);  // warms the list
-    const std::size_t before = gAllocations.load();
+    const std::size_t before = Bench::AllocationCount();
     for (auto _ : state) {
         count += Physics::OverlapBox(Vector3(0, 0, track.RunnerZ(i++)),
                                      Vector3(2.5f, 3, 2 * kSpeed), found);
     }
-    Report(state, gAllocations.load() - before);
+    Report(state, Bench::AllocationCount() - before);
     state.counters["found"] = static_cast<double>(count) / static_cast<double>(i);
 }
 BENCHMARK(BM_OverlapBoxClearing)->Arg(2000)->Arg(20000);
@@ -197,12 +171,12 @@ void BM_TriggerStep(benchmark::State& state) {
         track.runner->transform()->SetPosition(Vector3(0, 0, track.RunnerZ(i++)));
         track.scene->AfterFixedStep();
     }
-    const std::size_t before = gAllocations.load();
+    const std::size_t before = Bench::AllocationCount();
     for (auto _ : state) {
         track.runner->transform()->SetPosition(Vector3(0, 0, track.RunnerZ(i++)));
         track.scene->AfterFixedStep();
     }
-    Report(state, gAllocations.load() - before);
+    Report(state, Bench::AllocationCount() - before);
     state.counters["contacts"] = static_cast<double>(track.scene->contactCount());
 }
 BENCHMARK(BM_TriggerStep)->Arg(2000)->Arg(20000);

@@ -91,6 +91,14 @@ std::shared_ptr<const T> TrackContentLoader::LoadNamed(const std::string& name,
     const std::string path = PathOf(folder, name);
     if (!FirstTry(path))
         return nullptr;  // refused before
+    std::shared_ptr<const T> record = ReadRecord<T>(path, read);
+    if (record)
+        cache.emplace(name, record);
+    return record;
+}
+
+template <class T, class Read>
+std::shared_ptr<const T> TrackContentLoader::ReadRecord(std::string_view path, Read read) {
     std::optional<Json> json = ReadDocument(path);
     if (!json)
         return nullptr;
@@ -98,8 +106,16 @@ std::shared_ptr<const T> TrackContentLoader::LoadNamed(const std::string& name,
     std::shared_ptr<T> record = read(*json, reader);
     if (!record || !reader.clean())
         return nullptr;
-    cache.emplace(name, record);
     return record;
+}
+
+template <class T, class Read>
+std::shared_ptr<const T> TrackContentLoader::LoadOnce(std::string_view path,
+                                                      std::shared_ptr<const T>& slot, Read read) {
+    if (!FirstTry(path))
+        return slot;
+    slot = ReadRecord<T>(path, read);
+    return slot;
 }
 
 template <class T, class Get>
@@ -166,14 +182,11 @@ std::shared_ptr<const SegmentTemplateData> TrackContentLoader::GetSegmentTemplat
     const std::string path = PathOf(TrackContent::kSegmentsFolder, name);
     if (!FirstTry(path))
         return nullptr;
-    std::optional<Json> json = ReadDocument(path);
-    if (!json)
-        return nullptr;
-    ContentReader reader(TrackContent::FileOf(path), content_.problems);
-    std::shared_ptr<SegmentTemplateData> segment = ReadSegment(name, *json, reader);
-    if (!segment || !reader.clean())
-        return nullptr;
-    content_.segmentTemplates.Add(segment);
+    std::shared_ptr<const SegmentTemplateData> segment = ReadRecord<SegmentTemplateData>(
+        path,
+        [&](const Json& json, ContentReader& reader) { return ReadSegment(name, json, reader); });
+    if (segment)
+        content_.segmentTemplates.Add(segment);
     return segment;
 }
 
@@ -219,132 +232,121 @@ std::vector<std::shared_ptr<const ChunkSet>> TrackContentLoader::LoadChunkSets()
 }
 
 std::shared_ptr<const LTEP> TrackContentLoader::LoadLTEP() {
-    if (!FirstTry(TrackContent::kLTEPPath))
-        return content_.ltep;
-    std::optional<Json> json = ReadDocument(TrackContent::kLTEPPath);
-    if (!json)
-        return nullptr;
-    ContentReader reader(TrackContent::FileOf(TrackContent::kLTEPPath), content_.problems);
-    if (!reader.IsObject(*json, ""))
-        return nullptr;
-    reader.OnlyKnown(*json, "", {"ltepDictionary"});
-    auto ltep = std::make_shared<LTEP>();
-    const Json* dictionary = reader.Member(*json, "", "ltepDictionary", true);
-    if (dictionary && reader.IsObject(*dictionary, "ltepDictionary")) {
-        for (const auto& [key, list] : dictionary->items()) {
-            const std::string field = ContentReader::Join("ltepDictionary", key);
-            int tier = 0;
-            if (!reader.ReadKey(key, field, tier) || !reader.IsList(list, field))
-                continue;
-            auto& entries = ltep->ltepDictionary[tier];
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                const std::string at = ContentReader::Index(field, i);
-                if (!reader.IsObject(list[i], at))
-                    continue;
-                reader.OnlyKnown(list[i], at, {"environment", "percentage"});
-                EnvironmentPercentage entry;
-                reader.Field(list[i], at, "environment", entry.environment);
-                reader.Field(list[i], at, "percentage", entry.percentage);
-                entries.push_back(entry);
+    return LoadOnce<LTEP>(
+        TrackContent::kLTEPPath, content_.ltep,
+        [&](const Json& json, ContentReader& reader) -> std::shared_ptr<LTEP> {
+            if (!reader.IsObject(json, ""))
+                return nullptr;
+            reader.OnlyKnown(json, "", {"ltepDictionary"});
+            auto ltep = std::make_shared<LTEP>();
+            const Json* dictionary = reader.Member(json, "", "ltepDictionary", true);
+            if (dictionary && reader.IsObject(*dictionary, "ltepDictionary")) {
+                for (const auto& [key, list] : dictionary->items()) {
+                    const std::string field = ContentReader::Join("ltepDictionary", key);
+                    int tier = 0;
+                    if (!reader.ReadKey(key, field, tier) || !reader.IsList(list, field))
+                        continue;
+                    auto& entries = ltep->ltepDictionary[tier];
+                    for (std::size_t i = 0; i < list.size(); ++i) {
+                        const std::string at = ContentReader::Index(field, i);
+                        if (!reader.IsObject(list[i], at))
+                            continue;
+                        reader.OnlyKnown(list[i], at, {"environment", "percentage"});
+                        EnvironmentPercentage entry;
+                        reader.Field(list[i], at, "environment", entry.environment);
+                        reader.Field(list[i], at, "percentage", entry.percentage);
+                        entries.push_back(entry);
+                    }
+                }
             }
-        }
-    }
-    if (!reader.clean())
-        return nullptr;
-    content_.ltep = ltep;
-    return ltep;
+            return ltep;
+        });
 }
 
 std::shared_ptr<const LevelInterestSequence> TrackContentLoader::LoadLevelInterestSequence() {
-    const std::string_view path = TrackContent::kLevelInterestSequencePath;
-    if (!FirstTry(path))
-        return content_.levelInterestSequence;
-    std::optional<Json> json = ReadDocument(path);
-    if (!json)
-        return nullptr;
-    ContentReader reader(TrackContent::FileOf(path), content_.problems);
-    if (!reader.IsObject(*json, ""))
-        return nullptr;
-    reader.OnlyKnown(*json, "", {"levelInterestFactor"});
-    auto sequence = std::make_shared<LevelInterestSequence>();
-    const Json* list = reader.Member(*json, "", "levelInterestFactor", true);
-    if (list && reader.IsList(*list, "levelInterestFactor")) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            int factor = 0;
-            reader.Read((*list)[i], ContentReader::Index("levelInterestFactor", i), factor);
-            sequence->levelInterestFactor.push_back(factor);
-        }
-    }
-    if (!reader.clean())
-        return nullptr;
-    content_.levelInterestSequence = sequence;
-    return sequence;
+    return LoadOnce<LevelInterestSequence>(
+        TrackContent::kLevelInterestSequencePath, content_.levelInterestSequence,
+        [&](const Json& json, ContentReader& reader) -> std::shared_ptr<LevelInterestSequence> {
+            if (!reader.IsObject(json, ""))
+                return nullptr;
+            reader.OnlyKnown(json, "", {"levelInterestFactor"});
+            auto sequence = std::make_shared<LevelInterestSequence>();
+            const Json* list = reader.Member(json, "", "levelInterestFactor", true);
+            if (list && reader.IsList(*list, "levelInterestFactor")) {
+                for (std::size_t i = 0; i < list->size(); ++i) {
+                    int factor = 0;
+                    reader.Read((*list)[i], ContentReader::Index("levelInterestFactor", i), factor);
+                    sequence->levelInterestFactor.push_back(factor);
+                }
+            }
+            return sequence;
+        });
 }
 
 std::shared_ptr<const PoolDictionary> TrackContentLoader::LoadPoolDictionary() {
-    const std::string_view path = TrackContent::kPoolDictionaryPath;
-    if (!FirstTry(path))
-        return content_.poolDictionary;
-    std::optional<Json> json = ReadDocument(path);
-    if (!json)
-        return nullptr;
-    ContentReader reader(TrackContent::FileOf(path), content_.problems);
-    if (!reader.IsObject(*json, ""))
-        return nullptr;
-    reader.OnlyKnown(*json, "", {"objectDictionary"});
-    auto pool = std::make_shared<PoolDictionary>();
-    const Json* types = reader.Member(*json, "", "objectDictionary", true);
-    if (types && reader.IsObject(*types, "objectDictionary")) {
-        for (const auto& [typeKey, names] : types->items()) {
-            const std::string typeField = ContentReader::Join("objectDictionary", typeKey);
-            const std::optional<ObjectType> type = EnumFromName<ObjectType>(typeKey);
-            if (!type) {
-                reader.Problem(typeField, ContentReader::Quote(typeKey) + " is not an ObjectType");
-                continue;
-            }
-            if (!reader.IsObject(names, typeField))
-                continue;
-            PoolDictionary::TypeEntry typeEntry{*type, {}};
-            for (const auto& [nameKey, entry] : names.items()) {
-                const std::string field = ContentReader::Join(typeField, nameKey);
-                const std::optional<ObjectName> name = EnumFromName<ObjectName>(nameKey);
-                if (!name) {
-                    reader.Problem(field, ContentReader::Quote(nameKey) + " is not an ObjectName");
-                    continue;
-                }
-                if (!reader.IsObject(entry, field))
-                    continue;
-                reader.OnlyKnown(entry, field, {"gameObject", "quantity"});
-                PoolDictionary::NameEntry nameEntry{*name, {}};
-                ObjectAndQuantity& item = nameEntry.objectAndQuantity;
-                if (const Json* object = reader.Member(entry, field, "gameObject", true)) {
-                    const std::string at = ContentReader::Join(field, "gameObject");
-                    if (*type == ObjectType::Segment) {
-                        // Segment templates come from content (the others are built in
-                        // code); a pair whose template cannot be had is left out.
-                        if (!Resolve<SegmentTemplateData>(
-                                reader, *object, at, Need::ListEntry, TrackContent::kSegmentsFolder,
-                                "a segment template",
-                                [this](const std::string& n) { return GetSegmentTemplate(n); },
-                                &item.gameObject)) {
+    return LoadOnce<PoolDictionary>(
+        TrackContent::kPoolDictionaryPath, content_.poolDictionary,
+        [&](const Json& json, ContentReader& reader) -> std::shared_ptr<PoolDictionary> {
+            if (!reader.IsObject(json, ""))
+                return nullptr;
+            reader.OnlyKnown(json, "", {"objectDictionary"});
+            auto pool = std::make_shared<PoolDictionary>();
+            const Json* types = reader.Member(json, "", "objectDictionary", true);
+            if (types && reader.IsObject(*types, "objectDictionary")) {
+                for (const auto& [typeKey, names] : types->items()) {
+                    const std::string typeField = ContentReader::Join("objectDictionary", typeKey);
+                    const std::optional<ObjectType> type = EnumFromName<ObjectType>(typeKey);
+                    if (!type) {
+                        reader.Problem(typeField,
+                                       ContentReader::Quote(typeKey) + " is not an ObjectType");
+                        continue;
+                    }
+                    if (!reader.IsObject(names, typeField))
+                        continue;
+                    PoolDictionary::TypeEntry typeEntry{*type, {}};
+                    for (const auto& [nameKey, entry] : names.items()) {
+                        const std::string field = ContentReader::Join(typeField, nameKey);
+                        const std::optional<ObjectName> name = EnumFromName<ObjectName>(nameKey);
+                        if (!name) {
+                            reader.Problem(field,
+                                           ContentReader::Quote(nameKey) + " is not an ObjectName");
                             continue;
                         }
-                    } else {
-                        reader.ReadAssetName(*object, at, item.gameObject);
+                        if (!reader.IsObject(entry, field))
+                            continue;
+                        reader.OnlyKnown(entry, field, {"gameObject", "quantity"});
+                        PoolDictionary::NameEntry nameEntry{*name, {}};
+                        ObjectAndQuantity& item = nameEntry.objectAndQuantity;
+                        if (const Json* object = reader.Member(entry, field, "gameObject", true)) {
+                            const std::string at = ContentReader::Join(field, "gameObject");
+                            if (*type == ObjectType::Segment) {
+                                // Segment templates come from content (the others are built in
+                                // code); a pair whose template cannot be had is left out.
+                                if (!Resolve<SegmentTemplateData>(
+                                        reader, *object, at, Need::ListEntry,
+                                        TrackContent::kSegmentsFolder, "a segment template",
+                                        [this](const std::string& n) {
+                                            return GetSegmentTemplate(n);
+                                        },
+                                        &item.gameObject)) {
+                                    continue;
+                                }
+                            } else {
+                                reader.ReadAssetName(*object, at, item.gameObject);
+                            }
+                        }
+                        if (reader.Field(entry, field, "quantity", item.quantity) &&
+                            item.quantity < 0) {
+                            reader.Problem(ContentReader::Join(field, "quantity"),
+                                           "must not be negative");
+                        }
+                        typeEntry.names.push_back(std::move(nameEntry));
                     }
+                    pool->objectDictionary.push_back(std::move(typeEntry));
                 }
-                if (reader.Field(entry, field, "quantity", item.quantity) && item.quantity < 0) {
-                    reader.Problem(ContentReader::Join(field, "quantity"), "must not be negative");
-                }
-                typeEntry.names.push_back(std::move(nameEntry));
             }
-            pool->objectDictionary.push_back(std::move(typeEntry));
-        }
-    }
-    if (!reader.clean())
-        return nullptr;
-    content_.poolDictionary = pool;
-    return pool;
+            return pool;
+        });
 }
 
 template <class Category>
@@ -376,26 +378,21 @@ void TrackContentLoader::ReadPatternCategories(
 }
 
 std::shared_ptr<const PatternCollection> TrackContentLoader::LoadPatternCollection() {
-    const std::string_view path = TrackContent::kPatternCollectionPath;
-    if (!FirstTry(path))
-        return content_.patternCollection;
-    std::optional<Json> json = ReadDocument(path);
-    if (!json)
-        return nullptr;
-    ContentReader reader(TrackContent::FileOf(path), content_.problems);
-    if (!reader.IsObject(*json, ""))
-        return nullptr;
-    reader.OnlyKnown(
-        *json, "", {"generalPatterns", "brimwoldPatterns", "garagePatterns", "warehousePatterns"});
-    auto collection = std::make_shared<PatternCollection>();
-    ReadPatternCategories(*json, "generalPatterns", reader, collection->generalPatterns);
-    ReadPatternCategories(*json, "brimwoldPatterns", reader, collection->brimwoldPatterns);
-    ReadPatternCategories(*json, "garagePatterns", reader, collection->garagePatterns);
-    ReadPatternCategories(*json, "warehousePatterns", reader, collection->warehousePatterns);
-    if (!reader.clean())
-        return nullptr;
-    content_.patternCollection = collection;
-    return collection;
+    return LoadOnce<PatternCollection>(
+        TrackContent::kPatternCollectionPath, content_.patternCollection,
+        [&](const Json& json, ContentReader& reader) -> std::shared_ptr<PatternCollection> {
+            if (!reader.IsObject(json, ""))
+                return nullptr;
+            reader.OnlyKnown(
+                json, "",
+                {"generalPatterns", "brimwoldPatterns", "garagePatterns", "warehousePatterns"});
+            auto collection = std::make_shared<PatternCollection>();
+            ReadPatternCategories(json, "generalPatterns", reader, collection->generalPatterns);
+            ReadPatternCategories(json, "brimwoldPatterns", reader, collection->brimwoldPatterns);
+            ReadPatternCategories(json, "garagePatterns", reader, collection->garagePatterns);
+            ReadPatternCategories(json, "warehousePatterns", reader, collection->warehousePatterns);
+            return collection;
+        });
 }
 
 // --- Record readers --------------------------------------------------------------

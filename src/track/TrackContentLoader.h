@@ -59,6 +59,14 @@ class TrackContentLoader {
     // Loads a load path once; true the first time it is asked for.
     bool FirstTry(std::string_view path) { return tried_.emplace(path).second; }
 
+    // The record that `read` makes of a load path's document, or nullptr with
+    // the problems noted.
+    template <class T, class Read>
+    std::shared_ptr<const T> ReadRecord(std::string_view path, Read read);
+    // A single asset, read the first time it is asked for and kept in `slot`.
+    template <class T, class Read>
+    std::shared_ptr<const T> LoadOnce(std::string_view path, std::shared_ptr<const T>& slot,
+                                      Read read);
     // A named asset of `folder`, read once with `read` and kept in `cache`.
     template <class T, class Cache, class Read>
     std::shared_ptr<const T> LoadNamed(const std::string& name, std::string_view folder,

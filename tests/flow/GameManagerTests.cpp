@@ -44,7 +44,7 @@ TEST(StateMachine, ApplicationStartIsEnteredInTheEleventhStepAndStaysFromTheNext
 }
 
 TEST(StateMachine, DebugLinesNameTheStatesAsTheyAreAddedAndEntered) {
-    Testing::LogCapture log;
+    Testing::LogRecorder log;
     FlowScene f(false);
     f.gm->isDebuging = true;
     f.world.Step(11);

@@ -37,4 +37,11 @@ std::string LogRecorder::AllText() const {
     return text;
 }
 
+bool LogRecorder::Contains(std::string_view text) const {
+    for (const Line& line : lines_) {
+        if (line.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace Testing

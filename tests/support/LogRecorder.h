@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -25,6 +26,8 @@ class LogRecorder {
     // The lines of one level, joined by newlines (for failure messages).
     std::string Text(Platform::LogLevel level) const;
     std::string AllText() const;
+    // Whether some line holds the text.
+    bool Contains(std::string_view text) const;
     void Clear() { lines_.clear(); }
 
   private:

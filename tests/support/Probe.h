@@ -6,8 +6,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "support/LogRecorder.h"
 
 namespace Testing {
 
@@ -59,33 +59,6 @@ private:
         }
         if (extra) extra();
     }
-};
-
-// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view text) {
-            lines.push_back({level, std::string(text)});
-        });
-    }
-    ~LogCapture() { Platform::Log::SetSink({}); }
-    int Count(Platform::LogLevel level) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.level == level ? 1 : 0;
-        return n;
-    }
-    bool Contains(std::string_view text) const {
-        for (const auto& l : lines) {
-            if (l.text.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    struct Line {
-        Platform::LogLevel level;
-        std::string text;
-    };
-    std::vector<Line> lines;
 };
 
 // The journal lines of one hook, in order.

@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Routine, StartingOnAnInactiveObjectLogsAnErrorAndStartsNothing) {
     World world;
-    Testing::LogCapture capture;
+    Testing::LogRecorder capture;
     Runner* r = MakeRunner(world);
     r->gameObject()->SetActive(false);
     RoutineHandle h = r->StartCoroutine(r->Steps("x", 1));

@@ -78,7 +78,7 @@ TEST(DateTime, TicksCountFromTheFirstDayOfYearOne) {
 }
 
 TEST(Log, MessagesBelowTheMinimumLevelAreNotFormatted) {
-    Testing::LogCapture capture;
+    Testing::LogRecorder capture;
     struct Costly {
         int* formatted;
     };
@@ -93,9 +93,9 @@ TEST(Log, MessagesBelowTheMinimumLevelAreNotFormatted) {
     Platform::Log::Warning("kept ", 3);
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Info);
     EXPECT_EQ(formatted, 0);
-    ASSERT_EQ(capture.lines.size(), 1u);
-    EXPECT_EQ(capture.lines[0].text, "kept 3");
-    EXPECT_EQ(capture.lines[0].level, Platform::LogLevel::Warning);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].text, "kept 3");
+    EXPECT_EQ(capture.lines()[0].level, Platform::LogLevel::Warning);
 }
 
 TEST(Format, IndexedPlaceholdersAndValueTexts) {

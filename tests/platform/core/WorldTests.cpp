@@ -125,7 +125,7 @@ TEST(Transform, SetParentKeepsTheWorldPoseOrTheLocalPose) {
 
 TEST(Transform, CannotBecomeAChildOfItsOwnDescendant) {
     World world;
-    Testing::LogCapture capture;
+    Testing::LogRecorder capture;
     GameObject* a = world.CreateGameObject("a");
     GameObject* b = a->CreateChild("b");
     a->transform()->SetParent(b->transform());

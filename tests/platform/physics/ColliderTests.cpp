@@ -82,7 +82,7 @@ TEST(Collider, TheAttachedBodyIsTheOneOnItsOwnObject) {
 
 TEST(Collider, AShapeThatIsNotFiniteIsLeftOutAndReported) {
     World world;
-    Testing::LogCapture log;
+    Testing::LogRecorder log;
     GameObject* broken = Place(world, "Broken", {0, 0, 10});
     auto* box = AddBox(broken, {2, 2, 2});
     GameObject* wall = Place(world, "Wall", {0, 0, 20});

@@ -20,7 +20,7 @@ TEST(LayerMask, BuiltInNamesAndMasks) {
     EXPECT_EQ(static_cast<int>(LayerMask::GetMask("Ground")), 1 << 8);
     EXPECT_EQ(static_cast<int>(LayerMask::GetMask("Default", "UI", std::string("Water"))),
               1 | 1 << 5 | 1 << 4);
-    Testing::LogCapture log;
+    Testing::LogRecorder log;
     EXPECT_EQ(static_cast<int>(LayerMask::GetMask("Ground", "Nowhere")), 1 << 8);
     EXPECT_TRUE(log.Contains("Nowhere"));
 
@@ -33,7 +33,7 @@ TEST(LayerMask, BuiltInNamesAndMasks) {
 }
 
 TEST(LayerMask, NamingMoreLayers) {
-    Testing::LogCapture log;
+    Testing::LogRecorder log;
     EXPECT_TRUE(LayerMask::SetLayerName(12, "Boss"));
     EXPECT_EQ(LayerMask::NameToLayer("Boss"), 12);
     EXPECT_EQ(static_cast<int>(LayerMask::GetMask("Boss", "Ground")), 1 << 12 | 1 << 8);
