@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runner/MovementRig.h"
-#include "support/Probe.h"
+#include "support/LogRecorder.h"
 
 using Platform::Vector3;
 using Testing::MovementRig;
@@ -58,7 +58,7 @@ TEST_P(LaneTable, GivesTheTargetTheCrossingThePreviousLaneAndWhoFollows) {
     if (c.refusal == Refusal::EndZone) rig.stats->currZone = Vellicor::Zone::End;
     rig.camera->targetPosLane = kUntouched;
     rig.boss->tarAIPosLane = kUntouched;
-    Testing::LogCapture log;
+    Testing::LogRecorder log;
 
     Vellicor::LaneSwitchController& lanes = *rig.mover->laneSwitchController;
     lanes.SetInitialCondition(c.swipe);
