@@ -42,10 +42,7 @@ void GameBeginningState::OnStateStay() {
 
 void GameBeginningState::PauseGame() {
     Platform::Log::Info("pause called");
-    hasCompleted = true;
-    Manager().SetNextState(GameStateName::GamePaused);
-    Manager().exitPaused = false;
-    DefaultPauseKindToButton();
+    ChoosePause();
 }
 
 void GameBeginningState::OnStateExit(GameState*) {

@@ -94,10 +94,7 @@ void GameRunningState::OnStateStay() {
 
 void GameRunningState::PauseGame() {
     Platform::Log::Info("pause called");
-    hasCompleted = true;
-    Manager().SetNextState(GameStateName::GamePaused);
-    Manager().exitPaused = false;
-    DefaultPauseKindToButton();
+    ChoosePause();
 }
 
 void GameRunningState::OnStateExit(GameState*) {

@@ -1,6 +1,7 @@
 #include "flow/GameState.h"
 
 #include "flow/GameManager.h"
+#include "flow/RunContext.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "services/AnalyticTriggerer.h"
@@ -19,6 +20,16 @@ void GameState::EnterFrom(GameState* from) {
 
 void GameState::SwitchWhenCompleted() {
     if (hasCompleted && GameManager::instance != nullptr) GameManager::instance->UpdateToNextState();
+}
+
+void GameState::ChoosePause() {
+    hasCompleted = true;
+    Manager().SetNextState(GameStateName::GamePaused);
+    Manager().exitPaused = false;
+    // A buy popup's kind, set together with the request, stays.
+    if (UIManager::instance != nullptr && UIManager::instance->pauseType == PauseType::Unset) {
+        UIManager::instance->pauseType = PauseType::PauseButton;
+    }
 }
 
 bool IsLevelEventSent(int level) {

@@ -44,6 +44,9 @@ protected:
     void EnterFrom(GameState* from);
     // The switch that ends OnStateStay when the state has decided to leave.
     void SwitchWhenCompleted();
+    // Decides to leave for the pause: the request is consumed, and a pause
+    // without a kind of its own is the pause button's.
+    void ChoosePause();
 };
 
 // Whether a level event is sent for `level`: always up to the limit, then only

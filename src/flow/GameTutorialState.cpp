@@ -51,10 +51,7 @@ void GameTutorialState::OnStateStay() {
 
 void GameTutorialState::PauseGame() {
     Manager().isPaused = true;
-    hasCompleted = true;
-    Manager().SetNextState(GameStateName::GamePaused);
-    Manager().exitPaused = false;
-    DefaultPauseKindToButton();
+    ChoosePause();
 }
 
 void GameTutorialState::OnStateExit(GameState*) {

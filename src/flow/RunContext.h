@@ -21,11 +21,4 @@ inline SpawnManager_V2& Spawn() { return *SpawnManager_V2::instance; }
 inline CameraController& Camera() { return *CameraController::instance; }
 inline GameData& Saved() { return GameDataManager::instance->gameData; }
 
-// A pause without a kind of its own (a buy popup's kind stays) is the pause button's.
-inline void DefaultPauseKindToButton() {
-    if (UIManager::instance != nullptr && UIManager::instance->pauseType == PauseType::Unset) {
-        UIManager::instance->pauseType = PauseType::PauseButton;
-    }
-}
-
 }  // namespace Vellicor
