@@ -67,16 +67,22 @@ TEST(RunnerForwardMovement, StandsStillWhilePausedAndStopsRampingAtTwentyFive) {
     rig.BeginRun();
     rig.gm->isPaused = true;
     const Vector3 before = rig.position();
+    // A move would wait out the pause where it stands, so look at the queue
+    // itself: the per-frame step starts nothing either.
+    rig.mover->OnSwipeLeft();
     rig.StepFixed(30);
     EXPECT_EQ(rig.position(), before);
     EXPECT_EQ(rig.stats->runningSpeed, 12.0f);
+    EXPECT_EQ(rig.mover->processedLRInput, SwipeDirection::Unset);
+    EXPECT_FALSE(rig.mover->laneCoroutine);
 
     rig.gm->isPaused = false;
+    rig.mover->lrInputQueue.clear();
     rig.stats->runningSpeed = 24.9999f;
     rig.StepFixed(10);
-    // Tested before the addition: one increment past 25 at most, then no more.
-    EXPECT_GE(rig.stats->runningSpeed, 25.0f);
-    EXPECT_LE(rig.stats->runningSpeed, 25.0f + kStep * 0.02f);
+    // Tested before the addition: one whole increment past 25, not cut back to 25,
+    // then no more.
+    EXPECT_FLOAT_EQ(rig.stats->runningSpeed, 24.9999f + kStep * 0.02f);
 }
 
 TEST(RunnerForwardMovement, NothingMovesBeforeTheSessionAndTheOpeningSweep) {
@@ -104,6 +110,10 @@ TEST(RunnerGravity, AnAirborneRunnerFallsAtAConstantQuarterMoreThanGravityOntoTh
     EXPECT_NEAR(rig.position().y, 5.0f - perStep, 1e-4f);
     rig.StepFixed(1);
     EXPECT_NEAR(rig.position().y, 5.0f - 2 * perStep, 1e-4f) << "not an accelerating fall";
+    rig.gm->globalSpeedFactor = 0.5f;
+    rig.StepFixed(1);
+    EXPECT_NEAR(rig.position().y, 5.0f - 2.5f * perStep, 1e-4f) << "the speed factor scales it";
+    rig.gm->globalSpeedFactor = 1.0f;
 
     ASSERT_TRUE(rig.StepUntil([&] { return rig.stats->isGrounded; }));
     EXPECT_EQ(rig.position().y, 0.0f) << "the ray snaps it onto the floor";
@@ -152,7 +162,8 @@ TEST(FallToTheGround, RunsWhilePausedAtPlainGravityAndOnlyOnce) {
     rig.stats->currentPlayerState = PlayerStates::Jumping;
     rig.mover->udInputQueue = {SwipeDirection::SwipeUp};
     rig.mover->processedUDInput = SwipeDirection::SwipeUp;
-    rig.gm->isPaused = true;  // the death sequence pauses the world
+    rig.gm->isPaused = true;           // the death sequence pauses the world
+    rig.gm->globalSpeedFactor = 0.5f;  // which the fall ignores
 
     rig.mover->ReAdjustPlayerToTheGround();
     EXPECT_EQ(rig.stats->currentPlayerState, PlayerStates::Running);
@@ -205,7 +216,13 @@ TEST(PlayerMovementController, ForceBackPushesHalfAUnitInAQuarterSecondEvenWhile
     rig.gm->isPaused = true;
     rig.gm->globalSpeedFactor = 0.0f;
     rig.mover->ForcePlayerBackOnFrontStumble();
-    rig.world.Step(30);
+    // It steps with the frames, also in those without a physics step.
+    for (int frame = 0; frame < 10; ++frame) {
+        const float z = rig.position().z;
+        rig.world.Step();
+        EXPECT_LT(rig.position().z, z) << frame;
+    }
+    rig.world.Step(20);
     EXPECT_NEAR(rig.position().z, 9.5f, 0.04f);
 }
 
