@@ -72,6 +72,7 @@ TEST(ActionQueue, AnUpSwipeIsRefusedWhileRisingAndOneDuringTheFallJumpsAgain) {
     EXPECT_EQ(rig.mover->udInputQueue.size(), 1u) << "the rise closed the gate";
 
     ASSERT_TRUE(rig.StepUntil([&] { return rig.stats->isFalling; }));
+    rig.StepFixed(1);  // a ray that misses in mid-jump leaves the reopened gate open
     rig.mover->OnSwipeUp();
     rig.mover->OnSwipeUp();
     EXPECT_EQ(rig.mover->udInputQueue.size(), 2u) << "one queued, the next refused";
@@ -153,6 +154,21 @@ TEST(ActionQueue, TwoTapsWithinTheIntervalMakeADoubleTap) {
 TEST(ActionQueue, TheFirstInputAfterAResumeIsSwallowed) {
     MovementRig rig;
     rig.BeginRun();
+    rig.StepFixed(1);
+    using Handler = void (Vellicor::PlayerMovementController::*)();
+    for (const Handler handler : {&Vellicor::PlayerMovementController::OnSwipeLeft,
+                                  &Vellicor::PlayerMovementController::OnSwipeRight,
+                                  &Vellicor::PlayerMovementController::OnSwipeUp,
+                                  &Vellicor::PlayerMovementController::OnSwipeDown,
+                                  &Vellicor::PlayerMovementController::OnTap}) {
+        rig.gm->isSkipingTapInput = true;
+        (rig.mover->*handler)();
+        EXPECT_FALSE(rig.gm->isSkipingTapInput);
+        EXPECT_TRUE(rig.mover->lrInputQueue.empty() && rig.mover->udInputQueue.empty());
+        EXPECT_EQ(rig.mover->lastTapTime, -100.0f);
+        EXPECT_TRUE(rig.stats->canTakeJumpInput);
+    }
+
     rig.gm->isSkipingTapInput = true;
     rig.mover->OnSwipeLeft();
     EXPECT_TRUE(rig.mover->lrInputQueue.empty());
@@ -202,4 +218,21 @@ TEST(ActionQueue, InputEventsReachTheHandlersOnceHoweverOftenSubscribed) {
     rig.mover->UnsubscribeFromInputEvent();
     EXPECT_TRUE(Vellicor::InputManager::SwipeLeftEvent.empty());
     EXPECT_TRUE(Vellicor::InputManager::SwipeDownEvent.empty());
+}
+
+TEST(ActionQueue, InATrackTransitionUpDownAndDoubleTapsAreIgnoredButLaneSwipesCount) {
+    MovementRig rig;
+    rig.BeginRun();
+    rig.saved().resource.totalHoverboards = 2;
+    rig.StepFixed(2);
+    rig.stats->isTransitioning = true;
+    rig.mover->OnSwipeUp();
+    rig.mover->OnSwipeDown();
+    EXPECT_TRUE(rig.mover->udInputQueue.empty());
+    EXPECT_TRUE(rig.stats->canTakeJumpInput) << "a refused swipe leaves the gate as it was";
+    rig.mover->OnTap();
+    rig.mover->OnTap();
+    EXPECT_TRUE(rig.stats->canActivateHoverBoard) << "no ride";
+    rig.mover->OnSwipeLeft();
+    EXPECT_EQ(rig.mover->lrInputQueue.size(), 1u);
 }
