@@ -2,6 +2,7 @@
 // slid capsule, and one move breaking the other.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "runner/MovementRig.h"
@@ -216,4 +217,57 @@ TEST(Slide, AStateTakenOverEndsItWithoutTheCallbackAndTidiesTheQueue) {
     EXPECT_EQ(rig.mover->processedUDInput, SwipeDirection::Unset);
     EXPECT_TRUE(rig.stats->canTakeSlideInput);
     EXPECT_EQ(rig.saved().missionResource.SlideInteraction, 0);
+}
+
+TEST(Jump, OffARaisedFloorItFallsFreelyPastTheTakeOffHeightOntoTheLowerOne) {
+    MovementRig rig;
+    Platform::GameObject* step = rig.world.CreateGameObject("Raised Floor");
+    step->SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+    step->transform()->SetPosition(Vector3(0.0f, 1.0f, 2.5f));  // top at 2, ends at z 5
+    step->AddComponent<Platform::BoxCollider>()->size = Vector3(12.0f, 2.0f, 5.0f);
+    rig.BeginRun();
+    rig.Place(Vector3(0.0f, 2.0f, 0.0f));
+    rig.StepFixed(2);
+    ASSERT_TRUE(rig.stats->isGrounded);
+    rig.mover->OnSwipeUp();
+    rig.world.Step();
+    ASSERT_EQ(rig.stats->currentPlayerState, PlayerStates::Jumping);
+
+    bool freeBelowTakeOff = false;
+    ASSERT_TRUE(rig.StepUntil([&] {
+        const Vellicor::PlayerStatsManager& s = *rig.stats;
+        if (!s.isElevating && !s.isStaying && !s.isFalling && rig.position().y < 1.9f &&
+            s.currentPlayerState == PlayerStates::Jumping)
+            freeBelowTakeOff = true;
+        return !rig.mover->jumpCoroutine.IsRunning();
+    }));
+    EXPECT_TRUE(freeBelowTakeOff) << "the take-off height does not stop the fall";
+    EXPECT_GT(rig.position().z, 5.0f);
+    EXPECT_EQ(rig.position().y, 0.0f);
+    EXPECT_TRUE(rig.stats->isGrounded);
+    EXPECT_EQ(rig.stats->currentPlayerState, PlayerStates::Running);
+}
+
+// Headless frames are 1/60 s and physics steps 1/50 s, so one frame in six has
+// no physics step: a move that waits for the physics step stands still in it.
+TEST(MoveRoutines, LaneChangesAndJumpsAdvanceOnlyInPhysicsSteps) {
+    MovementRig rig;
+    rig.BeginRun();
+    rig.StepFixed(2);
+    rig.mover->OnSwipeRight();
+    rig.mover->OnSwipeUp();
+    rig.world.Step(2);  // past the first wait of a frame and the step that follows it
+
+    int framesWithoutStep = 0;
+    while (rig.mover->jumpCoroutine.IsRunning()) {
+        const std::int64_t steps = rig.world.fixedStepCount();
+        const Vector3 before = rig.position();
+        rig.world.Step();
+        if (rig.world.fixedStepCount() != steps) continue;
+        ++framesWithoutStep;
+        EXPECT_EQ(rig.position().x, before.x) << rig.world.frameCount();
+        EXPECT_EQ(rig.position().y, before.y) << rig.world.frameCount();
+    }
+    EXPECT_GE(framesWithoutStep, 5);
+    EXPECT_NEAR(rig.position().x, 2.5f, 1e-4f);
 }
