@@ -6,6 +6,7 @@
 
 #include "flow/FlowScene.h"
 #include "progress/GameDataManager.h"
+#include "runner/AIMovementController.h"
 #include "runner/PlayerMovementController.h"
 
 using Platform::Vector3;
@@ -94,4 +95,19 @@ TEST(RunnerWiring, AThrowWithRollsIsReportedAndWithoutAsksForTheOffer) {
                             [](const auto& r) { return r.name == "Used_PaperRoll"; }));
     EXPECT_EQ(Saved().resource.totalToiletPaperRolls, 3)
         << "the throw animation's release takes the roll";
+}
+
+TEST(RunnerWiring, TheMenuKeyThrowsOnlyOnceTheBossHasEnteredTheRun) {
+    FlowScene f;
+    auto* boss = f.world.CreateGameObject("Boss")->AddComponent<Vellicor::AIMovementController>();
+    IntoTheRun(f);
+    Saved().resource.totalToiletPaperRolls = 0;  // a throw shows itself by asking for the offer
+    f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::Menu);
+    f.world.Step(2);  // pressed, then released
+    EXPECT_EQ(f.ui().pauseType, Vellicor::PauseType::Unset) << "no boss behind the runner yet";
+
+    boss->hasEntered = true;
+    f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::Menu);
+    f.world.Step();
+    EXPECT_EQ(f.ui().pauseType, Vellicor::PauseType::ToiletPaperBuy);
 }
