@@ -101,8 +101,11 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             lerpTime -= step;
             currPosy = Curve(lerpTime, downTime);
             result = currPosy - prevPosy;
-            lastVelocity = result / Platform::Time::deltaTime() *
-                           PlayerMovementController::WorldSpeedFactor();
+            // A frame of no time (resumed from a pause) gives no speed to keep.
+            if (Platform::Time::deltaTime() > 0.0f) {
+                lastVelocity = result / Platform::Time::deltaTime() *
+                               PlayerMovementController::WorldSpeedFactor();
+            }
             if (!isFallAnimation && lerpTime <= kAnimationShare * downTime) {
                 isFallAnimation = true;
                 // PlayerAnimationController::instance->SetAnimationState(JumpFalling);

@@ -2,6 +2,8 @@
 // slid capsule, and one move breaking the other.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdint>
 #include <vector>
 
@@ -113,6 +115,22 @@ TEST(Jump, TheTopRunsOutWhilePausedButTheFallWaitsForTheResume) {
     EXPECT_TRUE(rig.stats->canTakeJumpInput) << "the fall reopens jump input";
     EXPECT_NEAR(rig.position().y, 3.0f, 2e-4f) << "but the fall has not moved";
     rig.gm->isPaused = false;
+    ASSERT_TRUE(rig.StepUntil([&] { return !rig.mover->jumpCoroutine.IsRunning(); }));
+    EXPECT_EQ(rig.position().y, 0.0f);
+}
+
+TEST(Jump, AFrameOfNoTimeAfterAPauseKeepsTheFallSpeed) {
+    MovementRig rig;
+    rig.BeginRun();
+    rig.StepFixed(2);
+    rig.mover->OnSwipeUp();
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.stats->isFalling; }));
+    rig.StepFixed(3);
+    rig.gm->isPaused = true;
+    rig.world.Step(5);
+    rig.gm->isPaused = false;
+    rig.world.StepTicks(0);  // the fall resumes in a frame that lasted nothing
+    EXPECT_TRUE(std::isfinite(rig.mover->jumpController->lastVelocity));
     ASSERT_TRUE(rig.StepUntil([&] { return !rig.mover->jumpCoroutine.IsRunning(); }));
     EXPECT_EQ(rig.position().y, 0.0f);
 }
