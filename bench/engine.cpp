@@ -2,7 +2,6 @@
 // instantiation, and heap allocations in a steady frame.
 #include <benchmark/benchmark.h>
 
-
 #include "platform/core/World.h"
 #include "support/CountingAllocator.h"
 
@@ -43,13 +42,12 @@ struct Waiter : Platform::Component {
             ++resumes;
         }
     }
-    Routine Pulse() {
-        co_await Platform::NextFrame();
-    }
+    Routine Pulse() { co_await Platform::NextFrame(); }
 };
 
 void BuildTickers(World& world, int count) {
-    for (int i = 0; i < count; ++i) world.CreateGameObject("ticker")->AddComponent<Ticker>();
+    for (int i = 0; i < count; ++i)
+        world.CreateGameObject("ticker")->AddComponent<Ticker>();
     world.Step(2);
 }
 
@@ -57,12 +55,13 @@ void BM_FrameDispatch(benchmark::State& state) {
     World world;
     const int count = static_cast<int>(state.range(0));
     BuildTickers(world, count);
-    for (auto _ : state) world.Step();
+    for (auto _ : state)
+        world.Step();
     // Each frame calls Update and LateUpdate on every component, FixedUpdate on
     // five frames of six.
-    state.counters["per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -70,12 +69,14 @@ void BM_RoutineResume(benchmark::State& state) {
     World world;
     const int count = static_cast<int>(state.range(0));
     auto* w = world.CreateGameObject("waiter")->AddComponent<Waiter>();
-    for (int i = 0; i < count; ++i) w->StartCoroutine(w->EveryFrame());
+    for (int i = 0; i < count; ++i)
+        w->StartCoroutine(w->EveryFrame());
     world.Step(2);
-    for (auto _ : state) world.Step();
-    state.counters["per_resume"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (auto _ : state)
+        world.Step();
+    state.counters["per_resume"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResume)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -87,7 +88,8 @@ void BM_InstantiateTemplate20(benchmark::State& state) {
                                         for (int i = 1; i < 20; ++i) {
                                             GameObject* child = parent->CreateChild("part");
                                             child->AddComponent<Ticker>();
-                                            if (i % 5 == 0) parent = child;
+                                            if (i % 5 == 0)
+                                                parent = child;
                                         }
                                     }};
     std::vector<GameObject*> made;
@@ -98,7 +100,8 @@ void BM_InstantiateTemplate20(benchmark::State& state) {
         made.push_back(piece);
         if (made.size() == 256) {
             state.PauseTiming();
-            for (GameObject* o : made) world.Destroy(o);
+            for (GameObject* o : made)
+                world.Destroy(o);
             made.clear();
             world.Step();
             state.ResumeTiming();
@@ -113,9 +116,12 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     World world;
     BuildTickers(world, 10000);
     auto* w = world.CreateGameObject("waiter")->AddComponent<Waiter>();
-    for (int i = 0; i < 500; ++i) w->StartCoroutine(w->EveryFrame());
-    for (int i = 0; i < 250; ++i) w->StartCoroutine(w->EveryFixedStep());
-    for (int i = 0; i < 250; ++i) w->StartCoroutine(w->Mixed());
+    for (int i = 0; i < 500; ++i)
+        w->StartCoroutine(w->EveryFrame());
+    for (int i = 0; i < 250; ++i)
+        w->StartCoroutine(w->EveryFixedStep());
+    for (int i = 0; i < 250; ++i)
+        w->StartCoroutine(w->Mixed());
     world.Step(120);
     std::size_t allocations = 0;
     std::int64_t frames = 0;

@@ -34,7 +34,8 @@ int RunHeadless(const Platform::LaunchOptions& options) {
     });
 
     std::string states;
-    for (const std::string& s : entered) states += (states.empty() ? "" : " > ") + s;
+    for (const std::string& s : entered)
+        states += (states.empty() ? "" : " > ") + s;
     std::printf("vellicor %s: headless, %lld frames (%.2f s), seed %d, states: %s\n",
                 Platform::Application::version().c_str(), static_cast<long long>(frames),
                 world.time(), options.seed, states.empty() ? "none" : states.c_str());
@@ -54,9 +55,12 @@ int main(int argc, char** argv) {
         std::fputs(Platform::LaunchOptions::Usage(), stdout);
         return 0;
     }
-    if (!options->dataDir.empty()) Platform::DataFolder::SetPath(options->dataDir);
-    if (!Platform::DataFolder::EnsureExists()) return 1;
-    if (!options->deviceModel.empty()) Platform::Device::SetModel(options->deviceModel);
+    if (!options->dataDir.empty())
+        Platform::DataFolder::SetPath(options->dataDir);
+    if (!Platform::DataFolder::EnsureExists())
+        return 1;
+    if (!options->deviceModel.empty())
+        Platform::Device::SetModel(options->deviceModel);
     Platform::Random::InitState(options->seed);
 
     Platform::JsonLinesAnalyticsSink analytics(Platform::DataFolder::Path());

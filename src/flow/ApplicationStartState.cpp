@@ -19,6 +19,8 @@ void ApplicationStartState::OnStateStay() {
     SwitchWhenCompleted();
 }
 
-void ApplicationStartState::OnStateExit(GameState*) { hasCompleted = false; }
+void ApplicationStartState::OnStateExit(GameState*) {
+    hasCompleted = false;
+}
 
 }  // namespace Vellicor

@@ -6,7 +6,7 @@ namespace Vellicor {
 
 // Waits for the first starting area of the track.
 class ApplicationStartState : public GameState {
-public:
+  public:
     ApplicationStartState() : GameState(GameStateName::ApplicationStart) {}
     void OnStateEnter(GameState* from) override;
     void OnStateStay() override;

@@ -35,7 +35,8 @@ void GameBeginningState::OnStateStay() {
     // Overrides a pause chosen in the same frame.
     if (Camera().hasBeginningTransitionCompleted && Stats().hasTransitionedToTrack) {
         hasCompleted = true;
-        gm.SetNextState(Spawn().isTutorial ? GameStateName::GameTutorial : GameStateName::GameRunning);
+        gm.SetNextState(Spawn().isTutorial ? GameStateName::GameTutorial
+                                           : GameStateName::GameRunning);
     }
     SwitchWhenCompleted();
 }

@@ -7,7 +7,7 @@ namespace Vellicor {
 // The run's opening: the camera sweeps from the stage onto the track while the
 // runner steps onto it.
 class GameBeginningState : public GameState {
-public:
+  public:
     GameBeginningState() : GameState(GameStateName::GameBeginning) {}
     void OnStateEnter(GameState* from) override;
     void OnStateStay() override;

@@ -6,7 +6,7 @@ namespace Vellicor {
 
 // Applies a frame-rate record to the platform.
 class GameConfiguration {
-public:
+  public:
     static void SetGameConfiguration(const GameConfigurationData& data);
     static void SetFPS(TargetFPS fps);
     static void SetVSync(VSync vSync);

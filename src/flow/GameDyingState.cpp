@@ -25,7 +25,8 @@ void GameDyingState::OnStateEnter(GameState* from) {
 }
 
 void GameDyingState::OnStateStay() {
-    if (!Manager().isDyingPanelActive) return;
+    if (!Manager().isDyingPanelActive)
+        return;
     GameOverUIWaitTimer* timer =
         UIManager::instance != nullptr ? UIManager::instance->gameOverUIWaitTimer : nullptr;
     if (timer != nullptr && timer->countDownState == GameOverUIWaitTimer::CountDown::Ended) {

@@ -6,7 +6,7 @@ namespace Vellicor {
 
 // After a death: the continue offer within the session's limits.
 class GameDyingState : public GameState {
-public:
+  public:
     GameDyingState() : GameState(GameStateName::GameDying) {}
     void OnStateEnter(GameState* from) override;
     void OnStateStay() override;

@@ -31,9 +31,12 @@ void GameEndedState::OnStateEnter(GameState* from) {
 void GameEndedState::LevelStatusUIActivation() {
     ShowLevelStatusPanel(true);
     if (LevelStatusUIController* panel = LevelStatusUIController::instance) {
-        if (panel->levelComplete_Panel != nullptr) panel->levelComplete_Panel->SetActive(false);
-        if (panel->levelFailed_Panel != nullptr) panel->levelFailed_Panel->SetActive(true);
-        if (panel->status != nullptr) panel->status->text = "Level Failed";
+        if (panel->levelComplete_Panel != nullptr)
+            panel->levelComplete_Panel->SetActive(false);
+        if (panel->levelFailed_Panel != nullptr)
+            panel->levelFailed_Panel->SetActive(true);
+        if (panel->status != nullptr)
+            panel->status->text = "Level Failed";
     }
     // ScoreManager::instance->ResetScoring(); ScoreManager::instance->ResetCoin();
     if (UIManager::instance != nullptr && UIManager::instance->ThrowingButton != nullptr) {
@@ -53,7 +56,9 @@ void GameEndedState::LevelStatusUIActivation() {
     }
 }
 
-void GameEndedState::OnStateStay() { SwitchWhenCompleted(); }
+void GameEndedState::OnStateStay() {
+    SwitchWhenCompleted();
+}
 
 void GameEndedState::Replay() {
     ShowLevelStatusPanel(false);

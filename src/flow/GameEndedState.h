@@ -6,7 +6,7 @@ namespace Vellicor {
 
 // Level failed: the run's rewards are credited and saved, then Replay or Home.
 class GameEndedState : public GameState {
-public:
+  public:
     GameEndedState() : GameState(GameStateName::GameEnded) {}
     void OnStateEnter(GameState* from) override;
     void OnStateStay() override;

@@ -34,13 +34,19 @@ void GameLevelCompleteState::LevelStatusUIActivation() {
     ShowLevelStatusPanel(true);
     // AudioManager::instance->SoundPlay(levelSuccessful);
     LevelStatusUIController* panel = LevelStatusUIController::instance;
-    if (panel == nullptr) return;
-    if (panel->levelComplete_Panel != nullptr) panel->levelComplete_Panel->SetActive(true);
-    if (panel->levelFailed_Panel != nullptr) panel->levelFailed_Panel->SetActive(false);
-    if (panel->status != nullptr) panel->status->text = "Level Complete";
+    if (panel == nullptr)
+        return;
+    if (panel->levelComplete_Panel != nullptr)
+        panel->levelComplete_Panel->SetActive(true);
+    if (panel->levelFailed_Panel != nullptr)
+        panel->levelFailed_Panel->SetActive(false);
+    if (panel->status != nullptr)
+        panel->status->text = "Level Complete";
     const int saved = Saved().levelData.currentLevel;
-    if (panel->currentLevel != nullptr) panel->currentLevel->text = std::to_string(saved - 1);
-    if (panel->nextLevel != nullptr) panel->nextLevel->text = std::to_string(saved);
+    if (panel->currentLevel != nullptr)
+        panel->currentLevel->text = std::to_string(saved - 1);
+    if (panel->nextLevel != nullptr)
+        panel->nextLevel->text = std::to_string(saved);
     if (panel->gameOverHomeButton != nullptr) {
         panel->gameOverHomeButton->onClick.Remove(this, &GameLevelCompleteState::Home);
         panel->gameOverHomeButton->onClick.Add(this, &GameLevelCompleteState::Home);
@@ -51,7 +57,9 @@ void GameLevelCompleteState::LevelStatusUIActivation() {
     }
 }
 
-void GameLevelCompleteState::OnStateStay() { SwitchWhenCompleted(); }
+void GameLevelCompleteState::OnStateStay() {
+    SwitchWhenCompleted();
+}
 
 void GameLevelCompleteState::Continue() {
     ShowLevelStatusPanel(false);
@@ -92,7 +100,8 @@ void GameLevelCompleteState::OnStateExit(GameState*) {
         stats.playerModelTransform->SetRotation(Platform::Quaternion::identity);
     }
     // PlayerAnimationController::instance->SetAnimationState(Run).
-    if (stats.isHovering && stats.hoverBoardModel != nullptr) stats.hoverBoardModel->SetActive(true);
+    if (stats.isHovering && stats.hoverBoardModel != nullptr)
+        stats.hoverBoardModel->SetActive(true);
     hasCompleted = false;
     Manager().isPaused = false;
     if (LevelStatusUIController* panel = LevelStatusUIController::instance) {

@@ -6,7 +6,7 @@ namespace Vellicor {
 
 // Level complete: the next level is written and saved, then Continue or Home.
 class GameLevelCompleteState : public GameState {
-public:
+  public:
     GameLevelCompleteState() : GameState(GameStateName::GameLevelCompleted) {}
     void OnStateEnter(GameState* from) override;
     void OnStateStay() override;

@@ -55,13 +55,16 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this)
+        instance = nullptr;
 }
 
 void GameManager::Update() {
-    if (currentState != nullptr) currentState->OnStateStay();
+    if (currentState != nullptr)
+        currentState->OnStateStay();
 
-    if (!Platform::Input::GetKeyDown(Platform::KeyCode::Escape)) return;
+    if (!Platform::Input::GetKeyDown(Platform::KeyCode::Escape))
+        return;
     Platform::Log::Info(NameOf(currentState));
     const GameSessionState session = GameSession::instance != nullptr
                                          ? GameSession::instance->gsData.gameSessionState
@@ -81,27 +84,40 @@ void GameManager::Update() {
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
     focusStatusGlobal = hasFocus;
-    if (!hasFocus) GlobalPause();
+    if (!hasFocus)
+        GlobalPause();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
     pauseStatusGlobal = paused;
-    if (paused) GlobalPause();
+    if (paused)
+        GlobalPause();
 }
 
 std::unique_ptr<GameState> GameManager::GetGameStates(GameStateName name) {
     switch (name) {
-        case GameStateName::ApplicationStart: return std::make_unique<ApplicationStartState>();
-        case GameStateName::GamePreparation: return std::make_unique<GamePreparationState>();
-        case GameStateName::GameReset: return std::make_unique<GameResetState>();
-        case GameStateName::GameBeginning: return std::make_unique<GameBeginningState>();
-        case GameStateName::GameTutorial: return std::make_unique<GameTutorialState>();
-        case GameStateName::GameRunning: return std::make_unique<GameRunningState>();
-        case GameStateName::GamePaused: return std::make_unique<GamePausedState>();
-        case GameStateName::GameDying: return std::make_unique<GameDyingState>();
-        case GameStateName::GameEnded: return std::make_unique<GameEndedState>();
-        case GameStateName::GameLevelCompleted: return std::make_unique<GameLevelCompleteState>();
-        case GameStateName::Unset: break;
+        case GameStateName::ApplicationStart:
+            return std::make_unique<ApplicationStartState>();
+        case GameStateName::GamePreparation:
+            return std::make_unique<GamePreparationState>();
+        case GameStateName::GameReset:
+            return std::make_unique<GameResetState>();
+        case GameStateName::GameBeginning:
+            return std::make_unique<GameBeginningState>();
+        case GameStateName::GameTutorial:
+            return std::make_unique<GameTutorialState>();
+        case GameStateName::GameRunning:
+            return std::make_unique<GameRunningState>();
+        case GameStateName::GamePaused:
+            return std::make_unique<GamePausedState>();
+        case GameStateName::GameDying:
+            return std::make_unique<GameDyingState>();
+        case GameStateName::GameEnded:
+            return std::make_unique<GameEndedState>();
+        case GameStateName::GameLevelCompleted:
+            return std::make_unique<GameLevelCompleteState>();
+        case GameStateName::Unset:
+            break;
     }
     return nullptr;
 }
@@ -110,7 +126,8 @@ std::unique_ptr<GameState> GameManager::GetGameStates(GameStateName name) {
 Platform::Routine GameManager::InitiateStateMachine() {
     gameStates.clear();
     for (const auto& entry : EnumEntries(GameStateName{})) {
-        if (entry.value == GameStateName::Unset) continue;
+        if (entry.value == GameStateName::Unset)
+            continue;
         auto state = GetGameStates(entry.value);
         if (isDebuging) {
             Platform::Log::Info(Platform::Format("{0} key and {1} value pair added to dictionary.",
@@ -139,7 +156,8 @@ void GameManager::SetNextState(GameStateName name) {
 }
 
 void GameManager::UpdateToNextState() {
-    if (nextState == nullptr) return;
+    if (nextState == nullptr)
+        return;
     previousState = currentState;
     currentState = nextState;
     nextState = nullptr;
@@ -148,7 +166,8 @@ void GameManager::UpdateToNextState() {
 
 void GameManager::GlobalPause() {
     Platform::Log::Info(NameOf(currentState));
-    if (currentState == nullptr) return;
+    if (currentState == nullptr)
+        return;
     const GameStateName s = currentState->stateName;
     if (s == GameStateName::GameBeginning || s == GameStateName::GameTutorial ||
         s == GameStateName::GameRunning) {
@@ -173,7 +192,8 @@ void GameManager::ResetGame() {
     // CameraController::instance->ResetCamera();
     // AIMovementController::instance->ResetAI();
     // SpawnManager_V2::instance->Reset();
-    if (GameSession::instance != nullptr) GameSession::instance->ResetGameSession();
+    if (GameSession::instance != nullptr)
+        GameSession::instance->ResetGameSession();
     // LevelProgressionStatus::instance->AssignLevelUIData(saved LevelData.currentLevel);
     // WordManager::instance->ResetWordAfterTimeCompleted();
 }
@@ -213,28 +233,34 @@ void GameManager::ResetCharacterAnimationSpeeds() {
     // AIAnimationController::instance->ResetAnimationSpeed();
 }
 
-void GameManager::TriggerSlowStop() { speedRoutine = StartCoroutine(SlowStop()); }
+void GameManager::TriggerSlowStop() {
+    speedRoutine = StartCoroutine(SlowStop());
+}
 
 void GameManager::TriggerSlowFast() {
-    if (isSlowing) StopCoroutine(speedRoutine);
+    if (isSlowing)
+        StopCoroutine(speedRoutine);
     hasStopped = false;
     speedRoutine = StartCoroutine(SlowFast());
 }
 
 void GameManager::TriggerLevelCelebration() {
-    if (speedRoutine) StopCoroutine(speedRoutine);
+    if (speedRoutine)
+        StopCoroutine(speedRoutine);
     speedRoutine = StartCoroutine(LevelCelebration());
 }
 
 void GameManager::SetGlobalAnimationSpeed(float speed) {
-    if (isSlowing) StopCoroutine(speedRoutine);
+    if (isSlowing)
+        StopCoroutine(speedRoutine);
     globalSpeedFactor = speed;
     SetCharacterAnimationSpeeds(speed);
     hasStopped = false;
 }
 
 void GameManager::ResetGlobalSpeed() {
-    if (isSlowing) StopCoroutine(speedRoutine);
+    if (isSlowing)
+        StopCoroutine(speedRoutine);
     globalSpeedFactor = 1.0f;
     ResetCharacterAnimationSpeeds();
     hasStopped = false;

@@ -18,7 +18,7 @@ namespace Vellicor {
  * OnStateStay) makes it current and enters it.
  */
 class GameManager : public Platform::Component {
-public:
+  public:
     static inline GameManager* instance = nullptr;
 
     std::map<GameStateName, std::unique_ptr<GameState>> gameStates;
@@ -74,7 +74,7 @@ public:
         return it == gameStates.end() ? nullptr : dynamic_cast<T*>(it->second.get());
     }
 
-private:
+  private:
     Platform::Routine SlowStop();
     Platform::Routine SlowFast();
     Platform::Routine LevelCelebration();

@@ -9,7 +9,8 @@ void GamePausedState::OnStateEnter(GameState* from) {
     EnterFrom(from);
     GameManager& gm = Manager();
     // Only a pause the player chose is reported, not one caused by the platform.
-    if (gm.focusStatusGlobal && !gm.pauseStatusGlobal) AnalyticsManager::LogEvent("Game_Pause");
+    if (gm.focusStatusGlobal && !gm.pauseStatusGlobal)
+        AnalyticsManager::LogEvent("Game_Pause");
     gm.isPaused = true;
     GameDataManager::instance->SaveGameData();
     // Runner and boss animation speeds = 0.
@@ -19,7 +20,9 @@ void GamePausedState::OnStateEnter(GameState* from) {
     // popup that pauseType names, with these two bound to its buttons.
 }
 
-void GamePausedState::OnStateStay() { SwitchWhenCompleted(); }
+void GamePausedState::OnStateStay() {
+    SwitchWhenCompleted();
+}
 
 void GamePausedState::Resume() {
     // AudioManager::instance->SoundPlay(buttonClick);
@@ -38,9 +41,11 @@ void GamePausedState::Resume() {
 void GamePausedState::MainMenu() {
     Manager().isPaused = false;
     UIManager* ui = UIManager::instance;
-    if (ui != nullptr && ui->PausePanel != nullptr) ui->PausePanel->SetActive(false);
+    if (ui != nullptr && ui->PausePanel != nullptr)
+        ui->PausePanel->SetActive(false);
     // ScoreManager::instance->ResetScoring(); ScoreManager::instance->ResetCoin();
-    if (ui != nullptr && ui->ThrowingButton != nullptr) ui->ThrowingButton->SetActive(false);
+    if (ui != nullptr && ui->ThrowingButton != nullptr)
+        ui->ThrowingButton->SetActive(false);
     // AbilityController::instance->DeactiveAllLiveItem();
     // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
     Session().hasGameSessionStarted = false;
@@ -51,7 +56,8 @@ void GamePausedState::MainMenu() {
 void GamePausedState::OnStateExit(GameState*) {
     hasCompleted = false;
     Manager().isPaused = false;
-    if (UIManager::instance != nullptr) UIManager::instance->pauseType = PauseType::Unset;
+    if (UIManager::instance != nullptr)
+        UIManager::instance->pauseType = PauseType::Unset;
     // Runner and boss animation speeds reset.
 }
 

@@ -6,7 +6,7 @@ namespace Vellicor {
 
 // The pause panel, or a buy popup opened from the run.
 class GamePausedState : public GameState {
-public:
+  public:
     GamePausedState() : GameState(GameStateName::GamePaused) {}
     void OnStateEnter(GameState* from) override;
     void OnStateStay() override;

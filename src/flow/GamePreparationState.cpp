@@ -22,7 +22,8 @@ void GamePreparationState::OnStateEnter(GameState* from) {
     Movement().InitialPlayerSet();
     // PlayerAnimationController::instance->TriggerDrama();
     // AIMovementController::instance->InitialAISet();
-    // isTutorial ? UIManager::instance->HideUIForTutorial() : UIManager::instance->BackToMainMenu();
+    // isTutorial ? UIManager::instance->HideUIForTutorial() :
+    // UIManager::instance->BackToMainMenu();
     if (UIManager::instance != nullptr && UIManager::instance->playButton != nullptr) {
         Platform::Button* play = UIManager::instance->playButton;
         play->onClick.RemoveAll();
@@ -49,6 +50,8 @@ void GamePreparationState::OnPressPlay() {
     hasCompleted = true;
 }
 
-void GamePreparationState::OnStateExit(GameState*) { hasCompleted = false; }
+void GamePreparationState::OnStateExit(GameState*) {
+    hasCompleted = false;
+}
 
 }  // namespace Vellicor

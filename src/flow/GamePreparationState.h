@@ -6,7 +6,7 @@ namespace Vellicor {
 
 // The main menu (or, before the tutorial, a home screen with only Play).
 class GamePreparationState : public GameState {
-public:
+  public:
     GamePreparationState() : GameState(GameStateName::GamePreparation) {}
     void OnStateEnter(GameState* from) override;
     void OnStateStay() override;

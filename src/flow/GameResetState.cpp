@@ -17,10 +17,13 @@ void GameResetState::OnStateEnter(GameState* from) {
 }
 
 void GameResetState::OnStateStay() {
-    if (hasCompleted) Manager().SetNextState(GameStateName::GameBeginning);
+    if (hasCompleted)
+        Manager().SetNextState(GameStateName::GameBeginning);
     SwitchWhenCompleted();
 }
 
-void GameResetState::OnStateExit(GameState*) { hasCompleted = false; }
+void GameResetState::OnStateExit(GameState*) {
+    hasCompleted = false;
+}
 
 }  // namespace Vellicor

@@ -6,7 +6,7 @@ namespace Vellicor {
 
 // A replay after a failed level: resets the world, then goes into the intro.
 class GameResetState : public GameState {
-public:
+  public:
     GameResetState() : GameState(GameStateName::GameReset) {}
     void OnStateEnter(GameState* from) override;
     void OnStateStay() override;

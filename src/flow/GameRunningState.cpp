@@ -7,8 +7,10 @@
 namespace Vellicor {
 
 void ApplyBannerRule(bool show) {
-    if (Saved().levelData.currentLevel <= 3) return;
-    // show ? AdController::Instance()->ShowBannerAd() : AdController::Instance()->HideAndDestroyBanner();
+    if (Saved().levelData.currentLevel <= 3)
+        return;
+    // show ? AdController::Instance()->ShowBannerAd() :
+    // AdController::Instance()->HideAndDestroyBanner();
     (void)show;
 }
 
@@ -20,7 +22,8 @@ void BeginLevelEnd() {
     gm.TriggerLevelCelebration();
     // The celebration particle's object on, and the particle played.
     Movement().ReAdjustPlayerToTheGround();
-    if (stats.isHovering && stats.hoverBoardModel != nullptr) stats.hoverBoardModel->SetActive(false);
+    if (stats.isHovering && stats.hoverBoardModel != nullptr)
+        stats.hoverBoardModel->SetActive(false);
     gm.isPausable = false;
     stats.hasLevelCompleted = true;
     InGameHeaderUIController::ClearPauseButton(false);

@@ -6,7 +6,7 @@ namespace Vellicor {
 
 // An ordinary run on the track.
 class GameRunningState : public GameState {
-public:
+  public:
     GameRunningState() : GameState(GameStateName::GameRunning) {}
     void OnStateEnter(GameState* from) override;
     void OnStateStay() override;

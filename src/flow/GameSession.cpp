@@ -5,10 +5,13 @@
 
 namespace Vellicor {
 
-void GameSession::Awake() { instance = this; }
+void GameSession::Awake() {
+    instance = this;
+}
 
 void GameSession::Update() {
-    if (!gsData.hasGameSessionStarted) return;
+    if (!gsData.hasGameSessionStarted)
+        return;
     if (gsData.gameSessionState == GameSessionState::Running) {
         gsData.playTime += Platform::Time::deltaTime();
     } else if (gsData.gameSessionState == GameSessionState::Paused) {
@@ -36,8 +39,14 @@ void GameSession::ResetGameSession() {
     gsData.numberOfDeath = 0;
 }
 
-void GameSession::DyingGameSession() { gsData.gameSessionState = GameSessionState::Dying; }
-void GameSession::PauseGameSession() { gsData.gameSessionState = GameSessionState::Paused; }
-void GameSession::ResumeGameSession() { gsData.gameSessionState = GameSessionState::Running; }
+void GameSession::DyingGameSession() {
+    gsData.gameSessionState = GameSessionState::Dying;
+}
+void GameSession::PauseGameSession() {
+    gsData.gameSessionState = GameSessionState::Paused;
+}
+void GameSession::ResumeGameSession() {
+    gsData.gameSessionState = GameSessionState::Running;
+}
 
 }  // namespace Vellicor

@@ -7,7 +7,7 @@ namespace Vellicor {
 
 // Holds the run session record and counts its play and pause time.
 class GameSession : public Platform::Component {
-public:
+  public:
     static inline GameSession* instance = nullptr;
 
     GameSessionData gsData;

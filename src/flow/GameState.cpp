@@ -10,7 +10,8 @@
 namespace Vellicor {
 
 void GameState::EnterFrom(GameState* from) {
-    if (from != nullptr) from->OnStateExit(this);
+    if (from != nullptr)
+        from->OnStateExit(this);
     GameManager* gm = GameManager::instance;
     if (gm != nullptr && gm->isDebuging) {
         Platform::Log::Info(Platform::ToText(stateName), " has been entered from ",
@@ -19,7 +20,8 @@ void GameState::EnterFrom(GameState* from) {
 }
 
 void GameState::SwitchWhenCompleted() {
-    if (hasCompleted && GameManager::instance != nullptr) GameManager::instance->UpdateToNextState();
+    if (hasCompleted && GameManager::instance != nullptr)
+        GameManager::instance->UpdateToNextState();
 }
 
 void GameState::ChoosePause() {

@@ -21,7 +21,7 @@ namespace Vellicor {
  * choose the next state.
  */
 class GameState {
-public:
+  public:
     virtual ~GameState() = default;
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
@@ -37,7 +37,7 @@ public:
     // The class name, as the machine's debug lines show a state.
     virtual const char* className() const = 0;
 
-protected:
+  protected:
     explicit GameState(GameStateName name) : stateName(name) {}
 
     // The first two steps of every entry: the old state's exit, the debug line.

@@ -6,7 +6,7 @@ namespace Vellicor {
 
 // The first run, which teaches the moves and cannot be paused.
 class GameTutorialState : public GameState {
-public:
+  public:
     GameTutorialState() : GameState(GameStateName::GameTutorial) {}
     void OnStateEnter(GameState* from) override;
     void OnStateStay() override;

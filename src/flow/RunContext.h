@@ -13,12 +13,26 @@ namespace Vellicor {
 
 // The singletons that the states read and write each step. The start-up
 // sequence makes all of them before the first state is entered.
-inline GameManager& Manager() { return *GameManager::instance; }
-inline GameSessionData& Session() { return GameSession::instance->gsData; }
-inline PlayerStatsManager& Stats() { return *PlayerStatsManager::instance; }
-inline PlayerMovementController& Movement() { return *PlayerMovementController::instance; }
-inline SpawnManager_V2& Spawn() { return *SpawnManager_V2::instance; }
-inline CameraController& Camera() { return *CameraController::instance; }
-inline GameData& Saved() { return GameDataManager::instance->gameData; }
+inline GameManager& Manager() {
+    return *GameManager::instance;
+}
+inline GameSessionData& Session() {
+    return GameSession::instance->gsData;
+}
+inline PlayerStatsManager& Stats() {
+    return *PlayerStatsManager::instance;
+}
+inline PlayerMovementController& Movement() {
+    return *PlayerMovementController::instance;
+}
+inline SpawnManager_V2& Spawn() {
+    return *SpawnManager_V2::instance;
+}
+inline CameraController& Camera() {
+    return *CameraController::instance;
+}
+inline GameData& Saved() {
+    return GameDataManager::instance->gameData;
+}
 
 }  // namespace Vellicor

@@ -8,7 +8,7 @@ namespace Vellicor {
 // The chasing boss. For now whether it has entered and the lane-change values
 // that the runner's lane change writes.
 class AIMovementController : public Platform::Component {
-public:
+  public:
     static inline AIMovementController* instance = nullptr;
 
     bool hasEntered = false;
@@ -18,7 +18,8 @@ public:
 
     void Awake() override { instance = this; }
     void OnDestroy() override {
-        if (instance == this) instance = nullptr;
+        if (instance == this)
+            instance = nullptr;
     }
 };
 

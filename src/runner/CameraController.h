@@ -8,7 +8,7 @@ namespace Vellicor {
 // The run camera. For now the flags that the run flow polls and sets, and the
 // lane-change values that the runner's lane change writes.
 class CameraController : public Platform::Component {
-public:
+  public:
     static inline CameraController* instance = nullptr;
 
     bool isPlayMode = false;
@@ -21,7 +21,8 @@ public:
 
     void Awake() override { instance = this; }
     void OnDestroy() override {
-        if (instance == this) instance = nullptr;
+        if (instance == this)
+            instance = nullptr;
     }
 };
 

@@ -11,7 +11,7 @@ namespace Vellicor {
 
 // Marks a tutorial input point: the one input it accepts and its hints.
 class ExpectedInput : public Platform::Component {
-public:
+  public:
     SwipeDirection expectedInput = SwipeDirection::Unset;
     Platform::GameObject* sign = nullptr;
     Platform::GameObject* amazonRemoteSign = nullptr;

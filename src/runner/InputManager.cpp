@@ -14,7 +14,9 @@ using Platform::Input;
 using Platform::KeyCode;
 using Platform::TouchPhase;
 
-void InputManager::Awake() { ResetEvents(); }
+void InputManager::Awake() {
+    ResetEvents();
+}
 
 void InputManager::Update() {
     TouchInput();
@@ -50,7 +52,8 @@ void InputManager::Update() {
         OnTap();
         OnTap();
     }
-    if (Input::GetKeyDown(KeyCode::Escape)) OnBackButton();
+    if (Input::GetKeyDown(KeyCode::Escape))
+        OnBackButton();
 }
 
 void InputManager::ReadSwipe() {
@@ -71,11 +74,13 @@ void InputManager::ReadSwipe() {
 }
 
 void InputManager::TouchInput() {
-    if (Input::touchCount() != 1) return;
+    if (Input::touchCount() != 1)
+        return;
     const Platform::Touch touch = Input::GetTouch(0);
     if (hasTouched) {
         touchDuration += Platform::Time::deltaTime();
-        touchDistance = (touch.position - initialTouchPosition) / static_cast<float>(Platform::Screen::width());
+        touchDistance =
+            (touch.position - initialTouchPosition) / static_cast<float>(Platform::Screen::width());
         ReadSwipe();
     }
     if (touch.phase == TouchPhase::Began) {
@@ -85,11 +90,14 @@ void InputManager::TouchInput() {
         hasTouched = true;
     } else if (touch.phase == TouchPhase::Ended) {
         hasTouched = false;
-        if (touchDuration < validTapDuration && touchDistance.magnitude() < validTapFactor) OnTap();
+        if (touchDuration < validTapDuration && touchDistance.magnitude() < validTapFactor)
+            OnTap();
     }
 }
 
-void InputManager::CheckInput() { TouchInput(); }
+void InputManager::CheckInput() {
+    TouchInput();
+}
 
 void InputManager::MouseInput() {
     if (hasTouched) {
@@ -105,7 +113,8 @@ void InputManager::MouseInput() {
         hasTouched = true;
     } else if (Input::GetMouseButtonUp(0)) {
         hasTouched = false;
-        if (touchDuration < validTapDuration && touchDistance.magnitude() < validTapFactor) OnTap();
+        if (touchDuration < validTapDuration && touchDistance.magnitude() < validTapFactor)
+            OnTap();
     }
 }
 
@@ -114,7 +123,9 @@ void InputManager::SubscribeSingleMethodToBackButton(std::function<void(bool)> h
     BackEvent.Add(std::move(handler));
 }
 
-void InputManager::UnsubscribeAllFromBackButton() { BackEvent.RemoveAll(); }
+void InputManager::UnsubscribeAllFromBackButton() {
+    BackEvent.RemoveAll();
+}
 
 void InputManager::ResetEvents() {
     SwipeLeftEvent.RemoveAll();
@@ -125,24 +136,31 @@ void InputManager::ResetEvents() {
 }
 
 void InputManager::OnSwipeLeft() {
-    if (!SwipeLeftEvent.empty()) SwipeLeftEvent.Invoke();
+    if (!SwipeLeftEvent.empty())
+        SwipeLeftEvent.Invoke();
 }
 void InputManager::OnSwipeRight() {
-    if (!SwipeRightEvent.empty()) SwipeRightEvent.Invoke();
+    if (!SwipeRightEvent.empty())
+        SwipeRightEvent.Invoke();
 }
 void InputManager::OnSwipeUp() {
-    if (!SwipeUpEvent.empty()) SwipeUpEvent.Invoke();
+    if (!SwipeUpEvent.empty())
+        SwipeUpEvent.Invoke();
 }
 void InputManager::OnSwipeDown() {
-    if (!SwipeDownEvent.empty()) SwipeDownEvent.Invoke();
+    if (!SwipeDownEvent.empty())
+        SwipeDownEvent.Invoke();
 }
 void InputManager::OnTap() {
-    if (!TapEvent.empty()) TapEvent.Invoke();
+    if (!TapEvent.empty())
+        TapEvent.Invoke();
 }
 
 void InputManager::OnBackButton() {
-    if (UIManager::GiftPopupShowing() || RaterController::RateShowing()) return;
-    if (!BackEvent.empty()) BackEvent.Invoke(false);
+    if (UIManager::GiftPopupShowing() || RaterController::RateShowing())
+        return;
+    if (!BackEvent.empty())
+        BackEvent.Invoke(false);
     // A screen's handler serves one press; the screen subscribes again when shown.
     BackEvent.RemoveAll();
 }

@@ -15,7 +15,7 @@ namespace Vellicor {
  * nothing of the runner; whoever subscribes decides what an event does.
  */
 class InputManager : public Platform::Component {
-public:
+  public:
     static inline Platform::Event<bool> BackEvent;
     static inline Platform::Event<> SwipeLeftEvent;
     static inline Platform::Event<> SwipeRightEvent;
@@ -64,7 +64,7 @@ public:
     // Developer aids that nothing uses: log each event's subscribers when raised.
     static void SubscribeTestEvents();
 
-private:
+  private:
     void ReadSwipe();
     static void TestSwipeLeft();
     static void TestSwipeRight();

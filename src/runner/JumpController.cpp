@@ -68,7 +68,8 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
     // The ground check lands the runner from the top phase on; a state taken
     // over by another move ends the jump as well.
     while (!stats.isGrounded && stats.currentPlayerState == PlayerStates::Jumping) {
-        while (PlayerMovementController::IsWorldPaused()) co_await Platform::NextFrame();
+        while (PlayerMovementController::IsWorldPaused())
+            co_await Platform::NextFrame();
         const float step =
             Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
 
@@ -113,7 +114,8 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             runner.Translate(Vector3::up * result);
             // CameraController::instance->CameraYAdjustment();
             // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
-            if (lerpTime <= kEasedFallEnd) stats.isFalling = false;
+            if (lerpTime <= kEasedFallEnd)
+                stats.isFalling = false;
             prevPosy = currPosy;
             co_await Platform::NextFixedStep();
         } else {

@@ -15,7 +15,7 @@ class PlayerMovementController;
  * carry on undisturbed.
  */
 class JumpController {
-public:
+  public:
     explicit JumpController(PlayerMovementController* owner) : owner_(owner) {}
 
     float initPosy = 0.0f;
@@ -36,7 +36,7 @@ public:
     void SetInitialCondition(JumpType jumpType);
     void ResetValues();
 
-private:
+  private:
     // Height on the jump's curve at `phaseTime` of a phase lasting `phaseLength`.
     float Curve(float phaseTime, float phaseLength) const;
 

@@ -35,7 +35,8 @@ void LaneSwitchController::SetCameraTarget(Vector3 target) const {
 }
 
 void LaneSwitchController::SetBossTarget(Vector3 target) const {
-    if (AIMovementController* boss = AIMovementController::instance) boss->tarAIPosLane = target;
+    if (AIMovementController* boss = AIMovementController::instance)
+        boss->tarAIPosLane = target;
 }
 
 bool LaneSwitchController::IsBoundaryMoveRefused() const {
@@ -56,9 +57,11 @@ void LaneSwitchController::SetInitialCondition(SwipeDirection swipe) {
 
     initialPos = Project(runner.position());
     CameraController* camera = CameraController::instance;
-    if (camera != nullptr) camera->initialPosLane = Project(camera->transform()->position());
+    if (camera != nullptr)
+        camera->initialPosLane = Project(camera->transform()->position());
     AIMovementController* boss = AIMovementController::instance;
-    if (boss != nullptr) boss->initAIPosLane = Project(boss->transform()->position());
+    if (boss != nullptr)
+        boss->initAIPosLane = Project(boss->transform()->position());
     // The centre line is the current segment's position; segments are not on the
     // track yet, so it is the world's centre line.
     // chunkMidPos = Project(stats.currSegment->transform()->position());
@@ -76,8 +79,10 @@ void LaneSwitchController::SetInitialCondition(SwipeDirection swipe) {
     }
 
     prevPos = initialPos;
-    if (camera != nullptr) camera->prevPosLane = camera->initialPosLane;
-    if (boss != nullptr) boss->prevAIPosLane = boss->initAIPosLane;
+    if (camera != nullptr)
+        camera->prevPosLane = camera->initialPosLane;
+    if (boss != nullptr)
+        boss->prevAIPosLane = boss->initAIPosLane;
 }
 
 // The boss takes the target only for moves that neither head for nor start
@@ -212,7 +217,8 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
     // flying: PlayerAnimationController::instance->SetAnimationState(Flying_LaneSwitchLeft/Right).
 
     while (lerpTime <= targetLerpTime && stats.isLaneSwitching) {
-        while (PlayerMovementController::IsWorldPaused()) co_await Platform::NextFrame();
+        while (PlayerMovementController::IsWorldPaused())
+            co_await Platform::NextFrame();
         lerpTime += Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
         // A zero-length move (or a zero time) counts as done rather than dividing by zero.
         currPos = Vector3::Lerp(initialPos, targetPos,
@@ -224,7 +230,8 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
         // if (stats.hasStumbled && AIMovementController::instance->hasEntered)
         //     AIMovementController::instance->MoveAIOnLaneChange(lerpTime, targetLerpTime);
         prevPos = currPos;
-        if (lerpTime >= targetLerpTime) stats.currentLane = targetLane;
+        if (lerpTime >= targetLerpTime)
+            stats.currentLane = targetLane;
         co_await Platform::NextFixedStep();
     }
     stats.isLaneSwitching = false;

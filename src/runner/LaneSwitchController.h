@@ -22,7 +22,7 @@ class PlayerMovementController;
  * move (the lateral axis), so forward motion carries on untouched.
  */
 class LaneSwitchController {
-public:
+  public:
     // The controller whose record it moves and whose routines run it.
     explicit LaneSwitchController(PlayerMovementController* owner) : owner_(owner) {}
 
@@ -53,7 +53,7 @@ public:
     Platform::Vector3 SetTargetPos(Lanes lane, Lanes& outTargetLane);
     void UpdatePlayerStats();
 
-private:
+  private:
     // A position on the lateral axis of this move.
     Platform::Vector3 Project(Platform::Vector3 position) const;
     void SetCameraTarget(Platform::Vector3 target) const;

@@ -41,7 +41,8 @@ bool IsTutorial() {
 }
 
 void Show(Platform::GameObject* part, bool shown) {
-    if (part != nullptr) part->SetActive(shown);
+    if (part != nullptr)
+        part->SetActive(shown);
 }
 
 // Counters change in memory only; the next save writes them.
@@ -90,7 +91,8 @@ void PlayerMovementController::OnDestroy() {
     // class-wide input events must not keep calling a freed controller.
     StopAllCoroutines();
     UnsubscribeFromInputEvent();
-    if (instance == this) instance = nullptr;
+    if (instance == this)
+        instance = nullptr;
 }
 
 // The scene's loader, the session, the camera's opening sweep and the pause all
@@ -107,7 +109,8 @@ bool PlayerMovementController::CanStep() const {
 }
 
 void PlayerMovementController::Update() {
-    if (!CanStep()) return;
+    if (!CanStep())
+        return;
     if (Platform::Input::GetKeyDown(Platform::KeyCode::Menu) &&
         GameSession::instance->gsData.gameSessionState == GameSessionState::Running &&
         AIMovementController::instance != nullptr && AIMovementController::instance->hasEntered) {
@@ -121,14 +124,16 @@ void PlayerMovementController::Update() {
 }
 
 void PlayerMovementController::FixedUpdate() {
-    if (!CanStep()) return;
+    if (!CanStep())
+        return;
     CheckGround();
     ForwardMovement();
     CheckForGlobalRepositioning();
 }
 
 void PlayerMovementController::DrawDebugLines() {
-    if (!GameManager::instance->isDebuging) return;
+    if (!GameManager::instance->isDebuging)
+        return;
     // Debug::DrawLine from `height` above the runner along playerForward x 2 x height,
     // and from the same point down to height + heightPadding below the runner, once
     // the renderer draws debug lines.
@@ -162,7 +167,8 @@ void PlayerMovementController::ResetPlayerPosition() {
 void PlayerMovementController::ResetPlayer() {
     Reset();
     ResetPlayerPosition();
-    if (plStMngr != nullptr) plStMngr->Reset();
+    if (plStMngr != nullptr)
+        plStMngr->Reset();
     // PlayerCollisionManager::instance->Reset();
     // PlayerAnimationController::instance->ActivateHoverAnimations(plStMngr->isHovering);
     // PlayerAnimationController::instance->ActivateSuperJumpAnimations(plStMngr->isSuperJump);
@@ -185,7 +191,9 @@ void PlayerMovementController::TransitionToTrack() {
     prevSpeed = transform()->position();
 }
 
-void PlayerMovementController::SetInitialTutorialConditions() { SetInitialRunConditions(); }
+void PlayerMovementController::SetInitialTutorialConditions() {
+    SetInitialRunConditions();
+}
 
 void PlayerMovementController::SetInitialRunConditions() {
     SetInitialRunConditionsFromTutorial();
@@ -224,7 +232,8 @@ void PlayerMovementController::AdjustPlayerInitialSpeed() {
     if (const GameData* saved = Saved()) {
         plStMngr->runningSpeed += static_cast<float>(saved->levelData.currentLevel / 10);
     }
-    if (plStMngr->runningSpeed > kTopStartSpeed) plStMngr->runningSpeed = kTopStartSpeed;
+    if (plStMngr->runningSpeed > kTopStartSpeed)
+        plStMngr->runningSpeed = kTopStartSpeed;
 }
 
 // --- Physics step ------------------------------------------------------------------------
@@ -246,7 +255,8 @@ bool PlayerMovementController::CastGroundRay() {
         stats.isGrounded = false;
         Show(stats.playerShadow, false);
         // A missed ray mid-jump must not close the gate the jump's fall opened.
-        if (stats.currentPlayerState != PlayerStates::Jumping) stats.canTakeJumpInput = false;
+        if (stats.currentPlayerState != PlayerStates::Jumping)
+            stats.canTakeJumpInput = false;
     }
     return hitGround;
 }
@@ -292,7 +302,8 @@ void PlayerMovementController::ApplyGravity() {
 
 void PlayerMovementController::ForwardMovement() {
     PlayerStatsManager& stats = *plStMngr;
-    if (stats.isFlightMode) return;
+    if (stats.isFlightMode)
+        return;
     CalculateForward();
     const float step = stats.runningSpeed * Time::fixedDeltaTime() * WorldSpeedFactor();
     transform()->Translate(stats.playerForward * step);
@@ -340,13 +351,15 @@ Platform::Routine PlayerMovementController::RepositionJetpackParticle() {
 }
 
 void PlayerMovementController::ReAdjustPlayerToTheGround() {
-    if (reAdjusting) return;
+    if (reAdjusting)
+        return;
     JumpCoroutineBreakReset();
     SlideCoroutineBreakReset();
     plStMngr->currentPlayerState = PlayerStates::Running;
     udInputQueue.clear();
     processedUDInput = SwipeDirection::Unset;
-    if (!plStMngr->isGrounded) StartCoroutine(FallToTheGround());
+    if (!plStMngr->isGrounded)
+        StartCoroutine(FallToTheGround());
 }
 
 // Plain gravity without the speed factor, and not held by the pause: the death
@@ -371,7 +384,9 @@ Platform::Routine PlayerMovementController::FallToTheGround() {
     reAdjusting = false;
 }
 
-void PlayerMovementController::ForcePlayerBackOnFrontStumble() { StartCoroutine(ForceBack()); }
+void PlayerMovementController::ForcePlayerBackOnFrontStumble() {
+    StartCoroutine(ForceBack());
+}
 
 // Runs while the death sequence holds the world paused, and ignores the speed factor.
 Platform::Routine PlayerMovementController::ForceBack() {
@@ -443,29 +458,39 @@ void PlayerMovementController::AcceptExpectedInput() {
 // The first input after a resume is swallowed.
 bool PlayerMovementController::SwallowSkippedInput() {
     GameManager& gm = *GameManager::instance;
-    if (!gm.isSkipingTapInput) return false;
+    if (!gm.isSkipingTapInput)
+        return false;
     gm.isSkipingTapInput = false;
     return true;
 }
 
 void PlayerMovementController::OnLaneSwipe(SwipeDirection direction) {
-    if (SwallowSkippedInput()) return;
-    if (!plStMngr->canTakeLaneSwitchInput) return;
+    if (SwallowSkippedInput())
+        return;
+    if (!plStMngr->canTakeLaneSwitchInput)
+        return;
     if (IsTutorial()) {
-        if (plStMngr->expectedInput != direction) return;
+        if (plStMngr->expectedInput != direction)
+            return;
         AcceptExpectedInput();
     }
     UpdateInputList(lrInputQueue, direction);
 }
 
-void PlayerMovementController::OnSwipeLeft() { OnLaneSwipe(SwipeDirection::SwipeLeft); }
+void PlayerMovementController::OnSwipeLeft() {
+    OnLaneSwipe(SwipeDirection::SwipeLeft);
+}
 
-void PlayerMovementController::OnSwipeRight() { OnLaneSwipe(SwipeDirection::SwipeRight); }
+void PlayerMovementController::OnSwipeRight() {
+    OnLaneSwipe(SwipeDirection::SwipeRight);
+}
 
 void PlayerMovementController::OnSwipeUp() {
-    if (SwallowSkippedInput()) return;
+    if (SwallowSkippedInput())
+        return;
     PlayerStatsManager& stats = *plStMngr;
-    if (!stats.canTakeJumpInput || stats.isTransitioning) return;
+    if (!stats.canTakeJumpInput || stats.isTransitioning)
+        return;
     // Closed before the tests below: a dropped swipe also shuts the gate until the
     // ground check or the jump's fall opens it again.
     stats.canTakeJumpInput = false;
@@ -489,11 +514,14 @@ void PlayerMovementController::OnSwipeUp() {
 }
 
 void PlayerMovementController::OnSwipeDown() {
-    if (SwallowSkippedInput()) return;
+    if (SwallowSkippedInput())
+        return;
     PlayerStatsManager& stats = *plStMngr;
-    if (!stats.canTakeSlideInput || stats.isTransitioning) return;
+    if (!stats.canTakeSlideInput || stats.isTransitioning)
+        return;
     if (IsTutorial()) {
-        if (stats.expectedInput != SwipeDirection::SwipeDown) return;
+        if (stats.expectedInput != SwipeDirection::SwipeDown)
+            return;
         AcceptExpectedInput();
     }
     UpdateInputList(udInputQueue, SwipeDirection::SwipeDown);
@@ -501,8 +529,10 @@ void PlayerMovementController::OnSwipeDown() {
 
 void PlayerMovementController::OnTap() {
     // Before the skip rule: an unexpected tutorial tap leaves the skip flag alone.
-    if (IsTutorial() && plStMngr->expectedInput != SwipeDirection::Tap) return;
-    if (SwallowSkippedInput()) return;
+    if (IsTutorial() && plStMngr->expectedInput != SwipeDirection::Tap)
+        return;
+    if (SwallowSkippedInput())
+        return;
     const float now = Time::time();
     if (now - lastTapTime <= plStMngr->leastTapInterval && !plStMngr->isTransitioning) {
         // The first tap's time stays, so a third tap within the interval is a double tap too.
@@ -534,16 +564,19 @@ void PlayerMovementController::OnDoubleTap() {
 // A queue holds repeats of one direction only: another direction replaces it.
 void PlayerMovementController::UpdateInputList(std::vector<SwipeDirection>& list,
                                                SwipeDirection direction) {
-    if (!list.empty() && list.front() != direction) list.clear();
+    if (!list.empty() && list.front() != direction)
+        list.clear();
     list.push_back(direction);
 }
 
 // --- Queues --------------------------------------------------------------------------------
 
 void PlayerMovementController::CheckLRInput() {
-    if (lrInputQueue.empty() || lrInputQueue.front() == processedLRInput) return;
+    if (lrInputQueue.empty() || lrInputQueue.front() == processedLRInput)
+        return;
     const SwipeDirection head = lrInputQueue.front();
-    if (plStMngr->isLaneSwitching) StopCoroutine(laneCoroutine);
+    if (plStMngr->isLaneSwitching)
+        StopCoroutine(laneCoroutine);
     laneCoroutine = StartCoroutine(
         laneSwitchController->ChangeLane(head, &PlayerMovementController::OnLaneCompleteCallBack));
     processedLRInput = head;
@@ -564,7 +597,8 @@ void PlayerMovementController::StartSlide() {
 
 // A head that cannot start a move now is marked handled and stays in the queue.
 void PlayerMovementController::CheckUDInput() {
-    if (udInputQueue.empty() || udInputQueue.front() == processedUDInput) return;
+    if (udInputQueue.empty() || udInputQueue.front() == processedUDInput)
+        return;
     const SwipeDirection head = udInputQueue.front();
     const PlayerStates state = plStMngr->currentPlayerState;
     const bool grounded = plStMngr->isGrounded;
@@ -590,23 +624,27 @@ void PlayerMovementController::CheckUDInput() {
 // The handles keep naming a routine after it ended; stopping an ended routine
 // does nothing, so these act for any move that has ever run.
 void PlayerMovementController::SlideCoroutineBreakReset() {
-    if (!slideCoroutine) return;
+    if (!slideCoroutine)
+        return;
     StopCoroutine(slideCoroutine);
     slideController->ResizePlayerColliderAfterSlide();
     plStMngr->canTakeSlideInput = true;
 }
 
 void PlayerMovementController::JumpCoroutineBreakReset() {
-    if (!jumpCoroutine) return;
+    if (!jumpCoroutine)
+        return;
     StopCoroutine(jumpCoroutine);
     jumpController->ResetValues();
     plStMngr->canTakeJumpInput = true;
 }
 
 void PlayerMovementController::LaneSwitchCoroutineBreakReset() {
-    if (!laneCoroutine) return;
+    if (!laneCoroutine)
+        return;
     StopCoroutine(laneCoroutine);
-    if (!lrInputQueue.empty()) lrInputQueue.erase(lrInputQueue.begin());
+    if (!lrInputQueue.empty())
+        lrInputQueue.erase(lrInputQueue.begin());
     processedLRInput = SwipeDirection::Unset;
     plStMngr->canTakeLaneSwitchInput = true;
 }
@@ -622,8 +660,10 @@ void PlayerMovementController::CallReverseLaneSwitch(SwipeDirection direction) {
 }
 
 void PlayerMovementController::JumpInputReset() {
-    if (processedUDInput != SwipeDirection::SwipeUp) return;
-    if (!udInputQueue.empty()) udInputQueue.erase(udInputQueue.begin());
+    if (processedUDInput != SwipeDirection::SwipeUp)
+        return;
+    if (!udInputQueue.empty())
+        udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
     // PlayerAnimationController::instance->SetAnimationState(Run);
@@ -631,8 +671,10 @@ void PlayerMovementController::JumpInputReset() {
 }
 
 void PlayerMovementController::SlideInputReset() {
-    if (processedUDInput != SwipeDirection::SwipeDown) return;
-    if (!udInputQueue.empty()) udInputQueue.erase(udInputQueue.begin());
+    if (processedUDInput != SwipeDirection::SwipeDown)
+        return;
+    if (!udInputQueue.empty())
+        udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->canTakeSlideInput = true;
     plStMngr->currentPlayerState = PlayerStates::Running;
@@ -645,7 +687,8 @@ void PlayerMovementController::SlideInputReset() {
 void PlayerMovementController::OnLaneCompleteCallBack() {
     CountInteraction(&AchievementResource::LaneSwitchInteraction,
                      &MissionResource::LaneSwitchInteraction);
-    if (!lrInputQueue.empty()) lrInputQueue.erase(lrInputQueue.begin());
+    if (!lrInputQueue.empty())
+        lrInputQueue.erase(lrInputQueue.begin());
     processedLRInput = SwipeDirection::Unset;
     if (plStMngr->currentPlayerState == PlayerStates::Running) {
         // PlayerAnimationController::instance->SetAnimationState(Run);
@@ -666,7 +709,8 @@ void PlayerMovementController::OnReverseLaneCompleteCallBack() {
 
 void PlayerMovementController::OnJumpCompleteCallBack() {
     CountInteraction(&AchievementResource::JumpInteraction, &MissionResource::JumpInteraction);
-    if (!udInputQueue.empty()) udInputQueue.erase(udInputQueue.begin());
+    if (!udInputQueue.empty())
+        udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
     // PlayerAnimationController::instance->SetAnimationState(Run);
@@ -675,7 +719,8 @@ void PlayerMovementController::OnJumpCompleteCallBack() {
 
 void PlayerMovementController::OnSlideCompleteCallBack() {
     CountInteraction(&AchievementResource::SlideInteraction, &MissionResource::SlideInteraction);
-    if (!udInputQueue.empty()) udInputQueue.erase(udInputQueue.begin());
+    if (!udInputQueue.empty())
+        udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
     // PlayerAnimationController::instance->SetAnimationState(Run);
@@ -684,7 +729,8 @@ void PlayerMovementController::OnSlideCompleteCallBack() {
 
 void PlayerMovementController::OnFlightCompleteCallBack() {
     plStMngr->canTakeSlideInput = true;
-    if (!plStMngr->isHovering) plStMngr->canActivateHoverBoard = true;
+    if (!plStMngr->isHovering)
+        plStMngr->canActivateHoverBoard = true;
     plStMngr->currentPlayerState = PlayerStates::Running;
     Show(plStMngr->JetpackModel, false);
     // PlayerAnimationController::instance->SetAnimationState(Run);

@@ -31,7 +31,7 @@ class PlayerStatsManager;
  * component, so stopping all of its routines stops every move.
  */
 class PlayerMovementController : public Platform::Component {
-public:
+  public:
     static inline PlayerMovementController* instance = nullptr;
 
     PlayerStatsManager* plStMngr = nullptr;
@@ -117,7 +117,7 @@ public:
     void OnSlideCompleteCallBack();
     void OnFlightCompleteCallBack();
 
-private:
+  private:
     bool CanStep() const;
     // The ground ray and what a hit or a miss sets; true on a hit.
     bool CastGroundRay();

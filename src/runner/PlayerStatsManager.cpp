@@ -9,7 +9,8 @@ namespace Vellicor {
 namespace {
 
 void Show(Platform::GameObject* part, bool shown) {
-    if (part != nullptr) part->SetActive(shown);
+    if (part != nullptr)
+        part->SetActive(shown);
 }
 
 }  // namespace
@@ -29,7 +30,8 @@ void PlayerStatsManager::Awake() {
 }
 
 void PlayerStatsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this)
+        instance = nullptr;
 }
 
 void PlayerStatsManager::Reset() {
@@ -61,7 +63,8 @@ void PlayerStatsManager::ResetGeneralData() {
     playerPreviousPosition = Platform::Vector3::zero;
     playerCurrentPosition = thisTransform->position();
     movedAmount = 0.0f;
-    if (playerModelTransform != nullptr) playerModelTransform->SetRotation(Platform::Quaternion::identity);
+    if (playerModelTransform != nullptr)
+        playerModelTransform->SetRotation(Platform::Quaternion::identity);
     Show(collectionEffect, false);
     Show(magnetModel, false);
     finishLine = nullptr;
@@ -78,10 +81,13 @@ void PlayerStatsManager::ResetPlayerAttributeData() {
     playerForward = thisTransform->forward();
 }
 
-void PlayerStatsManager::ResetChunkData() { lowestChunkYGround = 0.0f; }
+void PlayerStatsManager::ResetChunkData() {
+    lowestChunkYGround = 0.0f;
+}
 
 void PlayerStatsManager::ResetColliderData() {
-    if (playerCapsuleCollider == nullptr) return;
+    if (playerCapsuleCollider == nullptr)
+        return;
     playerCapsuleCollider->height = heightColliderOriginal;
     playerCapsuleCollider->radius = radiusColliderOriginal;
     playerCapsuleCollider->center = Platform::Vector3(0.0f, centerYColliderOriginal, 0.0f);
@@ -120,9 +126,13 @@ void PlayerStatsManager::ResetJumpData() {
     Show(powerShoeRight, false);
 }
 
-void PlayerStatsManager::ResetSlideData() { isForcedDown = false; }
+void PlayerStatsManager::ResetSlideData() {
+    isForcedDown = false;
+}
 
-void PlayerStatsManager::ResetSuperJumpData() { isSuperJump = false; }
+void PlayerStatsManager::ResetSuperJumpData() {
+    isSuperJump = false;
+}
 
 void PlayerStatsManager::ResetFlightData() {
     isFlightLanding = false;

@@ -29,7 +29,7 @@ class Segment;
  * The numeric tuning values are scene settings; the defaults are construction's.
  */
 class PlayerStatsManager : public Platform::Component {
-public:
+  public:
     static inline PlayerStatsManager* instance = nullptr;
 
     Platform::Transform* playerModelTransform = nullptr;

@@ -29,7 +29,8 @@ void SlideController::SetInitialCondition() {
 void SlideController::SizePlayerColliderBeforeSlide() {
     PlayerStatsManager& stats = *owner_->plStMngr;
     Platform::CapsuleCollider* capsule = stats.playerCapsuleCollider;
-    if (capsule == nullptr) return;
+    if (capsule == nullptr)
+        return;
     capsule->height = stats.heightColliderOriginal / kHeightDivisor;
     capsule->radius = stats.radiusColliderOriginal / kRadiusDivisor;
     capsule->center = Vector3(0.0f, stats.centerYColliderOriginal / kHeightDivisor, 0.0f);
@@ -57,7 +58,8 @@ Platform::Routine SlideController::Slide(MoveCallback callback) {
     // Vibration::VibrationTest(stats.slideDuration, 10);
 
     while (slideTimer <= stats.slideDuration && stats.currentPlayerState == PlayerStates::Sliding) {
-        while (PlayerMovementController::IsWorldPaused()) co_await Platform::NextFrame();
+        while (PlayerMovementController::IsWorldPaused())
+            co_await Platform::NextFrame();
         const float step =
             Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
         slideTimer += step;

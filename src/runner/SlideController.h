@@ -13,7 +13,7 @@ class PlayerMovementController;
  * lands it).
  */
 class SlideController {
-public:
+  public:
     explicit SlideController(PlayerMovementController* owner) : owner_(owner) {}
 
     bool isForcedDown = false;
@@ -27,7 +27,7 @@ public:
     void SizePlayerColliderBeforeSlide();
     void ResizePlayerColliderAfterSlide();
 
-private:
+  private:
     PlayerMovementController* owner_;
 };
 

@@ -8,7 +8,7 @@ namespace Vellicor {
 
 // The rules that the level events share, and the reason of the current death.
 class AnalyticTriggerer {
-public:
+  public:
     static inline int levelAnalyticLimit = 70;
     static inline int levelAnalyticDivider = 5;
     static inline DeathReason deathReason = DeathReason::Unset;

@@ -24,7 +24,8 @@ void AnalyticsManager::Awake() {
 }
 
 void AnalyticsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this)
+        instance = nullptr;
 }
 
 Platform::Routine AnalyticsManager::InitializeAnalytics() {
@@ -67,7 +68,8 @@ void AnalyticsManager::LogEvent(const std::string& name, const std::string& para
     } catch (...) {
     }
     try {
-        EngineAnalyticsService::CustomEvent(name, std::map<std::string, double>{{parameterName, value}});
+        EngineAnalyticsService::CustomEvent(name,
+                                            std::map<std::string, double>{{parameterName, value}});
     } catch (...) {
     }
 }

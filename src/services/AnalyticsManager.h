@@ -15,7 +15,7 @@ namespace Vellicor {
  * stops the others nor reaches the caller.
  */
 class AnalyticsManager : public Platform::Component {
-public:
+  public:
     static inline AnalyticsManager* instance = nullptr;
     static inline std::atomic<bool> isInitializedAnalyticsSdk{false};
     static inline std::atomic<bool> isInitializedSocialSdk{false};
@@ -31,7 +31,7 @@ public:
     static void InitializationAnalyticsSdk();
     static void InitializationSocialSdk();
 
-private:
+  private:
     Platform::Routine InitializeAnalytics();
     static void ConfigureAnalyticsSdk();
     static void InitCallback();

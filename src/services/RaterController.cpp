@@ -3,11 +3,13 @@
 namespace Vellicor {
 
 void RaterController::Awake() {
-    if (instance == nullptr) instance = this;
+    if (instance == nullptr)
+        instance = this;
 }
 
 void RaterController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this)
+        instance = nullptr;
 }
 
 }  // namespace Vellicor

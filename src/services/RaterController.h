@@ -7,7 +7,7 @@ namespace Vellicor {
 // The rate prompt. For now only whether its popup is showing, which the back
 // key respects.
 class RaterController : public Platform::Component {
-public:
+  public:
     static inline RaterController* instance = nullptr;
 
     bool isRateShowing = false;

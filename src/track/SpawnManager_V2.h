@@ -7,7 +7,7 @@ namespace Vellicor {
 // The track facade that the run flow drives. For now the flags that the states
 // poll and the level it copied from the save.
 class SpawnManager_V2 : public Platform::Component {
-public:
+  public:
     static inline SpawnManager_V2* instance = nullptr;
 
     bool isStartingAreaSet = false;
@@ -17,7 +17,8 @@ public:
 
     void Awake() override { instance = this; }
     void OnDestroy() override {
-        if (instance == this) instance = nullptr;
+        if (instance == this)
+            instance = nullptr;
     }
 };
 

@@ -53,18 +53,23 @@ using G = GameSessionState;
 INSTANTIATE_TEST_SUITE_P(
     Table, BackKey,
     ::testing::Values(
-        //        name                     session     rate   sub    gift   pause  exit   ran    stays
-        BackCase{"MenuOpensExitPanel",       G::Unset, false, false, false, false, true, false, false},
-        BackCase{"ScreenTakesTheKey",        G::Unset, false, true, false, false, false, true, false},
-        BackCase{"GiftPopupBlocksAll",       G::Unset, false, false, true, false, false, false, false},
-        BackCase{"GiftPopupKeepsSubscriber", G::Unset, false, true, true, false, false, false, true},
-        BackCase{"RatePromptBlocksAll",      G::Unset, true, false, false, false, false, false, false},
-        BackCase{"RatePromptKeepsSubscriber", G::Unset, true, true, false, false, false, false, true},
-        BackCase{"RunPauses",                G::Running, false, false, false, true, false, false, false},
-        BackCase{"IntroPausesScreenStillServed", G::Beginning, false, true, false, true, false, true, false},
-        BackCase{"PausedDoesNothing",        G::Paused, false, false, false, false, false, false, false},
-        BackCase{"DyingOnlyServesTheScreen", G::Dying, false, true, false, false, false, true, false},
-        BackCase{"RunPausesDespitePrompt",   G::Running, true, false, false, true, false, false, false}),
+        //        name                     session     rate   sub    gift   pause  exit   ran stays
+        BackCase{"MenuOpensExitPanel", G::Unset, false, false, false, false, true, false, false},
+        BackCase{"ScreenTakesTheKey", G::Unset, false, true, false, false, false, true, false},
+        BackCase{"GiftPopupBlocksAll", G::Unset, false, false, true, false, false, false, false},
+        BackCase{"GiftPopupKeepsSubscriber", G::Unset, false, true, true, false, false, false,
+                 true},
+        BackCase{"RatePromptBlocksAll", G::Unset, true, false, false, false, false, false, false},
+        BackCase{"RatePromptKeepsSubscriber", G::Unset, true, true, false, false, false, false,
+                 true},
+        BackCase{"RunPauses", G::Running, false, false, false, true, false, false, false},
+        BackCase{"IntroPausesScreenStillServed", G::Beginning, false, true, false, true, false,
+                 true, false},
+        BackCase{"PausedDoesNothing", G::Paused, false, false, false, false, false, false, false},
+        BackCase{"DyingOnlyServesTheScreen", G::Dying, false, true, false, false, false, true,
+                 false},
+        BackCase{"RunPausesDespitePrompt", G::Running, true, false, false, true, false, false,
+                 false}),
     [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
 
 TEST(BackKey, ASecondSubscriptionReplacesTheFirst) {

@@ -23,7 +23,7 @@ namespace Testing {
 // The game scene in a fresh world with its own data folder, scripted input and
 // an analytics recorder, stepped until the machine has entered ApplicationStart.
 class FlowScene {
-public:
+  public:
     explicit FlowScene(bool boot = true) {
         Platform::DataFolder::SetPath(folder.path());
         Platform::AnalyticsSink::SetCurrent(&analytics);
@@ -31,7 +31,8 @@ public:
         Vellicor::InputManager::BackEvent.RemoveAll();
         scene = Vellicor::Scenes::BuildGameScene();
         gm = scene.gameManager;
-        if (boot) world.Step(11);
+        if (boot)
+            world.Step(11);
     }
     ~FlowScene() {
         Platform::Input::Detach(world);
@@ -54,9 +55,7 @@ public:
     Vellicor::CameraController& camera() { return *Vellicor::CameraController::instance; }
     Vellicor::UIManager& ui() { return *Vellicor::UIManager::instance; }
     // Presses Escape in the next frame.
-    void PressBack() {
-        input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape);
-    }
+    void PressBack() { input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape); }
 
     TemporaryFolder folder;
     Platform::AnalyticsRecorder analytics;

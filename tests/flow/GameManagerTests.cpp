@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "flow/FlowScene.h"
 #include "flow/GameBeginningState.h"
 #include "flow/GameDyingState.h"
 #include "flow/GameEndedState.h"
@@ -11,7 +12,6 @@
 #include "flow/GamePreparationState.h"
 #include "flow/GameRunningState.h"
 #include "flow/GameTutorialState.h"
-#include "flow/FlowScene.h"
 #include "platform/ui/Button.h"
 #include "support/Probe.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
@@ -48,7 +48,8 @@ TEST(StateMachine, DebugLinesNameTheStatesAsTheyAreAddedAndEntered) {
     FlowScene f(false);
     f.gm->isDebuging = true;
     f.world.Step(11);
-    EXPECT_TRUE(log.Contains("GamePreparation key and GamePreparationState value pair added to dictionary."));
+    EXPECT_TRUE(log.Contains(
+        "GamePreparation key and GamePreparationState value pair added to dictionary."));
     EXPECT_TRUE(log.Contains("ApplicationStart has been entered from "));
     f.gm->SetNextState(S::Unset);
     EXPECT_TRUE(log.Contains("Unset is missing in Game Manager Game states Dictionary"));
@@ -160,20 +161,22 @@ INSTANTIATE_TEST_SUITE_P(
                    S::GameTutorial, 1},
         Transition{"IntroPauseRequest", S::GameBeginning,
                    [](FlowScene& f) { f.gm->exitPaused = true; }, S::GamePaused, 1},
-        Transition{"IntroPauseButton", S::GameBeginning,
-                   [](FlowScene&) { Vellicor::InGameHeaderUIController::instance->pauseButton->Click(); },
-                   S::GamePaused, 1},
+        Transition{
+            "IntroPauseButton", S::GameBeginning,
+            [](FlowScene&) { Vellicor::InGameHeaderUIController::instance->pauseButton->Click(); },
+            S::GamePaused, 1},
         Transition{"RunPauseRequest", S::GameRunning, [](FlowScene& f) { f.gm->exitPaused = true; },
                    S::GamePaused, 1},
-        Transition{"RunPauseButton", S::GameRunning,
-                   [](FlowScene&) { Vellicor::InGameHeaderUIController::instance->pauseButton->Click(); },
-                   S::GamePaused, 1},
+        Transition{
+            "RunPauseButton", S::GameRunning,
+            [](FlowScene&) { Vellicor::InGameHeaderUIController::instance->pauseButton->Click(); },
+            S::GamePaused, 1},
         Transition{"RunDeath", S::GameRunning, [](FlowScene& f) { f.stats().isRunOver = true; },
                    S::GameDying, 1},
-        Transition{"TutorialDeath", S::GameTutorial, [](FlowScene& f) { f.stats().isRunOver = true; },
-                   S::GameDying, 1},
-        Transition{"RunCelebrationOver", S::GameRunning, [](FlowScene& f) { f.gm->hasStopped = true; },
-                   S::GameLevelCompleted, 1},
+        Transition{"TutorialDeath", S::GameTutorial,
+                   [](FlowScene& f) { f.stats().isRunOver = true; }, S::GameDying, 1},
+        Transition{"RunCelebrationOver", S::GameRunning,
+                   [](FlowScene& f) { f.gm->hasStopped = true; }, S::GameLevelCompleted, 1},
         Transition{"TutorialCelebrationOver", S::GameTutorial,
                    [](FlowScene& f) {
                        f.spawn().isTutorial = false;
@@ -181,11 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    S::GameLevelCompleted, 1},
         Transition{"TutorialPauseHandler", S::GameTutorial,
-                   [](FlowScene& f) { State<Vellicor::GameTutorialState>(f, S::GameTutorial)->PauseGame(); },
+                   [](FlowScene& f) {
+                       State<Vellicor::GameTutorialState>(f, S::GameTutorial)->PauseGame();
+                   },
                    S::GamePaused, 1},
-        Transition{"ResumeIntoIntro", S::GamePaused,
-                   [](FlowScene& f) { State<Vellicor::GamePausedState>(f, S::GamePaused)->Resume(); },
-                   S::GameBeginning, 1},
+        Transition{
+            "ResumeIntoIntro", S::GamePaused,
+            [](FlowScene& f) { State<Vellicor::GamePausedState>(f, S::GamePaused)->Resume(); },
+            S::GameBeginning, 1},
         Transition{"ResumeIntoRun", S::GamePaused,
                    [](FlowScene& f) {
                        SweepDone(f);
@@ -199,9 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
                        State<Vellicor::GamePausedState>(f, S::GamePaused)->Resume();
                    },
                    S::GameTutorial, 1},
-        Transition{"PauseHome", S::GamePaused,
-                   [](FlowScene& f) { State<Vellicor::GamePausedState>(f, S::GamePaused)->MainMenu(); },
-                   S::GamePreparation, 1},
+        Transition{
+            "PauseHome", S::GamePaused,
+            [](FlowScene& f) { State<Vellicor::GamePausedState>(f, S::GamePaused)->MainMenu(); },
+            S::GamePreparation, 1},
         Transition{"CountdownOver", S::GameDying,
                    [](FlowScene& f) {
                        f.gm->isDyingPanelActive = true;

@@ -18,8 +18,12 @@ using Vellicor::PlayerStates;
 
 namespace {
 
-PlayerMovementController& Mover() { return *PlayerMovementController::instance; }
-Vellicor::GameData& Saved() { return Vellicor::GameDataManager::instance->gameData; }
+PlayerMovementController& Mover() {
+    return *PlayerMovementController::instance;
+}
+Vellicor::GameData& Saved() {
+    return Vellicor::GameDataManager::instance->gameData;
+}
 
 void IntoTheRun(FlowScene& f) {
     f.Enter(GameStateName::GameBeginning);

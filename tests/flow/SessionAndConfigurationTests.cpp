@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "flow/FlowScene.h"
+#include "flow/GameConfiguration.h"
 #include "platform/app/Application.h"
 #include "platform/services/Device.h"
-#include "flow/GameConfiguration.h"
 
 using Testing::FlowScene;
 using Vellicor::GameSessionState;
@@ -19,10 +19,10 @@ TEST(GameSession, PlayAndPauseTimeAccrueOnlyInTheirPhases) {
         GameSessionState state;
         float play, pause;
     };
-    for (const Phase p : {Phase{GameSessionState::Paused, 0.0f, 0.5f},
-                          Phase{GameSessionState::Beginning, 0.0f, 0.0f},
-                          Phase{GameSessionState::Dying, 0.0f, 0.0f},
-                          Phase{GameSessionState::Unset, 0.0f, 0.0f}}) {
+    for (const Phase p :
+         {Phase{GameSessionState::Paused, 0.0f, 0.5f},
+          Phase{GameSessionState::Beginning, 0.0f, 0.0f},
+          Phase{GameSessionState::Dying, 0.0f, 0.0f}, Phase{GameSessionState::Unset, 0.0f, 0.0f}}) {
         const float play = f.session().playTime, pause = f.session().pauseTime;
         f.session().gameSessionState = p.state;
         f.world.Step(30);
@@ -107,25 +107,27 @@ TEST_P(FrameRate, TvOnTheOldestGraphicsRunsAtThirtyWithoutSync) {
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, FrameRate,
-    ::testing::Values(
-        DeviceCase{"Amazon AFTMM", Platform::GraphicsDeviceType::OpenGLES2, 30, 0},
-        DeviceCase{"AMAZON ATFTV", Platform::GraphicsDeviceType::OpenGLES2, 30, 0},
-        DeviceCase{"Amazon AFTMM", Platform::GraphicsDeviceType::OpenGLES3, 60, 1},
-        DeviceCase{"Pixel 7", Platform::GraphicsDeviceType::OpenGLES2, 60, 1},
-        DeviceCase{"AFT without maker", Platform::GraphicsDeviceType::OpenGLES2, 60, 1}));
+    ::testing::Values(DeviceCase{"Amazon AFTMM", Platform::GraphicsDeviceType::OpenGLES2, 30, 0},
+                      DeviceCase{"AMAZON ATFTV", Platform::GraphicsDeviceType::OpenGLES2, 30, 0},
+                      DeviceCase{"Amazon AFTMM", Platform::GraphicsDeviceType::OpenGLES3, 60, 1},
+                      DeviceCase{"Pixel 7", Platform::GraphicsDeviceType::OpenGLES2, 60, 1},
+                      DeviceCase{"AFT without maker", Platform::GraphicsDeviceType::OpenGLES2, 60,
+                                 1}));
 
 TEST(GameConfiguration, UnsetValuesChangeNothing) {
     Platform::Application::SetTargetFrameRate(45);
     Platform::Application::SetVSyncCount(2);
-    Vellicor::GameConfiguration::SetGameConfiguration({Vellicor::TargetFPS::Unset, Vellicor::VSync::Unset});
+    Vellicor::GameConfiguration::SetGameConfiguration(
+        {Vellicor::TargetFPS::Unset, Vellicor::VSync::Unset});
     EXPECT_EQ(Platform::Application::targetFrameRate(), 45);
     EXPECT_EQ(Platform::Application::vSyncCount(), 2);
 }
 
 TEST(LevelEvents, SentUpToLevelSeventyThenForEveryFifth) {
-    const std::pair<int, bool> cases[] = {{1, true},   {70, true},  {71, false}, {74, false},
-                                          {75, true},  {76, false}, {1000, true}};
-    for (const auto& [level, sent] : cases) EXPECT_EQ(Vellicor::IsLevelEventSent(level), sent) << level;
+    const std::pair<int, bool> cases[] = {{1, true},  {70, true},  {71, false}, {74, false},
+                                          {75, true}, {76, false}, {1000, true}};
+    for (const auto& [level, sent] : cases)
+        EXPECT_EQ(Vellicor::IsLevelEventSent(level), sent) << level;
 
     FlowScene f;
     f.analytics.records.clear();

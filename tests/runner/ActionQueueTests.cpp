@@ -113,7 +113,8 @@ TEST(ActionQueue, TwoTapsWithinTheIntervalMakeADoubleTap) {
     rig.BeginRun();
     rig.saved().resource.totalHoverboards = 2;
     auto stepToSecond = [&](int frame) {
-        while (rig.world.frameCount() < frame) rig.world.Step();
+        while (rig.world.frameCount() < frame)
+            rig.world.Step();
     };
 
     stepToSecond(60);  // 1.0 s

@@ -20,7 +20,7 @@ namespace {
 
 // Each raised event as "<name>@<frame>".
 class InputScene {
-public:
+  public:
     InputScene() {
         Platform::Screen::SetResolution(1080, 1920);
         Platform::Input::Attach(world, &input);
@@ -42,7 +42,8 @@ public:
         input.AddTouch(frame, Touch{id, Vector2(x, y), phase});
     }
     void RunTo(std::int64_t frame) {
-        while (world.frameCount() < frame) world.Step();
+        while (world.frameCount() < frame)
+            world.Step();
     }
 
     Platform::World world;
@@ -58,7 +59,7 @@ using Events = std::vector<std::string>;
 struct Gesture {
     const char* name;
     std::vector<std::pair<float, float>> path;  // one position per frame from frame 1
-    int holdFramesBeforeLift;                    // frames the finger rests at the end
+    int holdFramesBeforeLift;                   // frames the finger rests at the end
     Events expected;
 };
 
@@ -74,7 +75,8 @@ TEST_P(Gestures, OneFingerGivesTheEventsOfItsPath) {
         s.Finger(frame, x0 + g.path[i].first, y0 + g.path[i].second, phase);
     }
     for (int i = 0; i < g.holdFramesBeforeLift; ++i, ++frame) {
-        s.Finger(frame, x0 + g.path.back().first, y0 + g.path.back().second, TouchPhase::Stationary);
+        s.Finger(frame, x0 + g.path.back().first, y0 + g.path.back().second,
+                 TouchPhase::Stationary);
     }
     s.Finger(frame, x0 + g.path.back().first, y0 + g.path.back().second, TouchPhase::Ended);
     s.RunTo(frame + 2);
@@ -86,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 0.02 screen widths is 21.6 px: the swipe fires in the first frame past it,
         // while the finger is still down, and the lift adds nothing.
-        Gesture{"SwipeRightWhileDown", {{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}}, 5, {"right@4"}},
+        Gesture{
+            "SwipeRightWhileDown", {{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}}, 5, {"right@4"}},
         Gesture{"SwipeLeft", {{0, 0}, {-15, 2}, {-30, 4}}, 0, {"left@3"}},
         Gesture{"SwipeUpInWidths", {{0, 0}, {0, 12}, {0, 24}}, 0, {"up@3"}},
         Gesture{"SwipeDown", {{0, 0}, {3, -33}}, 0, {"down@2"}},
@@ -103,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Gestures, SlowSwipeAfterTheTimeLimitGivesNothing) {
     InputScene s;
     s.Finger(1, 500, 900, TouchPhase::Began);
-    for (int f = 2; f <= 70; ++f) s.Finger(f, 500, 900, TouchPhase::Stationary);
+    for (int f = 2; f <= 70; ++f)
+        s.Finger(f, 500, 900, TouchPhase::Stationary);
     s.Finger(71, 560, 900, TouchPhase::Moved);  // far past the threshold, but after 1 s
     s.Finger(72, 560, 900, TouchPhase::Ended);
     s.RunTo(74);

@@ -39,7 +39,8 @@ std::vector<Sample> TraceJump(MovementRig& rig) {
 
 double FirstTime(const std::vector<Sample>& trace, bool (*test)(const Sample&)) {
     for (const Sample& s : trace) {
-        if (test(s)) return s.time;
+        if (test(s))
+            return s.time;
     }
     return -1.0;
 }
@@ -72,7 +73,8 @@ TEST_P(JumpPhases, FollowTheEasedCurveWithTheirHeightsAndTimes) {
     float peak = 0.0f;
     for (const Sample& s : trace) {
         peak = std::max(peak, s.y);
-        if (!s.rising && !s.staying && !s.falling) continue;
+        if (!s.rising && !s.staying && !s.falling)
+            continue;
         // The height is the curve's at the phase clock: fast off the floor, slow at the top.
         const float phase = s.rising ? c.rise : c.fall;
         const float f = std::clamp(s.lerpTime / phase, 0.0f, 1.0f);
@@ -281,7 +283,8 @@ TEST(MoveRoutines, LaneChangesAndJumpsAdvanceOnlyInPhysicsSteps) {
         const std::int64_t steps = rig.world.fixedStepCount();
         const Vector3 before = rig.position();
         rig.world.Step();
-        if (rig.world.fixedStepCount() != steps) continue;
+        if (rig.world.fixedStepCount() != steps)
+            continue;
         ++framesWithoutStep;
         EXPECT_EQ(rig.position().x, before.x) << rig.world.frameCount();
         EXPECT_EQ(rig.position().y, before.y) << rig.world.frameCount();

@@ -54,8 +54,10 @@ TEST_P(LaneTable, GivesTheTargetTheCrossingThePreviousLaneAndWhoFollows) {
     rig.stats->currentLane = c.lane;
     rig.stats->previousLane = Lanes::Unset;
     rig.stats->isTransitioning = c.refusal == Refusal::Transitioning;
-    if (c.refusal == Refusal::Flying) rig.stats->currentPlayerState = PlayerStates::Flying;
-    if (c.refusal == Refusal::EndZone) rig.stats->currZone = Vellicor::Zone::End;
+    if (c.refusal == Refusal::Flying)
+        rig.stats->currentPlayerState = PlayerStates::Flying;
+    if (c.refusal == Refusal::EndZone)
+        rig.stats->currZone = Vellicor::Zone::End;
     rig.camera->targetPosLane = kUntouched;
     rig.boss->tarAIPosLane = kUntouched;
     Testing::LogRecorder log;
@@ -187,7 +189,8 @@ TEST(LaneChange, AMoveIntoTheBorderBouncesBackStumblesAndKillsTheSecondTime) {
             side.out == L ? rig.mover->OnSwipeLeft() : rig.mover->OnSwipeRight();
             ASSERT_TRUE(rig.StepUntil([&] {
                 const float x = rig.position().x;
-                if (std::abs(x) > std::abs(farthest)) farthest = x;
+                if (std::abs(x) > std::abs(farthest))
+                    farthest = x;
                 return rig.mover->processedLRInput == side.back;
             }));
             EXPECT_FALSE(rig.stats->canTakeLaneSwitchInput) << "lane input waits for the reverse";

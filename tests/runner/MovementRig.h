@@ -27,7 +27,7 @@ namespace Testing {
 // whose state machine stays off, the session, the camera, a boss, the track
 // flags, the save and the interface's pause kind. Stepped frame by frame.
 class MovementRig {
-public:
+  public:
     static constexpr int kFloorTiles = 20;
     static constexpr float kTileLength = 10.0f;
 
@@ -71,13 +71,15 @@ public:
     // Frames until `count` more fixed steps have run.
     void StepFixed(int count) {
         const std::int64_t target = world.fixedStepCount() + count;
-        while (world.fixedStepCount() < target) world.Step();
+        while (world.fixedStepCount() < target)
+            world.Step();
     }
     // Frames until the test holds, at most `limit`; false when it never did.
     template <class Test>
     bool StepUntil(Test test, int limit = 600) {
         for (int i = 0; i < limit; ++i) {
-            if (test()) return true;
+            if (test())
+                return true;
             world.Step();
         }
         return test();

@@ -56,9 +56,9 @@ TEST(PlayerStatsManager, ResetRestoresTheRunStateAndKeepsTheRest) {
     s.playerPreviousPosition = Vector3(5, 5, 5);
     s.movedAmount = 3.0f;
     s.playerModelTransform->SetRotation(Platform::Quaternion::Euler(0, 180, 0));
-    for (Platform::GameObject* shown : {s.collectionEffect, s.magnetModel, s.paperTowel, s.powerShoeLeft,
-                                        s.powerShoeRight, s.JetpackModel, s.hoverBoardModel,
-                                        s.hoverBoardDuplicate, s.hoverParticle, s.magnet}) {
+    for (Platform::GameObject* shown :
+         {s.collectionEffect, s.magnetModel, s.paperTowel, s.powerShoeLeft, s.powerShoeRight,
+          s.JetpackModel, s.hoverBoardModel, s.hoverBoardDuplicate, s.hoverParticle, s.magnet}) {
         shown->SetActive(true);
     }
     s.employeeShoe->SetActive(false);
@@ -69,7 +69,8 @@ TEST(PlayerStatsManager, ResetRestoresTheRunStateAndKeepsTheRest) {
     s.gotCaught = s.hasDied = s.hasStumbled = true;
     s.isGrounded = true;
     s.groundNormalAngle = 45.0f;
-    s.canTakeJumpInput = s.canTakeSlideInput = s.canTakeLaneSwitchInput = s.canActivateHoverBoard = true;
+    s.canTakeJumpInput = s.canTakeSlideInput = s.canTakeLaneSwitchInput = s.canActivateHoverBoard =
+        true;
     s.currentLane = Lanes::RightCross;
     s.previousLane = Lanes::RightLane;
     s.isLaneSwitching = s.isFalling = s.isElevating = s.isStaying = s.isForcedDown = true;
@@ -104,9 +105,9 @@ TEST(PlayerStatsManager, ResetRestoresTheRunStateAndKeepsTheRest) {
     EXPECT_EQ(s.playerCurrentPosition, Vector3(1.0f, 2.0f, 30.0f));
     EXPECT_EQ(s.movedAmount, 0.0f);
     EXPECT_EQ(s.playerModelTransform->rotation(), Platform::Quaternion::identity);
-    for (Platform::GameObject* hidden : {s.collectionEffect, s.magnetModel, s.paperTowel, s.powerShoeLeft,
-                                         s.powerShoeRight, s.JetpackModel, s.hoverBoardModel,
-                                         s.hoverBoardDuplicate, s.hoverParticle, s.magnet}) {
+    for (Platform::GameObject* hidden :
+         {s.collectionEffect, s.magnetModel, s.paperTowel, s.powerShoeLeft, s.powerShoeRight,
+          s.JetpackModel, s.hoverBoardModel, s.hoverBoardDuplicate, s.hoverParticle, s.magnet}) {
         EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
     }
     EXPECT_TRUE(s.employeeShoe->activeSelf());
@@ -124,9 +125,10 @@ TEST(PlayerStatsManager, ResetRestoresTheRunStateAndKeepsTheRest) {
                  s.canActivateHoverBoard);
     EXPECT_EQ(s.currentLane, Lanes::MiddleLane);
     EXPECT_EQ(s.previousLane, Lanes::Unset);
-    EXPECT_FALSE(s.isLaneSwitching || s.isFalling || s.isElevating || s.isStaying || s.isForcedDown ||
-                 s.isSuperJump || s.isFlightLanding || s.isFlightMode || s.isFlightElevating ||
-                 s.isHovering || s.score2xTriggered || s.magnetTriggered || s.isMagneting);
+    EXPECT_FALSE(s.isLaneSwitching || s.isFalling || s.isElevating || s.isStaying ||
+                 s.isForcedDown || s.isSuperJump || s.isFlightLanding || s.isFlightMode ||
+                 s.isFlightElevating || s.isHovering || s.score2xTriggered || s.magnetTriggered ||
+                 s.isMagneting);
     EXPECT_EQ(s.scoreMultiplier, 1);
     EXPECT_EQ(s.repositionOffset, 0.0f);
     EXPECT_EQ(s.repositionCount, 0);

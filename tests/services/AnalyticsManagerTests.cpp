@@ -17,7 +17,7 @@ namespace {
 
 // Back ends as a fresh process finds them.
 class Analytics : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         AnalyticsManager::isInitializedAnalyticsSdk = false;
         AnalyticsManager::isInitializedSocialSdk = false;
@@ -35,8 +35,8 @@ protected:
 TEST_F(Analytics, EventsBeforeTheBackEndsAreReadyReachOnlyTheEngine) {
     AnalyticsManager::LogEvent("___Analytics_Initialized___");
     AnalyticsManager::LogEvent("Button_Pressed____Settings");
-    EXPECT_EQ(recorder.Names("engine"),
-              (std::vector<std::string>{"___Analytics_Initialized___", "Button_Pressed____Settings"}));
+    EXPECT_EQ(recorder.Names("engine"), (std::vector<std::string>{"___Analytics_Initialized___",
+                                                                  "Button_Pressed____Settings"}));
     EXPECT_TRUE(recorder.Names("mobile").empty());
     EXPECT_TRUE(recorder.Names("social").empty());
 
@@ -51,7 +51,8 @@ TEST_F(Analytics, EventsBeforeTheBackEndsAreReadyReachOnlyTheEngine) {
     recorder.records.clear();
     AnalyticsManager::LogEvent("Button_Pressed____Play");
     for (const char* backend : {"mobile", "engine", "social"}) {
-        EXPECT_EQ(recorder.Names(backend), std::vector<std::string>{"Button_Pressed____Play"}) << backend;
+        EXPECT_EQ(recorder.Names(backend), std::vector<std::string>{"Button_Pressed____Play"})
+            << backend;
     }
     EXPECT_EQ(recorder.records.back().valueToSum, 1.0);
 }
@@ -97,8 +98,8 @@ TEST_F(Analytics, TheGameWritesOneJsonLineLogPerBackEnd) {
 }
 
 TEST(AnalyticTriggerer, LevelsAreWrittenWithFourDigits) {
-    const std::pair<int, const char*> cases[] = {{0, "0000"},    {7, "0007"},  {70, "0070"},
-                                                 {100, "0100"},  {999, "0999"}, {1000, "1000"},
+    const std::pair<int, const char*> cases[] = {{0, "0000"},     {7, "0007"},   {70, "0070"},
+                                                 {100, "0100"},   {999, "0999"}, {1000, "1000"},
                                                  {12345, "12345"}};
     for (const auto& [level, text] : cases) {
         EXPECT_EQ(Vellicor::AnalyticTriggerer::GetSortedString(level), text);

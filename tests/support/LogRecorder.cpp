@@ -39,7 +39,8 @@ std::string LogRecorder::AllText() const {
 
 bool LogRecorder::Contains(std::string_view text) const {
     for (const Line& line : lines_) {
-        if (line.text.find(text) != std::string::npos) return true;
+        if (line.text.find(text) != std::string::npos)
+            return true;
     }
     return false;
 }

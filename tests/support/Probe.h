@@ -17,7 +17,7 @@ using Journal = std::vector<std::string>;
 // A component that writes every lifecycle hook it receives into a journal, and
 // can run a test's own code inside any hook.
 class Probe : public Platform::Component {
-public:
+  public:
     Probe() = default;
     Probe(Journal* j, std::string name) : journal(j), label(std::move(name)) {}
 
@@ -50,14 +50,15 @@ public:
     void OnDestroy() override { Note("OnDestroy", onDestroy); }
     int executionPriority() const override { return priority; }
 
-private:
+  private:
     void Note(const char* hook, const std::function<void()>& extra) {
         if (journal != nullptr) {
             std::string line = label;
             line.append(".").append(hook);
             journal->push_back(std::move(line));
         }
-        if (extra) extra();
+        if (extra)
+            extra();
     }
 };
 
@@ -66,7 +67,8 @@ inline Journal Only(const Journal& journal, const std::string& hookName) {
     const std::string hook = "." + hookName;
     Journal out;
     for (const auto& line : journal) {
-        if (line.size() > hook.size() && line.compare(line.size() - hook.size(), hook.size(), hook) == 0) {
+        if (line.size() > hook.size() &&
+            line.compare(line.size() - hook.size(), hook.size(), hook) == 0) {
             out.push_back(line);
         }
     }

@@ -6,7 +6,7 @@ namespace Platform {
 
 // Process-wide application settings and requests.
 class Application {
-public:
+  public:
     static void Quit() { quitRequested_ = true; }
     static bool isQuitRequested() { return quitRequested_; }
     static void ClearQuitRequest() { quitRequested_ = false; }
@@ -21,7 +21,7 @@ public:
     static std::string version() { return VELLICOR_VERSION; }
     static std::string identifier() { return "com.vellicor.runner"; }
 
-private:
+  private:
     static inline bool quitRequested_ = false;
     static inline int targetFrameRate_ = -1;
     static inline int vSyncCount_ = 1;

@@ -11,7 +11,8 @@ std::int64_t HeadlessDriver::Run(World& world, std::int64_t frames,
     while ((frames < 0 || stepped < frames) && !Application::isQuitRequested()) {
         world.Step();
         ++stepped;
-        if (afterFrame) afterFrame();
+        if (afterFrame)
+            afterFrame();
     }
     return stepped;
 }

@@ -10,7 +10,7 @@ class World;
 // Runs a world without a window: fixed 1/60 s frames, as fast as the machine
 // allows, so that a run repeats exactly from its seed and its inputs.
 class HeadlessDriver {
-public:
+  public:
     // Steps `frames` frames, or until the application asks to quit when `frames`
     // is negative (a quit request also ends a counted run early). Returns the
     // number of frames stepped. `afterFrame` runs after each frame, when given.

@@ -44,22 +44,27 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             if (!ParseNumber(v, options.frames) || options.frames < -1) {
-                error = "--frames wants a whole number of at least -1, not '" + std::string(v) + "'";
+                error =
+                    "--frames wants a whole number of at least -1, not '" + std::string(v) + "'";
                 return std::nullopt;
             }
         } else if (arg == "--seed") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             if (!ParseNumber(v, options.seed)) {
                 error = "--seed wants a 32-bit whole number, not '" + std::string(v) + "'";
                 return std::nullopt;
             }
         } else if (arg == "--data-dir") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             options.dataDir = std::string(v);
         } else if (arg == "--device-model") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             options.deviceModel = std::string(v);
         } else {
             error = "unknown option '" + std::string(arg) + "'";

@@ -11,8 +11,8 @@ struct LaunchOptions {
     bool headless = false;
     std::int64_t frames = 600;  // headless frames to run; -1 runs until the game quits
     std::int32_t seed = 1;
-    std::string dataDir;        // empty: the default data folder
-    std::string deviceModel;    // empty: this machine's model
+    std::string dataDir;      // empty: the default data folder
+    std::string deviceModel;  // empty: this machine's model
     bool help = false;
 
     // Parses the arguments after the program name. On a mistake returns nothing

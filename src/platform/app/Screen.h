@@ -4,7 +4,7 @@ namespace Platform {
 
 // The drawable area in pixels. Headless runs report a portrait phone screen.
 class Screen {
-public:
+  public:
     static int width() { return width_; }
     static int height() { return height_; }
     static void SetResolution(int width, int height) {
@@ -12,7 +12,7 @@ public:
         height_ = height;
     }
 
-private:
+  private:
     static inline int width_ = 1080;
     static inline int height_ = 1920;
 };

@@ -23,7 +23,9 @@ TimeSpan SystemLocalOffset() {
 
 }  // namespace
 
-DateTime Clock::UtcNow() { return fixed_ ? fixedUtc_ : SystemUtcNow(); }
+DateTime Clock::UtcNow() {
+    return fixed_ ? fixedUtc_ : SystemUtcNow();
+}
 
 DateTime Clock::Now() {
     const DateTime utc = UtcNow();
@@ -40,9 +42,12 @@ void Clock::SetFixed(DateTime utc, TimeSpan localOffset) {
 }
 
 void Clock::Advance(TimeSpan span) {
-    if (fixed_) fixedUtc_ = fixedUtc_.Add(span);
+    if (fixed_)
+        fixedUtc_ = fixedUtc_.Add(span);
 }
 
-void Clock::UseSystemClock() { fixed_ = false; }
+void Clock::UseSystemClock() {
+    fixed_ = false;
+}
 
 }  // namespace Platform

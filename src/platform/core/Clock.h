@@ -9,7 +9,7 @@ namespace Platform {
 // The wall clock the game reads for dates. Tests inject fixed instants so that
 // every time-based rule can be driven exactly.
 class Clock {
-public:
+  public:
     static DateTime UtcNow();
     static DateTime Now();  // local time
 
@@ -20,7 +20,7 @@ public:
     static void UseSystemClock();
     static bool isFixed() { return fixed_; }
 
-private:
+  private:
     static inline bool fixed_ = false;
     static inline DateTime fixedUtc_{};
     static inline TimeSpan fixedOffset_{};

@@ -32,7 +32,8 @@ struct InvokeMember {
         m.thunk = [](Component* c, const unsigned char* raw) {
             void (M::*mp)();
             std::memcpy(&mp, raw, sizeof mp);
-            if (auto* target = dynamic_cast<M*>(c)) (target->*mp)();
+            if (auto* target = dynamic_cast<M*>(c))
+                (target->*mp)();
         };
         std::memcpy(m.bytes, &member, sizeof member);
         return m;
@@ -60,7 +61,7 @@ struct InvokeMember {
  * first call: the base version takes the component off that hook's dispatch.
  */
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -124,10 +125,10 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
@@ -151,7 +152,7 @@ private:
     bool awoken_ = false;
     bool enabledState_ = false;  // OnEnable has run and OnDisable not since
     bool started_ = false;
-    bool runnable_ = false;      // started, enabled, active and not destroyed
+    bool runnable_ = false;  // started, enabled, active and not destroyed
     bool pendingStart_ = false;
     bool destroyed_ = false;
     bool finalized_ = false;

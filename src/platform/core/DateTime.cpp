@@ -60,14 +60,20 @@ DateTime DateTime::FromBinary(std::int64_t binary) {
     const auto kindValue = static_cast<std::uint8_t>(bits >> 62);
     std::int64_t ticks = static_cast<std::int64_t>(bits & ((std::uint64_t{1} << 62) - 1));
     ticks = std::clamp<std::int64_t>(ticks, 0, MaxTicks);
-    const DateTimeKind kind = kindValue <= 2 ? static_cast<DateTimeKind>(kindValue)
-                                             : DateTimeKind::Local;
+    const DateTimeKind kind =
+        kindValue <= 2 ? static_cast<DateTimeKind>(kindValue) : DateTimeKind::Local;
     return DateTime{ticks, kind};
 }
 
-int DateTime::Year() const { return CivilFromTicks(ticks).year; }
-int DateTime::Month() const { return CivilFromTicks(ticks).month; }
-int DateTime::Day() const { return CivilFromTicks(ticks).day; }
+int DateTime::Year() const {
+    return CivilFromTicks(ticks).year;
+}
+int DateTime::Month() const {
+    return CivilFromTicks(ticks).month;
+}
+int DateTime::Day() const {
+    return CivilFromTicks(ticks).day;
+}
 
 DateTime DateTime::Add(TimeSpan span) const {
     // Saturate at the ends of the calendar instead of wrapping.

@@ -44,7 +44,8 @@ enum class DateTimeKind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
 // An instant as 100-nanosecond ticks since 0001-01-01 00:00:00, with its kind.
 // The minimum value (0 ticks) stands for "unset" in saved records.
 struct DateTime {
-    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999LL;  // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks =
+        3'155'378'975'999'999'999LL;  // 9999-12-31 23:59:59.9999999
     // Ticks from 0001-01-01 to 1970-01-01.
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000LL;
 

@@ -38,7 +38,7 @@ struct EventKey {
  */
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     template <class T>
@@ -67,7 +67,8 @@ public:
         return Remove(EventKey::Of(receiver, member));
     }
     bool Remove(const EventKey& key) {
-        if (!list_) return false;
+        if (!list_)
+            return false;
         for (auto it = list_->rbegin(); it != list_->rend(); ++it) {
             if (it->key == key) {
                 auto next = std::make_shared<List>(*list_);
@@ -84,13 +85,15 @@ public:
     bool empty() const { return Count() == 0; }
 
     void Invoke(Args... args) const {
-        if (!list_) return;
+        if (!list_)
+            return;
         const std::shared_ptr<const List> snapshot = list_;
-        for (const Entry& e : *snapshot) e.handler(args...);
+        for (const Entry& e : *snapshot)
+            e.handler(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-private:
+  private:
     struct Entry {
         EventKey key;
         Handler handler;

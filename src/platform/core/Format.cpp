@@ -4,25 +4,41 @@
 
 namespace Platform {
 
-std::string ToText(std::string_view s) { return std::string(s); }
-std::string ToText(const std::string& s) { return s; }
-std::string ToText(const char* s) { return s != nullptr ? std::string(s) : std::string(); }
-std::string ToText(bool b) { return b ? "True" : "False"; }
-std::string ToText(char c) { return std::string(1, c); }
+std::string ToText(std::string_view s) {
+    return std::string(s);
+}
+std::string ToText(const std::string& s) {
+    return s;
+}
+std::string ToText(const char* s) {
+    return s != nullptr ? std::string(s) : std::string();
+}
+std::string ToText(bool b) {
+    return b ? "True" : "False";
+}
+std::string ToText(char c) {
+    return std::string(1, c);
+}
 
 namespace {
 template <class F>
 std::string FloatText(F value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 }  // namespace
 
-std::string ToText(float f) { return FloatText(f); }
-std::string ToText(double d) { return FloatText(d); }
+std::string ToText(float f) {
+    return FloatText(f);
+}
+std::string ToText(double d) {
+    return FloatText(d);
+}
 
 std::string Detail::FormatIndexed(std::string_view pattern, const std::string* args,
                                   std::size_t count) {
@@ -39,8 +55,10 @@ std::string Detail::FormatIndexed(std::string_view pattern, const std::string* a
         } else if (c == '{') {
             const std::size_t close = pattern.find('}', i);
             std::size_t index = 0;
-            const auto digits = pattern.substr(i + 1, close == std::string_view::npos ? 0 : close - i - 1);
-            const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+            const auto digits =
+                pattern.substr(i + 1, close == std::string_view::npos ? 0 : close - i - 1);
+            const auto parsed =
+                std::from_chars(digits.data(), digits.data() + digits.size(), index);
             if (close == std::string_view::npos || parsed.ec != std::errc{} || index >= count) {
                 out += c;  // not a placeholder we can fill: keep the text as it is
                 continue;

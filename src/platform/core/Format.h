@@ -22,19 +22,18 @@ std::string ToText(float f);
 std::string ToText(double d);
 
 template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-std::string ToText(T value) {
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string ToText(T value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
 template <class E>
-    requires std::is_enum_v<E>
-std::string ToText(E value) {
+requires std::is_enum_v<E> std::string ToText(E value) {
     if constexpr (NamedEnum<E>) {
         const std::string_view name = NameOf(value);
-        if (!name.empty()) return std::string(name);
+        if (!name.empty())
+            return std::string(name);
     }
     return ToText(static_cast<std::underlying_type_t<E>>(value));
 }

@@ -16,7 +16,9 @@ struct FreeBlock {
 
 FreeBlock* gFree[kClasses] = {};
 
-std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + kGranule - 1) / kGranule - 1;
+}
 #endif
 
 }  // namespace
@@ -40,7 +42,8 @@ void* FramePool::Allocate(std::size_t size) {
 }
 
 void FramePool::Free(void* block, std::size_t size) noexcept {
-    if (block == nullptr) return;
+    if (block == nullptr)
+        return;
 #ifndef VELLICOR_POOL_PASSTHROUGH
     const std::size_t c = ClassOf(size);
     if (c < kClasses) {
@@ -54,6 +57,8 @@ void FramePool::Free(void* block, std::size_t size) noexcept {
     ::operator delete(block);
 }
 
-std::size_t FramePool::heapBlocks() { return gHeapBlocks; }
+std::size_t FramePool::heapBlocks() {
+    return gHeapBlocks;
+}
 
 }  // namespace Platform

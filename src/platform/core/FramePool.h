@@ -9,7 +9,7 @@ namespace Platform {
 // VELLICOR_POOL_PASSTHROUGH hand every frame to the real allocator, so that
 // memory tools still see misuse.
 class FramePool {
-public:
+  public:
     static void* Allocate(std::size_t size);
     static void Free(void* block, std::size_t size) noexcept;
 

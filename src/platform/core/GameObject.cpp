@@ -10,7 +10,8 @@ GameObject::GameObject(World* world, std::string name, std::uint64_t id)
 GameObject::~GameObject() = default;
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value) return;
+    if (activeSelf_ == value)
+        return;
     activeSelf_ = value;
     world_->RefreshActiveInHierarchy(this);
 }
@@ -23,10 +24,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    if (activeInHierarchy_ && !destroyed_) world_->AwakeAndEnable(c);
+    if (activeInHierarchy_ && !destroyed_)
+        world_->AwakeAndEnable(c);
 }
 
-GameObject* GameObject::Find(std::string_view name) { return World::Current().Find(name); }
+GameObject* GameObject::Find(std::string_view name) {
+    return World::Current().Find(name);
+}
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     return World::Current().FindWithTag(tag);

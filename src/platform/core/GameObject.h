@@ -17,7 +17,7 @@ class World;
 // A named scene object: tag, layer, its own active flag, a transform, and its
 // components in the order they were added. Made and owned by the world.
 class GameObject {
-public:
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -75,7 +75,7 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Component;
@@ -103,8 +103,10 @@ private:
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (c->destroyed_)
+            continue;
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            return t;
     }
     return nullptr;
 }
@@ -113,28 +115,36 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (c->destroyed_)
+            continue;
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            out.push_back(t);
     }
     return out;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* own = GetComponent<T>()) return own;
+    if (!includeInactive && !activeInHierarchy_)
+        return nullptr;
+    if (T* own = GetComponent<T>())
+        return own;
     for (const Transform* child : transform_.children()) {
-        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive))
+            return found;
     }
     return nullptr;
 }
 
 template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return;
+    if (!includeInactive && !activeInHierarchy_)
+        return;
     for (const auto& c : components_) {
-        if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (c->destroyed_)
+            continue;
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            out.push_back(t);
     }
     for (const Transform* child : transform_.children()) {
         child->gameObject()->CollectInChildren(out, includeInactive);
@@ -151,7 +161,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
-        if (T* found = t->gameObject()->GetComponent<T>()) return found;
+        if (T* found = t->gameObject()->GetComponent<T>())
+            return found;
     }
     return nullptr;
 }

@@ -13,7 +13,7 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2, None = 3 };
 // The game's log. Messages below the minimum level cost one comparison: the
 // arguments are only formatted when the message is kept.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     template <class... Args>
@@ -38,13 +38,14 @@ public:
 
     template <class... Args>
     static void Write(LogLevel level, Args&&... args) {
-        if (!IsEnabled(level)) return;
+        if (!IsEnabled(level))
+            return;
         std::ostringstream out;
         (out << ... << std::forward<Args>(args));
         Emit(level, out.str());
     }
 
-private:
+  private:
     static void Emit(LogLevel level, std::string_view message);
     static inline LogLevel minimumLevel_ = LogLevel::Info;
 };

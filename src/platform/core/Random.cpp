@@ -9,7 +9,8 @@ void Random::InitState(std::int32_t seed) {
     state_.y = s = 1812433253u * (s ^ (s >> 30)) + 1;
     state_.z = s = 1812433253u * (s ^ (s >> 30)) + 1;
     state_.w = s = 1812433253u * (s ^ (s >> 30)) + 1;
-    if ((state_.x | state_.y | state_.z | state_.w) == 0) state_.w = 1;
+    if ((state_.x | state_.y | state_.z | state_.w) == 0)
+        state_.w = 1;
 }
 
 std::uint32_t Random::NextUInt() {
@@ -22,7 +23,8 @@ std::uint32_t Random::NextUInt() {
 }
 
 std::int32_t Random::Range(std::int32_t minInclusive, std::int32_t maxExclusive) {
-    if (maxExclusive == minInclusive) return minInclusive;
+    if (maxExclusive == minInclusive)
+        return minInclusive;
     const bool reversed = maxExclusive < minInclusive;
     const std::int64_t lo = reversed ? maxExclusive : minInclusive;
     const std::int64_t hi = reversed ? minInclusive : maxExclusive;
@@ -41,7 +43,8 @@ float Random::value() {
 
 float Random::Range(float minInclusive, float maxInclusive) {
     const float t = value();
-    if (t >= 1.0f) return maxInclusive;  // exact, whatever the rounding of the sum
+    if (t >= 1.0f)
+        return maxInclusive;  // exact, whatever the rounding of the sum
     return minInclusive + (maxInclusive - minInclusive) * t;
 }
 

@@ -8,7 +8,7 @@ namespace Platform {
 // uniform in [min, max) with max excluded; float draws in [min, max] with both
 // ends possible. Reseeding gives the same sequence again.
 class Random {
-public:
+  public:
     static void InitState(std::int32_t seed);
     static std::int32_t Range(std::int32_t minInclusive, std::int32_t maxExclusive);
     static float Range(float minInclusive, float maxInclusive);
@@ -22,7 +22,7 @@ public:
     static State state() { return state_; }
     static void SetState(State s) { state_ = s; }
 
-private:
+  private:
     static inline State state_{123456789u, 362436069u, 521288629u, 88675123u};
 };
 

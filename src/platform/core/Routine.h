@@ -19,7 +19,7 @@ enum class RoutineWait : std::uint8_t { None, NextFrame, NextFixedStep, Seconds,
 // Names one started routine. It stays set after the routine ends, like a
 // reference that is never cleared; `IsRunning` tells whether it still runs.
 class RoutineHandle {
-public:
+  public:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
     RoutineHandle() = default;
 
@@ -28,7 +28,7 @@ public:
     void Reset() { *this = RoutineHandle{}; }
     bool operator==(const RoutineHandle&) const = default;
 
-private:
+  private:
     friend class RoutineScheduler;
     RoutineHandle(RoutineScheduler* s, std::uint32_t slot, std::uint32_t gen)
         : scheduler_(s), slot_(slot), gen_(gen) {}
@@ -41,7 +41,7 @@ private:
 // coroutine (`Routine Blink() { ...; co_await NextFrame(); ... }`). Nothing runs
 // until the component starts it; a routine that is never started is dropped.
 class Routine {
-public:
+  public:
     using promise_type = RoutinePromise;
     using Handle = std::coroutine_handle<RoutinePromise>;
 
@@ -62,9 +62,10 @@ public:
     Handle Release() { return std::exchange(handle_, {}); }
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     void Drop() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = {};
     }
     Handle handle_;
@@ -138,7 +139,7 @@ struct Until {
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     static void SuspendUntil(RoutinePromise& p) noexcept;
 };
 
@@ -149,7 +150,9 @@ struct RoutineAwaiter {
     void await_suspend(std::coroutine_handle<RoutinePromise> h) const noexcept;
     void await_resume() const noexcept {}
 };
-inline RoutineAwaiter operator co_await(RoutineHandle h) noexcept { return RoutineAwaiter{h}; }
+inline RoutineAwaiter operator co_await(RoutineHandle h) noexcept {
+    return RoutineAwaiter{h};
+}
 
 // Awaiting a routine object starts it on the awaiting routine's owner and waits for it.
 struct NestedRoutineAwaiter {

@@ -44,7 +44,8 @@ void RoutineAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) cons
 bool NestedRoutineAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
     RoutinePromise& p = h.promise();
     started = p.scheduler->Start(p.owner, std::move(routine));
-    if (!started.IsRunning()) return false;  // ended in its first step: go straight on
+    if (!started.IsRunning())
+        return false;  // ended in its first step: go straight on
     p.wait = RoutineWait::Routine;
     p.awaited = started;
     return true;
@@ -66,10 +67,13 @@ bool RoutineHandle::IsRunning() const {
 
 // --- Scheduler -------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
-    if (!routine) return {};
+    if (!routine)
+        return {};
     GameObject* go = owner != nullptr ? owner->gameObject() : nullptr;
     if (go == nullptr || !go->activeInHierarchy() || owner->isDestroyed()) {
         Log::Error("Routine couldn't be started because the game object '",
@@ -101,19 +105,22 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 }
 
 bool RoutineScheduler::IsAlive(const RoutineHandle& h) const {
-    if (h.slot_ >= slots_.size()) return false;
+    if (h.slot_ >= slots_.size())
+        return false;
     const Slot& s = slots_[h.slot_];
     return s.gen == h.gen_ && s.promise != nullptr;
 }
 
 bool RoutineScheduler::IsRunning(const RoutineHandle& h) const {
-    if (!IsAlive(h)) return false;
+    if (!IsAlive(h))
+        return false;
     const RoutinePromise* p = slots_[h.slot_].promise;
     return !p->stopped && !p->ended;
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-    if (handle.scheduler_ != this || !IsAlive(handle)) return;
+    if (handle.scheduler_ != this || !IsAlive(handle))
+        return;
     RoutinePromise* p = slots_[handle.slot_].promise;
     p->stopped = true;
     MarkDead(p);
@@ -130,7 +137,8 @@ void RoutineScheduler::StopAll(const Component* owner) {
 }
 
 void RoutineScheduler::MarkDead(RoutinePromise* p) {
-    if (p->slot == RoutineHandle::kNone) return;
+    if (p->slot == RoutineHandle::kNone)
+        return;
     Slot& s = slots_[p->slot];
     s.promise = nullptr;
     ++s.gen;
@@ -154,7 +162,8 @@ void RoutineScheduler::Resume(RoutinePromise* p) {
 
 void RoutineScheduler::Finish(RoutinePromise* p) {
     p->ended = true;
-    if (p->slot == RoutineHandle::kNone) return;  // stopped during its last step
+    if (p->slot == RoutineHandle::kNone)
+        return;  // stopped during its last step
     const std::uint32_t slot = p->slot;
     const std::uint32_t gen = slots_[slot].gen;
     MarkDead(p);
@@ -176,8 +185,10 @@ void RoutineScheduler::RunFixedStepPass(std::int64_t fixedStep) {
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutinePromise* p = routines_[i];
-        if (p->slot == RoutineHandle::kNone || p->stopped) continue;
-        if (p->wait == RoutineWait::NextFixedStep && fixedStep > p->waitFixedStep) Resume(p);
+        if (p->slot == RoutineHandle::kNone || p->stopped)
+            continue;
+        if (p->wait == RoutineWait::NextFixedStep && fixedStep > p->waitFixedStep)
+            Resume(p);
     }
     Sweep();
 }
@@ -188,19 +199,28 @@ void RoutineScheduler::RunFramePass(std::int64_t frame, std::int64_t nowTicks) {
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutinePromise* p = routines_[i];
-        if (p->slot == RoutineHandle::kNone || p->stopped) continue;
+        if (p->slot == RoutineHandle::kNone || p->stopped)
+            continue;
         bool due = false;
         switch (p->wait) {
-            case RoutineWait::NextFrame: due = frame > p->waitFrame; break;
+            case RoutineWait::NextFrame:
+                due = frame > p->waitFrame;
+                break;
             case RoutineWait::Seconds:
                 due = frame > p->waitFrame && nowTicks >= p->resumeAtTicks;
                 break;
-            case RoutineWait::Until: due = frame > p->waitFrame && p->untilTest(p->untilState); break;
-            case RoutineWait::Routine: due = !IsRunning(p->awaited); break;
+            case RoutineWait::Until:
+                due = frame > p->waitFrame && p->untilTest(p->untilState);
+                break;
+            case RoutineWait::Routine:
+                due = !IsRunning(p->awaited);
+                break;
             case RoutineWait::NextFixedStep:
-            case RoutineWait::None: break;
+            case RoutineWait::None:
+                break;
         }
-        if (due && p->slot != RoutineHandle::kNone && !p->stopped) Resume(p);
+        if (due && p->slot != RoutineHandle::kNone && !p->stopped)
+            Resume(p);
     }
     Sweep();
 }
@@ -212,7 +232,8 @@ void RoutineScheduler::Sweep() {
         std::swap(dead_, sweeping_);
         std::erase_if(routines_,
                       [](const RoutinePromise* p) { return p->slot == RoutineHandle::kNone; });
-        for (RoutinePromise* p : sweeping_) Handle::from_promise(*p).destroy();
+        for (RoutinePromise* p : sweeping_)
+            Handle::from_promise(*p).destroy();
         sweeping_.clear();
     }
 }

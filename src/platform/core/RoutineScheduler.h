@@ -25,7 +25,7 @@ namespace Platform {
  * current step.
  */
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -52,7 +52,7 @@ public:
     }
     std::size_t liveCount() const { return live_; }
 
-private:
+  private:
     struct Slot {
         RoutinePromise* promise = nullptr;
         std::uint32_t gen = 0;

@@ -18,17 +18,19 @@ struct TimeState {
 // the 1/60 s frame and the 0.02 s fixed step are whole numbers, so that frames
 // and fixed steps never drift apart. The game reads seconds.
 class Time {
-public:
+  public:
     static constexpr std::int64_t kTicksPerSecond = 3'000'000'000;
-    static constexpr std::int64_t kFixedStepTicks = kTicksPerSecond / 50;     // 0.02 s
+    static constexpr std::int64_t kFixedStepTicks = kTicksPerSecond / 50;      // 0.02 s
     static constexpr std::int64_t kHeadlessFrameTicks = kTicksPerSecond / 60;  // 1/60 s
     static constexpr std::int64_t kMaximumFrameTicks = kTicksPerSecond / 3;    // cap on one frame
 
     // A delay too long to count (infinity included) is never reached rather
     // than wrapping round to "at once"; NaN counts as no delay.
     static std::int64_t SecondsToTicks(double seconds) {
-        if (!(seconds > 0)) return 0;
-        if (seconds >= static_cast<double>(kNeverTicks) / kTicksPerSecond) return kNeverTicks;
+        if (!(seconds > 0))
+            return 0;
+        if (seconds >= static_cast<double>(kNeverTicks) / kTicksPerSecond)
+            return kNeverTicks;
         return static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond));
     }
     static double TicksToSeconds(std::int64_t ticks) {
@@ -47,7 +49,7 @@ public:
     static std::int64_t frameCount() { return state_.frameCount; }
     static bool inFixedStep() { return state_.inFixedStep; }
 
-private:
+  private:
     friend class World;
     // Half the range, so that now plus the longest delay cannot overflow.
     static constexpr std::int64_t kNeverTicks = INT64_MAX / 2;

@@ -10,7 +10,9 @@ namespace Platform {
 
 namespace {
 
-float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0.0f ? 0.0f : value / by;
+}
 
 Vector3 DivideScale(Vector3 v, Vector3 s) {
     return Vector3(SafeDivide(v.x, s.x), SafeDivide(v.y, s.y), SafeDivide(v.z, s.z));
@@ -32,7 +34,8 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion world) {
-    const Quaternion q = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    const Quaternion q =
+        parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * world : world;
     localRotation_ = q.normalized();
     NoteMoved();
 }
@@ -47,7 +50,8 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
-    if (relativeTo == Space::Self) translation = TransformDirection(translation);
+    if (relativeTo == Space::Self)
+        translation = TransformDirection(translation);
     SetPosition(position() + translation);
 }
 
@@ -61,13 +65,15 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
-    if (relativeTo == Space::Self) axis = TransformDirection(axis);
+    if (relativeTo == Space::Self)
+        axis = TransformDirection(axis);
     SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
 }
 
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     const Vector3 direction = worldPosition - position();
-    if (direction.sqrMagnitude() < 1e-12f) return;
+    if (direction.sqrMagnitude() < 1e-12f)
+        return;
     SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
@@ -78,7 +84,8 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+    return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_),
+                       localScale_);
 }
 
 Vector3 Transform::TransformVector(Vector3 local) const {
@@ -92,7 +99,8 @@ Vector3 Transform::InverseTransformVector(Vector3 world) const {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
+    if (newParent == parent_)
+        return;
     if (newParent != nullptr && (newParent == this || newParent->IsChildOf(this))) {
         Log::Error("Cannot make '", gameObject_->name(), "' a child of its own descendant '",
                    newParent->gameObject()->name(), "'");
@@ -104,21 +112,26 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     Detach();
     parent_ = newParent;
-    if (newParent != nullptr) newParent->children_.push_back(this);
+    if (newParent != nullptr)
+        newParent->children_.push_back(this);
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        localScale_ = parent_ != nullptr ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
+        localScale_ =
+            parent_ != nullptr ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
     }
     NoteMoved();
     gameObject_->world()->RefreshActiveInHierarchy(gameObject_);
 }
 
-void Transform::ListAsMoved() { gameObject_->world()->ListMoved(this); }
+void Transform::ListAsMoved() {
+    gameObject_->world()->ListMoved(this);
+}
 
 void Transform::Detach() {
-    if (parent_ == nullptr) return;
+    if (parent_ == nullptr)
+        return;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
@@ -126,7 +139,8 @@ void Transform::Detach() {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_ != nullptr) t = t->parent_;
+    while (t->parent_ != nullptr)
+        t = t->parent_;
     return t;
 }
 
@@ -151,7 +165,8 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (next == nullptr) return nullptr;
+        if (next == nullptr)
+            return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -159,13 +174,15 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    if (parent_ == nullptr) return 0;
+    if (parent_ == nullptr)
+        return 0;
     const auto& siblings = parent_->children_;
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (parent_ == nullptr) return;
+    if (parent_ == nullptr)
+        return;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -173,12 +190,14 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    if (parent_ != nullptr) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+    if (parent_ != nullptr)
+        SetSiblingIndex(static_cast<int>(parent_->children_.size()));
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t != nullptr; t = t->parent_) {
-        if (t == ancestor) return true;
+        if (t == ancestor)
+            return true;
     }
     return false;
 }

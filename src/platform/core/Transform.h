@@ -16,7 +16,7 @@ enum class Space { World, Self };
 // Position, rotation and scale of one object relative to its parent, and the
 // ordered list of its children. World values are derived on demand.
 class Transform {
-public:
+  public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -97,7 +97,7 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
     const std::vector<Transform*>& children() const { return children_; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     static constexpr std::uint32_t kNotMoved = UINT32_MAX;
@@ -107,7 +107,8 @@ private:
     // Every change of the local pose or of the parent lands here, so that the
     // world can tell its spatial modules which subtrees moved (see World).
     void NoteMoved() {
-        if (movedSlot_ == kNotMoved) ListAsMoved();
+        if (movedSlot_ == kNotMoved)
+            ListAsMoved();
     }
     void ListAsMoved();
 

@@ -18,14 +18,17 @@ void ForEachChild(GameObject* object, Visit visit) {
     const std::vector<Transform*>& children = object->transform()->children();
     for (std::size_t i = 0; i < children.size();) {
         Transform* child = children[i];
-        if (!visit(child->gameObject())) return;
+        if (!visit(child->gameObject()))
+            return;
         i = i < children.size() && children[i] == child ? i + 1 : 0;
     }
 }
 
 }  // namespace
 
-World::World() { MakeCurrent(); }
+World::World() {
+    MakeCurrent();
+}
 
 // Unloading the world destroys every object as Destroy would, hooks included,
 // so that singletons can forget themselves.
@@ -45,7 +48,8 @@ World::~World() {
     objects_.clear();
     modules_.clear();
     ownedModules_.clear();
-    if (current_ == this) current_ = nullptr;
+    if (current_ == this)
+        current_ = nullptr;
 }
 
 World& World::Current() {
@@ -92,8 +96,10 @@ GameObject* World::Instantiate(const Template& recipe, Transform* parent, bool w
     GameObject* root = NewObject(recipe.name, nullptr);
     root->activeSelf_ = false;
     root->activeInHierarchy_ = false;
-    if (recipe.build) recipe.build(*root);
-    if (parent != nullptr) root->transform_.SetParent(parent, worldPositionStays);
+    if (recipe.build)
+        recipe.build(*root);
+    if (parent != nullptr)
+        root->transform_.SetParent(parent, worldPositionStays);
     root->SetActive(recipe.active);
     return root;
 }
@@ -103,8 +109,10 @@ GameObject* World::Instantiate(const Template& recipe, Vector3 position, Quatern
     GameObject* root = NewObject(recipe.name, nullptr);
     root->activeSelf_ = false;
     root->activeInHierarchy_ = false;
-    if (recipe.build) recipe.build(*root);
-    if (parent != nullptr) root->transform_.SetParent(parent, false);
+    if (recipe.build)
+        recipe.build(*root);
+    if (parent != nullptr)
+        root->transform_.SetParent(parent, false);
     root->transform_.SetPositionAndRotation(position, rotation);
     root->SetActive(recipe.active);
     return root;
@@ -121,9 +129,11 @@ void World::RefreshActiveInHierarchy(GameObject* object) {
     const Transform* parent = object->transform_.parent_;
     const bool nowActive =
         object->activeSelf_ && (parent == nullptr || parent->gameObject()->activeInHierarchy_);
-    if (nowActive == object->activeInHierarchy_) return;
+    if (nowActive == object->activeInHierarchy_)
+        return;
     MarkActive(object, nowActive);
-    if (object->destroyed_) return;
+    if (object->destroyed_)
+        return;
     if (nowActive) {
         RunEnableHooks(object);
     } else {
@@ -135,26 +145,31 @@ void World::MarkActive(GameObject* object, bool active) {
     object->activeInHierarchy_ = active;
     for (Transform* child : object->transform_.children_) {
         GameObject* c = child->gameObject();
-        if (c->activeSelf_) MarkActive(c, active);
+        if (c->activeSelf_)
+            MarkActive(c, active);
     }
 }
 
 // Pre-order; every step re-checks the object, since a hook may switch it off,
 // destroy it or change its children.
 void World::RunEnableHooks(GameObject* object) {
-    if (!object->activeInHierarchy_ || object->destroyed_) return;
+    if (!object->activeInHierarchy_ || object->destroyed_)
+        return;
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
         Component* c = object->components_[i].get();
-        if (c->destroyed_) continue;
+        if (c->destroyed_)
+            continue;
         if (!c->awoken_) {
             c->awoken_ = true;
             c->Awake();
-            if (!object->activeInHierarchy_ || object->destroyed_) return;
+            if (!object->activeInHierarchy_ || object->destroyed_)
+                return;
         }
         if (c->enabled_ && !c->enabledState_ && !c->destroyed_) {
             EnterEnabledState(c);
             c->OnEnable();
-            if (!object->activeInHierarchy_ || object->destroyed_) return;
+            if (!object->activeInHierarchy_ || object->destroyed_)
+                return;
         }
     }
     ForEachChild(object, [&](GameObject* child) {
@@ -164,13 +179,15 @@ void World::RunEnableHooks(GameObject* object) {
 }
 
 void World::RunDisableHooks(GameObject* object) {
-    if (object->activeInHierarchy_) return;
+    if (object->activeInHierarchy_)
+        return;
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
         Component* c = object->components_[i].get();
         if (c->enabledState_) {
             LeaveEnabledState(c, true);
             c->OnDisable();
-            if (object->activeInHierarchy_) return;  // switched back on by the hook
+            if (object->activeInHierarchy_)
+                return;  // switched back on by the hook
         } else if (c->routineCount_ > 0) {
             routines_.StopAll(c);
         }
@@ -185,7 +202,8 @@ void World::AwakeAndEnable(Component* c) {
     c->awoken_ = true;
     c->Awake();
     GameObject* o = c->gameObject_;
-    if (c->destroyed_ || !o->activeInHierarchy_ || !c->enabled_ || c->enabledState_) return;
+    if (c->destroyed_ || !o->activeInHierarchy_ || !c->enabled_ || c->enabledState_)
+        return;
     EnterEnabledState(c);
     c->OnEnable();
 }
@@ -207,13 +225,16 @@ void World::EnterEnabledState(Component* c) {
 void World::LeaveEnabledState(Component* c, bool stopRoutines) {
     c->enabledState_ = false;
     c->runnable_ = false;
-    if (stopRoutines && c->routineCount_ > 0) routines_.StopAll(c);
+    if (stopRoutines && c->routineCount_ > 0)
+        routines_.StopAll(c);
 }
 
 void World::SetComponentEnabled(Component* c, bool value) {
-    if (c->enabled_ == value) return;
+    if (c->enabled_ == value)
+        return;
     c->enabled_ = value;
-    if (c->destroyed_ || !c->gameObject_->activeInHierarchy_) return;
+    if (c->destroyed_ || !c->gameObject_->activeInHierarchy_)
+        return;
     if (value && !c->enabledState_) {
         if (!c->awoken_) {  // switched on by an earlier sibling's Awake
             AwakeAndEnable(c);
@@ -228,11 +249,12 @@ void World::SetComponentEnabled(Component* c, bool value) {
 }
 
 void World::InsertIntoExecutionOrder(Component* c) {
-    const auto at = std::upper_bound(
-        executionOrder_.begin(), executionOrder_.end(), c, [](const Component* a, const Component* b) {
-            return a->priority_ != b->priority_ ? a->priority_ < b->priority_
-                                                : a->enableOrder_ < b->enableOrder_;
-        });
+    const auto at = std::upper_bound(executionOrder_.begin(), executionOrder_.end(), c,
+                                     [](const Component* a, const Component* b) {
+                                         return a->priority_ != b->priority_
+                                                    ? a->priority_ < b->priority_
+                                                    : a->enableOrder_ < b->enableOrder_;
+                                     });
     executionOrder_.insert(at, c);
 }
 
@@ -267,7 +289,8 @@ void World::StepTicks(std::int64_t frameTicks) {
     // 5.
     for (std::size_t i = 0, n = executionOrder_.size(); i < n; ++i) {
         Component* c = executionOrder_[i];
-        if (c->runnable_ && (c->hooks_ & Component::kHookUpdate)) c->Update();
+        if (c->runnable_ && (c->hooks_ & Component::kHookUpdate))
+            c->Update();
     }
     routines_.RunFramePass(frame_, frameTimeTicks_);
     RunDelayedCalls();
@@ -276,7 +299,8 @@ void World::StepTicks(std::int64_t frameTicks) {
     // 7.
     for (std::size_t i = 0, n = executionOrder_.size(); i < n; ++i) {
         Component* c = executionOrder_[i];
-        if (c->runnable_ && (c->hooks_ & Component::kHookLateUpdate)) c->LateUpdate();
+        if (c->runnable_ && (c->hooks_ & Component::kHookLateUpdate))
+            c->LateUpdate();
     }
     RunModules(&WorldModule::Render);
     EndOfFrame();
@@ -288,7 +312,8 @@ void World::FixedStep() {
     PublishTime(Time::TicksToSeconds(fixedTimeTicks_), Time::state_.fixedDeltaTime, true);
     for (std::size_t i = 0, n = executionOrder_.size(); i < n; ++i) {
         Component* c = executionOrder_[i];
-        if (c->runnable_ && (c->hooks_ & Component::kHookFixedUpdate)) c->FixedUpdate();
+        if (c->runnable_ && (c->hooks_ & Component::kHookFixedUpdate))
+            c->FixedUpdate();
     }
     RunModules(&WorldModule::AfterFixedStep);
     routines_.RunFixedStepPass(fixedStep_);
@@ -299,7 +324,8 @@ void World::StartPass() {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         c->pendingStart_ = false;
-        if (c->destroyed_ || c->started_ || !c->enabledState_) continue;
+        if (c->destroyed_ || c->started_ || !c->enabledState_)
+            continue;
         c->started_ = true;
         c->runnable_ = true;
         InsertIntoExecutionOrder(c);
@@ -309,7 +335,8 @@ void World::StartPass() {
 }
 
 void World::AddModule(WorldModule* module) {
-    if (module != nullptr && std::find(modules_.begin(), modules_.end(), module) == modules_.end()) {
+    if (module != nullptr &&
+        std::find(modules_.begin(), modules_.end(), module) == modules_.end()) {
         modules_.push_back(module);
     }
 }
@@ -328,9 +355,11 @@ void World::RemoveModule(WorldModule* module) {
 void World::RunModules(void (WorldModule::*hook)()) {
     ++modulePasses_;
     for (std::size_t i = 0, n = modules_.size(); i < n; ++i) {
-        if (modules_[i] != nullptr) (modules_[i]->*hook)();
+        if (modules_[i] != nullptr)
+            (modules_[i]->*hook)();
     }
-    if (--modulePasses_ == 0) std::erase(modules_, nullptr);
+    if (--modulePasses_ == 0)
+        std::erase(modules_, nullptr);
 }
 
 WorldModule& World::AdoptModule(std::unique_ptr<WorldModule> module) {
@@ -348,7 +377,8 @@ void World::ListMoved(Transform* t) {
 }
 
 void World::UnlistMoved(Transform* t) {
-    if (t->movedSlot_ == Transform::kNotMoved) return;
+    if (t->movedSlot_ == Transform::kNotMoved)
+        return;
     Transform* last = movedTransforms_.back();
     movedTransforms_[t->movedSlot_] = last;
     last->movedSlot_ = t->movedSlot_;
@@ -363,21 +393,28 @@ void World::TakeMovedTransforms(std::vector<Transform*>& out) {
         for (const Transform* p = t->parent_; p != nullptr && !underListed; p = p->parent_) {
             underListed = p->movedSlot_ != Transform::kNotMoved;
         }
-        if (!underListed) out.push_back(t);
+        if (!underListed)
+            out.push_back(t);
     }
-    for (Transform* t : movedTransforms_) t->movedSlot_ = Transform::kNotMoved;
+    for (Transform* t : movedTransforms_)
+        t->movedSlot_ = Transform::kNotMoved;
     movedTransforms_.clear();
 }
 
-void World::QueueApplicationFocus(bool hasFocus) { notifications_.push_back({true, hasFocus}); }
-void World::QueueApplicationPause(bool paused) { notifications_.push_back({false, paused}); }
+void World::QueueApplicationFocus(bool hasFocus) {
+    notifications_.push_back({true, hasFocus});
+}
+void World::QueueApplicationPause(bool paused) {
+    notifications_.push_back({false, paused});
+}
 
 void World::DeliverNotifications() {
     for (std::size_t k = 0; k < notifications_.size(); ++k) {
         const Notification n = notifications_[k];
         for (std::size_t i = 0, count = executionOrder_.size(); i < count; ++i) {
             Component* c = executionOrder_[i];
-            if (!c->runnable_) continue;
+            if (!c->runnable_)
+                continue;
             if (n.focus) {
                 c->OnApplicationFocus(n.value);
             } else {
@@ -391,13 +428,15 @@ void World::DeliverNotifications() {
 // --- Delayed calls ----------------------------------------------------------------------
 
 void World::ScheduleInvoke(Component* c, const InvokeMember& m, float seconds) {
-    if (c->destroyed_) return;
+    if (c->destroyed_)
+        return;
     delayedCalls_.push_back({c, m, frameTimeTicks_ + Time::SecondsToTicks(seconds), frame_, true});
     ++c->invokeCount_;
 }
 
 void World::CancelInvokes(Component* c, const InvokeMember* m) {
-    if (c->invokeCount_ == 0) return;
+    if (c->invokeCount_ == 0)
+        return;
     for (DelayedCall& d : delayedCalls_) {
         if (d.live && d.target == c && (m == nullptr || d.member == *m)) {
             d.live = false;
@@ -408,7 +447,8 @@ void World::CancelInvokes(Component* c, const InvokeMember* m) {
 }
 
 bool World::HasInvoke(const Component* c, const InvokeMember* m) const {
-    if (c->invokeCount_ == 0) return false;
+    if (c->invokeCount_ == 0)
+        return false;
     return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& d) {
         return d.live && d.target == c && (m == nullptr || d.member == *m);
     });
@@ -419,21 +459,25 @@ void World::RunDelayedCalls() {
     bool ranAny = cancelledCalls_;
     cancelledCalls_ = false;
     for (std::size_t i = 0, n = delayedCalls_.size(); i < n; ++i) {
-        if (!delayedCalls_[i].live) continue;
+        if (!delayedCalls_[i].live)
+            continue;
         const DelayedCall d = delayedCalls_[i];
-        if (d.madeFrame >= frame_ || d.dueTicks > frameTimeTicks_) continue;
+        if (d.madeFrame >= frame_ || d.dueTicks > frameTimeTicks_)
+            continue;
         delayedCalls_[i].live = false;
         --d.target->invokeCount_;
         ranAny = true;
         d.member.thunk(d.target, d.member.bytes);
     }
-    if (ranAny) std::erase_if(delayedCalls_, [](const DelayedCall& d) { return !d.live; });
+    if (ranAny)
+        std::erase_if(delayedCalls_, [](const DelayedCall& d) { return !d.live; });
 }
 
 // --- Destruction ----------------------------------------------------------------------
 
 void World::Destroy(GameObject* object, float seconds) {
-    if (object == nullptr || object->destroyed_) return;
+    if (object == nullptr || object->destroyed_)
+        return;
     if (seconds > 0.0f) {
         timedDestroys_.push_back({object, frameTimeTicks_ + Time::SecondsToTicks(seconds)});
         return;
@@ -443,13 +487,15 @@ void World::Destroy(GameObject* object, float seconds) {
 }
 
 void World::Destroy(Component* component) {
-    if (component == nullptr || component->destroyed_) return;
+    if (component == nullptr || component->destroyed_)
+        return;
     MarkComponentDestroyed(component);
     componentDestroyQueue_.push_back(component);
 }
 
 void World::DestroyImmediate(GameObject* object) {
-    if (object == nullptr || object->gone_) return;
+    if (object == nullptr || object->gone_)
+        return;
     MarkDestroyed(object);
     Finalize(object);
 }
@@ -457,26 +503,34 @@ void World::DestroyImmediate(GameObject* object) {
 void World::MarkComponentDestroyed(Component* c) {
     c->destroyed_ = true;
     c->runnable_ = false;
-    if (c->routineCount_ > 0) routines_.StopAll(c);
-    if (c->invokeCount_ > 0) CancelInvokes(c, nullptr);
+    if (c->routineCount_ > 0)
+        routines_.StopAll(c);
+    if (c->invokeCount_ > 0)
+        CancelInvokes(c, nullptr);
 }
 
 void World::MarkDestroyed(GameObject* object) {
     object->destroyed_ = true;
-    for (auto& c : object->components_) MarkComponentDestroyed(c.get());
-    for (Transform* child : object->transform_.children_) MarkDestroyed(child->gameObject());
+    for (auto& c : object->components_)
+        MarkComponentDestroyed(c.get());
+    for (Transform* child : object->transform_.children_)
+        MarkDestroyed(child->gameObject());
 }
 
 void World::FinalizeComponent(Component* c) {
-    if (c->finalized_) return;
+    if (c->finalized_)
+        return;
     c->finalized_ = true;
     if (c->enabledState_) {
         LeaveEnabledState(c, true);
         c->OnDisable();
     }
-    if (c->awoken_) c->OnDestroy();
-    if (c->routineCount_ > 0) routines_.StopAll(c);
-    if (c->invokeCount_ > 0) CancelInvokes(c, nullptr);
+    if (c->awoken_)
+        c->OnDestroy();
+    if (c->routineCount_ > 0)
+        routines_.StopAll(c);
+    if (c->invokeCount_ > 0)
+        CancelInvokes(c, nullptr);
     sweepNeeded_ = true;
 }
 
@@ -493,7 +547,8 @@ void World::FinalizeHooks(GameObject* object) {
 }
 
 void World::Finalize(GameObject* object) {
-    if (object->gone_) return;
+    if (object->gone_)
+        return;
     FinalizeHooks(object);
     object->transform_.Detach();
     sweepNeeded_ = true;
@@ -512,7 +567,8 @@ void World::EndOfFrame() {
     // Components first, so that one whose object also goes is not touched after it.
     for (std::size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
         Component* c = componentDestroyQueue_[i];
-        if (c->finalized_ || c->gameObject_->gone_) continue;
+        if (c->finalized_ || c->gameObject_->gone_)
+            continue;
         FinalizeComponent(c);
         auto& list = c->gameObject_->components_;
         const auto it = std::find_if(list.begin(), list.end(),
@@ -521,13 +577,15 @@ void World::EndOfFrame() {
         list.erase(it);
     }
     componentDestroyQueue_.clear();
-    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) Finalize(destroyQueue_[i]);
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i)
+        Finalize(destroyQueue_[i]);
     destroyQueue_.clear();
     Sweep();
 }
 
 void World::Sweep() {
-    if (!sweepNeeded_) return;
+    if (!sweepNeeded_)
+        return;
     sweepNeeded_ = false;
     auto finalized = [](const Component* c) { return c->finalized_; };
     std::erase_if(executionOrder_, finalized);
@@ -538,17 +596,21 @@ void World::Sweep() {
     // the other way round: cut those links before the memory goes. A child that
     // stays becomes a root, so its world pose changes.
     for (const auto& o : objects_) {
-        if (!o->gone_) continue;
+        if (!o->gone_)
+            continue;
         Transform& t = o->transform_;
-        if (t.parent_ != nullptr && !t.parent_->gameObject()->gone_) t.Detach();
+        if (t.parent_ != nullptr && !t.parent_->gameObject()->gone_)
+            t.Detach();
         for (Transform* child : t.children_) {
-            if (child->gameObject()->gone_) continue;
+            if (child->gameObject()->gone_)
+                continue;
             child->parent_ = nullptr;
             child->NoteMoved();
         }
     }
     std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
-        if (!o->gone_) return false;
+        if (!o->gone_)
+            return false;
         UnlistMoved(&o->transform_);
         return true;
     });
@@ -558,14 +620,16 @@ void World::Sweep() {
 
 GameObject* World::Find(std::string_view name) const {
     for (const auto& o : objects_) {
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name)
+            return o.get();
     }
     return nullptr;
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
     for (const auto& o : objects_) {
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag)
+            return o.get();
     }
     return nullptr;
 }
@@ -573,7 +637,8 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_) {
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag)
+            out.push_back(o.get());
     }
     return out;
 }

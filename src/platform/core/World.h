@@ -35,7 +35,7 @@ namespace Platform {
  * is capped at 1/3 s. Time is kept in integer ticks (see Time).
  */
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -74,7 +74,8 @@ public:
     // --- Frames -------------------------------------------------------------------
     void Step() { StepTicks(Time::kHeadlessFrameTicks); }
     void Step(int frames) {
-        for (int i = 0; i < frames; ++i) Step();
+        for (int i = 0; i < frames; ++i)
+            Step();
     }
     void StepTicks(std::int64_t frameTicks);
     void StepSeconds(double seconds) { StepTicks(Time::SecondsToTicks(seconds)); }
@@ -103,7 +104,7 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
     friend class Transform;
@@ -159,7 +160,7 @@ private:
     static inline World* current_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-    std::vector<Component*> executionOrder_;             // started components, sorted
+    std::vector<Component*> executionOrder_;            // started components, sorted
     std::vector<Component*> pendingStart_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<TimedDestroy> timedDestroys_;
@@ -188,7 +189,8 @@ private:
 template <class T>
 T* World::FindModule() const {
     for (WorldModule* m : modules_) {
-        if (auto* found = dynamic_cast<T*>(m)) return found;  // null holes cast to null
+        if (auto* found = dynamic_cast<T*>(m))
+            return found;  // null holes cast to null
     }
     return nullptr;
 }
@@ -196,8 +198,10 @@ T* World::FindModule() const {
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (const auto& o : objects_) {
-        if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-        if (T* found = o->GetComponent<T>()) return found;
+        if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_))
+            continue;
+        if (T* found = o->GetComponent<T>())
+            return found;
     }
     return nullptr;
 }
@@ -206,8 +210,10 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
-        if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-        for (T* found : o->GetComponents<T>()) out.push_back(found);
+        if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_))
+            continue;
+        for (T* found : o->GetComponents<T>())
+            out.push_back(found);
     }
     return out;
 }
@@ -225,8 +231,12 @@ inline GameObject* Instantiate(const Template& recipe, Vector3 position, Quatern
 inline void Destroy(GameObject* object, float seconds = 0.0f) {
     World::Current().Destroy(object, seconds);
 }
-inline void Destroy(Component* component) { World::Current().Destroy(component); }
-inline void DestroyImmediate(GameObject* object) { World::Current().DestroyImmediate(object); }
+inline void Destroy(Component* component) {
+    World::Current().Destroy(component);
+}
+inline void DestroyImmediate(GameObject* object) {
+    World::Current().DestroyImmediate(object);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     return World::Current().FindObjectOfType<T>(includeInactive);

@@ -9,7 +9,7 @@ namespace Platform {
 namespace {
 
 class InputModule : public WorldModule {
-public:
+  public:
     void BeginFrame() override { Input::Sample(Time::frameCount()); }
 };
 
@@ -34,7 +34,8 @@ void Input::Sample(std::int64_t frame) {
     current_.held.reset();
     current_.touches.clear();
     current_.mouseHeld = false;
-    if (source_ != nullptr) source_->Sample(frame, current_);
+    if (source_ != nullptr)
+        source_->Sample(frame, current_);
 }
 
 void Input::Reset() {
@@ -42,9 +43,15 @@ void Input::Reset() {
     previous_ = InputSnapshot{};
 }
 
-bool Input::GetKey(KeyCode key) { return Held(current_, key); }
-bool Input::GetKeyDown(KeyCode key) { return Held(current_, key) && !Held(previous_, key); }
-bool Input::GetKeyUp(KeyCode key) { return !Held(current_, key) && Held(previous_, key); }
+bool Input::GetKey(KeyCode key) {
+    return Held(current_, key);
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return Held(current_, key) && !Held(previous_, key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return !Held(current_, key) && Held(previous_, key);
+}
 
 float Input::GetAxisRaw(std::string_view axis) {
     int value = 0;
@@ -67,7 +74,8 @@ bool Input::GetButtonDown(std::string_view button) {
 }
 
 Touch Input::GetTouch(int index) {
-    if (index < 0 || index >= touchCount()) return Touch{};
+    if (index < 0 || index >= touchCount())
+        return Touch{};
     return current_.touches[static_cast<std::size_t>(index)];
 }
 

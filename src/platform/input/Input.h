@@ -16,7 +16,7 @@ class World;
  * neither; "Vertical" likewise with Down/S and Up/W. Button "Tap": Space.
  */
 class Input {
-public:
+  public:
     // Samples `source` at the start of each of the world's frames; a null source
     // reports nothing.
     static void Attach(World& world, InputSource* source);
@@ -47,7 +47,7 @@ public:
     // Forgets all input, held keys included.
     static void Reset();
 
-private:
+  private:
     static bool Held(const InputSnapshot& s, KeyCode key) {
         return s.held.test(static_cast<std::size_t>(key));
     }

@@ -20,7 +20,7 @@ struct InputSnapshot {
 // Where input comes from: the desktop, a script, or nothing. Asked once at the
 // start of every frame.
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     virtual void Sample(std::int64_t frame, InputSnapshot& snapshot) = 0;
 };

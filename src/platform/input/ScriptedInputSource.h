@@ -12,7 +12,7 @@ namespace Platform {
 // the frame they are pressed until the frame they are released; touches are
 // reported in the frames they are given for.
 class ScriptedInputSource : public InputSource {
-public:
+  public:
     void Press(std::int64_t frame, KeyCode key);
     void Release(std::int64_t frame, KeyCode key);
     // Pressed in `frame`, released `frames` frames later.
@@ -25,7 +25,7 @@ public:
 
     void Sample(std::int64_t frame, InputSnapshot& snapshot) override;
 
-private:
+  private:
     struct KeyChange {
         KeyCode key;
         bool down;

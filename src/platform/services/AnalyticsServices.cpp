@@ -8,7 +8,8 @@ namespace Platform {
 namespace {
 
 void Send(AnalyticsRecord record) {
-    if (AnalyticsSink* sink = AnalyticsSink::current()) sink->Write(record);
+    if (AnalyticsSink* sink = AnalyticsSink::current())
+        sink->Write(record);
 }
 
 }  // namespace
@@ -18,7 +19,8 @@ void MobileAnalyticsService::CheckAndFixDependenciesAsync(
     ++dependencyChecks_;
     const int status = dependencyStatus_;
     MainThreadQueue::Post([continuation, status] {
-        if (continuation) continuation(status);
+        if (continuation)
+            continuation(status);
     });
 }
 
@@ -31,7 +33,9 @@ std::string MobileAnalyticsService::UserProperty(const std::string& name) {
     return it == userProperties_.end() ? std::string() : it->second;
 }
 
-void MobileAnalyticsService::LogEvent(const std::string& name) { Send({"mobile", name, {}, 0.0, {}}); }
+void MobileAnalyticsService::LogEvent(const std::string& name) {
+    Send({"mobile", name, {}, 0.0, {}});
+}
 
 void MobileAnalyticsService::LogEvent(const std::string& name, const std::string& parameter,
                                       double value) {
@@ -62,14 +66,17 @@ void EngineAnalyticsService::CustomEvent(const std::string& name,
 
 void SocialAppEvents::Init(const std::function<void()>& onInitialized) {
     MainThreadQueue::Post([onInitialized] {
-        if (initializable_) initialized_ = true;
-        if (onInitialized) onInitialized();
+        if (initializable_)
+            initialized_ = true;
+        if (onInitialized)
+            onInitialized();
     });
 }
 
 void SocialAppEvents::LogAppEvent(const std::string& name, std::optional<float> valueToSum) {
     AnalyticsRecord r{"social", name, {}, 0.0, {}};
-    if (valueToSum) r.valueToSum = *valueToSum;
+    if (valueToSum)
+        r.valueToSum = *valueToSum;
     Send(std::move(r));
 }
 

@@ -12,7 +12,7 @@ namespace Platform {
 
 // A mobile analytics service with a dependency check before it may be used.
 class MobileAnalyticsService {
-public:
+  public:
     // Reports the dependency status (0 = available) to the continuation, at the
     // start of the next frame (the check is asynchronous).
     static void CheckAndFixDependenciesAsync(const std::function<void(int status)>& continuation);
@@ -30,7 +30,7 @@ public:
     static int dependencyChecks() { return dependencyChecks_; }
     static void Reset();
 
-private:
+  private:
     static inline int dependencyStatus_ = 0;
     static inline int dependencyChecks_ = 0;
     static inline bool collectionEnabled_ = false;
@@ -40,14 +40,15 @@ private:
 
 // The engine's own analytics: custom events, always accepted.
 class EngineAnalyticsService {
-public:
+  public:
     static void CustomEvent(const std::string& name);
-    static void CustomEvent(const std::string& name, const std::map<std::string, double>& parameters);
+    static void CustomEvent(const std::string& name,
+                            const std::map<std::string, double>& parameters);
 };
 
 // A social network's app events, usable once initialised.
 class SocialAppEvents {
-public:
+  public:
     static bool IsInitialized() { return initialized_; }
     // Completes at the start of the next frame; initialised when allowed.
     static void Init(const std::function<void()>& onInitialized);
@@ -59,7 +60,7 @@ public:
     static int activations() { return activations_; }
     static void Reset();
 
-private:
+  private:
     static inline bool initialized_ = false;
     static inline bool initializable_ = true;
     static inline int activations_ = 0;

@@ -14,11 +14,21 @@ std::string JsonString(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char buffer[8];
@@ -41,11 +51,13 @@ void JsonLinesAnalyticsSink::Write(const AnalyticsRecord& record) {
         line += ",\"parameters\":{" + JsonString(record.parameterName) + ":" +
                 ToText(record.parameterValue) + "}";
     }
-    if (record.valueToSum) line += ",\"valueToSum\":" + ToText(*record.valueToSum);
+    if (record.valueToSum)
+        line += ",\"valueToSum\":" + ToText(*record.valueToSum);
     line += "}\n";
     std::ofstream out(PathOf(record.backend), std::ios::app | std::ios::binary);
     out << line;
-    if (!out) throw std::runtime_error("cannot append to " + PathOf(record.backend).string());
+    if (!out)
+        throw std::runtime_error("cannot append to " + PathOf(record.backend).string());
 }
 
 }  // namespace Platform

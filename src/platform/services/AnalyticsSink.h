@@ -19,7 +19,7 @@ struct AnalyticsRecord {
 
 // Where the local stand-ins of the analytics back ends put what they receive.
 class AnalyticsSink {
-public:
+  public:
     virtual ~AnalyticsSink() = default;
     virtual void Write(const AnalyticsRecord& record) = 0;
 
@@ -27,24 +27,26 @@ public:
     static AnalyticsSink* current() { return current_; }
     static void SetCurrent(AnalyticsSink* sink) { current_ = sink; }
 
-private:
+  private:
     static inline AnalyticsSink* current_ = nullptr;
 };
 
 // Keeps records in memory, for tests; can be told to fail like a broken back end.
 class AnalyticsRecorder : public AnalyticsSink {
-public:
+  public:
     std::vector<AnalyticsRecord> records;
     std::string failingBackend;  // writes for this back end throw
 
     void Write(const AnalyticsRecord& record) override {
-        if (record.backend == failingBackend) throw std::runtime_error("back end failed");
+        if (record.backend == failingBackend)
+            throw std::runtime_error("back end failed");
         records.push_back(record);
     }
     std::vector<std::string> Names(const std::string& backend) const {
         std::vector<std::string> out;
         for (const auto& r : records) {
-            if (r.backend == backend) out.push_back(r.name);
+            if (r.backend == backend)
+                out.push_back(r.name);
         }
         return out;
     }
@@ -52,14 +54,14 @@ public:
 
 // Appends one JSON line per record to "analytics-<back end>.jsonl" in a folder.
 class JsonLinesAnalyticsSink : public AnalyticsSink {
-public:
+  public:
     explicit JsonLinesAnalyticsSink(std::filesystem::path folder) : folder_(std::move(folder)) {}
     void Write(const AnalyticsRecord& record) override;
     std::filesystem::path PathOf(const std::string& backend) const {
         return folder_ / ("analytics-" + backend + ".jsonl");
     }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

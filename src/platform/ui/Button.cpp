@@ -5,7 +5,8 @@
 namespace Platform {
 
 bool Button::Click() {
-    if (!interactable || !isActiveAndEnabled()) return false;
+    if (!interactable || !isActiveAndEnabled())
+        return false;
     onClick.Invoke();
     return true;
 }

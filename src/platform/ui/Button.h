@@ -8,7 +8,7 @@ namespace Platform {
 // A pressable control. Handlers are bound in code with onClick.Add and removed
 // with onClick.RemoveAll.
 class Button : public Component {
-public:
+  public:
     Event<> onClick;
     bool interactable = true;
 

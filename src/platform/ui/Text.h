@@ -8,7 +8,7 @@ namespace Platform {
 
 // A line of text on a canvas.
 class Text : public Component {
-public:
+  public:
     std::string text;
 };
 

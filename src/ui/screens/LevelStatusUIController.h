@@ -13,7 +13,7 @@ namespace Vellicor {
 // The level failed / level complete screen. For now the parts that the run
 // flow fills and binds; the scene sets the references.
 class LevelStatusUIController : public Platform::Component {
-public:
+  public:
     static inline LevelStatusUIController* instance = nullptr;
 
     Platform::GameObject* levelComplete_Panel = nullptr;

@@ -5,11 +5,13 @@
 namespace Vellicor {
 
 void InGameHeaderUIController::Awake() {
-    if (instance == nullptr) instance = this;
+    if (instance == nullptr)
+        instance = this;
 }
 
 void InGameHeaderUIController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this)
+        instance = nullptr;
 }
 
 void InGameHeaderUIController::ShowPauseButton(bool show) {
@@ -17,7 +19,8 @@ void InGameHeaderUIController::ShowPauseButton(bool show) {
 }
 
 void InGameHeaderUIController::ClearPauseButton(bool show) {
-    if (instance == nullptr || instance->pauseButton == nullptr) return;
+    if (instance == nullptr || instance->pauseButton == nullptr)
+        return;
     instance->pauseButton->onClick.RemoveAll();
     ShowPauseButton(show);
 }

@@ -10,7 +10,7 @@ namespace Vellicor {
 
 // The in-run header. For now only its pause button, which the run states bind.
 class InGameHeaderUIController : public Platform::Component {
-public:
+  public:
     static inline InGameHeaderUIController* instance = nullptr;
 
     Platform::Button* pauseButton = nullptr;
@@ -25,7 +25,7 @@ public:
     template <class T>
     static void BindPauseButton(T* receiver, void (T::*handler)(), bool show);
 
-private:
+  private:
     static void ShowPauseButton(bool show);
 };
 
@@ -37,7 +37,8 @@ namespace Vellicor {
 
 template <class T>
 void InGameHeaderUIController::BindPauseButton(T* receiver, void (T::*handler)(), bool show) {
-    if (instance == nullptr || instance->pauseButton == nullptr) return;
+    if (instance == nullptr || instance->pauseButton == nullptr)
+        return;
     ShowPauseButton(show);
     instance->pauseButton->onClick.Add(receiver, handler);
 }

@@ -16,7 +16,7 @@ class GameOverUIWaitTimer;
 // The interface's spine. For now the panels and fields that the run flow and
 // the input use; the scene sets the references.
 class UIManager : public Platform::Component {
-public:
+  public:
     static inline UIManager* instance = nullptr;
 
     Platform::Button* playButton = nullptr;

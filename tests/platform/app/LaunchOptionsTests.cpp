@@ -5,8 +5,9 @@
 using Platform::LaunchOptions;
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const char* argv[] = {"--headless", "--frames", "120", "--seed", "-7",
-                          "--data-dir", "/tmp/v",   "--device-model", "Amazon AFTMM"};
+    const char* argv[] = {"--headless",  "--frames",   "120",    "--seed",
+                          "-7",          "--data-dir", "/tmp/v", "--device-model",
+                          "Amazon AFTMM"};
     std::string error;
     const auto o = LaunchOptions::Parse(9, argv, error);
     ASSERT_TRUE(o) << error;
@@ -23,10 +24,8 @@ TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {{"--frames"}, "needs a value"},
-        {{"--frames", "ten"}, "--frames"},
-        {{"--frames", "-2"}, "--frames"},
-        {{"--seed", "99999999999"}, "--seed"},
+        {{"--frames"}, "needs a value"},  {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-2"}, "--frames"}, {{"--seed", "99999999999"}, "--seed"},
         {{"--fast"}, "unknown option"},
     };
     for (const Case& c : cases) {

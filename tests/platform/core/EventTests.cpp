@@ -48,8 +48,8 @@ TEST(Event, RaisingRunsOverTheListAsItStoodWhenTheRaiseBegan) {
     Platform::EventKey second;
     tap.Add([&] {
         out.push_back("first");
-        tap.Remove(second);                           // a later handler leaves
-        tap.Add([&] { out.push_back("added"); });    // and one joins
+        tap.Remove(second);                        // a later handler leaves
+        tap.Add([&] { out.push_back("added"); });  // and one joins
     });
     second = tap.Add([&] { out.push_back("second"); });
     tap.Invoke();

@@ -48,10 +48,14 @@ TEST(Frame, OneFrameRunsItsPhasesInOrder) {
     };
     struct Phases : Probe {
         Routine Wait(const char* what, int kind) {
-            if (kind == 0) co_await Platform::NextFixedStep();
-            if (kind == 1) co_await Platform::NextFrame();
-            if (kind == 2) co_await Platform::Seconds(0.0f);
-            if (kind == 3) co_await Platform::Until([] { return true; });
+            if (kind == 0)
+                co_await Platform::NextFixedStep();
+            if (kind == 1)
+                co_await Platform::NextFrame();
+            if (kind == 2)
+                co_await Platform::Seconds(0.0f);
+            if (kind == 3)
+                co_await Platform::Until([] { return true; });
             journal->push_back(what);
         }
         void Delayed() { journal->push_back("delayed call"); }
@@ -127,9 +131,12 @@ TEST(Frame, DeltaTimeIsTheFixedStepInsideFixedStepsAndInRoutinesTheyResume) {
     world.Step(12);
     EXPECT_FLOAT_EQ(startDelta, 1.0f / 60.0f) << "the start pass at the top of the frame";
     ASSERT_FALSE(c->fixedDeltas.empty());
-    for (float d : c->fixedDeltas) EXPECT_FLOAT_EQ(d, 0.02f);
-    for (float d : c->routineDeltas) EXPECT_FLOAT_EQ(d, 0.02f);
-    for (float d : c->updateDeltas) EXPECT_FLOAT_EQ(d, 1.0f / 60.0f);
+    for (float d : c->fixedDeltas)
+        EXPECT_FLOAT_EQ(d, 0.02f);
+    for (float d : c->routineDeltas)
+        EXPECT_FLOAT_EQ(d, 0.02f);
+    for (float d : c->updateDeltas)
+        EXPECT_FLOAT_EQ(d, 1.0f / 60.0f);
 }
 
 TEST(Frame, DelaysTooLongToCountAreNeverReached) {
@@ -142,8 +149,8 @@ TEST(Frame, DelaysTooLongToCountAreNeverReached) {
             resumed = true;
         }
     };
-    for (const float s : {1e10f, std::numeric_limits<float>::max(),
-                          std::numeric_limits<float>::infinity()}) {
+    for (const float s :
+         {1e10f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(s);
         World world;
         auto* w = world.CreateGameObject("o")->AddComponent<Waiter>();
@@ -184,9 +191,7 @@ TEST(Frame, FocusAndPauseNotificationsArriveBeforeTheNextUpdate) {
         std::vector<std::string> seen;
         void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
         void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
-        void Update() override {
-            seen.push_back("update");
-        }
+        void Update() override { seen.push_back("update"); }
     };
     auto* l = world.CreateGameObject("o")->AddComponent<Listener>();
     world.Step();

@@ -39,7 +39,8 @@ TEST(Invoke, ZeroDelayFromAnUpdateWaitsForTheNextFrame) {
     World world;
     auto* p = world.CreateGameObject("piece")->AddComponent<Pooled>();
     p->onUpdate = [p] {
-        if (Platform::Time::frameCount() == 2) p->Invoke(&Pooled::ResetObject, 0.0f);
+        if (Platform::Time::frameCount() == 2)
+            p->Invoke(&Pooled::ResetObject, 0.0f);
     };
     world.Step(3);
     EXPECT_EQ(p->resets, (std::vector<std::int64_t>{3}));

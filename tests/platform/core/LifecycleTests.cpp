@@ -33,8 +33,8 @@ TEST(Lifecycle, ObjectsSwitchedOnTogetherAwakeAndEnableBeforeAnyStart) {
     EXPECT_TRUE(j.empty()) << "nothing runs while the parent is inactive";
 
     parent->SetActive(true);
-    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
-                          "c.OnEnable"}))
+    EXPECT_EQ(j,
+              (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable"}))
         << "inside the call, components in order, then children";
 
     world.Step();
@@ -167,7 +167,8 @@ TEST(Lifecycle, ChildLeavingInsideAHookDoesNotHideItsSibling) {
         GameObject* parent = world.CreateGameObject("parent");
         GameObject* leaver = parent->CreateChild("leaver");
         GameObject* sibling = parent->CreateChild("sibling");
-        if (switchingOn) parent->SetActive(false);
+        if (switchingOn)
+            parent->SetActive(false);
         Probe* l = leaver->AddComponent<Probe>();
         Probe* s = AddProbe(sibling, j, "sibling");
         (switchingOn ? l->onEnable : l->onDisable) = [leaver] {
@@ -218,7 +219,8 @@ TEST(Lifecycle, ComponentSwitchedOnMidFrameStepsOnlyAfterItsStart) {
         auto* trigger = world.CreateGameObject("trigger")->AddComponent<Probe>();
         std::function<void()> switchOn = [late] { late->SetActive(true); };
         (c.inFixedUpdate ? trigger->onFixedUpdate : trigger->onUpdate) = [&switchOn] {
-            if (switchOn) std::exchange(switchOn, nullptr)();
+            if (switchOn)
+                std::exchange(switchOn, nullptr)();
         };
         world.StepSeconds(0.0);  // starts the trigger
         world.StepSeconds(c.frameSeconds);

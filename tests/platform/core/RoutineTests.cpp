@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "support/Probe.h"
 
+using Platform::GameObject;
 using Platform::NextFixedStep;
 using Platform::NextFrame;
 using Platform::Routine;
@@ -13,7 +14,6 @@ using Platform::RoutineHandle;
 using Platform::Seconds;
 using Platform::Time;
 using Platform::Until;
-using Platform::GameObject;
 using Platform::World;
 using Testing::Journal;
 using Testing::Probe;
@@ -144,7 +144,8 @@ TEST(Routine, FrameWaitsAwaitedInAnUpdateResumeInTheNextFrame) {
     Runner* r = MakeRunner(world);  // frame 1
     r->flag = true;
     r->onUpdate = [r] {
-        if (Time::frameCount() != 2) return;
+        if (Time::frameCount() != 2)
+            return;
         r->StartCoroutine(r->Steps("s", 1));
         r->StartCoroutine(r->WaitSeconds(0.0f));
         r->StartCoroutine(r->WaitFlag());
@@ -159,8 +160,7 @@ TEST(Routine, AwaitingAnotherRoutineResumesInTheFrameItEnds) {
     r->StartCoroutine(r->Outer());
     world.Step(4);
     EXPECT_EQ(r->log, (Journal{"outer start", "inner0@1", "inner1@2", "innerend@3",
-                               "outer after inner@3", "nested0@3", "nestedend@4",
-                               "outer end@4"}));
+                               "outer after inner@3", "nested0@3", "nestedend@4", "outer end@4"}));
 }
 
 TEST(Routine, AwaitingARoutineThatEndsInItsFirstStepGoesStraightOn) {
@@ -273,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
         OwnerCase{"component destroyed", [](World& w, Runner* r) { w.Destroy(r); }, false}),
     [](const ::testing::TestParamInfo<OwnerCase>& info) {
         std::string name = info.param.what;
-        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (char& c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
 
@@ -295,8 +296,9 @@ TEST(Routine, NextFixedStepWaitsForAFrameWithAStep) {
     auto waiter = [](Runner* self) -> Routine {
         for (int i = 0; i < 3; ++i) {
             co_await NextFixedStep();
-            self->log.push_back("step" + std::to_string(Platform::World::Current().fixedStepCount()) +
-                                "@" + std::to_string(Time::frameCount()));
+            self->log.push_back("step" +
+                                std::to_string(Platform::World::Current().fixedStepCount()) + "@" +
+                                std::to_string(Time::frameCount()));
         }
     };
     r->StartCoroutine(waiter(r));
@@ -314,11 +316,13 @@ TEST(Routine, RoutineFramesComeFromThePoolOnceWarm) {
 #endif
     World world;
     Runner* r = MakeRunner(world);
-    for (int i = 0; i < 50; ++i) r->StartCoroutine(r->Steps("w", 1));
+    for (int i = 0; i < 50; ++i)
+        r->StartCoroutine(r->Steps("w", 1));
     world.Step(3);
     const std::size_t warm = Platform::FramePool::heapBlocks();
     for (int round = 0; round < 5; ++round) {
-        for (int i = 0; i < 50; ++i) r->StartCoroutine(r->Steps("w", 1));
+        for (int i = 0; i < 50; ++i)
+            r->StartCoroutine(r->Steps("w", 1));
         world.Step(3);
     }
     EXPECT_EQ(Platform::FramePool::heapBlocks(), warm);

@@ -31,18 +31,22 @@ TEST(Random, IntegerDrawsExcludeMaxFloatDrawsReachBothEnds) {
     }
     // A keep chance of 1.0 always keeps: a draw in [0, 1] is never above 1.
     Random::SetState({0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu});
-    for (int i = 0; i < 1000; ++i) ASSERT_LE(Random::value(), 1.0f);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_LE(Random::value(), 1.0f);
 }
 
 TEST(Random, ReseedingRepeatsTheSequence) {
     Random::InitState(7);
     std::vector<int> first;
-    for (int i = 0; i < 16; ++i) first.push_back(Random::Range(0, 1000));
+    for (int i = 0; i < 16; ++i)
+        first.push_back(Random::Range(0, 1000));
     Random::InitState(7);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(Random::Range(0, 1000), first[i]);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(Random::Range(0, 1000), first[i]);
     Random::InitState(8);
     std::vector<int> other;
-    for (int i = 0; i < 16; ++i) other.push_back(Random::Range(0, 1000));
+    for (int i = 0; i < 16; ++i)
+        other.push_back(Random::Range(0, 1000));
     EXPECT_NE(first, other);
 }
 
@@ -88,7 +92,8 @@ TEST(Log, MessagesBelowTheMinimumLevelAreNotFormatted) {
         return "x";
     };
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Warning);
-    if (Platform::Log::IsEnabled(Platform::LogLevel::Info)) Platform::Log::Info(text());
+    if (Platform::Log::IsEnabled(Platform::LogLevel::Info))
+        Platform::Log::Info(text());
     Platform::Log::Info("dropped");
     Platform::Log::Warning("kept ", 3);
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Info);

@@ -15,7 +15,9 @@ namespace {
 
 struct Marker : Platform::Component {};
 
-bool Near(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-8f; }
+bool Near(Vector3 a, Vector3 b) {
+    return (a - b).sqrMagnitude() < 1e-8f;
+}
 
 }  // namespace
 
@@ -77,8 +79,8 @@ TEST(World, InstantiateKeepsTheLocalPoseUnderItsParentOrPlacesItInTheWorld) {
     EXPECT_EQ(local->name(), "Coin");
     EXPECT_NE(local->transform()->Find("Mesh"), nullptr);
 
-    GameObject* placed = world.Instantiate(recipe, Vector3(5, 0, 5), Quaternion::identity,
-                                           level->transform());
+    GameObject* placed =
+        world.Instantiate(recipe, Vector3(5, 0, 5), Quaternion::identity, level->transform());
     EXPECT_TRUE(Near(placed->transform()->position(), Vector3(5, 0, 5)));
     EXPECT_TRUE(Near(placed->transform()->localPosition(), Vector3(5, 0, -95)));
 }
@@ -97,8 +99,8 @@ TEST(Transform, WorldPoseComposesThroughParents) {
 
     child->transform()->SetPosition(Vector3(10, 0, 4));
     EXPECT_TRUE(Near(child->transform()->localPosition(), Vector3(-2, 0, 0)));
-    EXPECT_TRUE(Near(parent->transform()->InverseTransformPoint(Vector3(12, 0, 0)),
-                     Vector3(0, 0, 1)));
+    EXPECT_TRUE(
+        Near(parent->transform()->InverseTransformPoint(Vector3(12, 0, 0)), Vector3(0, 0, 1)));
 }
 
 TEST(Transform, SetParentKeepsTheWorldPoseOrTheLocalPose) {
