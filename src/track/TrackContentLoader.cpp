@@ -481,6 +481,20 @@ std::shared_ptr<ChunkSegments> TrackContentLoader::ReadChunkSegments(const Json&
     return chunkSegments;
 }
 
+void TrackContentLoader::ReadObjectDynamicData(const Json& item, const std::string& at,
+                                               ObjectType type, ContentReader& reader,
+                                               DynamicObstacleData& out) {
+    const Json* dynamic = reader.Member(item, at, "dynamicData", false);
+    if (dynamic == nullptr)
+        return;
+    const std::string field = ContentReader::Join(at, "dynamicData");
+    if (type == ObjectType::DynamicObstacle) {
+        ReadDynamicData(*dynamic, field, reader, out);
+    } else {
+        reader.Problem(field, "only a DynamicObstacle has a set-up");
+    }
+}
+
 bool TrackContentLoader::ReadDynamicData(const Json& json, const std::string& field,
                                          ContentReader& reader, DynamicObstacleData& out) {
     if (!reader.IsObject(json, field))
@@ -559,14 +573,7 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(const std::
             reader.Field(item, at, "scale", object.scale, false);
             reader.Field(item, at, "parentPosition", object.parentPosition, false);
             reader.Field(item, at, "groupNo", object.groupNo, false);
-            if (const Json* dynamic = reader.Member(item, at, "dynamicData", false)) {
-                const std::string dynamicField = ContentReader::Join(at, "dynamicData");
-                if (object.objectType == ObjectType::DynamicObstacle) {
-                    ReadDynamicData(*dynamic, dynamicField, reader, object.dynamicData);
-                } else {
-                    reader.Problem(dynamicField, "only a DynamicObstacle has a set-up");
-                }
-            }
+            ReadObjectDynamicData(item, at, object.objectType, reader, object.dynamicData);
             object.distanceFromEntrance = Platform::Vector3::Distance(
                 object.parentPosition + object.position, segment->enter);
             segment->sortedPoolObjects.push_back(object);
@@ -647,14 +654,7 @@ std::shared_ptr<PatternTemplateData> TrackContentLoader::ReadPattern(const std::
             object.quaternion = Platform::Quaternion::Euler(euler);
             reader.Field(item, at, "scale", object.scale, false);
             reader.Field(item, at, "isDeactive", object.isDeactive, false);
-            if (const Json* dynamic = reader.Member(item, at, "dynamicData", false)) {
-                const std::string dynamicField = ContentReader::Join(at, "dynamicData");
-                if (object.objectType == ObjectType::DynamicObstacle) {
-                    ReadDynamicData(*dynamic, dynamicField, reader, object.dynamicData);
-                } else {
-                    reader.Problem(dynamicField, "only a DynamicObstacle has a set-up");
-                }
-            }
+            ReadObjectDynamicData(item, at, object.objectType, reader, object.dynamicData);
             // The layout's objects sit directly under its root, which stands at the origin.
             object.positionWRTEntry = object.localPosition - pattern->enter;
             object.distanceFromEntrance = object.positionWRTEntry.sqrMagnitude();

@@ -90,6 +90,9 @@ class TrackContentLoader {
                                                      ContentReader& reader);
     bool ReadDynamicData(const Json& json, const std::string& field, ContentReader& reader,
                          DynamicObstacleData& out);
+    // An object's optional "dynamicData", which only a moving obstacle may carry.
+    void ReadObjectDynamicData(const Json& item, const std::string& at, ObjectType type,
+                               ContentReader& reader, DynamicObstacleData& out);
     template <class Category>
     void ReadPatternCategories(const Json& json, const std::string& field, ContentReader& reader,
                                std::map<Category, PatternCollection::Patterns>& out);
