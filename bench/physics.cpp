@@ -52,12 +52,12 @@ struct Track {
         runner = world.CreateGameObject("Runner");
         runner->SetTag("Player");
         auto* capsule = runner->AddComponent<CapsuleCollider>();
-        capsule->center = Vector3(0, 1, 0);
+        capsule->SetCenter(Vector3(0, 1, 0));
         capsule->isTrigger = true;
         runner->AddComponent<Rigidbody>();
         GameObject* magnet = world.CreateGameObject("Magnet", runner->transform());
         auto* reach = magnet->AddComponent<BoxCollider>();
-        reach->size = Vector3(8, 3, 12);
+        reach->SetSize(Vector3(8, 3, 12));
         reach->isTrigger = true;
         magnet->AddComponent<Rigidbody>();
         world.Step(3);
@@ -74,21 +74,21 @@ struct Track {
         };
         GameObject* floor = part("Floor", {0, -0.5f, kSegmentLength / 2});
         floor->SetLayer(8);
-        floor->AddComponent<BoxCollider>()->size = Vector3(7.5f, 1, kSegmentLength);
+        floor->AddComponent<BoxCollider>()->SetSize(Vector3(7.5f, 1, kSegmentLength));
         for (float lane : {-2.5f, 2.5f}) {
             GameObject* obstacle = part("Obstacle", {lane, 0.75f, lane > 0 ? 6.0f : 14.0f});
             obstacle->SetTag("Obstacle");
-            obstacle->AddComponent<BoxCollider>()->size = Vector3(2, 1.5f, 1);
+            obstacle->AddComponent<BoxCollider>()->SetSize(Vector3(2, 1.5f, 1));
         }
         GameObject* ramp = part("Ramp", {0, 0.5f, 10});
         ramp->SetLayer(8);
         ramp->transform()->SetLocalEulerAngles(Vector3(-15, 0, 0));
-        ramp->AddComponent<BoxCollider>()->size = Vector3(2.4f, 0.2f, 4);
+        ramp->AddComponent<BoxCollider>()->SetSize(Vector3(2.4f, 0.2f, 4));
         for (int c = 0; c < 6; ++c) {
             GameObject* coin = part("Coin", {0, 1, 2.0f + 3.0f * static_cast<float>(c)});
             coin->SetTag("Coin");
             auto* sphere = coin->AddComponent<SphereCollider>();
-            sphere->radius = 0.4f;
+            sphere->SetRadius(0.4f);
             sphere->isTrigger = true;
         }
     }

@@ -21,9 +21,9 @@ void PlayerStatsManager::Awake() {
     // The capsule's creation size is the reference the slide shrinks from and restores.
     playerCapsuleCollider = GetComponent<Platform::CapsuleCollider>();
     if (playerCapsuleCollider != nullptr) {
-        heightColliderOriginal = playerCapsuleCollider->height;
-        radiusColliderOriginal = playerCapsuleCollider->radius;
-        centerYColliderOriginal = playerCapsuleCollider->center.y;
+        heightColliderOriginal = playerCapsuleCollider->height();
+        radiusColliderOriginal = playerCapsuleCollider->radius();
+        centerYColliderOriginal = playerCapsuleCollider->center().y;
     }
     playerCurrentPosition = thisTransform->position();
     groundLayerMask = Platform::LayerMask::GetMask("Ground");
@@ -88,9 +88,9 @@ void PlayerStatsManager::ResetChunkData() {
 void PlayerStatsManager::ResetColliderData() {
     if (playerCapsuleCollider == nullptr)
         return;
-    playerCapsuleCollider->height = heightColliderOriginal;
-    playerCapsuleCollider->radius = radiusColliderOriginal;
-    playerCapsuleCollider->center = Platform::Vector3(0.0f, centerYColliderOriginal, 0.0f);
+    playerCapsuleCollider->SetHeight(heightColliderOriginal);
+    playerCapsuleCollider->SetRadius(radiusColliderOriginal);
+    playerCapsuleCollider->SetCenter(Platform::Vector3(0.0f, centerYColliderOriginal, 0.0f));
 }
 
 void PlayerStatsManager::ResetCollisionData() {

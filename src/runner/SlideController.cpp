@@ -31,17 +31,17 @@ void SlideController::SizePlayerColliderBeforeSlide() {
     Platform::CapsuleCollider* capsule = stats.playerCapsuleCollider;
     if (capsule == nullptr)
         return;
-    capsule->height = stats.heightColliderOriginal / kHeightDivisor;
-    capsule->radius = stats.radiusColliderOriginal / kRadiusDivisor;
-    capsule->center = Vector3(0.0f, stats.centerYColliderOriginal / kHeightDivisor, 0.0f);
+    capsule->SetHeight(stats.heightColliderOriginal / kHeightDivisor);
+    capsule->SetRadius(stats.radiusColliderOriginal / kRadiusDivisor);
+    capsule->SetCenter(Vector3(0.0f, stats.centerYColliderOriginal / kHeightDivisor, 0.0f));
 }
 
 void SlideController::ResizePlayerColliderAfterSlide() {
     PlayerStatsManager& stats = *owner_->plStMngr;
     if (Platform::CapsuleCollider* capsule = stats.playerCapsuleCollider) {
-        capsule->height = stats.heightColliderOriginal;
-        capsule->radius = stats.radiusColliderOriginal;
-        capsule->center = Vector3(0.0f, stats.centerYColliderOriginal, 0.0f);
+        capsule->SetHeight(stats.heightColliderOriginal);
+        capsule->SetRadius(stats.radiusColliderOriginal);
+        capsule->SetCenter(Vector3(0.0f, stats.centerYColliderOriginal, 0.0f));
     }
     // Vibration::StopVibrationTest();
 }

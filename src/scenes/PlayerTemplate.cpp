@@ -25,9 +25,9 @@ constexpr float kCapsuleRadius = 0.4f;
 void BuildPlayer(Platform::GameObject& root) {
     root.SetTag("Player");
     auto* capsule = root.AddComponent<Platform::CapsuleCollider>();
-    capsule->height = kCapsuleHeight;
-    capsule->radius = kCapsuleRadius;
-    capsule->center = Platform::Vector3(0.0f, kCapsuleHeight / 2.0f, 0.0f);
+    capsule->SetHeight(kCapsuleHeight);
+    capsule->SetRadius(kCapsuleRadius);
+    capsule->SetCenter(Platform::Vector3(0.0f, kCapsuleHeight / 2.0f, 0.0f));
     capsule->isTrigger = true;
     root.AddComponent<Platform::Rigidbody>();
     auto* stats = root.AddComponent<PlayerStatsManager>();

@@ -156,22 +156,22 @@ TEST(Slide, ShrinksTheCapsuleForHalfASecondAndRestoresIt) {
     MovementRig rig;
     rig.BeginRun();
     rig.StepFixed(2);
-    const float height = rig.capsule->height;
-    const float radius = rig.capsule->radius;
-    const float centre = rig.capsule->center.y;
+    const float height = rig.capsule->height();
+    const float radius = rig.capsule->radius();
+    const float centre = rig.capsule->center().y;
     rig.mover->OnSwipeDown();
     rig.world.Step();
     ASSERT_EQ(rig.stats->currentPlayerState, PlayerStates::Sliding);
     const double start = rig.world.time();
-    EXPECT_FLOAT_EQ(rig.capsule->height, height / 3.2f);
-    EXPECT_FLOAT_EQ(rig.capsule->radius, radius / 1.5f);
-    EXPECT_FLOAT_EQ(rig.capsule->center.y, centre / 3.2f);
+    EXPECT_FLOAT_EQ(rig.capsule->height(), height / 3.2f);
+    EXPECT_FLOAT_EQ(rig.capsule->radius(), radius / 1.5f);
+    EXPECT_FLOAT_EQ(rig.capsule->center().y, centre / 3.2f);
     EXPECT_FALSE(rig.stats->canTakeSlideInput);
 
-    ASSERT_TRUE(rig.StepUntil([&] { return rig.capsule->height == height; }));
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.capsule->height() == height; }));
     EXPECT_NEAR(rig.world.time() - start, 0.5, kTimeSlack);
-    EXPECT_EQ(rig.capsule->radius, radius);
-    EXPECT_EQ(rig.capsule->center.y, centre);
+    EXPECT_EQ(rig.capsule->radius(), radius);
+    EXPECT_EQ(rig.capsule->center().y, centre);
     EXPECT_TRUE(rig.stats->canTakeSlideInput);
     EXPECT_EQ(rig.stats->currentPlayerState, PlayerStates::Running);
     EXPECT_EQ(rig.saved().missionResource.SlideInteraction, 1);
@@ -182,14 +182,14 @@ TEST(Slide, UpOnTheGroundBreaksTheSlideAndJumps) {
     MovementRig rig;
     rig.BeginRun();
     rig.StepFixed(2);
-    const float height = rig.capsule->height;
+    const float height = rig.capsule->height();
     rig.mover->OnSwipeDown();
     rig.StepFixed(5);
     ASSERT_EQ(rig.stats->currentPlayerState, PlayerStates::Sliding);
     rig.mover->OnSwipeUp();
     rig.world.Step();
     EXPECT_EQ(rig.stats->currentPlayerState, PlayerStates::Jumping);
-    EXPECT_EQ(rig.capsule->height, height) << "the break restores the capsule at once";
+    EXPECT_EQ(rig.capsule->height(), height) << "the break restores the capsule at once";
     EXPECT_TRUE(rig.stats->canTakeSlideInput);
     EXPECT_FALSE(rig.mover->slideCoroutine.IsRunning());
     rig.StepUntil([&] { return !rig.mover->jumpCoroutine.IsRunning(); });
@@ -226,13 +226,13 @@ TEST(Slide, AStateTakenOverEndsItWithoutTheCallbackAndTidiesTheQueue) {
     MovementRig rig;
     rig.BeginRun();
     rig.StepFixed(2);
-    const float height = rig.capsule->height;
+    const float height = rig.capsule->height();
     rig.mover->OnSwipeDown();
     rig.StepFixed(3);
     rig.stats->currentPlayerState = PlayerStates::Running;  // e.g. the clearing after a revive
     rig.StepFixed(2);
     EXPECT_FALSE(rig.mover->slideCoroutine.IsRunning());
-    EXPECT_EQ(rig.capsule->height, height);
+    EXPECT_EQ(rig.capsule->height(), height);
     EXPECT_TRUE(rig.mover->udInputQueue.empty());
     EXPECT_EQ(rig.mover->processedUDInput, SwipeDirection::Unset);
     EXPECT_TRUE(rig.stats->canTakeSlideInput);
@@ -244,7 +244,7 @@ TEST(Jump, OffARaisedFloorItFallsFreelyPastTheTakeOffHeightOntoTheLowerOne) {
     Platform::GameObject* step = rig.world.CreateGameObject("Raised Floor");
     step->SetLayer(Platform::LayerMask::NameToLayer("Ground"));
     step->transform()->SetPosition(Vector3(0.0f, 1.0f, 2.5f));  // top at 2, ends at z 5
-    step->AddComponent<Platform::BoxCollider>()->size = Vector3(12.0f, 2.0f, 5.0f);
+    step->AddComponent<Platform::BoxCollider>()->SetSize(Vector3(12.0f, 2.0f, 5.0f));
     rig.BeginRun();
     rig.Place(Vector3(0.0f, 2.0f, 0.0f));
     rig.StepFixed(2);

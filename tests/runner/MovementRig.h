@@ -50,8 +50,8 @@ class MovementRig {
             tile->SetLayer(ground);
             tile->transform()->SetPosition(Platform::Vector3(
                 0.0f, -0.5f, -10.0f + kTileLength * (static_cast<float>(i) + 0.5f)));
-            tile->AddComponent<Platform::BoxCollider>()->size =
-                Platform::Vector3(12.0f, 1.0f, kTileLength);
+            tile->AddComponent<Platform::BoxCollider>()->SetSize(
+                Platform::Vector3(12.0f, 1.0f, kTileLength));
         }
         player = world.Instantiate(Vellicor::Scenes::PlayerTemplate());
         stats = player->GetComponent<Vellicor::PlayerStatsManager>();

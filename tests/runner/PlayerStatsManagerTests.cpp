@@ -33,9 +33,9 @@ TEST(PlayerStatsManager, CreationTakesTheRunnerTheCapsuleSizeAndTheGroundMask) {
     EXPECT_EQ(PlayerStatsManager::instance, r.stats);
     EXPECT_EQ(r.stats->thisTransform, r.player->transform());
     EXPECT_EQ(r.stats->playerCapsuleCollider, r.capsule);
-    EXPECT_EQ(r.stats->heightColliderOriginal, r.capsule->height);
-    EXPECT_EQ(r.stats->radiusColliderOriginal, r.capsule->radius);
-    EXPECT_EQ(r.stats->centerYColliderOriginal, r.capsule->center.y);
+    EXPECT_EQ(r.stats->heightColliderOriginal, r.capsule->height());
+    EXPECT_EQ(r.stats->radiusColliderOriginal, r.capsule->radius());
+    EXPECT_EQ(r.stats->centerYColliderOriginal, r.capsule->center().y);
     EXPECT_EQ(r.stats->groundLayerMask.value, 1 << Platform::LayerMask::NameToLayer("Ground"));
     EXPECT_EQ(r.stats->runningSpeed, 10.0f) << "construction's value until the first reset";
     EXPECT_EQ(r.stats->stumbleLocation, Vellicor::StumbleLocation::LeftSide);
@@ -65,7 +65,7 @@ TEST(PlayerStatsManager, ResetRestoresTheRunStateAndKeepsTheRest) {
     s.currentPlayerState = PlayerStates::Flying;
     s.runningSpeed = 24.0f;
     s.lowestChunkYGround = -6.0f;
-    r.capsule->height = 0.2f;
+    r.capsule->SetHeight(0.2f);
     s.gotCaught = s.hasDied = s.hasStumbled = true;
     s.isGrounded = true;
     s.groundNormalAngle = 45.0f;
@@ -116,9 +116,9 @@ TEST(PlayerStatsManager, ResetRestoresTheRunStateAndKeepsTheRest) {
     EXPECT_EQ(s.runningSpeed, 12.0f);
     EXPECT_EQ(s.playerForward, Vector3::forward);
     EXPECT_EQ(s.lowestChunkYGround, 0.0f);
-    EXPECT_EQ(r.capsule->height, s.heightColliderOriginal);
-    EXPECT_EQ(r.capsule->radius, s.radiusColliderOriginal);
-    EXPECT_EQ(r.capsule->center, Vector3(0.0f, s.centerYColliderOriginal, 0.0f));
+    EXPECT_EQ(r.capsule->height(), s.heightColliderOriginal);
+    EXPECT_EQ(r.capsule->radius(), s.radiusColliderOriginal);
+    EXPECT_EQ(r.capsule->center(), Vector3(0.0f, s.centerYColliderOriginal, 0.0f));
     EXPECT_FALSE(s.gotCaught || s.hasDied || s.hasStumbled || s.isGrounded);
     EXPECT_EQ(s.groundNormalAngle, 90.0f);
     EXPECT_FALSE(s.canTakeJumpInput || s.canTakeSlideInput || s.canTakeLaneSwitchInput ||
@@ -151,7 +151,7 @@ TEST(PlayerStatsManager, ResetRestoresTheRunStateAndKeepsTheRest) {
 
 TEST(PlayerStatsManager, TheSlidCapsulePassesUnderASlideObstacle) {
     Runner r;
-    const float slidTop = r.capsule->center.y / 3.2f + r.capsule->height / 3.2f / 2.0f;
+    const float slidTop = r.capsule->center().y / 3.2f + r.capsule->height() / 3.2f / 2.0f;
     EXPECT_LT(slidTop, 1.0f) << "slide obstacles leave 1.0 free above the floor";
-    EXPECT_GT(r.capsule->height, 1.0f) << "standing, the runner does not";
+    EXPECT_GT(r.capsule->height(), 1.0f) << "standing, the runner does not";
 }

@@ -6,8 +6,8 @@ namespace Platform {
 
 WorldShape BoxCollider::worldShape() const {
     const Transform* t = transform();
-    return WorldShape::Box(t->TransformPoint(center), t->rotation(),
-                           Vector3::Scale(t->lossyScale(), size) * 0.5f);
+    return WorldShape::Box(t->TransformPoint(center_), t->rotation(),
+                           Vector3::Scale(t->lossyScale(), size_) * 0.5f);
 }
 
 }  // namespace Platform

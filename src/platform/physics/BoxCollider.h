@@ -8,13 +8,25 @@ namespace Platform {
 // transform makes of it, so a tilted box (a stair) gives a ray its slope's normal.
 class BoxCollider : public Collider {
   public:
-    Vector3 center;
-    Vector3 size{1.0f, 1.0f, 1.0f};
+    Vector3 center() const { return center_; }
+    void SetCenter(Vector3 value) {
+        center_ = value;
+        MarkShapeChanged();
+    }
+    Vector3 size() const { return size_; }
+    void SetSize(Vector3 value) {
+        size_ = value;
+        MarkShapeChanged();
+    }
 
     WorldShape worldShape() const override;
 
   protected:
-    ShapeFields shapeFields() const override { return {center, size, 0.0f, 0.0f}; }
+    ShapeFields shapeFields() const override { return {center_, size_, 0.0f, 0.0f}; }
+
+  private:
+    Vector3 center_;
+    Vector3 size_{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace Platform

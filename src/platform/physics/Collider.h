@@ -52,6 +52,8 @@ class Collider : public Component {
         bool operator==(const ShapeFields&) const = default;
     };
     virtual ShapeFields shapeFields() const = 0;
+    // Every edit of a shape field lands here, so the scene can tell what changed.
+    void MarkShapeChanged() {}
 
   private:
     friend class PhysicsScene;

@@ -25,7 +25,7 @@ TEST(Collider, BoundsFollowTheTransformAndItsParents) {
     GameObject* obstacle = Place(world, "Obstacle", {1, 0, 0}, level->transform());
     obstacle->transform()->SetLocalPosition(Vector3(1, 0, 0));
     auto* box = AddBox(obstacle, {2, 1, 4});
-    box->center = Vector3(0, 0.5f, 0);
+    box->SetCenter(Vector3(0, 0.5f, 0));
 
     Bounds b = box->bounds();
     EXPECT_TRUE(Near(b.center, Vector3(1, 0.5f, 100)));
@@ -43,7 +43,7 @@ TEST(Collider, BoundsFollowTheTransformAndItsParents) {
     // Turned 45 degrees, a 2 x 2 base encloses in 2 sqrt(2).
     level->transform()->SetEulerAngles(Vector3::zero);
     level->transform()->SetLocalScale(Vector3::one);
-    box->size = Vector3(2, 1, 2);
+    box->SetSize(Vector3(2, 1, 2));
     obstacle->transform()->SetLocalEulerAngles(Vector3(0, 45, 0));
     EXPECT_TRUE(Near(box->bounds().size(), Vector3(2 * std::sqrt(2.0f), 1, 2 * std::sqrt(2.0f))));
 }
@@ -53,18 +53,18 @@ TEST(Collider, CapsuleAndSphereBoundsUseTheLargestScale) {
     GameObject* o = Place(world, "Runner", {0, 0, 0});
     o->transform()->SetLocalScale(Vector3(2, 3, 1));
     auto* capsule = o->AddComponent<CapsuleCollider>();
-    capsule->radius = 0.5f;
-    capsule->height = 2.0f;
-    capsule->center = Vector3(0, 1, 0);
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(2.0f);
+    capsule->SetCenter(Vector3(0, 1, 0));
     // Radius by the larger of x and z (1), height by y (6).
     EXPECT_TRUE(Near(capsule->bounds().min(), Vector3(-1, 0, -1)));
     EXPECT_TRUE(Near(capsule->bounds().max(), Vector3(1, 6, 1)));
     // A height below the diameter makes a sphere.
-    capsule->height = 0.1f;
+    capsule->SetHeight(0.1f);
     EXPECT_TRUE(Near(capsule->bounds().size(), Vector3(2, 2, 2)));
 
     auto* sphere = o->AddComponent<SphereCollider>();
-    sphere->radius = 1.0f;
+    sphere->SetRadius(1.0f);
     EXPECT_TRUE(Near(sphere->bounds().size(), Vector3(6, 6, 6)));
 }
 
@@ -87,7 +87,7 @@ TEST(Collider, AShapeThatIsNotFiniteIsLeftOutAndReported) {
     auto* box = AddBox(broken, {2, 2, 2});
     GameObject* wall = Place(world, "Wall", {0, 0, 20});
     AddBox(wall, {2, 2, 2});
-    box->size = Vector3(std::nanf(""), 1, 1);
+    box->SetSize(Vector3(std::nanf(""), 1, 1));
     Physics::SyncColliders();
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains("Broken"));
@@ -98,7 +98,7 @@ TEST(Collider, AShapeThatIsNotFiniteIsLeftOutAndReported) {
     EXPECT_EQ(Physics::OverlapBox(Vector3(0, 0, 10), Vector3::one).size(), 0u);
 
     // Infinite scale too; mended, it is hit again.
-    box->size = Vector3(2, 2, 2);
+    box->SetSize(Vector3(2, 2, 2));
     broken->transform()->SetLocalScale(Vector3(INFINITY, 1, 1));
     EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::forward, 15.0f));
     broken->transform()->SetLocalScale(Vector3::one);
@@ -109,19 +109,19 @@ TEST(Collider, EditedBoxesReachQueriesByTheNextFixedStep) {
     World world;
     // Made at the origin and placed by its fields alone, right after it joined.
     auto* box = world.CreateGameObject("Wall")->AddComponent<BoxCollider>();
-    box->center = Vector3(0, 0, 10);
-    box->size = Vector3(2, 2, 10);
+    box->SetCenter(Vector3(0, 0, 10));
+    box->SetSize(Vector3(2, 2, 10));
     const Vector3 from(0, 0, -20);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(from, Vector3::forward, &hit));
     EXPECT_FLOAT_EQ(hit.distance, 25.0f);
 
     PhysicsKit::FixedStep(world);
-    box->center = Vector3(0, 0, 8);
+    box->SetCenter(Vector3(0, 0, 8));
     PhysicsKit::FixedStep(world);
     ASSERT_TRUE(Physics::Raycast(from, Vector3::forward, &hit));
     EXPECT_FLOAT_EQ(hit.distance, 23.0f);
-    box->size = Vector3(2, 2, 2);
+    box->SetSize(Vector3(2, 2, 2));
     Physics::SyncColliders();
     ASSERT_TRUE(Physics::Raycast(from, Vector3::forward, &hit));
     EXPECT_FLOAT_EQ(hit.distance, 27.0f);

@@ -86,10 +86,10 @@ TEST(OverlapBox, OrientedBoxesAgainstEachShape) {
     diamond->transform()->SetEulerAngles(Vector3(0, 45, 0));
     AddBox(diamond, {2, 2, 2});
     GameObject* capsule = Place(world, "capsule", {0, 0, 10});
-    capsule->AddComponent<CapsuleCollider>()->height = 4.0f;
-    capsule->GetComponent<CapsuleCollider>()->radius = 1.0f;
+    capsule->AddComponent<CapsuleCollider>()->SetHeight(4.0f);
+    capsule->GetComponent<CapsuleCollider>()->SetRadius(1.0f);
     GameObject* sphere = Place(world, "sphere", {0, 0, 10});
-    sphere->AddComponent<SphereCollider>()->radius = 1.0f;
+    sphere->AddComponent<SphereCollider>()->SetRadius(1.0f);
 
     for (const Case& c : cases) {
         for (GameObject* o : {diamond, capsule, sphere})

@@ -56,7 +56,7 @@ inline Platform::GameObject* Place(Platform::World& world, const std::string& na
 inline Platform::BoxCollider* AddBox(Platform::GameObject* o, Platform::Vector3 size,
                                      bool trigger = false) {
     auto* box = o->AddComponent<Platform::BoxCollider>();
-    box->size = size;
+    box->SetSize(size);
     box->isTrigger = trigger;
     return box;
 }

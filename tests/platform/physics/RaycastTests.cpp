@@ -130,12 +130,12 @@ TEST_F(Raycasts, ARayFromInsideAColliderPassesThroughIt) {
     auto* box = AddBox(shell, {3, 3, 3});
     check("box");
     box->SetEnabled(false);
-    shell->AddComponent<SphereCollider>()->radius = 1.5f;
+    shell->AddComponent<SphereCollider>()->SetRadius(1.5f);
     check("sphere");
     shell->GetComponent<SphereCollider>()->SetEnabled(false);
     auto* capsule = shell->AddComponent<CapsuleCollider>();
-    capsule->radius = 1.0f;
-    capsule->height = 4.0f;
+    capsule->SetRadius(1.0f);
+    capsule->SetHeight(4.0f);
     check("capsule");
 }
 
@@ -170,7 +170,7 @@ TEST_F(Raycasts, TiltedBoxGivesTheSlopeNormal) {
 
 TEST_F(Raycasts, SphereAndCapsuleNormalsPointOutOfTheSurface) {
     GameObject* ball = Place(world, "Ball", {0, 0, 10});
-    ball->AddComponent<SphereCollider>()->radius = 2.0f;
+    ball->AddComponent<SphereCollider>()->SetRadius(2.0f);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vector3(1, 0, 0), Vector3::forward, &hit));
     EXPECT_TRUE(Near(hit.point, Vector3(1, 0, 10 - std::sqrt(3.0f))));
@@ -178,8 +178,8 @@ TEST_F(Raycasts, SphereAndCapsuleNormalsPointOutOfTheSurface) {
 
     GameObject* pole = Place(world, "Pole", {0, 0, 30});
     auto* capsule = pole->AddComponent<CapsuleCollider>();
-    capsule->radius = 1.0f;
-    capsule->height = 6.0f;
+    capsule->SetRadius(1.0f);
+    capsule->SetHeight(6.0f);
     // The side, then the top cap from above, then a ray along the axis from below.
     ASSERT_TRUE(Physics::Raycast(Vector3(0, 1.5f, 20), Vector3::forward, &hit));
     EXPECT_TRUE(Near(hit.point, Vector3(0, 1.5f, 29)));
@@ -195,24 +195,24 @@ TEST_F(Raycasts, ResizingTheCapsuleChangesHitsAtOnce) {
     // The runner's slide makes its capsule low and thin and then restores it.
     GameObject* runner = Place(world, "Runner", {0, 0, 0});
     auto* capsule = runner->AddComponent<CapsuleCollider>();
-    capsule->radius = 0.5f;
-    capsule->height = 2.0f;
-    capsule->center = Vector3(0, 1, 0);
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(2.0f);
+    capsule->SetCenter(Vector3(0, 1, 0));
     const Vector3 headHeight(-5, 1.8f, 0);
     EXPECT_TRUE(Physics::Raycast(headHeight, Vector3::right));
     PhysicsKit::FixedStep(world);  // no longer new to the scene
 
-    capsule->height = 2.0f / 3.2f;
-    capsule->radius = 0.5f / 1.5f;
-    capsule->center = Vector3(0, 1.0f / 3.2f, 0);
+    capsule->SetHeight(2.0f / 3.2f);
+    capsule->SetRadius(0.5f / 1.5f);
+    capsule->SetCenter(Vector3(0, 1.0f / 3.2f, 0));
     EXPECT_FALSE(Physics::Raycast(headHeight, Vector3::right));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vector3(-5, 1.0f / 3.2f, 0), Vector3::right, &hit));
     EXPECT_NEAR(hit.point.x, -0.5f / 1.5f, 1e-4f);
 
-    capsule->height = 2.0f;
-    capsule->radius = 0.5f;
-    capsule->center = Vector3(0, 1, 0);
+    capsule->SetHeight(2.0f);
+    capsule->SetRadius(0.5f);
+    capsule->SetCenter(Vector3(0, 1, 0));
     EXPECT_TRUE(Physics::Raycast(headHeight, Vector3::right));
     EXPECT_NEAR(capsule->bounds().max().y, 2.0f, 1e-5f);
 }

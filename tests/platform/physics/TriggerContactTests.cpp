@@ -28,9 +28,9 @@ GameObject* MakeRunner(World& world, Journal* journal, Vector3 at) {
     GameObject* runner = Place(world, "Runner", at);
     runner->SetTag("Player");
     auto* capsule = runner->AddComponent<CapsuleCollider>();
-    capsule->radius = 0.5f;
-    capsule->height = 2.0f;
-    capsule->center = Vector3(0, 1, 0);
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(2.0f);
+    capsule->SetCenter(Vector3(0, 1, 0));
     capsule->isTrigger = true;
     runner->AddComponent<Rigidbody>();
     runner->AddComponent<ContactLog>(journal);
