@@ -34,8 +34,20 @@ void Input::Sample(std::int64_t frame) {
     current_.held.reset();
     current_.touches.clear();
     current_.mouseHeld = false;
+    current_.keyEvents.clear();
+    current_.pointerEvents.clear();
+    current_.navigation.clear();
+    current_.scrollDelta = 0.0f;
     if (source_ != nullptr)
         source_->Sample(frame, current_);
+}
+
+bool Input::HasEvent(KeyCode key, bool down) {
+    for (const KeyEvent& e : current_.keyEvents) {
+        if (e.key == key && e.down == down)
+            return true;
+    }
+    return false;
 }
 
 void Input::Reset() {
@@ -47,10 +59,10 @@ bool Input::GetKey(KeyCode key) {
     return Held(current_, key);
 }
 bool Input::GetKeyDown(KeyCode key) {
-    return Held(current_, key) && !Held(previous_, key);
+    return (Held(current_, key) && !Held(previous_, key)) || HasEvent(key, true);
 }
 bool Input::GetKeyUp(KeyCode key) {
-    return !Held(current_, key) && Held(previous_, key);
+    return (!Held(current_, key) && Held(previous_, key)) || HasEvent(key, false);
 }
 
 float Input::GetAxisRaw(std::string_view axis) {

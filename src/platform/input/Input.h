@@ -42,6 +42,12 @@ class Input {
         return button == 0 && !current_.mouseHeld && previous_.mouseHeld;
     }
 
+    // This frame's events, in order (see InputSnapshot).
+    static const std::vector<KeyEvent>& keyEvents() { return current_.keyEvents; }
+    static const std::vector<PointerEvent>& pointerEvents() { return current_.pointerEvents; }
+    static const std::vector<NavigationAction>& navigationActions() { return current_.navigation; }
+    static float scrollDelta() { return current_.scrollDelta; }
+
     // Takes this frame's input from the source (the world does this each frame).
     static void Sample(std::int64_t frame);
     // Forgets all input, held keys included.
@@ -51,6 +57,7 @@ class Input {
     static bool Held(const InputSnapshot& s, KeyCode key) {
         return s.held.test(static_cast<std::size_t>(key));
     }
+    static bool HasEvent(KeyCode key, bool down);
     static inline InputSource* source_ = nullptr;
     static inline InputSnapshot current_{};
     static inline InputSnapshot previous_{};

@@ -20,6 +20,10 @@ enum class KeyCode : std::uint8_t {
     W,
     S,
     F11,
+    Return,
+    KeypadEnter,
+    Tab,
+    RemoteCenter,  // the TV remote's centre (select) key
     Count
 };
 
