@@ -8,6 +8,7 @@
 #include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
+#include "runner/PlayerMovementController.h"
 #include "scenes/PlayerTemplate.h"
 #include "services/AnalyticsManager.h"
 #include "services/RaterController.h"
@@ -38,7 +39,7 @@ GameObject* MakePanel(GameObject& parent, const char* name) {
 }
 
 // The two canvases with the panels that the managers bind.
-void BuildInterface(Platform::World& world, GameScene& scene) {
+UIManager* BuildInterface(Platform::World& world, GameScene& scene) {
     GameObject* root = world.CreateGameObject("UI Manager");
     root->SetActive(false);  // the references are set before the managers wake
     auto* ui = root->AddComponent<UIManager>();
@@ -76,6 +77,7 @@ void BuildInterface(Platform::World& world, GameScene& scene) {
 
     root->SetActive(true);
     scene.playButton = ui->playButton;
+    return ui;
 }
 
 }  // namespace
@@ -90,11 +92,14 @@ GameScene BuildGameScene() {
     scene.gameManager = manager->AddComponent<GameManager>();
     manager->AddComponent<GameSession>();
 
-    BuildInterface(world, scene);
+    UIManager* ui = BuildInterface(world, scene);
 
     world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
     world.CreateGameObject("Spawn Manager")->AddComponent<SpawnManager_V2>();
     scene.player = world.Instantiate(PlayerTemplate());
+    // The in-run throw button throws the runner's paper roll.
+    ui->ThrowingButton->GetComponent<Platform::Button>()->onClick.Add(
+        scene.player->GetComponent<PlayerMovementController>(), &PlayerMovementController::Throw);
     world.CreateGameObject("Main Camera")->AddComponent<CameraController>();
     world.CreateGameObject("Game Data Manager")->AddComponent<GameDataManager>();
     world.CreateGameObject("Rater")->AddComponent<RaterController>();
