@@ -112,7 +112,8 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             }
             runner.Translate(Vector3::up * result);
             // CameraController::instance->CameraYAdjustment();
-            // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
+            // When the runner is now below the boss:
+            // AIMovementController::instance->AIYAdjustment();
             if (lerpTime <= kEasedFallEnd)
                 stats.isFalling = false;
             prevPosy = currPosy;
@@ -124,7 +125,8 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             }
             runner.Translate(Vector3::up * (lastVelocity * step));
             // CameraController::instance->CameraYAdjustment();
-            // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
+            // When the runner is now below the boss:
+            // AIMovementController::instance->AIYAdjustment();
             lastVelocity -= Platform::Physics::gravity.magnitude() * step;
             co_await Platform::NextFixedStep();
         }

@@ -46,6 +46,12 @@ UIManager* BuildInterface(Platform::World& world, GameScene& scene) {
 
     GameObject* menu = root->CreateChild("Overlay Menu Canvas");
     GameObject* home = menu->CreateChild("Home Stuff");
+    // Its HomeUIController, once the home panel is built, starts the world behind
+    // the menu when switched on, and stops it when switched off (each 1 below a 0):
+    // GameManager::instance->globalSpeedFactor = 1.0f;
+    // PlayerAnimationController::instance->SetAnimationSpeed(1.0f);
+    // AIAnimationController::instance->SetAnimationSpeed(1.0f);
+    // A missing animator is caught and logged.
     ui->HomeStuff = home;
     ui->playButton = MakeButton(*home, "Play Button");
     ui->ExitPanel = MakePanel(*menu, "Exit Panel");
@@ -63,6 +69,10 @@ UIManager* BuildInterface(Platform::World& world, GameScene& scene) {
     headerController->pauseButton->gameObject()->SetActive(false);
 
     ui->PausePanel = MakePanel(*inGame, "Pause Panel");
+    // Its PauseUIController, once the pause panel is built, binds its resume
+    // button to PauseUIController::ResumeGame(), which resumes and hides the panel:
+    // GameManager::instance->isPaused = false;
+    // UIManager::instance->PausePanel->SetActive(false);
 
     GameObject* status = MakePanel(*inGame, "Level Status Panel");
     ui->LevelStatusUIPanel = status;
