@@ -32,6 +32,8 @@ class InputModule final : public WorldModule {
     // A null source reports nothing.
     void SetSource(InputSource* source) { source_ = source; }
 
+    // Before every other module, so that all of them see this frame's input.
+    int priority() const override { return -100; }
     void BeginFrame() override;
     // Takes this frame's input from the source (BeginFrame does this).
     void Sample(std::int64_t frame);
