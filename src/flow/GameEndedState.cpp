@@ -3,6 +3,7 @@
 #include "flow/RunContext.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 namespace Vellicor {
@@ -19,7 +20,8 @@ void GameEndedState::OnStateEnter(GameState* from) {
     SendLevelEvent("Level_Failed_", Spawn().currentLevel);
     // Interstitial rule: while AdController::Instance()->currentLvlFailedCount is below
     // maxLvlFailedCountForInterestitial it rises by 1, else ShowInterestitialAd().
-    // AudioManager::instance fades the gameplay music down.
+    if (AudioManager* audio = AudioManager::instance)
+        audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
     // ScoreManager::instance->SaveHighScore(); ScoreManager::instance->SaveCurrentCoin();
     // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
     GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());

@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 namespace Vellicor {
@@ -21,7 +22,8 @@ void GameLevelCompleteState::OnStateEnter(GameState* from) {
     // AnalyticsManager::LogEvent("Environment___" + name of SpawnManager_V2::lastEnvironment).
     // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
     GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
-    // AudioManager::instance fades the gameplay music down.
+    if (AudioManager* audio = AudioManager::instance)
+        audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
     // When WordManager::instance->WordCollectAvailable(), the word gift comes first.
     LevelStatusUIActivation();
     if (from != nullptr && from->stateName == GameStateName::GameTutorial &&
@@ -32,7 +34,8 @@ void GameLevelCompleteState::OnStateEnter(GameState* from) {
 
 void GameLevelCompleteState::LevelStatusUIActivation() {
     ShowLevelStatusPanel(true);
-    // AudioManager::instance->SoundPlay(levelSuccessful);
+    if (AudioManager* audio = AudioManager::instance)
+        audio->SoundPlay(audio->levelSuccessful);
     LevelStatusUIController* panel = LevelStatusUIController::instance;
     if (panel == nullptr)
         return;
@@ -69,7 +72,8 @@ void GameLevelCompleteState::Continue() {
     // LevelProgressionStatus::instance->AssignLevelUIData(saved currentLevel).
     SendLevelEvent("Level_Started_", Spawn().currentLevel);
     // ScoreManager::instance->ResetCoin(): the level's coins go without being credited.
-    // AudioManager::instance fades the gameplay music up.
+    if (AudioManager* audio = AudioManager::instance)
+        audio->AudioSourceIncreaseCoroutineStarter(audio->bgGamePlayMusic);
     hasCompleted = true;
     // When PlayerStatsManager::finishLine is set, its gate is hidden.
     Manager().SetNextState(GameStateName::GameRunning);

@@ -2,6 +2,7 @@
 
 #include "flow/RunContext.h"
 #include "services/AnalyticsManager.h"
+#include "services/AudioManager.h"
 
 namespace Vellicor {
 
@@ -25,7 +26,8 @@ void GamePausedState::OnStateStay() {
 }
 
 void GamePausedState::Resume() {
-    // AudioManager::instance->SoundPlay(buttonClick);
+    if (AudioManager* audio = AudioManager::instance)
+        audio->SoundPlay(audio->buttonClick);
     Manager().isPaused = false;
     // UIManager::instance->ResetPauseUI();
     // ScoreManager::instance->StartScoring();
