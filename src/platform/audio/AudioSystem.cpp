@@ -27,7 +27,7 @@ AudioMixer& AudioSystem::CreateMixer(std::string name) {
     return *mixers_.back();
 }
 
-void AudioSystem::Render() {
+void AudioSystem::EndFrame() {
     Advance(Time::deltaTime());
 }
 

@@ -33,7 +33,7 @@ class AudioSystem final : public WorldModule {
     // A mixer that lives as long as the world.
     AudioMixer& CreateMixer(std::string name);
 
-    void Render() override;
+    void EndFrame() override;
     // Moves the playing sources on by `seconds`.
     void Advance(double seconds);
     std::size_t playingCount() const { return playing_.size(); }
