@@ -43,26 +43,26 @@ void AudioManagerBase::SetMixerLevel(const char* parameter, bool on) {
         masterMixer->SetFloat(parameter, on ? kOnDecibels : kOffDecibels);
 }
 
-void AudioManagerBase::SoundChange() {
+bool AudioManagerBase::FlipSwitch(bool Settings::*setting, const char* parameter) {
     GameDataManager* data = GameDataManager::instance;
     if (data == nullptr)
-        return;
-    const bool on = !data->gameData.settings.isSoundOn;
-    SetMixerLevel("sfxVolume", on);
-    data->gameData.settings.isSoundOn = on;
+        return false;
+    const bool on = !(data->gameData.settings.*setting);
+    SetMixerLevel(parameter, on);
+    data->gameData.settings.*setting = on;
     data->SaveGameData();
+    return true;
+}
+
+void AudioManagerBase::SoundChange() {
+    if (!FlipSwitch(&Settings::isSoundOn, "sfxVolume"))
+        return;
     if (AudioManagerBase* self = Instance())
         self->SoundPlay(buttonClick);
 }
 
 void AudioManagerBase::MusicChange() {
-    GameDataManager* data = GameDataManager::instance;
-    if (data == nullptr)
-        return;
-    const bool on = !data->gameData.settings.isMusicOn;
-    SetMixerLevel("musicVolume", on);
-    data->gameData.settings.isMusicOn = on;
-    data->SaveGameData();
+    FlipSwitch(&Settings::isMusicOn, "musicVolume");
 }
 
 void AudioManagerBase::InitialSoundSettings() {

@@ -13,6 +13,8 @@ class AudioSource;
 
 namespace Vellicor {
 
+struct Settings;
+
 /*
  * The game's sound: applies the saved sound and music switches to the mixer
  * ("sfxVolume", "musicVolume": 1 dB when on, -80 dB when off), plays effect
@@ -80,6 +82,9 @@ class AudioManagerBase : public Platform::Component {
     };
 
     void SetMixerLevel(const char* parameter, bool on);
+    // Flips a saved switch, applies it to its mixer parameter and saves; false
+    // when there is no save record.
+    bool FlipSwitch(bool Settings::*setting, const char* parameter);
     void StartFade(Platform::AudioSource* source, Platform::Routine fade);
 
     std::vector<SourceFade> fades_;
