@@ -30,6 +30,8 @@ class AudioSource : public Component {
     float volume() const { return volume_; }
     void SetVolume(float volume);  // clamped to 0..1
     bool loop() const { return loop_; }
+    // A sound already playing keeps looping or not in the back end until it is
+    // played again; the source's own clock follows the change at once.
     void SetLoop(bool loop) { loop_ = loop; }
     AudioMixerGroup* outputAudioMixerGroup() const { return group_; }
     void SetOutputAudioMixerGroup(AudioMixerGroup* group);
