@@ -1,6 +1,7 @@
 #include "flow/GameDyingState.h"
 
 #include "flow/RunContext.h"
+#include "services/AudioManager.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/shell/SelectedUIControlller.h"
 
@@ -33,7 +34,8 @@ void GameDyingState::OnStateStay() {
     if (timer != nullptr && timer->countDownState == GameOverUIWaitTimer::CountDown::Ended) {
         hasCompleted = true;
         timer->gameObject()->SetActive(false);
-        // AudioManager::instance->SoundPlay(AudioManager::instance->levelFailed);
+        if (AudioManager* audio = AudioManager::instance)
+            audio->SoundPlay(audio->levelFailed);
         Manager().SetNextState(GameStateName::GameEnded);
     }
     SwitchWhenCompleted();

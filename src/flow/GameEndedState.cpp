@@ -3,6 +3,7 @@
 #include "flow/RunContext.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 namespace Vellicor {
@@ -22,8 +23,8 @@ void GameEndedState::OnStateEnter(GameState* from) {
     //     ++AdController::Instance()->currentLvlFailedCount;
     // else
     //     AdController::Instance()->ShowInterestitialAd();
-    // AudioManager::instance->AudioSourceDecreaseCoroutineStarter(
-    //     AudioManager::instance->bgGamePlayMusic);
+    if (AudioManager* audio = AudioManager::instance)
+        audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
     // ScoreManager::instance->SaveHighScore();
     // ScoreManager::instance->SaveCurrentCoin();
     // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;

@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 namespace Vellicor {
@@ -26,8 +27,8 @@ void GameLevelCompleteState::OnStateEnter(GameState* from) {
     //                            Platform::ToText(SpawnManager_V2::instance->lastEnvironment));
     // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
     GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
-    // AudioManager::instance->AudioSourceDecreaseCoroutineStarter(
-    //     AudioManager::instance->bgGamePlayMusic);
+    if (AudioManager* audio = AudioManager::instance)
+        audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
     // A complete word of the day shows its gift first, then the panel:
     // if (WordManager::instance->WordCollectAvailable())
     //     WordManager::instance->AutoWordCollect(LevelStatusUIActivation); else
@@ -40,7 +41,8 @@ void GameLevelCompleteState::OnStateEnter(GameState* from) {
 
 void GameLevelCompleteState::LevelStatusUIActivation() {
     ShowLevelStatusPanel(true);
-    // AudioManager::instance->SoundPlay(AudioManager::instance->levelSuccessful);
+    if (AudioManager* audio = AudioManager::instance)
+        audio->SoundPlay(audio->levelSuccessful);
     LevelStatusUIController* panel = LevelStatusUIController::instance;
     if (panel == nullptr)
         return;
@@ -79,8 +81,8 @@ void GameLevelCompleteState::Continue() {
     SendLevelEvent("Level_Started_", Spawn().currentLevel);
     // The finished level's coins go without being credited:
     // ScoreManager::instance->ResetCoin();
-    // AudioManager::instance->AudioSourceIncreaseCoroutineStarter(
-    //     AudioManager::instance->bgGamePlayMusic);
+    if (AudioManager* audio = AudioManager::instance)
+        audio->AudioSourceIncreaseCoroutineStarter(audio->bgGamePlayMusic);
     hasCompleted = true;
     // if (Stats().finishLine != nullptr)
     //     Stats().finishLine->gate->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "flow/RunContext.h"
 #include "services/AnalyticsManager.h"
+#include "services/AudioManager.h"
 
 namespace Vellicor {
 
@@ -27,7 +28,8 @@ void GamePausedState::OnStateStay() {
 }
 
 void GamePausedState::Resume() {
-    // AudioManager::instance->SoundPlay(AudioManager::instance->buttonClick);
+    if (AudioManager* audio = AudioManager::instance)
+        audio->SoundPlay(audio->buttonClick);
     Manager().isPaused = false;
     // UIManager::instance->ResetPauseUI();
     // ScoreManager::instance->StartScoring();
