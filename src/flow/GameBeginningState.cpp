@@ -13,7 +13,7 @@ void GameBeginningState::OnStateEnter(GameState* from) {
     if (from == nullptr || from->stateName != GameStateName::GamePaused) {
         SendLevelEvent("Level_Started_", Spawn().currentLevel);
         // AIMovementController::instance->CancelInitialCoroutineImmediate();
-        // CameraController::instance->BeginningCameraTransition();
+        Camera().BeginningCameraTransition();
         Manager().globalSpeedFactor = 1.0f;
         // A missing animator logs "Animator is missing but don't worry it's safe."
         // and the entry goes on:

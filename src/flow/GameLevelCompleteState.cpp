@@ -25,7 +25,7 @@ void GameLevelCompleteState::OnStateEnter(GameState* from) {
     // SpawnManager_V2::instance->UpdateLevelData();
     // AnalyticsManager::LogEvent("Environment___" +
     //                            Platform::ToText(SpawnManager_V2::instance->lastEnvironment));
-    // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
+    Saved().missionResource.TargetScore = Score().currentScore;
     GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
     if (AudioManager* audio = AudioManager::instance)
         audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
@@ -79,8 +79,8 @@ void GameLevelCompleteState::Continue() {
     //     AIMovementController::instance->BanishAI();
     // LevelProgressionStatus::instance->AssignLevelUIData(Saved().levelData.currentLevel);
     SendLevelEvent("Level_Started_", Spawn().currentLevel);
-    // The finished level's coins go without being credited:
-    // ScoreManager::instance->ResetCoin();
+    // The finished level's coins go without being credited.
+    Score().ResetCoin();
     if (AudioManager* audio = AudioManager::instance)
         audio->AudioSourceIncreaseCoroutineStarter(audio->bgGamePlayMusic);
     hasCompleted = true;
@@ -91,10 +91,10 @@ void GameLevelCompleteState::Continue() {
 
 void GameLevelCompleteState::Home() {
     // SpawnManager_V2::instance->Reset();
-    // ScoreManager::instance->SaveHighScore();
-    // ScoreManager::instance->SaveCurrentCoin();
-    // ScoreManager::instance->ResetCoin();
-    // ScoreManager::instance->ResetScoring();
+    Score().SaveHighScore();
+    Score().SaveCurrentCoin();
+    Score().ResetCoin();
+    Score().ResetScoring();
     ShowLevelStatusPanel(false);
     // InGameHeaderUIController::instance->UpdateLevelTextOnComplete();
     hasCompleted = true;

@@ -19,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/services/Device.h"
+#include "runner/CameraController.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
@@ -189,7 +190,8 @@ void GameManager::ResetGame() {
     ResetRunFlags();
     if (PlayerMovementController::instance != nullptr)
         PlayerMovementController::instance->ResetPlayer();
-    // CameraController::instance->ResetCamera();
+    if (CameraController::instance != nullptr)
+        CameraController::instance->ResetCamera();
     // AIMovementController::instance->ResetAI();
     // SpawnManager_V2::instance->Reset();
     if (GameSession::instance != nullptr)
@@ -200,7 +202,8 @@ void GameManager::ResetGame() {
 
 void GameManager::RepositionGlobal() {
     // SpawnManager_V2::instance->ReositionSpawn();
-    // CameraController::instance->RepositionCamera();
+    if (CameraController::instance != nullptr)
+        CameraController::instance->RepositionCamera();
     // AIMovementController::instance->RepositionAI();
     if (PlayerMovementController::instance != nullptr) {
         PlayerMovementController::instance->RepositionPlayer();

@@ -18,7 +18,7 @@ void GamePreparationState::OnStateEnter(GameState* from) {
         // PlayerAnimationController::instance->StartPlaybackAnimation();
         // SpawnManager_V2::instance->ActivateSpawn();
     }
-    // CameraController::instance->SetBeginningCamera();
+    Camera().SetBeginningCamera();
     Movement().InitialPlayerSet();
     // PlayerAnimationController::instance->TriggerDrama();
     // AIMovementController::instance->InitialAISet();
@@ -47,7 +47,7 @@ void GamePreparationState::OnPressPlay() {
     AnalyticsManager::LogEvent("Button_Pressed____Play");
     Manager().SetNextState(GameStateName::GameBeginning);
     // UIManager::instance->ChangeUIOnRun();
-    // ScoreManager::instance->StartScoring();
+    Score().StartScoring();
     // MissionManager::instance->SetCurrentMissionValuesBefore();
     hasCompleted = true;
 }

@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/ScoreManager.h"
 #include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
 #include "runner/PlayerMovementController.h"
@@ -30,6 +31,9 @@ inline SpawnManager_V2& Spawn() {
 }
 inline CameraController& Camera() {
     return *CameraController::instance;
+}
+inline ScoreManager& Score() {
+    return *ScoreManager::instance;
 }
 inline GameData& Saved() {
     return GameDataManager::instance->gameData;

@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
+#include "runner/CameraController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 
@@ -77,7 +78,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             currPosy = Curve(lerpTime, upTime, 1.0f);
             result = currPosy - prevPosy;
             runner.Translate(Vector3::up * result);
-            // CameraController::instance->CameraYAdjustment();
+            CameraController::instance->CameraYAdjustment();
             if (!isStayAnimation && lerpTime >= kAnimationShare * upTime) {
                 isStayAnimation = true;
                 // PlayerAnimationController::instance->SetAnimationState(JumpStay);
@@ -111,7 +112,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
                 // PlayerAnimationController::instance->SetAnimationState(JumpFalling);
             }
             runner.Translate(Vector3::up * result);
-            // CameraController::instance->CameraYAdjustment();
+            CameraController::instance->CameraYAdjustment();
             // When the runner is now below the boss:
             // AIMovementController::instance->AIYAdjustment();
             if (lerpTime <= kEasedFallEnd)
@@ -124,7 +125,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
                 break;
             }
             runner.Translate(Vector3::up * (lastVelocity * step));
-            // CameraController::instance->CameraYAdjustment();
+            CameraController::instance->CameraYAdjustment();
             // When the runner is now below the boss:
             // AIMovementController::instance->AIYAdjustment();
             lastVelocity -= Platform::Physics::gravity.magnitude() * step;

@@ -289,13 +289,13 @@ void PlayerMovementController::ApplyGravity() {
         runner.Translate(Platform::Physics::gravity * Time::fixedDeltaTime() * WorldSpeedFactor() *
                              kGravityFactor,
                          Platform::Space::World);
-        // CameraController::instance->CameraYAdjustment();
+        CameraController::instance->CameraYAdjustment();
         // AIMovementController::instance->AIYAdjustment();
     } else if (y < stats.lowestChunkYGround) {
         SetHeight(runner, stats.lowestChunkYGround);
         stats.canTakeJumpInput = true;
         Show(stats.playerShadow, true);
-        // CameraController::instance->CameraYAdjustment();
+        CameraController::instance->CameraYAdjustment();
         // AIMovementController::instance->AIYAdjustment();
     }
 }
@@ -309,7 +309,7 @@ void PlayerMovementController::ForwardMovement() {
     transform()->Translate(stats.playerForward * step);
     stats.movedAmount = step;
     stats.hasMoved = true;
-    // CameraController::instance->CameraForwardMovement();
+    CameraController::instance->CameraForwardMovement();
     // Tested before the addition, so the speed may end one step's increment past the top.
     if (stats.runningSpeed < kTopSpeed && !IsTutorial()) {
         stats.runningSpeed += Time::fixedDeltaTime() * kSpeedRamp * WorldSpeedFactor();
@@ -372,7 +372,7 @@ Platform::Routine PlayerMovementController::FallToTheGround() {
         if (runner.position().y > stats.lowestChunkYGround) {
             runner.Translate(Platform::Physics::gravity * Time::fixedDeltaTime(),
                              Platform::Space::World);
-            // CameraController::instance->CameraYAdjustment();
+            CameraController::instance->CameraYAdjustment();
             // AIMovementController::instance->AIYAdjustment();
         }
         CastGroundRay();

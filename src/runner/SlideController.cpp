@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "runner/CameraController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 
@@ -70,7 +71,7 @@ Platform::Routine SlideController::Slide(MoveCallback callback) {
         if (!stats.isGrounded && runner.position().y > stats.lowestChunkYGround) {
             // Pulled down, not placed: the ground check lands the runner.
             runner.Translate(Vector3::up * (downVelocity * step));
-            // CameraController::instance->CameraYAdjustment();
+            CameraController::instance->CameraYAdjustment();
             // When the runner is now below the boss:
             // AIMovementController::instance->AIYAdjustment();
         }

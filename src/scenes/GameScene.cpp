@@ -4,17 +4,21 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/ScoreManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerMovementController.h"
+#include "runner/WorldCurver.h"
 #include "scenes/PlayerTemplate.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
@@ -138,6 +142,28 @@ void BuildAudio(Platform::World& world) {
     audio->rewardCollection = Platform::AudioClip::Load("Audio/rewardCollection");
 }
 
+// The one camera the renderer draws from, with the run camera's scene values,
+// and the world curve that its shaders read.
+void BuildCamera(Platform::World& world) {
+    GameObject* object = world.CreateGameObject("Main Camera");
+    auto* lens = object->AddComponent<Platform::Camera>();
+    lens->fieldOfView = 60.0f;
+    lens->nearClipPlane = 0.3f;
+    lens->farClipPlane = 1000.0f;
+    auto* camera = object->AddComponent<CameraController>();
+    // Behind and above the runner; at the running pitch the view's centre meets
+    // the floor a few units ahead of it.
+    camera->offset = Platform::Vector3(0.0f, 3.5f, -8.0f);
+    camera->_material = Platform::Material::Shared("_Material");
+    camera->_materialTransparent = Platform::Material::Shared(
+        "_Material Transparent", Platform::Color(1.0f, 1.0f, 1.0f, 0.35f), true);
+    // The menu's opening pose, until the menu sets it itself.
+    object->transform()->SetPositionAndRotation(
+        camera->beginningPosition, Platform::Quaternion::Euler(camera->beginningRotation));
+
+    world.CreateGameObject("World Curver")->AddComponent<WorldCurver>();
+}
+
 }  // namespace
 
 GameScene BuildGameScene() {
@@ -158,9 +184,10 @@ GameScene BuildGameScene() {
     // The in-run throw button throws the runner's paper roll.
     ui->ThrowingButton->GetComponent<Platform::Button>()->onClick.Add(
         scene.player->GetComponent<PlayerMovementController>(), &PlayerMovementController::Throw);
-    world.CreateGameObject("Main Camera")->AddComponent<CameraController>();
+    BuildCamera(world);
     world.CreateGameObject("Game Data Manager")->AddComponent<GameDataManager>();
     world.CreateGameObject("Rater")->AddComponent<RaterController>();
+    world.CreateGameObject("Score Manager")->AddComponent<ScoreManager>();
     BuildAudio(world);
     return scene;
 }
