@@ -57,12 +57,14 @@ class Resources {
     static void SetRoot(std::filesystem::path folder);
     static void UnloadAll();
 
+    // The parsed document of a load path, for assets that read their own form;
+    // nullopt (reported) when it is missing or not JSON. `file` names it.
+    static std::optional<Json> ReadDocument(std::string_view path, std::filesystem::path& file);
+
   private:
     using CacheKey = std::pair<std::type_index, std::string>;
     static std::map<CacheKey, std::shared_ptr<const void>>& Cache();
 
-    // The parsed document of a load path; nullopt (reported) when it is missing or not JSON.
-    static std::optional<Json> ReadDocument(std::string_view path, std::filesystem::path& file);
     // Reports what the reader found wrong; true when nothing was.
     static bool Accept(const std::filesystem::path& file, const JsonReadReport& report);
     // Load paths ("<folder>/<name>") of the documents in a folder.
