@@ -4,6 +4,7 @@
 
 #include "flow/GameEndedState.h"
 #include "flow/RunContext.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -16,7 +17,8 @@ void GameLevelCompleteState::OnStateEnter(GameState* from) {
     SendLevelEvent("Level_Completed_", Spawn().currentLevel);
     // From level 4 on (AdController::minLvlCompleteLimitForInterestitial < saved level):
     // AdController::Instance()->ShowInterestitialAd().
-    // When AIMovementController::instance->hasEntered: BanishAI().
+    if (Boss().hasEntered)
+        Boss().BanishAI();
     // SpawnManager_V2::instance->UpdateLevelData(): from here the saved level is the next one.
     // AnalyticsManager::LogEvent("Environment___" + name of SpawnManager_V2::lastEnvironment).
     // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
@@ -65,7 +67,8 @@ void GameLevelCompleteState::Continue() {
     ShowLevelStatusPanel(false);
     // MissionManager::instance->SetCurrentMissionValuesBefore();
     // InGameHeaderUIController::instance->UpdateLevelTextOnComplete();
-    // When AIMovementController::instance->hasEntered: BanishAI().
+    if (Boss().hasEntered)
+        Boss().BanishAI();
     // LevelProgressionStatus::instance->AssignLevelUIData(saved currentLevel).
     SendLevelEvent("Level_Started_", Spawn().currentLevel);
     // ScoreManager::instance->ResetCoin(): the level's coins go without being credited.
@@ -94,12 +97,15 @@ void GameLevelCompleteState::OnStateExit(GameState*) {
             panel->gameOverReplyButton->onClick.Remove(this, &GameLevelCompleteState::Continue);
         }
     }
-    // The celebration particle's object off and the particle stopped.
     PlayerStatsManager& stats = Stats();
+    if (stats.celebrationParticle != nullptr) {
+        stats.celebrationParticle->gameObject()->SetActive(false);
+        stats.celebrationParticle->Stop();
+    }
     if (stats.playerModelTransform != nullptr) {
         stats.playerModelTransform->SetRotation(Platform::Quaternion::identity);
     }
-    // PlayerAnimationController::instance->SetAnimationState(Run).
+    RunnerAnimation().SetAnimationState(PlayerAnimationStates::Run);
     if (stats.isHovering && stats.hoverBoardModel != nullptr)
         stats.hoverBoardModel->SetActive(true);
     hasCompleted = false;

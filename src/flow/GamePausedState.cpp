@@ -13,7 +13,7 @@ void GamePausedState::OnStateEnter(GameState* from) {
         AnalyticsManager::LogEvent("Game_Pause");
     gm.isPaused = true;
     GameDataManager::instance->SaveGameData();
-    // Runner and boss animation speeds = 0.
+    gm.SetCharacterAnimationSpeeds(0.0f);
     Session().gameSessionState = GameSessionState::Paused;
     // ScoreManager::instance->PauseScoring();
     // UIManager::instance->SetPauseUI(Resume, MainMenu): the pause panel or the buy
@@ -58,7 +58,7 @@ void GamePausedState::OnStateExit(GameState*) {
     Manager().isPaused = false;
     if (UIManager::instance != nullptr)
         UIManager::instance->pauseType = PauseType::Unset;
-    // Runner and boss animation speeds reset.
+    Manager().ResetCharacterAnimationSpeeds();
 }
 
 }  // namespace Vellicor

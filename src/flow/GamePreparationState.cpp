@@ -15,13 +15,13 @@ void GamePreparationState::OnStateEnter(GameState* from) {
         // ChunkSpawnManager_V3::instance->ResetStartingArea();
     } else {
         Manager().ResetGame();
-        // PlayerAnimationController::instance->StartPlaybackAnimation();
+        RunnerAnimation().StartPlaybackAnimation();
         // SpawnManager_V2::instance->ActivateSpawn();
     }
     // CameraController::instance->SetBeginningCamera();
     Movement().InitialPlayerSet();
-    // PlayerAnimationController::instance->TriggerDrama();
-    // AIMovementController::instance->InitialAISet();
+    RunnerAnimation().TriggerDrama();
+    Boss().InitialAISet();
     // isTutorial ? UIManager::instance->HideUIForTutorial() :
     // UIManager::instance->BackToMainMenu();
     if (UIManager::instance != nullptr && UIManager::instance->playButton != nullptr) {

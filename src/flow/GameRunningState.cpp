@@ -1,6 +1,7 @@
 #include "flow/GameRunningState.h"
 
 #include "flow/RunContext.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Log.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
@@ -18,9 +19,13 @@ void BeginLevelEnd() {
     GameManager& gm = Manager();
     PlayerStatsManager& stats = Stats();
     Movement().UnsubscribeFromInputEvent();
-    // When AIMovementController::instance->hasEntered: AIMovementController::instance->BanishAI();
+    if (Boss().hasEntered)
+        Boss().BanishAI();
     gm.TriggerLevelCelebration();
-    // The celebration particle's object on, and the particle played.
+    if (stats.celebrationParticle != nullptr) {
+        stats.celebrationParticle->gameObject()->SetActive(true);
+        stats.celebrationParticle->Play();
+    }
     Movement().ReAdjustPlayerToTheGround();
     if (stats.isHovering && stats.hoverBoardModel != nullptr)
         stats.hoverBoardModel->SetActive(false);
@@ -87,8 +92,8 @@ void GameRunningState::OnStateStay() {
         LeaveRunForDeath(*this);
     }
     if (gm.hasStopped) {
-        // PlayerAnimationController::instance->TriggerCelebration();
-        // PlayerAnimationController::instance->ResetAnimationSpeed();
+        RunnerAnimation().TriggerCelebration();
+        RunnerAnimation().ResetAnimationSpeed();
         hasCompleted = true;
         gm.SetNextState(GameStateName::GameLevelCompleted);
     }

@@ -2,12 +2,17 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/World.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
+#include "runner/AnimationHelper.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
+#include "scenes/BossTemplate.h"
 #include "scenes/PlayerTemplate.h"
 #include "services/AnalyticsManager.h"
 #include "services/RaterController.h"
@@ -78,6 +83,30 @@ void BuildInterface(Platform::World& world, GameScene& scene) {
     scene.playButton = ui->playButton;
 }
 
+// The opening scene's glass door, which the runner's drama opens for the
+// boss's walk-in. Its animator waits switched off until the drama starts it.
+Platform::Animator* BuildGlassDoor(Platform::World& world) {
+    GameObject* door = world.CreateGameObject("Glass Door");
+    door->SetTag("GlassDoor");
+    door->transform()->SetPosition(Platform::Vector3(0.5f, 0.0f, -7.0f));
+    auto* glass = door->AddComponent<Platform::MeshRenderer>();
+    glass->center = Platform::Vector3(0.0f, 1.25f, 0.0f);
+    glass->size = Platform::Vector3(2.0f, 2.5f, 0.05f);
+    glass->SetSharedMaterial(
+        Platform::Material::Shared("Glass", Platform::Color(0.75f, 0.88f, 0.95f, 0.35f), true));
+    auto* animator = door->AddComponent<Platform::Animator>();
+    animator->SetController("Glass Door");
+    animator->SetEnabled(false);
+    return animator;
+}
+
+// Until the start-up sequence hands the glass door to the models' event
+// receivers, the scene does.
+void GiveGlassDoor(GameObject* character, Platform::Animator* door) {
+    if (auto* helper = character->GetComponentInChildren<AnimationHelper>())
+        helper->glassdoorAnimator = door;
+}
+
 }  // namespace
 
 GameScene BuildGameScene() {
@@ -95,6 +124,10 @@ GameScene BuildGameScene() {
     world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
     world.CreateGameObject("Spawn Manager")->AddComponent<SpawnManager_V2>();
     scene.player = world.Instantiate(PlayerTemplate());
+    scene.boss = world.Instantiate(BossTemplate());
+    Platform::Animator* door = BuildGlassDoor(world);
+    GiveGlassDoor(scene.player, door);
+    GiveGlassDoor(scene.boss, door);
     world.CreateGameObject("Main Camera")->AddComponent<CameraController>();
     world.CreateGameObject("Game Data Manager")->AddComponent<GameDataManager>();
     world.CreateGameObject("Rater")->AddComponent<RaterController>();
