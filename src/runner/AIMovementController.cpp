@@ -191,25 +191,28 @@ void AIMovementController::InitiateAIEntry() {
     gameObject()->SetActive(true);
 }
 
-void AIMovementController::GlideStep(float behind, float fraction) {
-    const Vector3 goal = RunnerPosition() - Vector3(0.0f, 0.0f, behind);
-    const Vector3 p = Vector3::Lerp(transform()->position(), goal, fraction);
-    result = p - prevAIPos;
-    transform()->Translate(result);
-    currAIPos = p;
-    prevAIPos = p;
-}
-
-// The glide lasts one lane change at the runner's speed when it starts, about
-// 0.21 s at the reset values; neither glide looks at the pause.
-Platform::Routine AIMovementController::AIEnter() {
+// The entry's and the banish's glide: over one lane change at the runner's
+// speed when it starts (about 0.21 s at the reset values), each frame a step
+// from where the boss stands toward `behind` units behind the runner. Neither
+// glide looks at the pause.
+Platform::Routine AIMovementController::Glide(float behind) {
     float lerpTime = 0.0f;
     const float targetTime = Runner()->laneDistance / Runner()->runningSpeed;
     while (lerpTime <= targetTime) {
         lerpTime += Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
-        GlideStep(kEntryGlideDistance, Platform::Mathf::InverseLerp(0.0f, targetTime, lerpTime));
+        const Vector3 goal = RunnerPosition() - Vector3(0.0f, 0.0f, behind);
+        const Vector3 p = Vector3::Lerp(transform()->position(), goal,
+                                        Platform::Mathf::InverseLerp(0.0f, targetTime, lerpTime));
+        result = p - prevAIPos;
+        transform()->Translate(result);
+        currAIPos = p;
+        prevAIPos = p;
         co_await Platform::NextFrame();
     }
+}
+
+Platform::Routine AIMovementController::AIEnter() {
+    co_await Glide(kEntryGlideDistance);
     transform()->SetPosition(RunnerPosition() - Vector3(0.0f, 0.0f, kTargetDistance));
     hasEntered = true;
     if (!IsTutorial() && !Runner()->hasDied)
@@ -228,13 +231,7 @@ void AIMovementController::BanishAI() {
 
 // `isBanishing` stays set: only an entry or a reset clears it.
 Platform::Routine AIMovementController::AIBanish() {
-    float lerpTime = 0.0f;
-    const float targetTime = Runner()->laneDistance / Runner()->runningSpeed;
-    while (lerpTime <= targetTime) {
-        lerpTime += Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
-        GlideStep(kBanishGlideDistance, Platform::Mathf::InverseLerp(0.0f, targetTime, lerpTime));
-        co_await Platform::NextFrame();
-    }
+    co_await Glide(kBanishGlideDistance);
     hasEntered = false;
     isInitiating = false;
     Runner()->hasStumbled = false;  // the runner's stumble mark ends here

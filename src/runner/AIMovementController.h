@@ -125,9 +125,7 @@ class AIMovementController : public Platform::Component {
     Platform::Routine EntryDramaRoutine();
     Platform::Routine AIEnter();
     Platform::Routine AIBanish();
-    // One frame of the entry's or the banish's glide toward `behind` units
-    // behind the runner.
-    void GlideStep(float behind, float fraction);
+    Platform::Routine Glide(float behind);
     void ShowThrowButton(bool shown) const;
     void MoveAlongForward(float speed);
     void GameOver();

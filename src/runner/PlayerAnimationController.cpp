@@ -1,18 +1,13 @@
 #include "runner/PlayerAnimationController.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/World.h"
+#include "runner/CharacterAnimation.h"
 
 namespace Vellicor {
 
 void PlayerAnimationController::Awake() {
-    // A later copy in the same scene removes its object; the first stays. (Tests
-    // keep several worlds at once: another world's copy is not one.)
-    if (instance != nullptr && instance->gameObject()->world() == gameObject()->world()) {
-        gameObject()->world()->Destroy(gameObject());
+    // A later copy removes its object; the first stays.
+    if (!ClaimGateway(instance, *this))
         return;
-    }
-    instance = this;
     animator = GetComponentInChildren<Platform::Animator>();
     if (animator != nullptr)
         initialAnimationSpeed = animator->speed;

@@ -64,72 +64,65 @@ int Animator::Find(int id, std::string_view name, Type type, bool triggerToo) co
     return index;
 }
 
+template <class V>
+void Animator::Write(int id, std::string_view name, Type type, V Value::*field, V value) {
+    if (const int i = Find(id, name, type, false); i >= 0)
+        values_[static_cast<std::size_t>(i)].*field = value;
+}
+
+template <class V>
+V Animator::Read(int id, std::string_view name, Type type, V Value::*field) const {
+    const int i = Find(id, name, type, type == Type::Bool);
+    return i >= 0 ? values_[static_cast<std::size_t>(i)].*field : V{};
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
-    if (const int i = Find(StringToHash(name), name, Type::Float, false); i >= 0)
-        values_[static_cast<std::size_t>(i)].f = value;
+    Write(StringToHash(name), name, Type::Float, &Value::f, value);
 }
 void Animator::SetFloat(int id, float value) {
-    if (const int i = Find(id, {}, Type::Float, false); i >= 0)
-        values_[static_cast<std::size_t>(i)].f = value;
+    Write(id, {}, Type::Float, &Value::f, value);
 }
 float Animator::GetFloat(std::string_view name) const {
-    const int i = Find(StringToHash(name), name, Type::Float, false);
-    return i >= 0 ? values_[static_cast<std::size_t>(i)].f : 0.0f;
+    return Read(StringToHash(name), name, Type::Float, &Value::f);
 }
 float Animator::GetFloat(int id) const {
-    const int i = Find(id, {}, Type::Float, false);
-    return i >= 0 ? values_[static_cast<std::size_t>(i)].f : 0.0f;
+    return Read(id, {}, Type::Float, &Value::f);
 }
-
 void Animator::SetInteger(std::string_view name, int value) {
-    if (const int i = Find(StringToHash(name), name, Type::Int, false); i >= 0)
-        values_[static_cast<std::size_t>(i)].i = value;
+    Write(StringToHash(name), name, Type::Int, &Value::i, value);
 }
 void Animator::SetInteger(int id, int value) {
-    if (const int i = Find(id, {}, Type::Int, false); i >= 0)
-        values_[static_cast<std::size_t>(i)].i = value;
+    Write(id, {}, Type::Int, &Value::i, value);
 }
 int Animator::GetInteger(std::string_view name) const {
-    const int i = Find(StringToHash(name), name, Type::Int, false);
-    return i >= 0 ? values_[static_cast<std::size_t>(i)].i : 0;
+    return Read(StringToHash(name), name, Type::Int, &Value::i);
 }
 int Animator::GetInteger(int id) const {
-    const int i = Find(id, {}, Type::Int, false);
-    return i >= 0 ? values_[static_cast<std::size_t>(i)].i : 0;
+    return Read(id, {}, Type::Int, &Value::i);
 }
-
 void Animator::SetBool(std::string_view name, bool value) {
-    if (const int i = Find(StringToHash(name), name, Type::Bool, false); i >= 0)
-        values_[static_cast<std::size_t>(i)].b = value;
+    Write(StringToHash(name), name, Type::Bool, &Value::b, value);
 }
 void Animator::SetBool(int id, bool value) {
-    if (const int i = Find(id, {}, Type::Bool, false); i >= 0)
-        values_[static_cast<std::size_t>(i)].b = value;
+    Write(id, {}, Type::Bool, &Value::b, value);
 }
 bool Animator::GetBool(std::string_view name) const {
-    const int i = Find(StringToHash(name), name, Type::Bool, true);
-    return i >= 0 && values_[static_cast<std::size_t>(i)].b;
+    return Read(StringToHash(name), name, Type::Bool, &Value::b);
 }
 bool Animator::GetBool(int id) const {
-    const int i = Find(id, {}, Type::Bool, true);
-    return i >= 0 && values_[static_cast<std::size_t>(i)].b;
+    return Read(id, {}, Type::Bool, &Value::b);
 }
-
 void Animator::SetTrigger(std::string_view name) {
-    if (const int i = Find(StringToHash(name), name, Type::Trigger, false); i >= 0)
-        values_[static_cast<std::size_t>(i)].b = true;
+    Write(StringToHash(name), name, Type::Trigger, &Value::b, true);
 }
 void Animator::SetTrigger(int id) {
-    if (const int i = Find(id, {}, Type::Trigger, false); i >= 0)
-        values_[static_cast<std::size_t>(i)].b = true;
+    Write(id, {}, Type::Trigger, &Value::b, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (const int i = Find(StringToHash(name), name, Type::Trigger, false); i >= 0)
-        values_[static_cast<std::size_t>(i)].b = false;
+    Write(StringToHash(name), name, Type::Trigger, &Value::b, false);
 }
 void Animator::ResetTrigger(int id) {
-    if (const int i = Find(id, {}, Type::Trigger, false); i >= 0)
-        values_[static_cast<std::size_t>(i)].b = false;
+    Write(id, {}, Type::Trigger, &Value::b, false);
 }
 
 // --- Playback ----------------------------------------------------------------------------

@@ -132,9 +132,16 @@ class Animator : public Component {
     bool Fire(const AnimationEvent& event, const AnimationClip& clip, std::uint32_t generation);
     void Dispatch(const AnimationEvent& event, const AnimationClip& clip);
 
-    // Index of a parameter of that type, or -1 (logged).
+    // Index of a parameter of that type, or -1 (logged); a trigger passes for a
+    // bool when `triggerToo`.
     int Find(int id, std::string_view name, AnimatorControllerParameterType type,
              bool triggerToo) const;
+    template <class V>
+    void Write(int id, std::string_view name, AnimatorControllerParameterType type, V Value::*field,
+               V value);
+    template <class V>
+    V Read(int id, std::string_view name, AnimatorControllerParameterType type,
+           V Value::*field) const;
     void EnterState(std::size_t layer, int state);
 
     std::shared_ptr<const AnimatorController> graph_;
