@@ -10,8 +10,10 @@ namespace Vellicor {
 void ApplyBannerRule(bool show) {
     if (Saved().levelData.currentLevel <= 3)
         return;
-    // show ? AdController::Instance()->ShowBannerAd() :
-    // AdController::Instance()->HideAndDestroyBanner();
+    // if (show)
+    //     AdController::Instance()->ShowBannerAd();
+    // else
+    //     AdController::Instance()->HideAndDestroyBanner();
     (void)show;
 }
 

@@ -23,9 +23,8 @@ constexpr float kEasedFallEnd = 0.05f;
 
 }  // namespace
 
-float JumpController::Curve(float phaseTime, float phaseLength) const {
-    // A zero phase time counts as a completed phase rather than dividing by zero.
-    const float s = Mathf::InverseLerp(0.0f, phaseLength, phaseTime);
+float JumpController::Curve(float phaseTime, float phaseLength, float endShare) const {
+    const float s = phaseLength == 0.0f ? endShare : Mathf::Clamp01(phaseTime / phaseLength);
     return Mathf::Lerp(Mathf::Lerp(initPosy, maxPosy, s), maxPosy, s);
 }
 
@@ -77,7 +76,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
 
         if (stats.isElevating) {
             lerpTime += step;
-            currPosy = Curve(lerpTime, upTime);
+            currPosy = Curve(lerpTime, upTime, 1.0f);
             result = currPosy - prevPosy;
             runner.Translate(Vector3::up * result);
             // CameraController::instance->CameraYAdjustment();
@@ -102,7 +101,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             co_await Platform::NextFixedStep();
         } else if (stats.isFalling) {
             lerpTime -= step;
-            currPosy = Curve(lerpTime, downTime);
+            currPosy = Curve(lerpTime, downTime, 0.0f);
             result = currPosy - prevPosy;
             // A frame of no time (resumed from a pause) gives no speed to keep.
             if (Platform::Time::deltaTime() > 0.0f) {
