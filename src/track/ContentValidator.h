@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "track/ContentProblem.h"
+#include "platform/assets/ContentProblem.h"
 #include "track/TrackContent.h"
 
 namespace Vellicor {
@@ -26,16 +26,20 @@ namespace Vellicor {
  */
 class ContentValidator {
   public:
-    std::vector<ContentProblem> Validate(const TrackContent& content) const;
+    std::vector<Platform::ContentProblem> Validate(const TrackContent& content) const;
 
   private:
-    void CheckChunkSets(const TrackContent& content, std::vector<ContentProblem>& out) const;
-    void CheckChunkSegments(const TrackContent& content, std::vector<ContentProblem>& out) const;
-    void CheckSegments(const TrackContent& content, std::vector<ContentProblem>& out) const;
-    void CheckPoolPairs(const TrackContent& content, std::vector<ContentProblem>& out) const;
-    void CheckLTEP(const TrackContent& content, std::vector<ContentProblem>& out) const;
+    void CheckChunkSets(const TrackContent& content,
+                        std::vector<Platform::ContentProblem>& out) const;
+    void CheckChunkSegments(const TrackContent& content,
+                            std::vector<Platform::ContentProblem>& out) const;
+    void CheckSegments(const TrackContent& content,
+                       std::vector<Platform::ContentProblem>& out) const;
+    void CheckPoolPairs(const TrackContent& content,
+                        std::vector<Platform::ContentProblem>& out) const;
+    void CheckLTEP(const TrackContent& content, std::vector<Platform::ContentProblem>& out) const;
     void CheckLevelInterestSequence(const TrackContent& content,
-                                    std::vector<ContentProblem>& out) const;
+                                    std::vector<Platform::ContentProblem>& out) const;
 };
 
 }  // namespace Vellicor

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/ContentProblem.h"
 #include "track/Chunk.h"
 #include "track/ChunkSegments.h"
 #include "track/ChunkSet.h"
-#include "track/ContentProblem.h"
 #include "track/LTEP.h"
 #include "track/LevelInterestSequence.h"
 #include "track/PatternCollection.h"
@@ -58,7 +58,7 @@ struct TrackContent {
     std::map<std::string, std::shared_ptr<const PatternTemplateData>> patterns;
 
     // What loading could not read or resolve.
-    std::vector<ContentProblem> problems;
+    std::vector<Platform::ContentProblem> problems;
 };
 
 }  // namespace Vellicor

@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/EnumNames.h"
 #include "support/LogRecorder.h"
-#include "track/EnumNames.h"
 #include "track/TrackContentLoader.h"
 
 namespace Vellicor {
 namespace {
 
+using Platform::ContentProblem;
 using Platform::Vector3;
 
 const std::filesystem::path kFixture =
@@ -85,7 +86,7 @@ TEST_F(ContentLoader, PoolDictionaryKeepsTheAuthoredOrder) {
 
     std::vector<std::string> types;
     for (const auto& type : pool->objectDictionary)
-        types.emplace_back(EnumName(type.objectType));
+        types.emplace_back(Platform::NameOf(type.objectType));
     EXPECT_EQ(types, (std::vector<std::string>{"Segment", "Obstacle", "DynamicObstacle", "Coin",
                                                "PowerUp", "Letter", "Decoration"}));
     const auto& obstacles = pool->objectDictionary[1].names;

@@ -15,7 +15,8 @@ namespace Vellicor {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = ContentReader::Json;
+using Json = Platform::Json;
+using Platform::ContentProblem;
 
 const fs::path kFixture = fs::path(VELLICOR_TESTS_DIR) / "fixtures/content";
 
