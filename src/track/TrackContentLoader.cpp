@@ -7,6 +7,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"
+#include "track/Segment.h"
 
 namespace Vellicor {
 
@@ -16,6 +17,21 @@ namespace fs = std::filesystem;
 
 std::string PathOf(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name);
+}
+
+// The baked list's indices by forward offset from "Enter", equal offsets in
+// the list's own order.
+std::vector<int> SlotOrder(const SegmentTemplateData& segment) {
+    std::vector<int> order(segment.sortedPoolObjects.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    const auto offset = [&](int i) {
+        const PoolObject& record = segment.sortedPoolObjects[static_cast<std::size_t>(i)];
+        return record.position.z + record.parentPosition.z;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return offset(a) < offset(b); });
+    return order;
 }
 
 }  // namespace
@@ -58,9 +74,9 @@ std::optional<TrackContentLoader::Json> TrackContentLoader::ReadDocument(std::st
 }
 
 template <class T, class Cache, class Read>
-std::shared_ptr<const T> TrackContentLoader::LoadNamed(const std::string& name,
-                                                       std::string_view folder, Cache& cache,
-                                                       Read read) {
+typename Cache::mapped_type TrackContentLoader::LoadNamed(const std::string& name,
+                                                          std::string_view folder, Cache& cache,
+                                                          Read read) {
     if (const auto found = cache.find(name); found != cache.end())
         return found->second;
     if (!AcceptName(name, folder))
@@ -68,14 +84,14 @@ std::shared_ptr<const T> TrackContentLoader::LoadNamed(const std::string& name,
     const std::string path = PathOf(folder, name);
     if (!FirstTry(path))
         return nullptr;  // refused before
-    std::shared_ptr<const T> record = ReadRecord<T>(path, read);
+    typename Cache::mapped_type record = ReadRecord<T>(path, read);
     if (record)
         cache.emplace(name, record);
     return record;
 }
 
 template <class T, class Read>
-std::shared_ptr<const T> TrackContentLoader::ReadRecord(std::string_view path, Read read) {
+std::shared_ptr<T> TrackContentLoader::ReadRecord(std::string_view path, Read read) {
     std::optional<Json> json = ReadDocument(path);
     if (!json)
         return nullptr;
@@ -96,11 +112,9 @@ std::shared_ptr<const T> TrackContentLoader::LoadOnce(std::string_view path,
 }
 
 template <class T, class Get>
-std::shared_ptr<const T> TrackContentLoader::Resolve(Platform::ContentReader& reader,
-                                                     const Json& value, const std::string& field,
-                                                     Need need, std::string_view folder,
-                                                     std::string_view what, Get get,
-                                                     std::string* written) {
+std::invoke_result_t<Get, const std::string&> TrackContentLoader::Resolve(
+    Platform::ContentReader& reader, const Json& value, const std::string& field, Need need,
+    std::string_view folder, std::string_view what, Get get, std::string* written) {
     std::string name;
     if (need == Need::ListEntry) {
         // A malformed entry is left out like a missing one.
@@ -130,7 +144,7 @@ std::shared_ptr<const T> TrackContentLoader::Resolve(Platform::ContentReader& re
         }
         return nullptr;
     }
-    std::shared_ptr<const T> asset = get(name);
+    std::invoke_result_t<Get, const std::string&> asset = get(name);
     if (!asset && need == Need::Required)
         reader.Refuse();
     return asset;
@@ -171,12 +185,11 @@ std::shared_ptr<const SegmentTemplateData> TrackContentLoader::GetSegmentTemplat
     return segment;
 }
 
-std::shared_ptr<const PatternTemplateData> TrackContentLoader::GetPattern(const std::string& name) {
-    return LoadNamed<PatternTemplateData>(
-        name, TrackContent::kPatternsFolder, content_.patterns,
-        [this, &name](const Json& json, Platform::ContentReader& reader) {
-            return ReadPattern(name, json, reader);
-        });
+std::shared_ptr<Pattern> TrackContentLoader::GetPattern(const std::string& name) {
+    return LoadNamed<Pattern>(name, TrackContent::kPatternsFolder, content_.patterns,
+                              [this, &name](const Json& json, Platform::ContentReader& reader) {
+                                  return ReadPattern(name, json, reader);
+                              });
 }
 
 // --- Top-level assets ----------------------------------------------------------
@@ -355,10 +368,10 @@ void TrackContentLoader::ReadPatternCategories(
             continue;
         auto& patterns = out[*category];
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (auto pattern = Resolve<PatternTemplateData>(
-                    reader, list[i], Platform::ContentReader::Index(at, i), Need::ListEntry,
-                    TrackContent::kPatternsFolder, "a pattern",
-                    [this](const std::string& n) { return GetPattern(n); })) {
+            if (auto pattern =
+                    Resolve<Pattern>(reader, list[i], Platform::ContentReader::Index(at, i),
+                                     Need::ListEntry, TrackContent::kPatternsFolder, "a pattern",
+                                     [this](const std::string& n) { return GetPattern(n); })) {
                 patterns.push_back(pattern);
             }
         }
@@ -571,9 +584,8 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
         }
         // Equal distances keep the authored order, so a layout always plans alike.
         std::stable_sort(segment->sortedPoolObjects.begin(), segment->sortedPoolObjects.end(),
-                         [](const PoolObject& a, const PoolObject& b) {
-                             return a.distanceFromEntrance < b.distanceFromEntrance;
-                         });
+                         &Segment::SortEnlistedObjects);
+        segment->slotOrder = SlotOrder(*segment);
     }
 
     if (const Json* patternable = reader.Member(json, "", "patternable", false);
@@ -599,7 +611,7 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
                 reader.Field(item, at, "source", slot.source);
                 reader.Field(item, at, "isStatic", slot.isStatic, false);
                 if (const Json* pattern = reader.Member(item, at, "pattern", false)) {
-                    slot.pattern = Resolve<PatternTemplateData>(
+                    slot.pattern = Resolve<Pattern>(
                         reader, *pattern, Platform::ContentReader::Join(at, "pattern"),
                         Need::Required, TrackContent::kPatternsFolder, "a pattern",
                         [this](const std::string& n) { return GetPattern(n); });
@@ -611,18 +623,17 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
     return segment;
 }
 
-std::shared_ptr<PatternTemplateData> TrackContentLoader::ReadPattern(
-    const std::string& name, const Json& json, Platform::ContentReader& reader) {
+std::shared_ptr<Pattern> TrackContentLoader::ReadPattern(const std::string& name, const Json& json,
+                                                         Platform::ContentReader& reader) {
     if (!reader.IsObject(json, ""))
         return nullptr;
     reader.OnlyKnown(json, "",
                      {"environment", "enter", "exit", "isStatic", "isSwappable", "objects"});
-    auto pattern = std::make_shared<PatternTemplateData>();
+    auto pattern = std::make_shared<Pattern>();
     pattern->name = name;
     reader.Field(json, "", "environment", pattern->environment, false);
     reader.Field(json, "", "enter", pattern->enter);
     reader.Field(json, "", "exit", pattern->exit);
-    pattern->length = pattern->exit.z - pattern->enter.z;
     reader.Field(json, "", "isStatic", pattern->isStatic, false);
     reader.Field(json, "", "isSwappable", pattern->isSwappable, false);
     if (const Json* objects = reader.Member(json, "", "objects", false);
@@ -635,25 +646,24 @@ std::shared_ptr<PatternTemplateData> TrackContentLoader::ReadPattern(
             reader.OnlyKnown(item, at,
                              {"objectType", "objectName", "position", "rotation", "scale",
                               "isDeactive", "dynamicData"});
-            PatternObject object;
+            PatternChild child;
             Platform::Vector3 euler;
-            reader.Field(item, at, "objectType", object.objectType);
-            reader.Field(item, at, "objectName", object.objectName);
-            reader.Field(item, at, "position", object.localPosition);
+            reader.Field(item, at, "objectType", child.objectType);
+            reader.Field(item, at, "objectName", child.objectName);
+            reader.Field(item, at, "position", child.localPosition);
             reader.Field(item, at, "rotation", euler, false);
-            object.quaternion = Platform::Quaternion::Euler(euler);
-            reader.Field(item, at, "scale", object.scale, false);
-            reader.Field(item, at, "isDeactive", object.isDeactive, false);
-            ReadObjectDynamicData(item, at, object.objectType, reader, object.dynamicData);
-            // The layout's objects sit directly under its root, which stands at the origin.
-            object.positionWRTEntry = object.localPosition - pattern->enter;
-            object.distanceFromEntrance = object.positionWRTEntry.sqrMagnitude();
-            pattern->originalPattern.push_back(object);
+            child.localRotation = Platform::Quaternion::Euler(euler);
+            reader.Field(item, at, "scale", child.localScale, false);
+            reader.Field(item, at, "isDeactive", child.isDeactive, false);
+            ReadObjectDynamicData(item, at, child.objectType, reader, child.dynamicData);
+            pattern->poolables.push_back(child);
         }
-        std::stable_sort(pattern->originalPattern.begin(), pattern->originalPattern.end(),
-                         [](const PatternObject& a, const PatternObject& b) {
-                             return a.distanceFromEntrance < b.distanceFromEntrance;
-                         });
+    }
+    // The layout is authored, its records are baked.
+    pattern->Bake();
+    for (PatternObject& generated : pattern->generatedPattern) {
+        generated.isDeactive =
+            pattern->poolables[static_cast<std::size_t>(generated.poolable)].isDeactive;
     }
     return pattern;
 }

@@ -163,10 +163,11 @@ TEST_F(ContentLoader, PatternOffsetsAreRelativeToItsEnter) {
     EXPECT_TRUE(pattern->isSwappable);
     ASSERT_EQ(pattern->originalPattern.size(), 8u);
     const PatternObject& first = pattern->originalPattern.front();
-    EXPECT_EQ(first.localPosition, Vector3(-2.5f, 0.5f, 2));
+    EXPECT_EQ(pattern->poolables[static_cast<std::size_t>(first.poolable)].localPosition,
+              Vector3(-2.5f, 0.5f, 2));
     EXPECT_EQ(first.positionWRTEntry, Vector3(-2.5f, 0.5f, 2));
     EXPECT_FLOAT_EQ(first.distanceFromEntrance, 2.5f * 2.5f + 0.25f + 4);
-    EXPECT_EQ(pattern->originalPattern.back().localPosition, Vector3(0, 0.5f, 16));
+    EXPECT_EQ(pattern->originalPattern.back().positionWRTEntry, Vector3(0, 0.5f, 16));
 }
 
 TEST_F(ContentLoader, MissingFolderAndFilesAreProblemsNotFailures) {
