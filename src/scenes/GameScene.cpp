@@ -8,9 +8,13 @@
 #include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
+#include "scenes/ModelParts.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/TrackAssets.h"
 #include "services/AnalyticsManager.h"
 #include "services/RaterController.h"
+#include "track/PatternManager.h"
+#include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/screens/LevelStatusUIController.h"
@@ -78,6 +82,25 @@ void BuildInterface(Platform::World& world, GameScene& scene) {
     scene.playButton = ui->playButton;
 }
 
+// The object pool and the pattern converters, set up from the track's content
+// before they wake. The pool fills when the track first asks for it.
+void BuildTrackManagers(Platform::World& world) {
+    const TrackAssets& track = TrackAssets::Game();
+
+    GameObject* pool = world.CreateGameObject("Pool Manager");
+    pool->SetActive(false);
+    auto* poolManager = pool->AddComponent<PoolManager>();
+    poolManager->poolDictionary = track.content.poolDictionary;
+    poolManager->templates = &track.templates;
+    poolManager->_material = ModelParts::ObstacleMaterial();
+    pool->SetActive(true);
+
+    GameObject* patterns = world.CreateGameObject("Pattern Manager");
+    patterns->SetActive(false);
+    patterns->AddComponent<PatternManager>()->collection = track.content.patternCollection;
+    patterns->SetActive(true);
+}
+
 }  // namespace
 
 GameScene BuildGameScene() {
@@ -94,6 +117,7 @@ GameScene BuildGameScene() {
 
     world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
     world.CreateGameObject("Spawn Manager")->AddComponent<SpawnManager_V2>();
+    BuildTrackManagers(world);
     scene.player = world.Instantiate(PlayerTemplate());
     world.CreateGameObject("Main Camera")->AddComponent<CameraController>();
     world.CreateGameObject("Game Data Manager")->AddComponent<GameDataManager>();

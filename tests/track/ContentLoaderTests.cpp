@@ -145,7 +145,8 @@ TEST_F(ContentLoader, MovingObstacleKeepsItsSetUpAndRotation) {
     }
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->objectName, ObjectName::DynamicPoliceCar);
-    EXPECT_EQ(car->rotation, Platform::Quaternion::Euler(0, 180, 0));
+    // It comes towards the runner along its own -z, so it stands unturned.
+    EXPECT_EQ(car->rotation, Platform::Quaternion::identity);
     EXPECT_EQ(car->dynamicData.moveDirection, MoveDirection::Backward);
     EXPECT_EQ(car->dynamicData.moveSpeedPercentage, 0.5f);
     EXPECT_EQ(car->dynamicData.triggerPosition, Vector3(0, 0, -35));
