@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/assets/ContentReader.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Format.h"
 
 namespace Vellicor {
@@ -43,12 +45,15 @@ void Add(std::vector<Platform::ContentProblem>& out, std::string file, std::stri
 }  // namespace
 
 std::vector<Platform::ContentProblem> ContentValidator::Validate(
-    const TrackContent& content) const {
+    const TrackContent& content, const Platform::TemplateRegistry* templates) const {
     std::vector<Platform::ContentProblem> out = content.problems;
     CheckChunkSets(content, out);
     CheckChunkSegments(content, out);
     CheckSegments(content, out);
     CheckPoolPairs(content, out);
+    CheckMovingObstacles(content, out);
+    if (templates != nullptr)
+        CheckTemplates(content, *templates, out);
     CheckLTEP(content, out);
     CheckLevelInterestSequence(content, out);
     return out;
@@ -215,6 +220,46 @@ void ContentValidator::CheckPoolPairs(const TrackContent& content,
                     "template " + segment->name + " carries the pair " +
                         Pair(segment->objectType, segment->objectName));
             }
+        }
+    }
+}
+
+void ContentValidator::CheckMovingObstacles(const TrackContent& content,
+                                            std::vector<Platform::ContentProblem>& out) const {
+    // Without a direction a moving obstacle never moves.
+    const auto check = [&](const std::string& file, const auto& objects) {
+        for (const auto& object : objects) {
+            const MoveDirection direction = object.dynamicData.moveDirection;
+            if (object.objectType == ObjectType::DynamicObstacle &&
+                (direction == MoveDirection::Unset || Platform::NameOf(direction).empty())) {
+                Add(out, file, "objects",
+                    "the moving obstacle " + Platform::ToText(object.objectName) +
+                        " needs a dynamicData with its moveDirection");
+            }
+        }
+    };
+    for (const auto& [name, segment] : content.segmentTemplates.all())
+        check(TrackContent::FileOf(TrackContent::kSegmentsFolder, name),
+              segment->sortedPoolObjects);
+    for (const auto& [name, pattern] : content.patterns)
+        check(TrackContent::FileOf(TrackContent::kPatternsFolder, name), pattern->poolables);
+}
+
+void ContentValidator::CheckTemplates(const TrackContent& content,
+                                      const Platform::TemplateRegistry& templates,
+                                      std::vector<Platform::ContentProblem>& out) const {
+    if (!content.poolDictionary)
+        return;
+    const std::string file = TrackContent::FileOf(TrackContent::kPoolDictionaryPath);
+    for (const auto& type : content.poolDictionary->objectDictionary) {
+        for (const auto& entry : type.names) {
+            const std::string& name = entry.objectAndQuantity.gameObject;
+            if (templates.Contains(name))
+                continue;
+            Add(out, file,
+                "objectDictionary." + Platform::ToText(type.objectType) + "." +
+                    Platform::ToText(entry.objectName) + ".gameObject",
+                "no template is named " + Platform::ContentReader::Quote(name));
         }
     }
 }

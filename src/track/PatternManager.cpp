@@ -1,5 +1,7 @@
 #include "track/PatternManager.h"
 
+#include <algorithm>
+
 #include "runner/PlayerStatsManager.h"
 #include "track/Pattern.h"
 #include "track/PatternMap.h"
@@ -31,6 +33,19 @@ void PatternManager::Awake() {
 void PatternManager::OnDestroy() {
     if (instance == this)
         instance = nullptr;
+}
+
+std::vector<int> PatternManager::SlotOrder(const std::vector<PoolObject>& sortedPoolObjects) {
+    std::vector<int> order(sortedPoolObjects.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    const auto offset = [&](int i) {
+        const PoolObject& record = sortedPoolObjects[static_cast<std::size_t>(i)];
+        return record.position.z + record.parentPosition.z;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return offset(a) < offset(b); });
+    return order;
 }
 
 void PatternManager::ConvertSegmentToPatternMap(const SegmentTemplateData& segment,

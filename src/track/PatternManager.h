@@ -14,6 +14,7 @@ class PatternMap;
 class Pattern;
 struct PatternChild;
 struct PatternObject;
+struct PoolObject;
 struct SegmentTemplateData;
 
 /*
@@ -45,6 +46,10 @@ class PatternManager : public Platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
+    // The order in which ConvertSegmentToPatternMap walks a baked list: its
+    // indices by forward offset (the parent's position included), equal
+    // offsets in the list's order. Made once, when the segment is baked.
+    static std::vector<int> SlotOrder(const std::vector<PoolObject>& sortedPoolObjects);
     // The baked objects whose offset from "Enter" lies in (from, to]; moving
     // obstacles are never mapped here.
     void ConvertSegmentToPatternMap(const SegmentTemplateData& segment, PatternMap& patternMap,

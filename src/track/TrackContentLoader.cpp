@@ -7,6 +7,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"
+#include "track/PatternManager.h"
 #include "track/Segment.h"
 
 namespace Vellicor {
@@ -17,21 +18,6 @@ namespace fs = std::filesystem;
 
 std::string PathOf(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name);
-}
-
-// The baked list's indices by forward offset from "Enter", equal offsets in
-// the list's own order.
-std::vector<int> SlotOrder(const SegmentTemplateData& segment) {
-    std::vector<int> order(segment.sortedPoolObjects.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    const auto offset = [&](int i) {
-        const PoolObject& record = segment.sortedPoolObjects[static_cast<std::size_t>(i)];
-        return record.position.z + record.parentPosition.z;
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return offset(a) < offset(b); });
-    return order;
 }
 
 }  // namespace
@@ -585,7 +571,7 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
         // Equal distances keep the authored order, so a layout always plans alike.
         std::stable_sort(segment->sortedPoolObjects.begin(), segment->sortedPoolObjects.end(),
                          &Segment::SortEnlistedObjects);
-        segment->slotOrder = SlotOrder(*segment);
+        segment->slotOrder = PatternManager::SlotOrder(segment->sortedPoolObjects);
     }
 
     if (const Json* patternable = reader.Member(json, "", "patternable", false);
