@@ -37,6 +37,8 @@ class Poolable;
  * "Enter" by straight-line distance first, checking every baked pair against
  * the pool dictionary. The content loader bakes the authored layout of every
  * segment the same way when the content is read.
+ *
+ * The members are defined in BasicSegment.cpp, for the two record types.
  */
 template <class Record>
 class BasicSegment : public Platform::Component, public IPoolable, public PoolResponder {

@@ -8,6 +8,4 @@ namespace Vellicor {
 // The segment component the pool, the spawner and the level planner know.
 class Segment final : public BasicSegment<PoolObject> {};
 
-extern template class BasicSegment<PoolObject>;
-
 }  // namespace Vellicor

@@ -3,10 +3,6 @@
 #include "track/BasicSegment.h"
 #include "track/New/PoolObject.h"
 
-namespace Vellicor {
-extern template class BasicSegment<New::PoolObject>;
-}
-
 namespace Vellicor::New {
 
 // A second segment component that no template uses: the same fields and
