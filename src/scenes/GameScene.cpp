@@ -20,10 +20,14 @@
 #include "runner/InputManager.h"
 #include "runner/PlayerMovementController.h"
 #include "scenes/BossTemplate.h"
+#include "scenes/ModelParts.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/TrackAssets.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/RaterController.h"
+#include "track/PatternManager.h"
+#include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/screens/LevelStatusUIController.h"
@@ -167,6 +171,25 @@ void GiveGlassDoor(GameObject* character, Platform::Animator* door) {
         helper->glassdoorAnimator = door;
 }
 
+// The object pool and the pattern converters, set up from the track's content
+// before they wake. The pool fills when the track first asks for it.
+void BuildTrackManagers(Platform::World& world) {
+    const TrackAssets& track = TrackAssets::Game();
+
+    GameObject* pool = world.CreateGameObject("Pool Manager");
+    pool->SetActive(false);
+    auto* poolManager = pool->AddComponent<PoolManager>();
+    poolManager->poolDictionary = track.content.poolDictionary;
+    poolManager->templates = &track.templates;
+    poolManager->_material = ModelParts::ObstacleMaterial();
+    pool->SetActive(true);
+
+    GameObject* patterns = world.CreateGameObject("Pattern Manager");
+    patterns->SetActive(false);
+    patterns->AddComponent<PatternManager>()->collection = track.content.patternCollection;
+    patterns->SetActive(true);
+}
+
 }  // namespace
 
 GameScene BuildGameScene() {
@@ -183,6 +206,7 @@ GameScene BuildGameScene() {
 
     world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
     world.CreateGameObject("Spawn Manager")->AddComponent<SpawnManager_V2>();
+    BuildTrackManagers(world);
     scene.player = world.Instantiate(PlayerTemplate());
     scene.boss = world.Instantiate(BossTemplate());
     Platform::Animator* door = BuildGlassDoor(world);

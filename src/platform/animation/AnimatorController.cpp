@@ -508,17 +508,18 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
         Log::Error("Animator graph \"", name, "\": expected a plain file name");
         return nullptr;
     }
-    std::filesystem::path file;
-    const std::optional<Json> json =
-        Resources::ReadDocument(std::string(kFolder) + "/" + std::string(name), file);
+    const std::string path = std::string(kFolder) + "/" + std::string(name);
+    std::vector<ContentProblem> unreadable;
+    const std::optional<Json> json = Resources::ReadDocument(path, unreadable);
     if (!json)
         return nullptr;
+    const std::string file = Resources::FileOf(path);
     std::vector<std::string> problems;
     std::shared_ptr<const AnimatorController> graph = FromJson(*json, std::string(name), problems);
     for (std::size_t i = 0; i < problems.size() && i < kMaxReported; ++i)
-        Log::Error("Asset ", file.string(), ": field ", problems[i]);
+        Log::Error("Asset ", file, ": field ", problems[i]);
     if (problems.size() > kMaxReported)
-        Log::Error("Asset ", file.string(), ": ", problems.size() - kMaxReported, " more problems");
+        Log::Error("Asset ", file, ": ", problems.size() - kMaxReported, " more problems");
     if (graph != nullptr)
         Cache().emplace(key, graph);
     return graph;
