@@ -24,8 +24,7 @@ float Canvas::scaleFactor() const {
     return ScaleFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 }
 
-void Canvas::RootFrame(float screenWidth, float screenHeight, UIRect& rect,
-                       UIAffine& world) const {
+void Canvas::RootFrame(float screenWidth, float screenHeight, Rect& rect, UIAffine& world) const {
     const float scale = ScaleFor(screenWidth, screenHeight);
     const Vector2 size(screenWidth / scale, screenHeight / scale);
     rect = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};

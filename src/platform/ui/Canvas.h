@@ -32,7 +32,7 @@ class Canvas final : public UIBehaviour {
     friend class RectTransform;
     friend class UIModule;
     // A root canvas's rectangle and its map to the window.
-    void RootFrame(float screenWidth, float screenHeight, UIRect& rect, UIAffine& world) const;
+    void RootFrame(float screenWidth, float screenHeight, Rect& rect, UIAffine& world) const;
     float ScaleFor(float screenWidth, float screenHeight) const;
 };
 

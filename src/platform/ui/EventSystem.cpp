@@ -217,8 +217,8 @@ void EventSystem::PointerUp(Pointer& p, Vector2 at) {
             Drag(p, at - p.lastPosition);
         Selectable* pressed = p.pressed;
         EventTrigger* trigger = p.pressedTrigger;
-        const bool click = !p.dragging && pressed != nullptr &&
-                           PressHandlersOf(hit).control == pressed;
+        const bool click =
+            !p.dragging && pressed != nullptr && PressHandlersOf(hit).control == pressed;
         if (pressed != nullptr)
             pressed->pressed_ = false;
         p.down = false;

@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-void GridLayoutGroup::Arrange(const UIRect& group, std::span<RectTransform* const> children) {
+void GridLayoutGroup::Arrange(const Rect& group, std::span<RectTransform* const> children) {
     if (children.empty())
         return;
     const int n = static_cast<int>(children.size());
@@ -17,9 +17,8 @@ void GridLayoutGroup::Arrange(const UIRect& group, std::span<RectTransform* cons
     int columns = 1;
     switch (constraint) {
         case Constraint::Flexible:
-            columns = std::max(
-                1, static_cast<int>(std::floor((roomX + spacing.x) / (cellSize.x + spacing.x) +
-                                               1e-3f)));
+            columns = std::max(1, static_cast<int>(std::floor(
+                                      (roomX + spacing.x) / (cellSize.x + spacing.x) + 1e-3f)));
             break;
         case Constraint::FixedColumnCount:
             columns = count;
@@ -30,8 +29,8 @@ void GridLayoutGroup::Arrange(const UIRect& group, std::span<RectTransform* cons
     }
     const int usedColumns = std::min(columns, n);
     const int rows = (n + columns - 1) / columns;
-    const float blockX =
-        static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x;
+    const float blockX = static_cast<float>(usedColumns) * cellSize.x +
+                         static_cast<float>(usedColumns - 1) * spacing.x;
     const float blockY =
         static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
     const float startX = padding.left + (roomX - blockX) * HorizontalFraction(childAlignment);

@@ -16,7 +16,7 @@ class GridLayoutGroup final : public LayoutGroup {
     int constraintCount = 2;
 
   private:
-    void Arrange(const UIRect& group, std::span<RectTransform* const> children) override;
+    void Arrange(const Rect& group, std::span<RectTransform* const> children) override;
 };
 
 }  // namespace Platform

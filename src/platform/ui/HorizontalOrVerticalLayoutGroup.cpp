@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-void HorizontalOrVerticalLayoutGroup::Arrange(const UIRect& group,
+void HorizontalOrVerticalLayoutGroup::Arrange(const Rect& group,
                                               std::span<RectTransform* const> children) {
     if (children.empty())
         return;

@@ -17,7 +17,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     explicit HorizontalOrVerticalLayoutGroup(int axis) : axis_(axis) {}
 
   private:
-    void Arrange(const UIRect& group, std::span<RectTransform* const> children) override;
+    void Arrange(const Rect& group, std::span<RectTransform* const> children) override;
     int axis_;
 };
 

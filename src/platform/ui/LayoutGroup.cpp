@@ -16,7 +16,7 @@ void LayoutGroup::Place(RectTransform& child, int axis, float inset, float size)
         axis == 0 ? inset + size * child.pivot.x : -inset - size * (1.0f - child.pivot.y);
 }
 
-Vector2 LayoutGroup::SizeOf(const RectTransform& child, const UIRect& group) {
+Vector2 LayoutGroup::SizeOf(const RectTransform& child, const Rect& group) {
     return {group.width * (child.anchorMax.x - child.anchorMin.x) + child.sizeDelta.x,
             group.height * (child.anchorMax.y - child.anchorMin.y) + child.sizeDelta.y};
 }

@@ -33,11 +33,11 @@ class LayoutGroup : public UIBehaviour {
     // left (axis 0) or top (axis 1) edge, with a size.
     static void Place(RectTransform& child, int axis, float inset, float size);
     // A child's current size inside the group's rectangle.
-    static Vector2 SizeOf(const RectTransform& child, const UIRect& group);
+    static Vector2 SizeOf(const RectTransform& child, const Rect& group);
 
   private:
     friend class UIModule;
-    virtual void Arrange(const UIRect& group, std::span<RectTransform* const> children) = 0;
+    virtual void Arrange(const Rect& group, std::span<RectTransform* const> children) = 0;
 };
 
 }  // namespace Platform

@@ -35,7 +35,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     float parentSize = 0.0f;
     if (const RectTransform* parent = parentRect()) {
-        const UIRect r = parent->rect();
+        const Rect r = parent->rect();
         parentSize = i == 0 ? r.width : r.height;
     } else {
         parentSize = static_cast<float>(i == 0 ? Screen::width() : Screen::height());
@@ -48,7 +48,7 @@ RectTransform* RectTransform::parentRect() const {
     return parent != nullptr ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
-void RectTransform::ComputeFrame(const UIRect& parent, UIRect& rect, UIAffine& toParent) const {
+void RectTransform::ComputeFrame(const Rect& parent, Rect& rect, UIAffine& toParent) const {
     const Vector2 lo(parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height);
     const Vector2 hi(parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height);
     const Vector2 size = hi - lo + sizeDelta;
@@ -58,15 +58,15 @@ void RectTransform::ComputeFrame(const UIRect& parent, UIRect& rect, UIAffine& t
     toParent = UIAffine::TRS(at, localRotationZ, {localScale.x, localScale.y});
 }
 
-void RectTransform::Resolve(UIRect& rect, UIAffine& world) const {
+void RectTransform::Resolve(Rect& rect, UIAffine& world) const {
     const auto* canvas = gameObject()->GetComponent<Canvas>();
     if (canvas != nullptr && canvas->isRootCanvas()) {
-        canvas->RootFrame(static_cast<float>(Screen::width()),
-                          static_cast<float>(Screen::height()), rect, world);
+        canvas->RootFrame(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
+                          rect, world);
         return;
     }
-    UIRect parent(0.0f, 0.0f, static_cast<float>(Screen::width()),
-                  static_cast<float>(Screen::height()));
+    Rect parent(0.0f, 0.0f, static_cast<float>(Screen::width()),
+                static_cast<float>(Screen::height()));
     UIAffine parentWorld;
     if (const RectTransform* p = parentRect())
         p->Resolve(parent, parentWorld);
@@ -75,15 +75,15 @@ void RectTransform::Resolve(UIRect& rect, UIAffine& world) const {
     world = parentWorld * local;
 }
 
-UIRect RectTransform::rect() const {
-    UIRect r;
+Rect RectTransform::rect() const {
+    Rect r;
     UIAffine w;
     Resolve(r, w);
     return r;
 }
 
 UIAffine RectTransform::localToWorld() const {
-    UIRect r;
+    Rect r;
     UIAffine w;
     Resolve(r, w);
     return w;

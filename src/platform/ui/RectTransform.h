@@ -48,9 +48,7 @@ class RectTransform final : public UIBehaviour {
     // The lower left and upper right corners relative to the anchors. Setting
     // one moves that corner and keeps the other.
     Vector2 offsetMin() const { return anchoredPosition - Scale(sizeDelta, pivot); }
-    Vector2 offsetMax() const {
-        return anchoredPosition + Scale(sizeDelta, Vector2::one - pivot);
-    }
+    Vector2 offsetMax() const { return anchoredPosition + Scale(sizeDelta, Vector2::one - pivot); }
     void SetOffsetMin(Vector2 value);
     void SetOffsetMax(Vector2 value);
     void SetAnchors(Vector2 min, Vector2 max) {
@@ -63,7 +61,7 @@ class RectTransform final : public UIBehaviour {
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
     // The rectangle in its own space, relative to the pivot.
-    UIRect rect() const;
+    Rect rect() const;
     // From this rectangle's own space to window pixels.
     UIAffine localToWorld() const;
     Vector2 worldPosition() const { return localToWorld().Apply(Vector2::zero); }
@@ -73,7 +71,7 @@ class RectTransform final : public UIBehaviour {
     Vector2 LocalToWorldVector(Vector2 local) const { return localToWorld().ApplyVector(local); }
     Vector2 WorldToLocalVector(Vector2 world) const;
     // The window-pixel bounds of the rectangle.
-    UIRect worldRect() const { return localToWorld().Bounds(rect()); }
+    Rect worldRect() const { return localToWorld().Bounds(rect()); }
 
     // The rectangle of the parent object, when it has one.
     RectTransform* parentRect() const;
@@ -91,15 +89,15 @@ class RectTransform final : public UIBehaviour {
     };
 
     // Size and placement inside a parent whose own rectangle is `parent`.
-    void ComputeFrame(const UIRect& parent, UIRect& rect, UIAffine& toParent) const;
-    void Resolve(UIRect& rect, UIAffine& world) const;
+    void ComputeFrame(const Rect& parent, Rect& rect, UIAffine& toParent) const;
+    void Resolve(Rect& rect, UIAffine& world) const;
     // Brings the component and children caches up to date (see UIBehaviour).
     void RefreshCache();
 
     // --- Written by the layout, read by drawing and hit testing -------------
-    UIRect layoutRect_;
+    Rect layoutRect_;
     UIAffine layoutWorld_;
-    UIRect clip_;
+    Rect clip_;
     bool clipped_ = false;
     std::uint64_t layoutStamp_ = 0;
 

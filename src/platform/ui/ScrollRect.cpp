@@ -22,9 +22,9 @@ bool ScrollRect::Measure(int axis, Span& out) const {
     const RectTransform* v = view();
     if (content == nullptr || v == nullptr)
         return false;
-    const UIRect viewRect = v->rect();
+    const Rect viewRect = v->rect();
     // The content's corners in the viewport's own space.
-    const UIRect c = content->rect();
+    const Rect c = content->rect();
     const Vector2 a = v->WorldToLocalPoint(content->LocalToWorldPoint(c.min()));
     const Vector2 b = v->WorldToLocalPoint(content->LocalToWorldPoint(c.max()));
     out.contentMin = std::min(a[axis], b[axis]);

@@ -51,8 +51,8 @@ Selectable* Scrollbar::OnMove(MoveDirection direction) {
     if (!IsInteractable())
         return Selectable::OnMove(direction);
     const bool up = direction == MoveDirection::Up || direction == MoveDirection::Right;
-    const bool alongAxis = vertical() == (direction == MoveDirection::Up ||
-                                          direction == MoveDirection::Down);
+    const bool alongAxis =
+        vertical() == (direction == MoveDirection::Up || direction == MoveDirection::Down);
     if (!alongAxis)
         return Selectable::OnMove(direction);
     const float sign = (up ? 1.0f : -1.0f) * (reversed() ? -1.0f : 1.0f);

@@ -120,7 +120,7 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
     const float longest = std::max(std::fabs(localDir.x), std::fabs(localDir.y));
     if (longest > 0.0f)
         localDir /= longest;
-    const UIRect& r = own->layoutRect_;
+    const Rect& r = own->layoutRect_;
     const Vector2 edge =
         own->layoutWorld_.Apply(r.center() + RectTransform::Scale(r.size(), localDir * 0.5f));
 

@@ -18,10 +18,10 @@ void ShineEffect::Emit(const UIEmitContext& image) const {
     const float t = std::fmod(std::max(0.0f, Time::time() - startTime_), cycle);
     if (t >= sweepSeconds)
         return;
-    const UIRect& r = image.localRect;
+    const Rect& r = image.localRect;
     const float band = r.width * bandWidth;
     const float left = r.x - band + (r.width + band) * (t / sweepSeconds);
-    const UIRect lit = UIRect(left, r.y, band, r.height).Intersect(r);
+    const Rect lit = Intersection(Rect(left, r.y, band, r.height), r);
     if (lit.width <= 0.0f)
         return;
     UIEmitContext bandContext = image;

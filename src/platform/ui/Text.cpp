@@ -19,7 +19,8 @@ void Text::Emit(const UIEmitContext& context) const {
     std::size_t count = context.lines.size();
     if (verticalOverflow == VerticalWrapMode::Truncate) {
         std::size_t fits = 0;
-        while (fits < count && static_cast<float>(fits) * step + lineHeight <= box.rect.height + 1e-3f)
+        while (fits < count &&
+               static_cast<float>(fits) * step + lineHeight <= box.rect.height + 1e-3f)
             ++fits;
         count = fits;
     }

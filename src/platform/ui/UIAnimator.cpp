@@ -17,10 +17,11 @@ int UIAnimator::AddState(std::string name, float length, bool loop) {
 
 void UIAnimator::AddTrack(int state, RectTransform* target, UIAnimatedProperty property,
                           std::vector<UIKeyframe> keys) {
-    const bool onRect = property != UIAnimatedProperty::Alpha &&
-                        property != UIAnimatedProperty::FillAmount;
+    const bool onRect =
+        property != UIAnimatedProperty::Alpha && property != UIAnimatedProperty::FillAmount;
     if (state < 0 || state >= static_cast<int>(states_.size()) || target == nullptr || !onRect) {
-        Log::Error("UIAnimator: a rectangle track needs a state, a target and a rectangle property");
+        Log::Error(
+            "UIAnimator: a rectangle track needs a state, a target and a rectangle property");
         return;
     }
     Track track;
@@ -33,9 +34,9 @@ void UIAnimator::AddTrack(int state, RectTransform* target, UIAnimatedProperty p
 
 void UIAnimator::AddTrack(int state, Graphic* target, UIAnimatedProperty property,
                           std::vector<UIKeyframe> keys) {
-    const bool fits = property == UIAnimatedProperty::Alpha ||
-                      (property == UIAnimatedProperty::FillAmount &&
-                       dynamic_cast<Image*>(target) != nullptr);
+    const bool fits =
+        property == UIAnimatedProperty::Alpha ||
+        (property == UIAnimatedProperty::FillAmount && dynamic_cast<Image*>(target) != nullptr);
     if (state < 0 || state >= static_cast<int>(states_.size()) || target == nullptr || !fits) {
         Log::Error("UIAnimator: a graphic track needs a state, a target and alpha or fill amount");
         return;
@@ -128,8 +129,9 @@ void UIAnimator::Advance(float dt) {
     if (current_ < 0)
         return;
     for (const Transition& t : transitions_) {
-        if (t.from == current_ && parameters_[static_cast<std::size_t>(t.parameter)].value == t.value &&
-            t.to >= 0 && t.to < static_cast<int>(states_.size())) {
+        if (t.from == current_ &&
+            parameters_[static_cast<std::size_t>(t.parameter)].value == t.value && t.to >= 0 &&
+            t.to < static_cast<int>(states_.size())) {
             Enter(t.to);
             return;
         }

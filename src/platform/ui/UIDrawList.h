@@ -25,18 +25,18 @@ enum class UIDrawKind : std::uint8_t {
  */
 struct UIDrawItem {
     UIDrawKind kind = UIDrawKind::RoundedRect;
-    UIRect rect;                // before rotation
-    float rotation = 0.0f;      // degrees counter-clockwise about `rotationCenter`
+    Rect rect;              // before rotation
+    float rotation = 0.0f;  // degrees counter-clockwise about `rotationCenter`
     Vector2 rotationCenter;
     Color color = Color::white;
-    bool clipped = false;       // draw only inside `clip`
-    UIRect clip;
+    bool clipped = false;  // draw only inside `clip`
+    Rect clip;
     std::string_view name;      // sprite or texture
     float cornerRadius = 0.0f;  // pixels
     float fillAmount = 1.0f;    // the part drawn, from the left edge
     std::string_view text;      // a text line, UTF-8
     std::string_view font;
-    float fontSize = 0.0f;      // pixels
+    float fontSize = 0.0f;  // pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = false;
 };
@@ -56,11 +56,11 @@ struct UIEmitContext {
     std::vector<UIDrawItem>& items;
     std::vector<TextLine>& lines;
     const TextMetrics& metrics;
-    UIRect localRect;  // the graphic's rectangle in its own space
-    UIAffine world;    // own space to window pixels
+    Rect localRect;  // the graphic's rectangle in its own space
+    UIAffine world;  // own space to window pixels
     Color tint = Color::white;
     bool clipped = false;
-    UIRect clip;
+    Rect clip;
 
     // The item's rectangle in window pixels before rotation, with the rotation.
     UIDrawItem Frame(UIDrawKind kind) const;

@@ -1,26 +1,15 @@
 #include "platform/ui/UIGeometry.h"
 
 #include <algorithm>
-#include <ostream>
 
 namespace Platform {
 
-UIRect UIRect::Intersect(const UIRect& o) const {
-    const float x0 = std::max(xMin(), o.xMin());
-    const float y0 = std::max(yMin(), o.yMin());
-    const float x1 = std::min(xMax(), o.xMax());
-    const float y1 = std::min(yMax(), o.yMax());
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin());
+    const float y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax());
+    const float y1 = std::min(a.yMax(), b.yMax());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-bool operator==(const UIRect& a, const UIRect& b) {
-    constexpr float kTolerance = 1e-3f;
-    return std::fabs(a.x - b.x) < kTolerance && std::fabs(a.y - b.y) < kTolerance &&
-           std::fabs(a.width - b.width) < kTolerance && std::fabs(a.height - b.height) < kTolerance;
-}
-
-std::ostream& operator<<(std::ostream& out, const UIRect& r) {
-    return out << "(x " << r.x << ", y " << r.y << ", w " << r.width << ", h " << r.height << ")";
 }
 
 UIAffine UIAffine::TRS(Vector2 t, float degrees, Vector2 s) {
@@ -73,7 +62,7 @@ float UIAffine::rotationDegrees() const {
     return std::atan2(b, a) * Mathf::Rad2Deg;
 }
 
-UIRect UIAffine::Bounds(const UIRect& r) const {
+Rect UIAffine::Bounds(const Rect& r) const {
     const Vector2 p[4] = {Apply(r.min()), Apply({r.xMax(), r.yMin()}), Apply(r.max()),
                           Apply({r.xMin(), r.yMax()})};
     float x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
@@ -83,7 +72,7 @@ UIRect UIAffine::Bounds(const UIRect& r) const {
         x1 = std::max(x1, q.x);
         y1 = std::max(y1, q.y);
     }
-    return UIRect::MinMax(x0, y0, x1, y1);
+    return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
 }  // namespace Platform

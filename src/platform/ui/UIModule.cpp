@@ -74,10 +74,10 @@ void UIModule::Layout() {
 
 void UIModule::LayoutChildren(RectTransform& parent) {
     bool clipped = parent.clipped_;
-    UIRect clip = parent.clip_;
+    Rect clip = parent.clip_;
     if (parent.mask_ != nullptr && parent.mask_->isActiveAndEnabled()) {
-        const UIRect own = parent.layoutWorld_.Bounds(parent.layoutRect_);
-        clip = clipped ? own.Intersect(clip) : own;
+        const Rect own = parent.layoutWorld_.Bounds(parent.layoutRect_);
+        clip = clipped ? Intersection(own, clip) : own;
         clipped = true;
     }
     if (parent.layoutGroup_ != nullptr && parent.layoutGroup_->isActiveAndEnabled()) {
@@ -117,15 +117,15 @@ void UIModule::Emit(RectTransform& node, const RectTransform& layerRoot) {
     if (Graphic* g = node.graphic_; g != nullptr && g->isActiveAndEnabled()) {
         const bool hidden = node.mask_ != nullptr && node.mask_->isActiveAndEnabled() &&
                             !node.mask_->showMaskGraphic;
-        const UIEmitContext context{items_,
-                                    lines_,
-                                    *metrics_,
-                                    node.layoutRect_,
-                                    node.layoutWorld_,
-                                    g->tintSource_ != nullptr ? g->tintSource_->StateTint()
-                                                              : Color::white,
-                                    node.clipped_,
-                                    node.clip_};
+        const UIEmitContext context{
+            items_,
+            lines_,
+            *metrics_,
+            node.layoutRect_,
+            node.layoutWorld_,
+            g->tintSource_ != nullptr ? g->tintSource_->StateTint() : Color::white,
+            node.clipped_,
+            node.clip_};
         if (!hidden)
             g->Emit(context);
         if (node.shine_ != nullptr && node.shine_->isActiveAndEnabled())

@@ -36,7 +36,7 @@ class UIModule final : public WorldModule {
     static UIModule& For(World& world);
 
     void AnimationUpdate() override;
-    void Render() override { Layout(); }
+    void PreRender() override { Layout(); }
 
     void Layout();
     // The items of the last layout, in drawing order.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/math/Vector2.h"
+
+namespace Platform {
+class GameObject;
+class World;
+}  // namespace Platform
+
+namespace Vellicor {
+class InGameHeaderUIController;
+class UIManager;
+}  // namespace Vellicor
+
+namespace Vellicor::Scenes {
+
+// The size the panels are laid out for: a phone held upright. Other windows
+// scale it by the mean of their width and height ratios (a TV by its height).
+inline constexpr Platform::Vector2 kReferenceResolution{1080.0f, 1920.0f};
+
+// The event system, the two overlay canvases with the panels that the run flow
+// uses (a placeholder look the screens will complete), and the toast canvas.
+UIManager* BuildInterface(Platform::World& world);
+
+// The in-run header, under `canvas`.
+InGameHeaderUIController* BuildInGameHeader(Platform::GameObject& canvas);
+
+}  // namespace Vellicor::Scenes
