@@ -106,18 +106,18 @@ void BuildContinuePanel(GameObject& canvas, UIManager& ui) {
     Dim(*panel);
     GameObject* box = Box(*panel, 820, 980);
     Title(*box, "CONTINUE?", 76, 50);
-    timer->tipsText = UIFactory::CreateText(*box, "Tips", At(0.5f, 1, 0, -180, 720, 110), "", 34);
+    timer->tipsText = UIFactory::CreateText(*box, "Tips", At(0.5f, 1, 0, -180, 720, 110), "", 40);
     timer->timerBar = Bar(*box, "Timer Track", Centred(0, 150, 640, 44), 1.0f);
     timer->timerText = UIFactory::CreateText(*box, "Timer", Centred(0, 40, 300, 130), "5", 110);
     timer->gemCount = UIFactory::CreateText(*box, "Gems", Centred(0, -60, 640, 60), "Gems: 0", 40);
     timer->continueWithGemButton =
-        UIFactory::CreateButton(*box, "Continue With Gems", At(0.5f, 0, 0, 290, 600, 150),
+        UIFactory::CreateButton(*box, "Continue With Gems", At(0.5f, 0, 0, 250, 600, 150),
                                 "CONTINUE", 56, kAccent, kDarkText);
     timer->gemCostCountText = UIFactory::CreateText(*timer->continueWithGemButton->gameObject(),
                                                     "Cost", At(1, 0.5f, -30, 0, 120, 80), "1", 48,
                                                     TextAnchor::MiddleRight, kDarkText);
     timer->continueWithAdButton = UIFactory::CreateButton(
-        *box, "Continue With Ad", At(0.5f, 0, 0, 110, 600, 140), "WATCH AD", 48, kSecondary);
+        *box, "Continue With Ad", At(0.5f, 0, 0, 80, 600, 140), "WATCH AD", 48, kSecondary);
 }
 
 void BuildPausePanel(GameObject& canvas, UIManager& ui) {
@@ -138,28 +138,28 @@ void BuildLevelStatusPanel(GameObject& canvas, UIManager& ui) {
     ui.LevelStatusUIPanel = panel;
     auto* status = panel->AddComponent<LevelStatusUIController>();
     Dim(*panel);
-    GameObject* box = Box(*panel, 880, 1200);
-    status->status = Title(*box, "", 72, 60);
+    GameObject* box = Box(*panel, 880, 1000);
+    status->status = Title(*box, "", 72, 50);
     status->currentLevel =
-        UIFactory::CreateText(*box, "Current Level", Centred(-340, 330, 130, 80), "1", 52);
-    status->levelFiller = Bar(*box, "Level Track", Centred(0, 330, 520, 44), 0.0f);
+        UIFactory::CreateText(*box, "Current Level", Centred(-340, 260, 130, 80), "1", 52);
+    status->levelFiller = Bar(*box, "Level Track", Centred(0, 260, 520, 44), 0.0f);
     status->nextLevel =
-        UIFactory::CreateText(*box, "Next Level", Centred(340, 330, 130, 80), "2", 52);
+        UIFactory::CreateText(*box, "Next Level", Centred(340, 260, 130, 80), "2", 52);
     status->levelFillerPercent =
-        UIFactory::CreateText(*box, "Level Percent", Centred(0, 260, 300, 60), "0%", 40);
-    UIFactory::CreateText(*box, "Score Caption", Centred(0, 180, 400, 50), "SCORE", 40);
-    status->score = UIFactory::CreateText(*box, "Score", Centred(0, 100, 700, 90), "0", 72);
-    UIFactory::CreateImage(*box, "Coin Icon", Centred(-110, -20, 64, 64), kCoin, 32);
-    status->coin = UIFactory::CreateText(*box, "Coins", Centred(60, -20, 240, 90), "0", 60,
+        UIFactory::CreateText(*box, "Level Percent", Centred(0, 190, 300, 60), "0%", 40);
+    UIFactory::CreateText(*box, "Score Caption", Centred(0, 120, 400, 50), "SCORE", 40);
+    status->score = UIFactory::CreateText(*box, "Score", Centred(0, 45, 700, 90), "0", 72);
+    UIFactory::CreateImage(*box, "Coin Icon", Centred(-110, -70, 64, 64), kCoin, 32);
+    status->coin = UIFactory::CreateText(*box, "Coins", Centred(60, -70, 240, 90), "0", 60,
                                          TextAnchor::MiddleLeft);
-    status->highestScore = UIFactory::CreateText(*box, "Highest Score", Centred(0, -110, 760, 60),
+    status->highestScore = UIFactory::CreateText(*box, "Highest Score", Centred(0, -160, 760, 60),
                                                  "Highest Score: 0", 40);
     status->gameOverHomeButton = UIFactory::CreateButton(
-        *box, "Home Button", At(0.5f, 0, -200, 170, 340, 150), "HOME", 52, kSecondary);
+        *box, "Home Button", At(0.5f, 0, -200, 150, 340, 150), "HOME", 52, kSecondary);
     status->gameOverReplyButton = UIFactory::CreateButton(
-        *box, "Replay Button", At(0.5f, 0, 200, 170, 340, 150), "", 52, kAccent);
+        *box, "Replay Button", At(0.5f, 0, 200, 150, 340, 150), "", 52, kAccent);
     // The two views name the second button: they lie over it and take no press.
-    const UIPlace caption = At(0.5f, 0, 200, 170, 340, 150);
+    const UIPlace caption = At(0.5f, 0, 200, 150, 340, 150);
     GameObject* failed = Panel(*box, "Level Failed Panel", true);
     UIFactory::CreateText(*failed, "Replay Caption", caption, "REPLAY", 52,
                           TextAnchor::MiddleCenter, kDarkText);
@@ -180,18 +180,20 @@ InGameHeaderUIController* BuildInGameHeader(GameObject& canvas) {
     strip->color = {0.0f, 0.0f, 0.0f, 0.35f};
     strip->raycastTarget = false;
     auto* c = header->AddComponent<InGameHeaderUIController>();
-    c->currentScore = UIFactory::CreateText(*header, "Score", At(0, 1, 40, -30, 360, 90), "0", 64,
-                                            TextAnchor::MiddleLeft);
-    c->currentScore->font = kBold;
-    c->currentXp = UIFactory::CreateText(*header, "Xp", At(0, 1, 40, -120, 200, 56), "x1", 40,
-                                         TextAnchor::MiddleLeft, kXp);
-    c->currentLevel =
-        UIFactory::CreateText(*header, "Level", At(0.5f, 1, 0, -40, 280, 90), "Lvl 1", 56);
-    UIFactory::CreateImage(*header, "Coin Icon", At(1, 1, -400, -43, 64, 64), kCoin, 32);
-    c->currentCoins = UIFactory::CreateText(*header, "Coins", At(1, 1, -170, -30, 220, 90), "0", 60,
-                                            TextAnchor::MiddleRight);
-    c->pauseButton = UIFactory::CreateButton(*header, "Pause Button", At(1, 1, -36, -36, 120, 120),
+    // Two rows: pause at the left, level and multiplier in the middle, score
+    // and coins at the right; they fit a window held upright as well.
+    c->pauseButton = UIFactory::CreateButton(*header, "Pause Button", At(0, 1, 30, -30, 120, 120),
                                              "II", 60, kSecondary);
+    c->currentLevel =
+        UIFactory::CreateText(*header, "Level", At(0.5f, 1, 0, -30, 300, 80), "Lvl 1", 52);
+    c->currentXp = UIFactory::CreateText(*header, "Xp", At(0.5f, 1, 0, -112, 200, 60), "x1", 40,
+                                         TextAnchor::MiddleCenter, kXp);
+    c->currentScore = UIFactory::CreateText(*header, "Score", At(1, 1, -40, -25, 320, 80), "0", 64,
+                                            TextAnchor::MiddleRight);
+    c->currentScore->font = kBold;
+    UIFactory::CreateImage(*header, "Coin Icon", At(1, 1, -300, -114, 56, 56), kCoin, 28);
+    c->currentCoins = UIFactory::CreateText(*header, "Coins", At(1, 1, -40, -110, 240, 64), "0", 52,
+                                            TextAnchor::MiddleRight);
     c->pauseButton->gameObject()->SetActive(false);
 
     // The multiplier label pulses while the score doubles.

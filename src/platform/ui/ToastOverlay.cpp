@@ -52,15 +52,14 @@ void ToastOverlay::ShowNext() {
     }
     label_->text = std::move(waiting_.front());
     waiting_.pop_front();
-    remaining_ = kShortSeconds;
+    shownAt_ = Time::timeAsDouble();
     panel_->gameObject()->SetActive(true);
 }
 
 void ToastOverlay::Update() {
     if (!isShowing())
         return;
-    remaining_ -= Time::deltaTime();
-    if (remaining_ <= 0.0f)
+    if (Time::timeAsDouble() - shownAt_ >= kShortSeconds)
         ShowNext();
 }
 

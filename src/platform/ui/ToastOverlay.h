@@ -36,7 +36,7 @@ class ToastOverlay : public UIBehaviour, public ToastView {
     Image* panel_ = nullptr;
     Text* label_ = nullptr;
     std::deque<std::string> waiting_;
-    float remaining_ = 0.0f;
+    double shownAt_ = 0.0;
 };
 
 }  // namespace Platform

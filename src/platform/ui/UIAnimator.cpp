@@ -12,6 +12,9 @@ namespace Platform {
 
 int UIAnimator::AddState(std::string name, float length, bool loop) {
     states_.push_back({std::move(name), length > 0.0f ? length : 0.0f, loop, {}});
+    // A switched-on animator is always in some state: the first is the default.
+    if (states_.size() == 1 && isActiveAndEnabled())
+        Enter(0);
     return static_cast<int>(states_.size()) - 1;
 }
 
