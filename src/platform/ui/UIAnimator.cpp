@@ -29,10 +29,7 @@ void UIAnimator::AddTrack(int state, RectTransform* target, UIAnimatedProperty p
     }
     Track track;
     track.rect = target;
-    track.property = property;
-    track.keys = std::move(keys);
-    track.defaultValue = Read(track);
-    states_[static_cast<std::size_t>(state)].tracks.push_back(std::move(track));
+    Keep(state, std::move(track), property, std::move(keys));
 }
 
 void UIAnimator::AddTrack(int state, Graphic* target, UIAnimatedProperty property,
@@ -46,9 +43,14 @@ void UIAnimator::AddTrack(int state, Graphic* target, UIAnimatedProperty propert
     }
     Track track;
     track.graphic = target;
+    Keep(state, std::move(track), property, std::move(keys));
+}
+
+void UIAnimator::Keep(int state, Track track, UIAnimatedProperty property,
+                      std::vector<UIKeyframe> keys) {
     track.property = property;
     track.keys = std::move(keys);
-    track.defaultValue = Read(track);
+    track.defaultValue = Read(track);  // the pose Rebind returns to
     states_[static_cast<std::size_t>(state)].tracks.push_back(std::move(track));
 }
 

@@ -75,7 +75,7 @@ class UIAnimator : public UIBehaviour {
     struct Track {
         RectTransform* rect = nullptr;
         Graphic* graphic = nullptr;
-        UIAnimatedProperty property;
+        UIAnimatedProperty property = UIAnimatedProperty::AnchoredPositionX;
         std::vector<UIKeyframe> keys;
         float defaultValue = 0.0f;
     };
@@ -94,6 +94,7 @@ class UIAnimator : public UIBehaviour {
         bool value = false;
     };
 
+    void Keep(int state, Track track, UIAnimatedProperty property, std::vector<UIKeyframe> keys);
     void Advance(float dt);
     void Enter(int state);
     void Apply() const;

@@ -114,7 +114,12 @@ void UIModule::LayoutChildren(RectTransform& parent) {
 void UIModule::Emit(RectTransform& node, const RectTransform& layerRoot) {
     if (&node != &layerRoot && node.canvas_ != nullptr && node.canvas_->overrideSorting)
         return;  // drawn as a layer of its own
-    if (Graphic* g = node.graphic_; g != nullptr && g->isActiveAndEnabled()) {
+    Graphic* g = node.graphic_;
+    // Wholly outside its clip (a row scrolled out of view): neither seen nor hit.
+    if (g != nullptr && node.clipped_ &&
+        !node.clip_.Overlaps(node.layoutWorld_.Bounds(node.layoutRect_)))
+        g = nullptr;
+    if (g != nullptr && g->isActiveAndEnabled()) {
         const bool hidden = node.mask_ != nullptr && node.mask_->isActiveAndEnabled() &&
                             !node.mask_->showMaskGraphic;
         const UIEmitContext context{
