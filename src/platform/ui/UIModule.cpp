@@ -48,6 +48,7 @@ void UIModule::AnimationUpdate() {
 
 void UIModule::Layout() {
     ++stamp_;
+    layoutFrame_ = Time::frameCount();
     layers_.clear();
     items_.clear();
     hits_.clear();
@@ -145,6 +146,8 @@ void UIModule::Emit(RectTransform& node, const RectTransform& layerRoot) {
 }
 
 Graphic* UIModule::Raycast(Vector2 windowPoint) const {
+    if (layoutFrame_ != Time::frameCount())
+        return nullptr;
     for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
         const RectTransform& r = *it->rect;
         if (r.clipped_ && !r.clip_.Contains(windowPoint))

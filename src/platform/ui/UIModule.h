@@ -43,7 +43,9 @@ class UIModule final : public WorldModule {
     const std::vector<UIDrawItem>& drawItems() const { return items_; }
     // Rises with every layout; a rectangle laid out in the last one carries it.
     std::uint64_t layoutStamp() const { return stamp_; }
-    // The topmost raycast target at a window point in the last layout, or null.
+    // The topmost raycast target at a window point in this frame's layout, or
+    // null: before the frame's first layout nothing is hit, since what the last
+    // frame laid out may have been destroyed at its end.
     Graphic* Raycast(Vector2 windowPoint) const;
 
     // The font measures text layout uses; null restores the fixed ones.
@@ -87,6 +89,7 @@ class UIModule final : public WorldModule {
     std::vector<RectTransform*> groupChildren_;
     int sequence_ = 0;
     std::uint64_t stamp_ = 0;
+    std::int64_t layoutFrame_ = -1;
 
     FixedTextMetrics fixedMetrics_;
     const TextMetrics* metrics_ = &fixedMetrics_;
