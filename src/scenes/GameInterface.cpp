@@ -87,6 +87,12 @@ Platform::Image* Bar(GameObject& parent, const char* name, const UIPlace& place,
 
 void BuildMenu(GameObject& canvas, UIManager& ui) {
     GameObject* home = Panel(canvas, "Home Stuff", true);
+    // Its HomeUIController, once the home panel is built, starts the world behind
+    // the menu when switched on, and stops it when switched off (each 1 below a 0):
+    // GameManager::instance->globalSpeedFactor = 1.0f;
+    // PlayerAnimationController::instance->SetAnimationSpeed(1.0f);
+    // AIAnimationController::instance->SetAnimationSpeed(1.0f);
+    // A missing animator is caught and logged.
     ui.HomeStuff = home;
     GameObject* popup = Panel(*home, "Home Stuff Popup", true);
     Platform::Text* title =
@@ -124,6 +130,10 @@ void BuildPausePanel(GameObject& canvas, UIManager& ui) {
     GameObject* panel = Panel(canvas, "Pause Panel", false);
     ui.PausePanel = panel;
     auto* pause = panel->AddComponent<PauseUIController>();
+    // Once the pause panel's controller is built, it binds its resume button to
+    // PauseUIController::ResumeGame(), which resumes and hides the panel:
+    // GameManager::instance->isPaused = false;
+    // UIManager::instance->PausePanel->SetActive(false);
     Dim(*panel);
     GameObject* box = Box(*panel, 760, 720);
     Title(*box, "PAUSED", 84, 60);

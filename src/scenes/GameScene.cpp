@@ -1,19 +1,75 @@
 #include "scenes/GameScene.h"
 
+#include <string>
+
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
+#include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
+#include "runner/PlayerMovementController.h"
 #include "scenes/GameInterface.h"
 #include "scenes/PlayerTemplate.h"
 #include "services/AnalyticsManager.h"
+#include "services/AudioManager.h"
 #include "services/RaterController.h"
 #include "track/SpawnManager_V2.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor::Scenes {
+
+namespace {
+
+using Platform::GameObject;
+
+// Effects seldom overlap more than a few at once (coins in a row, a click).
+constexpr int kEffectSources = 6;
+
+Platform::AudioSource* MakeSource(GameObject& parent, const char* name,
+                                  Platform::AudioMixerGroup& group) {
+    auto* source = parent.CreateChild(name)->AddComponent<Platform::AudioSource>();
+    source->SetOutputAudioMixerGroup(&group);
+    return source;
+}
+
+// The sound manager with its mixer (effects and music under the master), the
+// effect pool, the two looping music tracks and the clips.
+void BuildAudio(Platform::World& world) {
+    GameObject* root = world.CreateGameObject("Audio Manager");
+    auto* audio = root->AddComponent<AudioManager>();
+
+    Platform::AudioMixer& mixer = Platform::AudioSystem::Of(world).CreateMixer("Master Mixer");
+    Platform::AudioMixerGroup& sfx = mixer.AddGroup("SFX");
+    Platform::AudioMixerGroup& music = mixer.AddGroup("Music");
+    mixer.ExposeVolume("sfxVolume", sfx);
+    mixer.ExposeVolume("musicVolume", music);
+    audio->masterMixer = &mixer;
+
+    for (int i = 0; i < kEffectSources; ++i) {
+        const std::string name = "Effect Source " + std::to_string(i + 1);
+        audio->audioSources.push_back(MakeSource(*root, name.c_str(), sfx));
+    }
+    audio->bgMainMenuMusic = MakeSource(*root, "Main Menu Music", music);
+    audio->bgMainMenuMusic->SetClip(Platform::AudioClip::Load("Audio/bgMainMenuMusic"));
+    audio->bgMainMenuMusic->SetLoop(true);
+    audio->bgGamePlayMusic = MakeSource(*root, "Game Play Music", music);
+    audio->bgGamePlayMusic->SetClip(Platform::AudioClip::Load("Audio/bgGamePlayMusic"));
+    audio->bgGamePlayMusic->SetLoop(true);
+
+    audio->buttonClick = Platform::AudioClip::Load("Audio/buttonClick");
+    audio->coinCollect = Platform::AudioClip::Load("Audio/coinCollect");
+    audio->levelFailed = Platform::AudioClip::Load("Audio/levelFailed");
+    audio->levelSuccessful = Platform::AudioClip::Load("Audio/levelSuccessful");
+    audio->rewardCollection = Platform::AudioClip::Load("Audio/rewardCollection");
+}
+
+}  // namespace
 
 GameScene BuildGameScene() {
     Platform::World& world = Platform::World::Current();
@@ -21,18 +77,23 @@ GameScene BuildGameScene() {
 
     world.CreateGameObject("Analytics Manager")->AddComponent<AnalyticsManager>();
 
-    Platform::GameObject* manager = world.CreateGameObject("Game Manager");
+    GameObject* manager = world.CreateGameObject("Game Manager");
     scene.gameManager = manager->AddComponent<GameManager>();
     manager->AddComponent<GameSession>();
 
-    scene.playButton = BuildInterface(world)->playButton;
+    UIManager* ui = BuildInterface(world);
+    scene.playButton = ui->playButton;
 
     world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
     world.CreateGameObject("Spawn Manager")->AddComponent<SpawnManager_V2>();
     scene.player = world.Instantiate(PlayerTemplate());
+    // The in-run throw button throws the runner's paper roll.
+    ui->ThrowingButton->GetComponent<Platform::Button>()->onClick.Add(
+        scene.player->GetComponent<PlayerMovementController>(), &PlayerMovementController::Throw);
     world.CreateGameObject("Main Camera")->AddComponent<CameraController>();
     world.CreateGameObject("Game Data Manager")->AddComponent<GameDataManager>();
     world.CreateGameObject("Rater")->AddComponent<RaterController>();
+    BuildAudio(world);
     return scene;
 }
 

@@ -25,7 +25,7 @@ class GameOverUIWaitTimer : public Platform::Component {
     Platform::Button* continueWithGemButton = nullptr;
     CountDown countDownState = CountDown::NotStarted;
 
-    void OnEnable() override { countDownState = CountDown::NotStarted; }
+    void OnEnable() override;
 };
 
 }  // namespace Vellicor

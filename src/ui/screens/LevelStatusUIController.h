@@ -33,6 +33,7 @@ class LevelStatusUIController : public Platform::Component {
     bool forLocked = false;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 };
 

@@ -22,6 +22,11 @@ class InGameHeaderUIController : public Platform::Component {
     Platform::Button* pauseButton = nullptr;
     Platform::UIAnimator* xpAnim = nullptr;
 
+    // The header's own pause action, which no code calls (a scene may bind it):
+    // InGameHeaderUIController::instance->PauseGame() does
+    // GameManager::instance->isPaused = true;
+    // UIManager::instance->PausePanel->SetActive(true);
+
     void Awake() override;
     void OnDestroy() override;
 
