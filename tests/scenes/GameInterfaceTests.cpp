@@ -93,7 +93,8 @@ TEST(GameInterface, APanelOverTheRunTakesThePressesMeantForWhatLiesUnderIt) {
     // The play button stays on the menu canvas for now, under the level status panel.
     int plays = 0;
     f.ui().playButton->onClick.Add([&plays] { ++plays; });
-    f.input.Click(f.world.frameCount() + 1, f.ui().playButton->rectTransform()->worldRect().center());
+    f.input.Click(f.world.frameCount() + 1,
+                  f.ui().playButton->rectTransform()->worldRect().center());
     f.world.Step(2);
     EXPECT_EQ(plays, 0);
     EXPECT_EQ(f.current(), S::GameEnded);
@@ -176,8 +177,8 @@ TEST(GameInterface, APhoneHeldUprightFitsEveryPanelToo) {
     FlowScene f;
     const Platform::Rect screen(-0.5f, -0.5f, 1081, 1921);
     f.Enter(S::GameRunning);
-    for (Platform::GameObject* panel : {f.ui().PausePanel, f.ui().GameEndPanelHeader,
-                                        f.ui().LevelStatusUIPanel}) {
+    for (Platform::GameObject* panel :
+         {f.ui().PausePanel, f.ui().GameEndPanelHeader, f.ui().LevelStatusUIPanel}) {
         panel->SetActive(true);
         f.world.Step();
         for (const Platform::UIDrawItem& item : Platform::UIModule::For(f.world).drawItems()) {
