@@ -252,7 +252,10 @@ void EventSystem::Navigate(NavigationAction action) {
     if (selected_ == nullptr || !selected_->activeInHierarchy())
         return;
     auto* control = selected_->GetComponent<Selectable>();
-    if (control == nullptr || !control->isActiveAndEnabled())
+    // A control out of sight (its canvas switched off) is neither pressed nor
+    // left: the focus waits there until a screen moves it.
+    if (control == nullptr || !control->isActiveAndEnabled() ||
+        !module().IsShown(*control->rectTransform()))
         return;
     MoveDirection direction = MoveDirection::Left;
     switch (action) {

@@ -32,7 +32,8 @@ class Selectable;
  * under the mouse.
  * Navigation: a direction moves the focus from the selected control (see
  * Selectable); submit clicks the selected button; cancel does nothing here
- * (the game reads its back key itself).
+ * (the game reads its back key itself). A selected control that is not shown
+ * (under a switched-off canvas) takes neither.
  */
 class EventSystem : public UIBehaviour {
   public:

@@ -109,7 +109,7 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
 
     const UIModule& ui = module();
     const RectTransform* own = rectTransform();
-    if (own->layoutStamp_ != ui.layoutStamp())
+    if (!ui.IsShown(*own))
         return nullptr;  // not drawn: nothing to measure from
     const Vector2 dir = DirectionVector(direction);
     // The point on this control's edge in the direction, in window pixels.
@@ -131,7 +131,7 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
             candidate->navigation.mode == Mode::None)
             continue;
         const RectTransform* rt = candidate->rectTransform();
-        if (rt->layoutStamp_ != ui.layoutStamp())
+        if (!ui.IsShown(*rt))
             continue;  // hidden: in a switched-off canvas or not laid out
         const Vector2 offset = rt->layoutWorld_.Apply(rt->layoutRect_.center()) - edge;
         const float along = Vector2::Dot(dir, offset);

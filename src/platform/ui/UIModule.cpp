@@ -145,6 +145,10 @@ void UIModule::Emit(RectTransform& node, const RectTransform& layerRoot) {
     }
 }
 
+bool UIModule::IsShown(const RectTransform& rect) const {
+    return rect.layoutStamp_ == stamp_;
+}
+
 Graphic* UIModule::Raycast(Vector2 windowPoint) const {
     if (layoutFrame_ != Time::frameCount())
         return nullptr;

@@ -43,6 +43,8 @@ class UIModule final : public WorldModule {
     const std::vector<UIDrawItem>& drawItems() const { return items_; }
     // Rises with every layout; a rectangle laid out in the last one carries it.
     std::uint64_t layoutStamp() const { return stamp_; }
+    // Laid out by the last layout: active, under a switched-on canvas.
+    bool IsShown(const RectTransform& rect) const;
     // The topmost raycast target at a window point in this frame's layout, or
     // null: before the frame's first layout nothing is hit, since what the last
     // frame laid out may have been destroyed at its end.

@@ -223,6 +223,16 @@ TEST(Navigation, AutomaticGoesToTheNearestControlInTheDirection) {
     rig.Select(g.at[1][0]);
     rig.Key(KeyCode::RightArrow);
     EXPECT_EQ(NameOf(rig.selected()), "12");
+
+    // Focus left on a control whose canvas went out of sight stays, and Enter
+    // does not press it.
+    int hiddenClicks = 0;
+    UiRig::Count(other->GetComponentInChildren<Button>(true), hiddenClicks);
+    rig.events->SetSelectedGameObject(other->transform()->GetChild(0)->gameObject());
+    rig.Key(KeyCode::Return);
+    rig.Key(KeyCode::LeftArrow);
+    EXPECT_EQ(hiddenClicks, 0);
+    EXPECT_EQ(NameOf(rig.selected()), "Beside");
 }
 
 TEST(Navigation, ExplicitNeighboursOverrideTheLayoutAndSubmitClicksTheSelection) {
