@@ -13,7 +13,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
 #include "runner/AnimationHelper.h"
 #include "runner/CameraController.h"
@@ -21,6 +20,7 @@
 #include "runner/PlayerMovementController.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/ModelParts.h"
+#include "scenes/GameInterface.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackAssets.h"
 #include "services/AnalyticsManager.h"
@@ -29,9 +29,6 @@
 #include "track/PatternManager.h"
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
-#include "ui/screens/GameOverUIWaitTimer.h"
-#include "ui/screens/LevelStatusUIController.h"
-#include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor::Scenes {
@@ -39,72 +36,6 @@ namespace Vellicor::Scenes {
 namespace {
 
 using Platform::GameObject;
-
-Platform::Button* MakeButton(GameObject& parent, const char* name) {
-    return parent.CreateChild(name)->AddComponent<Platform::Button>();
-}
-
-Platform::Text* MakeText(GameObject& parent, const char* name) {
-    return parent.CreateChild(name)->AddComponent<Platform::Text>();
-}
-
-GameObject* MakePanel(GameObject& parent, const char* name) {
-    GameObject* panel = parent.CreateChild(name);
-    panel->SetActive(false);
-    return panel;
-}
-
-// The two canvases with the panels that the managers bind.
-UIManager* BuildInterface(Platform::World& world, GameScene& scene) {
-    GameObject* root = world.CreateGameObject("UI Manager");
-    root->SetActive(false);  // the references are set before the managers wake
-    auto* ui = root->AddComponent<UIManager>();
-
-    GameObject* menu = root->CreateChild("Overlay Menu Canvas");
-    GameObject* home = menu->CreateChild("Home Stuff");
-    // Its HomeUIController, once the home panel is built, starts the world behind
-    // the menu when switched on, and stops it when switched off (each 1 below a 0):
-    // GameManager::instance->globalSpeedFactor = 1.0f;
-    // PlayerAnimationController::instance->SetAnimationSpeed(1.0f);
-    // AIAnimationController::instance->SetAnimationSpeed(1.0f);
-    // A missing animator is caught and logged.
-    ui->HomeStuff = home;
-    ui->playButton = MakeButton(*home, "Play Button");
-    ui->ExitPanel = MakePanel(*menu, "Exit Panel");
-
-    GameObject* inGame = root->CreateChild("Overlay In Game Canvas");
-    ui->AbilityHolder = inGame->CreateChild("Ability Holder");
-    ui->ThrowingButton = MakePanel(*inGame, "Throwing Button");
-    ui->ThrowingButton->AddComponent<Platform::Button>();
-    GameObject* continuePanel = MakePanel(*inGame, "Game End Panel Header");
-    ui->gameOverUIWaitTimer = continuePanel->AddComponent<GameOverUIWaitTimer>();
-
-    GameObject* header = inGame->CreateChild("In Game Menu Header");
-    auto* headerController = header->AddComponent<InGameHeaderUIController>();
-    headerController->pauseButton = MakeButton(*header, "Pause Button");
-    headerController->pauseButton->gameObject()->SetActive(false);
-
-    ui->PausePanel = MakePanel(*inGame, "Pause Panel");
-    // Its PauseUIController, once the pause panel is built, binds its resume
-    // button to PauseUIController::ResumeGame(), which resumes and hides the panel:
-    // GameManager::instance->isPaused = false;
-    // UIManager::instance->PausePanel->SetActive(false);
-
-    GameObject* status = MakePanel(*inGame, "Level Status Panel");
-    ui->LevelStatusUIPanel = status;
-    auto* statusController = status->AddComponent<LevelStatusUIController>();
-    statusController->levelComplete_Panel = status->CreateChild("Level Complete Panel");
-    statusController->levelFailed_Panel = status->CreateChild("Level Failed Panel");
-    statusController->status = MakeText(*status, "Status");
-    statusController->currentLevel = MakeText(*status, "Current Level");
-    statusController->nextLevel = MakeText(*status, "Next Level");
-    statusController->gameOverHomeButton = MakeButton(*status, "Home Button");
-    statusController->gameOverReplyButton = MakeButton(*status, "Replay Button");
-
-    root->SetActive(true);
-    scene.playButton = ui->playButton;
-    return ui;
-}
 
 // Effects seldom overlap more than a few at once (coins in a row, a click).
 constexpr int kEffectSources = 6;
@@ -202,7 +133,8 @@ GameScene BuildGameScene() {
     scene.gameManager = manager->AddComponent<GameManager>();
     manager->AddComponent<GameSession>();
 
-    UIManager* ui = BuildInterface(world, scene);
+    UIManager* ui = BuildInterface(world);
+    scene.playButton = ui->playButton;
 
     world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
     world.CreateGameObject("Spawn Manager")->AddComponent<SpawnManager_V2>();
