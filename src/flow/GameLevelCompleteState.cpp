@@ -4,6 +4,7 @@
 
 #include "flow/GameEndedState.h"
 #include "flow/RunContext.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -19,8 +20,8 @@ void GameLevelCompleteState::OnStateEnter(GameState* from) {
     // if (AdController::Instance()->minLvlCompleteLimitForInterestitial <
     //     Saved().levelData.currentLevel)
     //     AdController::Instance()->ShowInterestitialAd();
-    // if (AIMovementController::instance->hasEntered)
-    //     AIMovementController::instance->BanishAI();
+    if (Boss().hasEntered)
+        Boss().BanishAI();
     // From here the saved level is the next one:
     // SpawnManager_V2::instance->UpdateLevelData();
     // AnalyticsManager::LogEvent("Environment___" +
@@ -75,8 +76,8 @@ void GameLevelCompleteState::Continue() {
     ShowLevelStatusPanel(false);
     // MissionManager::instance->SetCurrentMissionValuesBefore();
     // InGameHeaderUIController::instance->UpdateLevelTextOnComplete();
-    // if (AIMovementController::instance->hasEntered)
-    //     AIMovementController::instance->BanishAI();
+    if (Boss().hasEntered)
+        Boss().BanishAI();
     // LevelProgressionStatus::instance->AssignLevelUIData(Saved().levelData.currentLevel);
     SendLevelEvent("Level_Started_", Spawn().currentLevel);
     // The finished level's coins go without being credited.
@@ -112,12 +113,14 @@ void GameLevelCompleteState::OnStateExit(GameState*) {
         }
     }
     PlayerStatsManager& stats = Stats();
-    // stats.celebrationParticle->gameObject()->SetActive(false);
-    // stats.celebrationParticle->Stop();
+    if (stats.celebrationParticle != nullptr) {
+        stats.celebrationParticle->gameObject()->SetActive(false);
+        stats.celebrationParticle->Stop();
+    }
     if (stats.playerModelTransform != nullptr) {
         stats.playerModelTransform->SetRotation(Platform::Quaternion::identity);
     }
-    // PlayerAnimationController::instance->SetAnimationState(Run);
+    RunnerAnimation().SetAnimationState(PlayerAnimationStates::Run);
     if (stats.isHovering && stats.hoverBoardModel != nullptr)
         stats.hoverBoardModel->SetActive(true);
     hasCompleted = false;

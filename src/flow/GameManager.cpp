@@ -19,8 +19,11 @@
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/services/Device.h"
+#include "runner/AIAnimationController.h"
+#include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
+#include "runner/PlayerAnimationController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/RaterController.h"
@@ -192,7 +195,8 @@ void GameManager::ResetGame() {
         PlayerMovementController::instance->ResetPlayer();
     if (CameraController::instance != nullptr)
         CameraController::instance->ResetCamera();
-    // AIMovementController::instance->ResetAI();
+    if (AIMovementController::instance != nullptr)
+        AIMovementController::instance->ResetAI();
     // SpawnManager_V2::instance->Reset();
     if (GameSession::instance != nullptr)
         GameSession::instance->ResetGameSession();
@@ -204,7 +208,8 @@ void GameManager::RepositionGlobal() {
     // SpawnManager_V2::instance->ReositionSpawn();
     if (CameraController::instance != nullptr)
         CameraController::instance->RepositionCamera();
-    // AIMovementController::instance->RepositionAI();
+    if (AIMovementController::instance != nullptr)
+        AIMovementController::instance->RepositionAI();
     if (PlayerMovementController::instance != nullptr) {
         PlayerMovementController::instance->RepositionPlayer();
     }
@@ -229,14 +234,17 @@ void GameManager::StartStatePlay(std::function<void()> action) {
 // --- Speed ramps and the level-end celebration ---------------------------------
 
 void GameManager::SetCharacterAnimationSpeeds(float speed) {
-    (void)speed;
-    // PlayerAnimationController::instance->SetAnimationSpeed(speed);
-    // AIAnimationController::instance->SetAnimationSpeed(speed);
+    if (PlayerAnimationController::instance != nullptr)
+        PlayerAnimationController::instance->SetAnimationSpeed(speed);
+    if (AIAnimationController::instance != nullptr)
+        AIAnimationController::instance->SetAnimationSpeed(speed);
 }
 
 void GameManager::ResetCharacterAnimationSpeeds() {
-    // PlayerAnimationController::instance->ResetAnimationSpeed();
-    // AIAnimationController::instance->ResetAnimationSpeed();
+    if (PlayerAnimationController::instance != nullptr)
+        PlayerAnimationController::instance->ResetAnimationSpeed();
+    if (AIAnimationController::instance != nullptr)
+        AIAnimationController::instance->ResetAnimationSpeed();
 }
 
 void GameManager::TriggerSlowStop() {
@@ -305,14 +313,16 @@ Platform::Routine GameManager::LevelCelebration() {
     float elapsed = 0.0f;
     const float total = 2.5f;
     globalSpeedFactor = 0.0f;
-    // PlayerAnimationController::instance->TriggerCelebration();
+    if (PlayerAnimationController::instance != nullptr)
+        PlayerAnimationController::instance->TriggerCelebration();
     // The runner turns to face the camera while the world stands still.
     if (PlayerStatsManager::instance != nullptr &&
         PlayerStatsManager::instance->playerModelTransform != nullptr) {
         PlayerStatsManager::instance->playerModelTransform->SetRotation(
             Platform::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     }
-    // AIAnimationController::instance->SetAnimationSpeed(globalSpeedFactor);
+    if (AIAnimationController::instance != nullptr)
+        AIAnimationController::instance->SetAnimationSpeed(globalSpeedFactor);
     while (elapsed <= total) {
         elapsed += Platform::Time::deltaTime();
         co_await Platform::NextFrame();

@@ -14,8 +14,7 @@ void GamePausedState::OnStateEnter(GameState* from) {
         AnalyticsManager::LogEvent("Game_Pause");
     gm.isPaused = true;
     GameDataManager::instance->SaveGameData();
-    // PlayerAnimationController::instance->SetAnimationSpeed(0.0f);
-    // AIAnimationController::instance->SetAnimationSpeed(0.0f);
+    gm.SetCharacterAnimationSpeeds(0.0f);
     Session().gameSessionState = GameSessionState::Paused;
     Score().PauseScoring();
     // The pause panel or the buy popup that pauseType names, with these two bound
@@ -63,8 +62,7 @@ void GamePausedState::OnStateExit(GameState*) {
     Manager().isPaused = false;
     if (UIManager::instance != nullptr)
         UIManager::instance->pauseType = PauseType::Unset;
-    // PlayerAnimationController::instance->ResetAnimationSpeed();
-    // AIAnimationController::instance->ResetAnimationSpeed();
+    Manager().ResetCharacterAnimationSpeeds();
 }
 
 }  // namespace Vellicor

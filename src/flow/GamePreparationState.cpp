@@ -15,13 +15,13 @@ void GamePreparationState::OnStateEnter(GameState* from) {
         // ChunkSpawnManager_V3::instance->ResetStartingArea();
     } else {
         Manager().ResetGame();
-        // PlayerAnimationController::instance->StartPlaybackAnimation();
+        RunnerAnimation().StartPlaybackAnimation();
         // SpawnManager_V2::instance->ActivateSpawn();
     }
     Camera().SetBeginningCamera();
     Movement().InitialPlayerSet();
-    // PlayerAnimationController::instance->TriggerDrama();
-    // AIMovementController::instance->InitialAISet();
+    RunnerAnimation().TriggerDrama();
+    Boss().InitialAISet();
     // if (Spawn().isTutorial)
     //     UIManager::instance->HideUIForTutorial();
     // else

@@ -1,6 +1,7 @@
 #include "flow/GameRunningState.h"
 
 #include "flow/RunContext.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Log.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
@@ -20,11 +21,13 @@ void BeginLevelEnd() {
     GameManager& gm = Manager();
     PlayerStatsManager& stats = Stats();
     Movement().UnsubscribeFromInputEvent();
-    // if (AIMovementController::instance->hasEntered)
-    //     AIMovementController::instance->BanishAI();
+    if (Boss().hasEntered)
+        Boss().BanishAI();
     gm.TriggerLevelCelebration();
-    // stats.celebrationParticle->gameObject()->SetActive(true);
-    // stats.celebrationParticle->Play();
+    if (stats.celebrationParticle != nullptr) {
+        stats.celebrationParticle->gameObject()->SetActive(true);
+        stats.celebrationParticle->Play();
+    }
     Movement().ReAdjustPlayerToTheGround();
     if (stats.isHovering && stats.hoverBoardModel != nullptr)
         stats.hoverBoardModel->SetActive(false);
@@ -91,8 +94,8 @@ void GameRunningState::OnStateStay() {
         LeaveRunForDeath(*this);
     }
     if (gm.hasStopped) {
-        // PlayerAnimationController::instance->TriggerCelebration();
-        // PlayerAnimationController::instance->ResetAnimationSpeed();
+        RunnerAnimation().TriggerCelebration();
+        RunnerAnimation().ResetAnimationSpeed();
         hasCompleted = true;
         gm.SetNextState(GameStateName::GameLevelCompleted);
     }

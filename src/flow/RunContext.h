@@ -4,7 +4,10 @@
 #include "flow/GameSession.h"
 #include "flow/ScoreManager.h"
 #include "progress/GameDataManager.h"
+#include "runner/AIAnimationController.h"
+#include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
+#include "runner/PlayerAnimationController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "track/SpawnManager_V2.h"
@@ -34,6 +37,12 @@ inline CameraController& Camera() {
 }
 inline ScoreManager& Score() {
     return *ScoreManager::instance;
+}
+inline AIMovementController& Boss() {
+    return *AIMovementController::instance;
+}
+inline PlayerAnimationController& RunnerAnimation() {
+    return *PlayerAnimationController::instance;
 }
 inline GameData& Saved() {
     return GameDataManager::instance->gameData;

@@ -10,9 +10,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
+#include "runner/AIMovementController.h"
+#include "runner/PlayerAnimationController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "runner/WorldCurver.h"
+#include "track/Obstacle.h"
 
 namespace Vellicor {
 
@@ -53,18 +56,6 @@ bool IsPaused() {
 
 float SpeedFactor() {
     return GameManager::instance != nullptr ? GameManager::instance->globalSpeedFactor : 1.0f;
-}
-
-// The whole of the obstacle a collider belongs to, whose renderers fade
-// together. Obstacle colliders sit on the parts of their obstacle; the whole is
-// the highest ancestor that still carries the tag.
-Platform::GameObject* ObstacleRootOf(const Platform::Collider& collider) {
-    Platform::Transform* root = collider.transform();
-    for (Platform::Transform* up = root->parent(); up != nullptr; up = up->parent()) {
-        if (up->gameObject()->CompareTag("Obstacle"))
-            root = up;
-    }
-    return root->gameObject();
 }
 
 }  // namespace
@@ -153,14 +144,15 @@ void CameraController::RepositionCamera() {
 
 void CameraController::StepOntoTrack() {
     PlayerMovementController::instance->TransitionToTrack();
-    // AIMovementController::instance->TransitionToTrack();
+    if (AIMovementController* boss = AIMovementController::instance)
+        boss->TransitionToTrack();
 }
 
 /*
  * The opening sweep. Each phase lasts as long as the runner takes to travel its
  * distance at the speed it has when the phase begins, and counts its time in
  * frames scaled by the world's speed factor; a paused frame moves nothing and
- * counts nothing. In every counted frame the runner (and the boss) step forward
+ * counts nothing. In every counted frame the runner and the boss step forward
  * and the camera is placed between the phase's two poses. A phase that has run
  * its time hands over to the next within the same frame; only before the last
  * phase does one frame pass with nothing moved. The first five phases go
@@ -169,7 +161,8 @@ void CameraController::StepOntoTrack() {
  * pose. All phases together count 17.5 / runningSpeed seconds.
  */
 Platform::Routine CameraController::BiginningToRunwayTransition() {
-    // PlayerAnimationController::instance->LookBack();
+    if (PlayerAnimationController* runner = PlayerAnimationController::instance)
+        runner->LookBack();
     Platform::Transform& camera = *thisCameraTransform;
     Vector3 fromPosition = camera.position();
     // The rotations are made from their angles here: the first phase starts
@@ -320,8 +313,13 @@ void CameraController::HandleWallBetweenPlayerAndCamera() {
                                     Platform::Physics::DefaultRaycastLayers, &hit)) {
         return;
     }
-    if (hit.collider->gameObject()->CompareTag("Obstacle")) {
-        Platform::GameObject* root = ObstacleRootOf(*hit.collider);
+    // A tagged collider names its obstacle's whole through its marker; one
+    // without a marker counts as any other collider.
+    const Obstacle* marker = hit.collider->gameObject()->CompareTag("Obstacle")
+                                 ? hit.collider->GetComponent<Obstacle>()
+                                 : nullptr;
+    Platform::GameObject* root = marker != nullptr ? marker->parentObject : nullptr;
+    if (root != nullptr) {
         if (root != hitObject) {
             RestoreHitObject();
             hitObject = root;

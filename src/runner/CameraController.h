@@ -21,7 +21,7 @@ namespace Vellicor {
 /*
  * The run camera. In the menu it holds an opening pose in front of the runner,
  * looking back at it. The opening sweep swings it round behind the runner in
- * six timed phases while stepping the runner (and the boss) onto the track,
+ * six timed phases while stepping the runner and the boss onto the track,
  * and raises hasBeginningTransitionCompleted at its end; the run flow, the
  * runner's steps and the contact rules wait for that flag.
  *

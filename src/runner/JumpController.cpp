@@ -4,7 +4,9 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
+#include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
+#include "runner/CharacterAnimation.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 
@@ -63,7 +65,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
     stats.isElevating = true;
     stats.isGrounded = false;
     co_await Platform::NextFrame();
-    // PlayerAnimationController::instance->SetAnimationState(JumpElevation);
+    SetRunnerAnimation(PlayerAnimationStates::JumpElevation);
 
     // The ground check lands the runner from the top phase on; a state taken
     // over by another move ends the jump as well.
@@ -81,7 +83,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             CameraController::instance->CameraYAdjustment();
             if (!isStayAnimation && lerpTime >= kAnimationShare * upTime) {
                 isStayAnimation = true;
-                // PlayerAnimationController::instance->SetAnimationState(JumpStay);
+                SetRunnerAnimation(PlayerAnimationStates::JumpStay);
             }
             if (lerpTime >= upTime) {
                 lerpTime = downTime;
@@ -109,25 +111,24 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             }
             if (!isFallAnimation && lerpTime <= kAnimationShare * downTime) {
                 isFallAnimation = true;
-                // PlayerAnimationController::instance->SetAnimationState(JumpFalling);
+                SetRunnerAnimation(PlayerAnimationStates::JumpFalling);
             }
             runner.Translate(Vector3::up * result);
             CameraController::instance->CameraYAdjustment();
-            // When the runner is now below the boss:
-            // AIMovementController::instance->AIYAdjustment();
+            FollowDownWithBoss(runner);
             if (lerpTime <= kEasedFallEnd)
                 stats.isFalling = false;
             prevPosy = currPosy;
             co_await Platform::NextFixedStep();
         } else {
             if (stats.isGrounded || runner.position().y <= stats.lowestChunkYGround) {
-                // AIMovementController::instance->AIYAdjustment();
+                if (AIMovementController::instance != nullptr)
+                    AIMovementController::instance->AIYAdjustment();
                 break;
             }
             runner.Translate(Vector3::up * (lastVelocity * step));
             CameraController::instance->CameraYAdjustment();
-            // When the runner is now below the boss:
-            // AIMovementController::instance->AIYAdjustment();
+            FollowDownWithBoss(runner);
             lastVelocity -= Platform::Physics::gravity.magnitude() * step;
             co_await Platform::NextFixedStep();
         }

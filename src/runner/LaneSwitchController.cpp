@@ -6,6 +6,7 @@
 #include "platform/math/Mathf.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
+#include "runner/CharacterAnimation.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticTriggerer.h"
@@ -212,12 +213,16 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
     stats.isLaneSwitching = true;
     co_await Platform::NextFrame();
 
-    // Running, by the swipe's side:
-    // PlayerAnimationController::instance->SetAnimationState(LaneSwitchLeft / LaneSwitchRight);
-    // AIAnimationController::instance->SetAnimationState(LaneSwitch_Left / LaneSwitch_Right);
-    // flying, by the swipe's side:
-    // PlayerAnimationController::instance->SetAnimationState(Flying_LaneSwitchLeft /
-    //                                                        Flying_LaneSwitchRight);
+    const bool left = dirSign < 0;
+    if (stats.currentPlayerState == PlayerStates::Running) {
+        SetRunnerAnimation(left ? PlayerAnimationStates::LaneSwitchLeft
+                                : PlayerAnimationStates::LaneSwitchRight);
+        SetBossAnimation(left ? AIAnimationStates::LaneSwitch_Left
+                              : AIAnimationStates::LaneSwitch_Right);
+    } else if (stats.currentPlayerState == PlayerStates::Flying) {
+        SetRunnerAnimation(left ? PlayerAnimationStates::Flying_LaneSwitchLeft
+                                : PlayerAnimationStates::Flying_LaneSwitchRight);
+    }
 
     while (lerpTime <= targetLerpTime && stats.isLaneSwitching) {
         while (PlayerMovementController::IsWorldPaused())
@@ -230,9 +235,11 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
         runner.Translate(result);
         if (CameraController* camera = CameraController::instance)
             camera->MoveCameraOnLaneChange(lerpTime, targetLerpTime);
-        // Only a boss that chases after a stumble follows the runner's lane:
-        // if (stats.hasStumbled && AIMovementController::instance->hasEntered)
-        //     AIMovementController::instance->MoveAIOnLaneChange(lerpTime, targetLerpTime);
+        // Only a boss that chases after a stumble follows the runner's lane.
+        if (AIMovementController* boss = AIMovementController::instance;
+            stats.hasStumbled && boss != nullptr && boss->hasEntered) {
+            boss->MoveAIOnLaneChange(lerpTime, targetLerpTime);
+        }
         prevPos = currPos;
         if (lerpTime >= targetLerpTime)
             stats.currentLane = targetLane;
@@ -260,10 +267,12 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
         // PlayerCollisionManager::instance->TriggerDeath();
     } else {
         stats.hasStumbled = true;
-        // PlayerAnimationController::instance->LookBack();
+        if (PlayerAnimationController::instance != nullptr)
+            PlayerAnimationController::instance->LookBack();
         // Vibration::BumpMedium();
         stats.stumbleLocation = struck;
-        // AIMovementController::instance->InitiateAIEntry();
+        if (AIMovementController::instance != nullptr)
+            AIMovementController::instance->InitiateAIEntry();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -10,6 +12,7 @@
 #include "progress/GameDataManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
+#include "runner/CharacterAnimation.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticsManager.h"
@@ -51,6 +54,12 @@ void CountInteraction(int AchievementResource::*achievement, int MissionResource
         ++(saved->achievementResource.*achievement);
         ++(saved->missionResource.*mission);
     }
+}
+
+// The boss keeps the runner's height.
+void AdjustBossHeight() {
+    if (AIMovementController::instance != nullptr)
+        AIMovementController::instance->AIYAdjustment();
 }
 
 void SetHeight(Platform::Transform& t, float y) {
@@ -152,7 +161,8 @@ void PlayerMovementController::Reset() {
     slideCoroutine.Reset();
     flightCoroutine.Reset();
     lastTapTime = -100.0f;
-    // PlayerAnimationController::instance->StopAllPlaybackeAnimation();
+    if (PlayerAnimationController::instance != nullptr)
+        PlayerAnimationController::instance->StopAllPlaybackeAnimation();
     reAdjusting = false;
 }
 
@@ -170,14 +180,17 @@ void PlayerMovementController::ResetPlayer() {
     if (plStMngr != nullptr)
         plStMngr->Reset();
     // PlayerCollisionManager::instance->Reset();
-    // PlayerAnimationController::instance->ActivateHoverAnimations(plStMngr->isHovering);
-    // PlayerAnimationController::instance->ActivateSuperJumpAnimations(plStMngr->isSuperJump);
+    if (PlayerAnimationController* animation = PlayerAnimationController::instance;
+        animation != nullptr && plStMngr != nullptr) {
+        animation->ActivateHoverAnimations(plStMngr->isHovering);
+        animation->ActivateSuperJumpAnimations(plStMngr->isSuperJump);
+    }
 }
 
 void PlayerMovementController::InitialPlayerSet() {
     transform()->SetPosition(Vector3::zero);
-    // PlayerAnimationController::instance->SetAnimationState(Drama);
-    // AIAnimationController::instance->SetAnimationState(EntryDrama);
+    SetRunnerAnimation(PlayerAnimationStates::Drama);
+    SetBossAnimation(AIAnimationStates::EntryDrama);
 }
 
 void PlayerMovementController::TransitionToTrack() {
@@ -186,7 +199,7 @@ void PlayerMovementController::TransitionToTrack() {
     }
     transform()->Translate(plStMngr->playerForward * plStMngr->runningSpeed * Time::deltaTime() *
                            WorldSpeedFactor());
-    // PlayerAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
     plStMngr->hasTransitionedToTrack = true;
     prevSpeed = transform()->position();
 }
@@ -198,8 +211,8 @@ void PlayerMovementController::SetInitialTutorialConditions() {
 void PlayerMovementController::SetInitialRunConditions() {
     SetInitialRunConditionsFromTutorial();
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(Run);
-    // AIAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
+    SetBossAnimation(AIAnimationStates::Run);
 }
 
 void PlayerMovementController::SetInitialRunConditionsFromTutorial() {
@@ -250,7 +263,7 @@ bool PlayerMovementController::CastGroundRay() {
         SetHeight(runner, stats.hit.point.y);
         stats.canTakeJumpInput = true;
         Show(stats.playerShadow, true);
-        // AIMovementController::instance->AIYAdjustment();
+        AdjustBossHeight();
     } else {
         stats.isGrounded = false;
         Show(stats.playerShadow, false);
@@ -290,13 +303,13 @@ void PlayerMovementController::ApplyGravity() {
                              kGravityFactor,
                          Platform::Space::World);
         CameraController::instance->CameraYAdjustment();
-        // AIMovementController::instance->AIYAdjustment();
+        AdjustBossHeight();
     } else if (y < stats.lowestChunkYGround) {
         SetHeight(runner, stats.lowestChunkYGround);
         stats.canTakeJumpInput = true;
         Show(stats.playerShadow, true);
         CameraController::instance->CameraYAdjustment();
-        // AIMovementController::instance->AIYAdjustment();
+        AdjustBossHeight();
     }
 }
 
@@ -345,9 +358,15 @@ void PlayerMovementController::RepositionPlayer() {
 // The jetpack's trail is simulated locally for the frame of the shift, so that
 // it is not drawn across it.
 Platform::Routine PlayerMovementController::RepositionJetpackParticle() {
-    // Every ParticleSystem under plStMngr->JetpackModel: simulation space Local, one
-    // frame, then World again, once particle systems exist; with none it ends here.
-    co_return;
+    if (plStMngr->JetpackModel == nullptr)
+        co_return;
+    std::vector<Platform::ParticleSystem*> trail =
+        plStMngr->JetpackModel->GetComponentsInChildren<Platform::ParticleSystem>();
+    for (Platform::ParticleSystem* system : trail)
+        system->simulationSpace = Platform::ParticleSystemSimulationSpace::Local;
+    co_await Platform::NextFrame();
+    for (Platform::ParticleSystem* system : trail)
+        system->simulationSpace = Platform::ParticleSystemSimulationSpace::World;
 }
 
 void PlayerMovementController::ReAdjustPlayerToTheGround() {
@@ -373,14 +392,13 @@ Platform::Routine PlayerMovementController::FallToTheGround() {
             runner.Translate(Platform::Physics::gravity * Time::fixedDeltaTime(),
                              Platform::Space::World);
             CameraController::instance->CameraYAdjustment();
-            // AIMovementController::instance->AIYAdjustment();
+            AdjustBossHeight();
         }
         CastGroundRay();
         co_await Platform::NextFixedStep();
     }
-    if (stats.isTransitioning) {
-        // PlayerAnimationController::instance->SetAnimationState(Run);
-    }
+    if (stats.isTransitioning)
+        SetRunnerAnimation(PlayerAnimationStates::Run);
     reAdjusting = false;
 }
 
@@ -403,8 +421,9 @@ Platform::Routine PlayerMovementController::ForceBack() {
 
 void PlayerMovementController::CaughtByBoss() {
     plStMngr->gotCaught = true;
-    // PlayerAnimationController::instance->SetAnimationState(DeathByBoss);
-    // AIAnimationController::instance->TriggerAttack();
+    SetRunnerAnimation(PlayerAnimationStates::DeathByBoss);
+    if (AIAnimationController::instance != nullptr)
+        AIAnimationController::instance->TriggerAttack();
 }
 
 // The roll itself leaves with the throw animation's release event.
@@ -412,11 +431,15 @@ void PlayerMovementController::Throw() {
     GameData* saved = Saved();
     if (saved != nullptr && saved->resource.totalToiletPaperRolls > 0) {
         AnalyticsManager::LogEvent("Used_PaperRoll");
-        // PlayerAnimationController::instance->SetAnimationState(Throwing);
+        SetRunnerAnimation(PlayerAnimationStates::Throwing);
         if (IsTutorial() && plStMngr->expectedInput == SwipeDirection::Throw) {
             HideTutorialSigns();
             plStMngr->expectedInput = SwipeDirection::Unset;
-            // UIManager::instance->ThrowingButton->GetComponent<Animator>()->enabled = false;
+            if (UIManager::instance != nullptr && UIManager::instance->ThrowingButton != nullptr) {
+                if (auto* pulse =
+                        UIManager::instance->ThrowingButton->GetComponent<Platform::Animator>())
+                    pulse->SetEnabled(false);
+            }
             GameManager::instance->SetGlobalAnimationSpeed(0.5f);
         }
         Invoke(&PlayerMovementController::ThrowToRun, kThrowToRunDelay);
@@ -429,8 +452,8 @@ void PlayerMovementController::Throw() {
 }
 
 void PlayerMovementController::ThrowToRun() {
-    // if (plStMngr->currentPlayerState != PlayerStates::Flying)
-    //     PlayerAnimationController::instance->SetAnimationState(Run);
+    if (plStMngr->currentPlayerState != PlayerStates::Flying)
+        SetRunnerAnimation(PlayerAnimationStates::Run);
 }
 
 void PlayerMovementController::Stumbled() {
@@ -755,8 +778,8 @@ void PlayerMovementController::JumpInputReset() {
         udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(Run);
-    // AIAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
+    SetBossAnimation(AIAnimationStates::Run);
 }
 
 void PlayerMovementController::SlideInputReset() {
@@ -767,8 +790,8 @@ void PlayerMovementController::SlideInputReset() {
     processedUDInput = SwipeDirection::Unset;
     plStMngr->canTakeSlideInput = true;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(Run);
-    // AIAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
+    SetBossAnimation(AIAnimationStates::Run);
 }
 
 // --- Completion callbacks ----------------------------------------------------------------
@@ -780,10 +803,10 @@ void PlayerMovementController::OnLaneCompleteCallBack() {
         lrInputQueue.erase(lrInputQueue.begin());
     processedLRInput = SwipeDirection::Unset;
     if (plStMngr->currentPlayerState == PlayerStates::Running) {
-        // PlayerAnimationController::instance->SetAnimationState(Run);
-        // AIAnimationController::instance->SetAnimationState(Run);
+        SetRunnerAnimation(PlayerAnimationStates::Run);
+        SetBossAnimation(AIAnimationStates::Run);
     } else if (plStMngr->currentPlayerState == PlayerStates::Flying && plStMngr->isFlightMode) {
-        // PlayerAnimationController::instance->SetAnimationState(Flying);
+        SetRunnerAnimation(PlayerAnimationStates::Flying);
     }
 }
 
@@ -791,8 +814,8 @@ void PlayerMovementController::OnReverseLaneCompleteCallBack() {
     processedLRInput = SwipeDirection::Unset;
     plStMngr->canTakeLaneSwitchInput = true;
     if (plStMngr->currentPlayerState == PlayerStates::Running) {
-        // PlayerAnimationController::instance->SetAnimationState(Run);
-        // AIAnimationController::instance->SetAnimationState(Run);
+        SetRunnerAnimation(PlayerAnimationStates::Run);
+        SetBossAnimation(AIAnimationStates::Run);
     }
 }
 
@@ -802,8 +825,8 @@ void PlayerMovementController::OnJumpCompleteCallBack() {
         udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(Run);
-    // AIAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
+    SetBossAnimation(AIAnimationStates::Run);
 }
 
 void PlayerMovementController::OnSlideCompleteCallBack() {
@@ -812,8 +835,8 @@ void PlayerMovementController::OnSlideCompleteCallBack() {
         udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(Run);
-    // AIAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
+    SetBossAnimation(AIAnimationStates::Run);
 }
 
 void PlayerMovementController::OnFlightCompleteCallBack() {
@@ -822,7 +845,7 @@ void PlayerMovementController::OnFlightCompleteCallBack() {
         plStMngr->canActivateHoverBoard = true;
     plStMngr->currentPlayerState = PlayerStates::Running;
     Show(plStMngr->JetpackModel, false);
-    // PlayerAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
 }
 
 }  // namespace Vellicor

@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
 #include "flow/ScoreManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -12,21 +13,25 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
+#include "runner/AnimationHelper.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/WorldCurver.h"
+#include "scenes/BossTemplate.h"
+#include "scenes/GameInterface.h"
+#include "scenes/ModelParts.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/TrackAssets.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/RaterController.h"
+#include "track/PatternManager.h"
+#include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
-#include "ui/screens/GameOverUIWaitTimer.h"
-#include "ui/screens/LevelStatusUIController.h"
-#include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor::Scenes {
@@ -34,72 +39,6 @@ namespace Vellicor::Scenes {
 namespace {
 
 using Platform::GameObject;
-
-Platform::Button* MakeButton(GameObject& parent, const char* name) {
-    return parent.CreateChild(name)->AddComponent<Platform::Button>();
-}
-
-Platform::Text* MakeText(GameObject& parent, const char* name) {
-    return parent.CreateChild(name)->AddComponent<Platform::Text>();
-}
-
-GameObject* MakePanel(GameObject& parent, const char* name) {
-    GameObject* panel = parent.CreateChild(name);
-    panel->SetActive(false);
-    return panel;
-}
-
-// The two canvases with the panels that the managers bind.
-UIManager* BuildInterface(Platform::World& world, GameScene& scene) {
-    GameObject* root = world.CreateGameObject("UI Manager");
-    root->SetActive(false);  // the references are set before the managers wake
-    auto* ui = root->AddComponent<UIManager>();
-
-    GameObject* menu = root->CreateChild("Overlay Menu Canvas");
-    GameObject* home = menu->CreateChild("Home Stuff");
-    // Its HomeUIController, once the home panel is built, starts the world behind
-    // the menu when switched on, and stops it when switched off (each 1 below a 0):
-    // GameManager::instance->globalSpeedFactor = 1.0f;
-    // PlayerAnimationController::instance->SetAnimationSpeed(1.0f);
-    // AIAnimationController::instance->SetAnimationSpeed(1.0f);
-    // A missing animator is caught and logged.
-    ui->HomeStuff = home;
-    ui->playButton = MakeButton(*home, "Play Button");
-    ui->ExitPanel = MakePanel(*menu, "Exit Panel");
-
-    GameObject* inGame = root->CreateChild("Overlay In Game Canvas");
-    ui->AbilityHolder = inGame->CreateChild("Ability Holder");
-    ui->ThrowingButton = MakePanel(*inGame, "Throwing Button");
-    ui->ThrowingButton->AddComponent<Platform::Button>();
-    GameObject* continuePanel = MakePanel(*inGame, "Game End Panel Header");
-    ui->gameOverUIWaitTimer = continuePanel->AddComponent<GameOverUIWaitTimer>();
-
-    GameObject* header = inGame->CreateChild("In Game Menu Header");
-    auto* headerController = header->AddComponent<InGameHeaderUIController>();
-    headerController->pauseButton = MakeButton(*header, "Pause Button");
-    headerController->pauseButton->gameObject()->SetActive(false);
-
-    ui->PausePanel = MakePanel(*inGame, "Pause Panel");
-    // Its PauseUIController, once the pause panel is built, binds its resume
-    // button to PauseUIController::ResumeGame(), which resumes and hides the panel:
-    // GameManager::instance->isPaused = false;
-    // UIManager::instance->PausePanel->SetActive(false);
-
-    GameObject* status = MakePanel(*inGame, "Level Status Panel");
-    ui->LevelStatusUIPanel = status;
-    auto* statusController = status->AddComponent<LevelStatusUIController>();
-    statusController->levelComplete_Panel = status->CreateChild("Level Complete Panel");
-    statusController->levelFailed_Panel = status->CreateChild("Level Failed Panel");
-    statusController->status = MakeText(*status, "Status");
-    statusController->currentLevel = MakeText(*status, "Current Level");
-    statusController->nextLevel = MakeText(*status, "Next Level");
-    statusController->gameOverHomeButton = MakeButton(*status, "Home Button");
-    statusController->gameOverReplyButton = MakeButton(*status, "Replay Button");
-
-    root->SetActive(true);
-    scene.playButton = ui->playButton;
-    return ui;
-}
 
 // Effects seldom overlap more than a few at once (coins in a row, a click).
 constexpr int kEffectSources = 6;
@@ -154,7 +93,7 @@ void BuildCamera(Platform::World& world) {
     // Behind and above the runner; at the running pitch the view's centre meets
     // the floor a few units ahead of it.
     camera->offset = Platform::Vector3(0.0f, 3.5f, -8.0f);
-    camera->_material = Platform::Material::Shared("_Material");
+    camera->_material = ModelParts::ObstacleMaterial();
     camera->_materialTransparent = Platform::Material::Shared(
         "_Material Transparent", Platform::Color(1.0f, 1.0f, 1.0f, 0.35f), true);
     // The menu's opening pose, until the menu sets it itself.
@@ -162,6 +101,49 @@ void BuildCamera(Platform::World& world) {
         camera->beginningPosition, Platform::Quaternion::Euler(camera->beginningRotation));
 
     world.CreateGameObject("World Curver")->AddComponent<WorldCurver>();
+}
+
+// The opening scene's glass door, which the runner's drama opens for the
+// boss's walk-in. Its animator waits switched off until the drama starts it.
+Platform::Animator* BuildGlassDoor(Platform::World& world) {
+    GameObject* door = world.CreateGameObject("Glass Door");
+    door->SetTag("GlassDoor");
+    door->transform()->SetPosition(Platform::Vector3(0.5f, 0.0f, -7.0f));
+    auto* glass = door->AddComponent<Platform::MeshRenderer>();
+    glass->center = Platform::Vector3(0.0f, 1.25f, 0.0f);
+    glass->size = Platform::Vector3(2.0f, 2.5f, 0.05f);
+    glass->SetSharedMaterial(
+        Platform::Material::Shared("Glass", Platform::Color(0.75f, 0.88f, 0.95f, 0.35f), true));
+    auto* animator = door->AddComponent<Platform::Animator>();
+    animator->SetController("Glass Door");
+    animator->SetEnabled(false);
+    return animator;
+}
+
+// Until the start-up sequence hands the glass door to the models' event
+// receivers, the scene does.
+void GiveGlassDoor(GameObject* character, Platform::Animator* door) {
+    if (auto* helper = character->GetComponentInChildren<AnimationHelper>())
+        helper->glassdoorAnimator = door;
+}
+
+// The object pool and the pattern converters, set up from the track's content
+// before they wake. The pool fills when the track first asks for it.
+void BuildTrackManagers(Platform::World& world) {
+    const TrackAssets& track = TrackAssets::Game();
+
+    GameObject* pool = world.CreateGameObject("Pool Manager");
+    pool->SetActive(false);
+    auto* poolManager = pool->AddComponent<PoolManager>();
+    poolManager->poolDictionary = track.content.poolDictionary;
+    poolManager->templates = &track.templates;
+    poolManager->_material = ModelParts::ObstacleMaterial();
+    pool->SetActive(true);
+
+    GameObject* patterns = world.CreateGameObject("Pattern Manager");
+    patterns->SetActive(false);
+    patterns->AddComponent<PatternManager>()->collection = track.content.patternCollection;
+    patterns->SetActive(true);
 }
 
 }  // namespace
@@ -176,11 +158,17 @@ GameScene BuildGameScene() {
     scene.gameManager = manager->AddComponent<GameManager>();
     manager->AddComponent<GameSession>();
 
-    UIManager* ui = BuildInterface(world, scene);
+    UIManager* ui = BuildInterface(world);
+    scene.playButton = ui->playButton;
 
     world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
     world.CreateGameObject("Spawn Manager")->AddComponent<SpawnManager_V2>();
+    BuildTrackManagers(world);
     scene.player = world.Instantiate(PlayerTemplate());
+    scene.boss = world.Instantiate(BossTemplate());
+    Platform::Animator* door = BuildGlassDoor(world);
+    GiveGlassDoor(scene.player, door);
+    GiveGlassDoor(scene.boss, door);
     // The in-run throw button throws the runner's paper roll.
     ui->ThrowingButton->GetComponent<Platform::Button>()->onClick.Add(
         scene.player->GetComponent<PlayerMovementController>(), &PlayerMovementController::Throw);

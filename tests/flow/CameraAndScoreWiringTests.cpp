@@ -78,7 +78,7 @@ TEST(CameraWiring, TheMenuHoldsTheOpeningPoseAndPlaySweepsOntoTheTrackWithScorin
         << "the score grows through the sweep";
 }
 
-TEST(CameraWiring, APauseDuringTheSweepHoldsItAndTheResumeFinishesItWithoutStartingAgain) {
+TEST(CameraWiring, APauseDuringTheSweepHoldsItWithRunnerAndBossAndTheResumeFinishesIt) {
     int sweepFrames = 0;
     Vector3 runnerAtRun;
     {
@@ -97,10 +97,12 @@ TEST(CameraWiring, APauseDuringTheSweepHoldsItAndTheResumeFinishesItWithoutStart
     ASSERT_EQ(f.current(), S::GamePaused);
     const Vector3 camera = CameraAt(f);
     const Vector3 runner = RunnerAt(f);
+    const Vector3 boss = f.scene.boss->transform()->position();
     const float score = Score().tempScore;
     f.world.Step(45);
     EXPECT_EQ(CameraAt(f), camera);
     EXPECT_EQ(RunnerAt(f), runner);
+    EXPECT_EQ(f.scene.boss->transform()->position(), boss);
     EXPECT_EQ(Score().tempScore, score);
 
     f.gm->State<Vellicor::GamePausedState>(S::GamePaused)->Resume();

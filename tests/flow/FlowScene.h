@@ -49,6 +49,14 @@ class FlowScene {
         gm->SetNextState(name);
         gm->UpdateToNextState();
     }
+    // As if the camera's opening sweep had just ended with the runner on the
+    // track: a sweep still under way stops where it stands, so that it no longer
+    // steps the runner once the run has begun.
+    void EndOpeningSweep() {
+        camera().ResetCamera();
+        camera().hasBeginningTransitionCompleted = true;
+        stats().hasTransitionedToTrack = true;
+    }
     Vellicor::GameSessionData& session() { return Vellicor::GameSession::instance->gsData; }
     Vellicor::PlayerStatsManager& stats() { return *Vellicor::PlayerStatsManager::instance; }
     Vellicor::SpawnManager_V2& spawn() { return *Vellicor::SpawnManager_V2::instance; }

@@ -8,6 +8,7 @@
 #include "platform/render/Shader.h"
 #include "runner/MovementRig.h"
 #include "runner/WorldCurver.h"
+#include "track/Obstacle.h"
 
 using Platform::Quaternion;
 using Platform::Vector3;
@@ -35,10 +36,12 @@ struct Pose {
     Vector3 position;
     Quaternion rotation;
     Vector3 runner;
+    Vector3 boss;
 };
 
 Pose PoseOf(const MovementRig& rig) {
-    return {CameraAt(rig), rig.camera->transform()->rotation(), rig.position()};
+    return {CameraAt(rig), rig.camera->transform()->rotation(), rig.position(),
+            rig.boss->transform()->position()};
 }
 
 // Runs a sweep to its end, recording each frame's pose; `beforeFrame` may act
@@ -73,6 +76,7 @@ TEST_P(SweepAtSpeed, CountsSeventeenAndAHalfOverTheSpeedAndEndsBehindTheRunnerIn
     rig.stats->runningSpeed = speed;
     // The first phase starts from the opening pose, not from wherever the camera looks.
     rig.camera->transform()->SetRotation(Quaternion::identity);
+    const float bossFrom = rig.boss->transform()->position().z;
     const std::vector<Pose> poses = RunSweep(rig);
     ASSERT_TRUE(rig.camera->hasBeginningTransitionCompleted);
     EXPECT_LT(Quaternion::Angle(poses.front().rotation, Quaternion::Euler(7.5f, -170.0f, 0.0f)),
@@ -83,6 +87,8 @@ TEST_P(SweepAtSpeed, CountsSeventeenAndAHalfOverTheSpeedAndEndsBehindTheRunnerIn
     EXPECT_GE(counted, 17.5f / speed - 1e-4f);
     EXPECT_LT(counted, 17.5f / speed + 6.0f * kFrame) << "each phase ends within a frame";
     EXPECT_TRUE(rig.stats->hasTransitionedToTrack);
+    EXPECT_NEAR(rig.boss->transform()->position().z - bossFrom, rig.position().z, 1e-3f)
+        << "the boss steps with the runner";
 
     EXPECT_EQ(CameraAt(rig), rig.position() + kOffset);
     EXPECT_EQ(rig.camera->transform()->rotation(), rig.camera->originalRotation);
@@ -115,7 +121,7 @@ TEST(Sweep, PassesTheFixedPointsOfItsPhasesAndRestsOneFrameBeforeTheLast) {
     EXPECT_EQ(still, 1);
 }
 
-TEST(Sweep, APauseFreezesCameraAndRunnerAndTheResumeGoesOnWhereItStood) {
+TEST(Sweep, APauseFreezesCameraRunnerAndBossAndTheResumeGoesOnWhereItStood) {
     std::vector<Pose> reference;
     {
         MovementRig rig;
@@ -139,6 +145,7 @@ TEST(Sweep, APauseFreezesCameraAndRunnerAndTheResumeGoesOnWhereItStood) {
                                                              : i - kPausedFrames;
         EXPECT_EQ(paused[i].position, reference[j].position) << "frame " << i;
         EXPECT_EQ(paused[i].runner, reference[j].runner) << "frame " << i;
+        EXPECT_EQ(paused[i].boss, reference[j].boss) << "frame " << i;
         EXPECT_EQ(paused[i].rotation, reference[j].rotation) << "frame " << i;
     }
 }
@@ -293,9 +300,9 @@ TEST(CameraFollow, TheFloatingOriginShiftKeepsTheCameraOnItsOffset) {
 
 namespace {
 
-// An obstacle as the track builds one: a root tagged "Obstacle" holding a
-// collider part and two drawn parts, one in the swappable opaque material and
-// one in glass, which is never swapped.
+// An obstacle of two parts: a collider tagged "Obstacle" whose marker names the
+// whole, drawn in the swappable opaque material, and a pane of glass, which is
+// never swapped.
 struct ObstacleFixture {
     Platform::GameObject* root = nullptr;
     Platform::MeshRenderer* body = nullptr;
@@ -305,12 +312,12 @@ struct ObstacleFixture {
 ObstacleFixture MakeObstacle(MovementRig& rig, const char* name, float z) {
     ObstacleFixture o;
     o.root = rig.world.CreateGameObject(name);
-    o.root->SetTag("Obstacle");
     o.root->transform()->SetPosition(Vector3(0.0f, 0.0f, z));
     Platform::GameObject* block = o.root->CreateChild("Block");
     block->SetTag("Obstacle");
     block->transform()->SetLocalPosition(Vector3(0.0f, 2.0f, 0.0f));
     block->AddComponent<Platform::BoxCollider>()->SetSize(Vector3(2.0f, 4.0f, 1.0f));
+    block->AddComponent<Vellicor::Obstacle>()->parentObject = o.root;
     o.body = block->AddComponent<Platform::MeshRenderer>();
     o.body->SetMaterial(Platform::Material::Shared("_Material"));
     o.glass = o.root->CreateChild("Pane")->AddComponent<Platform::MeshRenderer>();
@@ -399,6 +406,21 @@ TEST(SeeThrough, OutsideTheRunOrWithNothingHitAFadedObstacleStaysFaded) {
     EXPECT_EQ(MaterialOf(wall.body), "_Material Transparent");
     rig.session->gsData.gameSessionState = Vellicor::GameSessionState::Running;
     rig.world.Step();
+    EXPECT_EQ(MaterialOf(wall.body), "_Material");
+}
+
+TEST(SeeThrough, ATaggedColliderWithoutItsMarkerCountsAsAnyOtherCollider) {
+    MovementRig rig;
+    PrepareSeeThrough(rig);
+    ObstacleFixture wall = MakeObstacle(rig, "Wall", 16.0f);
+    rig.world.Step();
+    ASSERT_EQ(MaterialOf(wall.body), "_Material Transparent");
+    Platform::GameObject* stray = rig.world.CreateGameObject("Stray");
+    stray->SetTag("Obstacle");
+    stray->transform()->SetPosition(Vector3(0.0f, 2.0f, 14.0f));
+    stray->AddComponent<Platform::BoxCollider>()->SetSize(Vector3(2.0f, 4.0f, 1.0f));
+    rig.world.Step();
+    EXPECT_EQ(rig.camera->hitObject, nullptr);
     EXPECT_EQ(MaterialOf(wall.body), "_Material");
 }
 

@@ -1,4 +1,4 @@
-#include "track/ContentReader.h"
+#include "platform/assets/ContentReader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,44 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/File.h"
+#include "platform/storage/Utf8.h"
 
-namespace Vellicor {
+namespace Platform {
+
+namespace {
+
+// Authored documents are small; anything bigger is not one of ours.
+constexpr std::size_t kReadLimit = 16u << 20;
+
+}  // namespace
+
+void ContentReader::Note(std::vector<ContentProblem>& problems, ContentProblem problem) {
+    problems.push_back(std::move(problem));
+    Log::Error("Content ", problems.back());
+}
+
+std::optional<Json> ContentReader::ReadDocument(const std::filesystem::path& path,
+                                                const std::string& file,
+                                                std::vector<ContentProblem>& problems) {
+    if (!File::Exists(path)) {
+        Note(problems, {file, "", "missing"});
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = File::ReadAll(path, nullptr, kReadLimit);
+    if (!text) {
+        Note(problems, {file, "", "cannot be read, or larger than 16 MiB"});
+        return std::nullopt;
+    }
+    if (!Utf8::IsValid(*text)) {
+        Note(problems, {file, "", "not UTF-8 text"});
+        return std::nullopt;
+    }
+    std::optional<Json> json = JsonText::Parse(*text);
+    if (!json)
+        Note(problems, {file, "", "not valid JSON"});
+    return json;
+}
 
 void ContentReader::Problem(const std::string& field, std::string problem) {
     LeftOut(field, std::move(problem));
@@ -16,8 +52,7 @@ void ContentReader::Problem(const std::string& field, std::string problem) {
 }
 
 void ContentReader::LeftOut(const std::string& field, std::string problem) {
-    problems_.push_back({file_, field, std::move(problem)});
-    Platform::Log::Error("Content ", problems_.back());
+    Note(problems_, {file_, field, std::move(problem)});
 }
 
 std::string ContentReader::Join(const std::string& path, std::string_view key) {
@@ -49,7 +84,7 @@ std::string ContentReader::Index(const std::string& path, std::size_t index) {
 }
 
 void ContentReader::OnlyKnown(const Json& object, const std::string& path,
-                              std::initializer_list<std::string_view> known) {
+                              std::span<const std::string_view> known) {
     if (!object.is_object())
         return;
     for (const auto& [key, value] : object.items()) {
@@ -59,8 +94,8 @@ void ContentReader::OnlyKnown(const Json& object, const std::string& path,
     }
 }
 
-const ContentReader::Json* ContentReader::Member(const Json& object, const std::string& path,
-                                                 std::string_view key, bool required) {
+const Json* ContentReader::Member(const Json& object, const std::string& path, std::string_view key,
+                                  bool required) {
     if (object.is_object()) {
         const auto it = object.find(key);
         if (it != object.end())
@@ -119,12 +154,12 @@ bool ContentReader::Read(const Json& value, const std::string& field, std::strin
     return true;
 }
 
-bool ContentReader::Read(const Json& value, const std::string& field, Platform::Vector3& out) {
+bool ContentReader::Read(const Json& value, const std::string& field, Vector3& out) {
     if (!value.is_array() || value.size() != 3 ||
         !std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number(); })) {
         return Expected(field, "three numbers [x, y, z]", value);
     }
-    Platform::Vector3 read;
+    Vector3 read;
     for (int i = 0; i < 3; ++i) {
         if (!Read(value[static_cast<std::size_t>(i)], Index(field, static_cast<std::size_t>(i)),
                   read[i])) {
@@ -160,9 +195,8 @@ std::optional<std::string> ContentReader::AssetNameProblem(std::string_view name
 
 bool ContentReader::Expected(const std::string& field, std::string_view expected,
                              const Json& found) {
-    Problem(field,
-            "expected " + std::string(expected) + ", found " + Platform::JsonText::KindName(found));
+    Problem(field, "expected " + std::string(expected) + ", found " + JsonText::KindName(found));
     return false;
 }
 
-}  // namespace Vellicor
+}  // namespace Platform

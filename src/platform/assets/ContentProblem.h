@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-namespace Vellicor {
+namespace Platform {
 
-// One thing wrong with the track's content: the file (relative to the assets
+// One thing wrong with authored content: the file (relative to the assets
 // folder), the field inside it (a dotted path, "" for the whole file) and what
 // is wrong.
 struct ContentProblem {
@@ -24,4 +24,4 @@ inline std::ostream& operator<<(std::ostream& out, const ContentProblem& p) {
     return out << p.problem;
 }
 
-}  // namespace Vellicor
+}  // namespace Platform
