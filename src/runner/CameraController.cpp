@@ -82,14 +82,14 @@ void CameraController::OnDestroy() {
 // done, as they do for the runner's steps; what the camera needs of them is the
 // runner, which the start routine caches.
 bool CameraController::IsStartUpDone() const {
-    // if (!MainSceneObjectsLoader::isInitialized || initializationManager == nullptr ||
+    // if (!MainSceneObjectsLoader::instance->isInitialized || initializationManager == nullptr ||
     //     !initializationManager->isDone)
     //     return false;
     return playerTransform != nullptr;
 }
 
 Platform::Routine CameraController::WaitForStartUp() {
-    // while (!MainSceneObjectsLoader::isInitialized)
+    // while (!MainSceneObjectsLoader::instance->isInitialized)
     //     co_await Platform::NextFrame();
     // while (initializationManager == nullptr) {
     //     initializationManager = Platform::FindObjectOfType<InitializationManager>();
@@ -169,10 +169,14 @@ Platform::Routine CameraController::BiginningToRunwayTransition() {
     // from the opening pose, whatever the camera's rotation now is.
     Quaternion fromRotation = Quaternion::Euler(beginningRotation);
 
-    for (int phase = 0; phase < kFixedPhases; ++phase) {
-        const SweepPhase& p = kSweepPhases[phase];
-        const Quaternion toRotation = Quaternion::Euler(p.endAngles);
-        const float duration = p.runnerTravel / PlayerStatsManager::instance->runningSpeed;
+    for (int phase = 0; phase <= kFixedPhases; ++phase) {
+        const bool catchUp = phase == kFixedPhases;
+        if (catchUp)
+            co_await Platform::NextFrame();  // the one frame in which nothing moves
+        const float travel = catchUp ? kCatchUpTravel : kSweepPhases[phase].runnerTravel;
+        const Quaternion toRotation =
+            catchUp ? originalRotation : Quaternion::Euler(kSweepPhases[phase].endAngles);
+        const float duration = travel / PlayerStatsManager::instance->runningSpeed;
         float elapsed = 0.0f;
         while (elapsed < duration) {
             if (IsPaused()) {
@@ -182,31 +186,22 @@ Platform::Routine CameraController::BiginningToRunwayTransition() {
             elapsed += Time::deltaTime() * SpeedFactor();
             StepOntoTrack();
             const float t = elapsed / duration;
-            camera.SetPositionAndRotation(Vector3::Lerp(fromPosition, p.endPosition, t),
-                                          Quaternion::Slerp(fromRotation, toRotation, t));
+            if (catchUp) {
+                // From wherever the camera is now, toward where the runner is now.
+                camera.SetRotation(
+                    Quaternion::Slerp(fromRotation, toRotation, kLastPhaseTurnRate * t));
+                camera.SetPosition(
+                    Vector3::Lerp(camera.position(), playerTransform->position() + offset, t));
+            } else {
+                const Vector3 toPosition = kSweepPhases[phase].endPosition;
+                camera.SetPositionAndRotation(Vector3::Lerp(fromPosition, toPosition, t),
+                                              Quaternion::Slerp(fromRotation, toRotation, t));
+            }
             co_await Platform::NextFrame();
         }
-        fromPosition = p.endPosition;
+        if (!catchUp)
+            fromPosition = kSweepPhases[phase].endPosition;
         fromRotation = toRotation;
-    }
-
-    co_await Platform::NextFrame();
-
-    const float duration = kCatchUpTravel / PlayerStatsManager::instance->runningSpeed;
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        if (IsPaused()) {
-            co_await Platform::NextFrame();
-            continue;
-        }
-        elapsed += Time::deltaTime() * SpeedFactor();
-        StepOntoTrack();
-        camera.SetRotation(Quaternion::Slerp(fromRotation, originalRotation,
-                                             kLastPhaseTurnRate * elapsed / duration));
-        // From wherever the camera is now, toward where the runner is now.
-        camera.SetPosition(Vector3::Lerp(camera.position(), playerTransform->position() + offset,
-                                         elapsed / duration));
-        co_await Platform::NextFrame();
     }
 
     StepOntoTrack();

@@ -346,20 +346,30 @@ void MoveAside(const ObstacleFixture& o) {
 
 }  // namespace
 
-TEST(SeeThrough, AnObstacleInTheWayIsSwitchedOnceAndGivenBackWhenTheRunnerIsSeen) {
+// The runner at z 20 with the camera behind it during a run, and a wall between
+// them that the first frame has faded.
+class SeeThrough : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        PrepareSeeThrough(rig);
+        wall = MakeObstacle(rig, "Wall", 16.0f);
+        rig.world.Step();
+        ASSERT_EQ(rig.camera->hitObject, wall.root);
+        ASSERT_EQ(MaterialOf(wall.body), "_Material Transparent");
+    }
     MovementRig rig;
-    PrepareSeeThrough(rig);
-    ObstacleFixture wall = MakeObstacle(rig, "Wall", 16.0f);
-    rig.world.Step();
-    EXPECT_EQ(rig.camera->hitObject, wall.root);
-    EXPECT_EQ(MaterialOf(wall.body), "_Material Transparent");
-    EXPECT_EQ(MaterialOf(wall.glass), "Glass") << "only the opaque material is swapped";
+    ObstacleFixture wall;
+};
+
+TEST_F(SeeThrough, OnlyTheOpaqueMaterialIsSwitchedOnceAndGivenBackWhenTheRunnerIsSeen) {
+    EXPECT_EQ(MaterialOf(wall.glass), "Glass");
     EXPECT_EQ(rig.camera->hitObjectRenderers, std::vector<Platform::MeshRenderer*>{wall.body});
 
     // Held in view for many frames, it is not switched again.
     wall.body->SetMaterial(Platform::Material::Shared("_Material"));
     rig.world.Step(30);
     EXPECT_EQ(MaterialOf(wall.body), "_Material");
+    wall.body->SetMaterial(Platform::Material::Shared("_Material Transparent"));
 
     MoveAside(wall);
     rig.world.Step();
@@ -368,30 +378,15 @@ TEST(SeeThrough, AnObstacleInTheWayIsSwitchedOnceAndGivenBackWhenTheRunnerIsSeen
     EXPECT_EQ(MaterialOf(wall.glass), "Glass");
 }
 
-TEST(SeeThrough, MovingFromOneObstacleToAnotherGivesTheFirstItsMaterialBack) {
-    MovementRig rig;
-    PrepareSeeThrough(rig);
-    ObstacleFixture near = MakeObstacle(rig, "Near", 17.0f);
-    ObstacleFixture far = MakeObstacle(rig, "Far", 15.0f);
-    MoveAside(near);
+TEST_F(SeeThrough, MovingFromOneObstacleToAnotherGivesTheFirstItsMaterialBack) {
+    ObstacleFixture nearer = MakeObstacle(rig, "Nearer", 13.5f);
     rig.world.Step();
-    ASSERT_EQ(rig.camera->hitObject, far.root);
-
-    // Back into the way, nearer the camera than the other.
-    near.root->transform()->SetPosition(Vector3(0.0f, 0.0f, 13.5f));
-    rig.world.Step();
-    EXPECT_EQ(rig.camera->hitObject, near.root);
-    EXPECT_EQ(MaterialOf(near.body), "_Material Transparent");
-    EXPECT_EQ(MaterialOf(far.body), "_Material");
+    EXPECT_EQ(rig.camera->hitObject, nearer.root);
+    EXPECT_EQ(MaterialOf(nearer.body), "_Material Transparent");
+    EXPECT_EQ(MaterialOf(wall.body), "_Material");
 }
 
-TEST(SeeThrough, OutsideTheRunOrWithNothingHitAFadedObstacleStaysFaded) {
-    MovementRig rig;
-    PrepareSeeThrough(rig);
-    ObstacleFixture wall = MakeObstacle(rig, "Wall", 16.0f);
-    rig.world.Step();
-    ASSERT_EQ(MaterialOf(wall.body), "_Material Transparent");
-
+TEST_F(SeeThrough, OutsideTheRunOrWithNothingHitAFadedObstacleStaysFaded) {
     // Nothing on the ray: the runner's own collider is off.
     rig.capsule->SetEnabled(false);
     MoveAside(wall);
@@ -409,12 +404,7 @@ TEST(SeeThrough, OutsideTheRunOrWithNothingHitAFadedObstacleStaysFaded) {
     EXPECT_EQ(MaterialOf(wall.body), "_Material");
 }
 
-TEST(SeeThrough, ATaggedColliderWithoutItsMarkerCountsAsAnyOtherCollider) {
-    MovementRig rig;
-    PrepareSeeThrough(rig);
-    ObstacleFixture wall = MakeObstacle(rig, "Wall", 16.0f);
-    rig.world.Step();
-    ASSERT_EQ(MaterialOf(wall.body), "_Material Transparent");
+TEST_F(SeeThrough, ATaggedColliderWithoutItsMarkerCountsAsAnyOtherCollider) {
     Platform::GameObject* stray = rig.world.CreateGameObject("Stray");
     stray->SetTag("Obstacle");
     stray->transform()->SetPosition(Vector3(0.0f, 2.0f, 14.0f));
