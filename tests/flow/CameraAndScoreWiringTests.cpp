@@ -6,25 +6,16 @@
 #include "flow/FlowScene.h"
 #include "flow/GameLevelCompleteState.h"
 #include "flow/GamePausedState.h"
-#include "flow/ScoreManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "progress/GameDataManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 using Platform::Vector3;
 using Testing::FlowScene;
-using Vellicor::ScoreManager;
 using S = Vellicor::GameStateName;
 
 namespace {
 
-ScoreManager& Score() {
-    return *ScoreManager::instance;
-}
-Vellicor::GameData& Saved() {
-    return Vellicor::GameDataManager::instance->gameData;
-}
 Vector3 CameraAt(FlowScene& f) {
     return f.camera().transform()->position();
 }
@@ -64,17 +55,17 @@ TEST(CameraWiring, TheMenuHoldsTheOpeningPoseAndPlaySweepsOntoTheTrackWithScorin
     EXPECT_FALSE(f.camera().hasBeginningTransitionCompleted);
     f.world.Step(30);
     EXPECT_EQ(CameraAt(f), f.camera().beginningPosition) << "the menu does not ease the camera";
-    EXPECT_FALSE(Score().startScore);
+    EXPECT_FALSE(f.score().startScore);
 
     f.scene.playButton->Click();
     f.world.Step();
     ASSERT_EQ(f.current(), S::GameBeginning);
-    EXPECT_TRUE(Score().startScore);
+    EXPECT_TRUE(f.score().startScore);
     const int frames = StepUntil(f, S::GameRunning);
     EXPECT_NEAR(frames, 17.5f / 12.0f * 60.0f, 8.0f);
     EXPECT_TRUE(f.camera().hasBeginningTransitionCompleted);
     EXPECT_NEAR((CameraAt(f) - RunnerAt(f) - f.camera().offset).magnitude(), 0.0f, 0.05f);
-    EXPECT_NEAR(Score().tempScore, 10.0f * static_cast<float>(frames) / 60.0f, 0.5f)
+    EXPECT_NEAR(f.score().tempScore, 10.0f * static_cast<float>(frames) / 60.0f, 0.5f)
         << "the score grows through the sweep";
 }
 
@@ -98,12 +89,12 @@ TEST(CameraWiring, APauseDuringTheSweepHoldsItWithRunnerAndBossAndTheResumeFinis
     const Vector3 camera = CameraAt(f);
     const Vector3 runner = RunnerAt(f);
     const Vector3 boss = f.scene.boss->transform()->position();
-    const float score = Score().tempScore;
+    const float score = f.score().tempScore;
     f.world.Step(45);
     EXPECT_EQ(CameraAt(f), camera);
     EXPECT_EQ(RunnerAt(f), runner);
     EXPECT_EQ(f.scene.boss->transform()->position(), boss);
-    EXPECT_EQ(Score().tempScore, score);
+    EXPECT_EQ(f.score().tempScore, score);
 
     f.gm->State<Vellicor::GamePausedState>(S::GamePaused)->Resume();
     f.world.Step();
@@ -119,47 +110,47 @@ TEST(ScoreWiring, AFailedRunCreditsItsScoreAndCoinsThePanelClearsThemAndReplaySt
     FlowScene f;
     f.Enter(S::GameRunning);
     NoContinueLeft(f);
-    Saved().resource.totalCoins = 1000;
-    Score().StartScoring();
+    f.saved().resource.totalCoins = 1000;
+    f.score().StartScoring();
     f.world.Step(120);
-    Score().currenCoin = 4;
+    f.score().currenCoin = 4;
     f.stats().isRunOver = true;
     EXPECT_EQ(StepUntil(f, S::GameEnded, 5), 2);
 
     // Two seconds, the first one and a half on the resumed run's ramp up.
-    const int score = Score().currentScore;
+    const int score = f.score().currentScore;
     EXPECT_GE(score, 12);
-    EXPECT_EQ(Saved().score.highestScore, score);
-    EXPECT_EQ(Saved().achievementResource.TotalScore, score);
-    EXPECT_EQ(Saved().missionResource.TargetScore, score);
-    EXPECT_EQ(Saved().resource.totalCoins, 1004);
-    EXPECT_FALSE(Score().startScore);
-    EXPECT_EQ(Score().tempScore, 0.0f);
-    EXPECT_EQ(Score().currenCoin, 0);
+    EXPECT_EQ(f.saved().score.highestScore, score);
+    EXPECT_EQ(f.saved().achievementResource.TotalScore, score);
+    EXPECT_EQ(f.saved().missionResource.TargetScore, score);
+    EXPECT_EQ(f.saved().resource.totalCoins, 1004);
+    EXPECT_FALSE(f.score().startScore);
+    EXPECT_EQ(f.score().tempScore, 0.0f);
+    EXPECT_EQ(f.score().currenCoin, 0);
 
     Vellicor::LevelStatusUIController::instance->gameOverReplyButton->Click();
     EXPECT_EQ(StepUntil(f, S::GameBeginning, 5), 2);
-    EXPECT_TRUE(Score().startScore);
+    EXPECT_TRUE(f.score().startScore);
     EXPECT_FALSE(f.camera().hasBeginningTransitionCompleted);
     StepUntil(f, S::GameRunning);
     EXPECT_EQ(f.current(), S::GameRunning) << "the replay's sweep ran to its end";
-    EXPECT_LT(Score().tempScore, 20.0f);
+    EXPECT_LT(f.score().tempScore, 20.0f);
 }
 
 TEST(ScoreWiring, LeavingFromThePausePanelDropsScoreAndCoinsWithoutCrediting) {
     FlowScene f;
     f.Enter(S::GameRunning);
-    Score().StartScoring();
+    f.score().StartScoring();
     f.world.Step(60);
-    Score().currenCoin = 9;
-    const int coins = Saved().resource.totalCoins;
+    f.score().currenCoin = 9;
+    const int coins = f.saved().resource.totalCoins;
     f.Enter(S::GamePaused);
-    EXPECT_FALSE(Score().startScore);
+    EXPECT_FALSE(f.score().startScore);
     f.gm->State<Vellicor::GamePausedState>(S::GamePaused)->MainMenu();
-    EXPECT_EQ(Score().tempScore, 0.0f);
-    EXPECT_EQ(Score().currenCoin, 0);
-    EXPECT_EQ(Saved().resource.totalCoins, coins);
-    EXPECT_EQ(Saved().score.highestScore, 0);
+    EXPECT_EQ(f.score().tempScore, 0.0f);
+    EXPECT_EQ(f.score().currenCoin, 0);
+    EXPECT_EQ(f.saved().resource.totalCoins, coins);
+    EXPECT_EQ(f.saved().score.highestScore, 0);
 }
 
 TEST(ScoreWiring, TheNextLevelKeepsTheScoreAndDropsTheLevelsCoinsWhileHomeCreditsBoth) {
@@ -167,25 +158,25 @@ TEST(ScoreWiring, TheNextLevelKeepsTheScoreAndDropsTheLevelsCoinsWhileHomeCredit
         SCOPED_TRACE(home ? "home" : "next level");
         FlowScene f;
         f.Enter(S::GameRunning);
-        Score().StartScoring();
+        f.score().StartScoring();
         f.world.Step(60);
-        Score().currenCoin = 6;
-        const int coins = Saved().resource.totalCoins;
+        f.score().currenCoin = 6;
+        const int coins = f.saved().resource.totalCoins;
         f.Enter(S::GameLevelCompleted);
-        const int score = Score().currentScore;
-        EXPECT_EQ(Saved().missionResource.TargetScore, score);
+        const int score = f.score().currentScore;
+        EXPECT_EQ(f.saved().missionResource.TargetScore, score);
         auto* state = f.gm->State<Vellicor::GameLevelCompleteState>(S::GameLevelCompleted);
         if (home) {
             state->Home();
-            EXPECT_EQ(Saved().score.highestScore, score);
-            EXPECT_EQ(Saved().resource.totalCoins, coins + 6);
-            EXPECT_FALSE(Score().startScore);
+            EXPECT_EQ(f.saved().score.highestScore, score);
+            EXPECT_EQ(f.saved().resource.totalCoins, coins + 6);
+            EXPECT_FALSE(f.score().startScore);
         } else {
             state->Continue();
-            EXPECT_EQ(Saved().score.highestScore, 0);
-            EXPECT_EQ(Saved().resource.totalCoins, coins);
-            EXPECT_TRUE(Score().startScore) << "a run's score adds up over its levels";
+            EXPECT_EQ(f.saved().score.highestScore, 0);
+            EXPECT_EQ(f.saved().resource.totalCoins, coins);
+            EXPECT_TRUE(f.score().startScore) << "a run's score adds up over its levels";
         }
-        EXPECT_EQ(Score().currenCoin, 0);
+        EXPECT_EQ(f.score().currenCoin, 0);
     }
 }

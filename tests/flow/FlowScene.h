@@ -4,12 +4,14 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/ScoreManager.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/storage/DataFolder.h"
+#include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerStatsManager.h"
@@ -62,6 +64,8 @@ class FlowScene {
     Vellicor::SpawnManager_V2& spawn() { return *Vellicor::SpawnManager_V2::instance; }
     Vellicor::CameraController& camera() { return *Vellicor::CameraController::instance; }
     Vellicor::UIManager& ui() { return *Vellicor::UIManager::instance; }
+    Vellicor::ScoreManager& score() { return *Vellicor::ScoreManager::instance; }
+    Vellicor::GameData& saved() { return Vellicor::GameDataManager::instance->gameData; }
     // Presses Escape in the next frame.
     void PressBack() { input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape); }
 

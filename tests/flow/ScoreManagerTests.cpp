@@ -3,21 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "flow/FlowScene.h"
-#include "flow/ScoreManager.h"
 #include "platform/storage/File.h"
-#include "progress/GameDataManager.h"
 
 using Testing::FlowScene;
-using Vellicor::ScoreManager;
 
 namespace {
-
-ScoreManager& Score() {
-    return *ScoreManager::instance;
-}
-Vellicor::GameData& Saved() {
-    return Vellicor::GameDataManager::instance->gameData;
-}
 
 // Counts the save file's replacements while it lives.
 class SaveCounter {
@@ -49,14 +39,14 @@ class ScoreRate : public ::testing::TestWithParam<RateCase> {};
 TEST_P(ScoreRate, GrowsWithTheLevelThe2XAndTheSpeedFactorButNotThePause) {
     const RateCase& c = GetParam();
     FlowScene f;
-    Saved().progress.playerXPLevel = c.experienceLevel;
+    f.saved().progress.playerXPLevel = c.experienceLevel;
     f.stats().scoreMultiplier = c.multiplier;
     f.gm->globalSpeedFactor = c.speedFactor;
     f.gm->isPaused = c.paused;
-    Score().StartScoring();
+    f.score().StartScoring();
     f.world.Step(60);
-    EXPECT_NEAR(Score().tempScore, c.perSecond, 1e-3f);
-    EXPECT_EQ(Score().currentScore, static_cast<int>(Score().tempScore));
+    EXPECT_NEAR(f.score().tempScore, c.perSecond, 1e-3f);
+    EXPECT_EQ(f.score().currentScore, static_cast<int>(f.score().tempScore));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScoreRate,
@@ -72,27 +62,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScoreRate,
 
 TEST(ScoreManager, TheShownScoreIsTruncatedAndOutlivesAResetUntilTheNextScoringFrame) {
     FlowScene f;
-    EXPECT_EQ(Score().defaultPerSecondMultiplier, 10);
-    Score().StartScoring();
+    EXPECT_EQ(f.score().defaultPerSecondMultiplier, 10);
+    f.score().StartScoring();
     f.world.Step(5);  // 0.83 points
-    EXPECT_GT(Score().tempScore, 0.8f);
-    EXPECT_EQ(Score().currentScore, 0);
+    EXPECT_GT(f.score().tempScore, 0.8f);
+    EXPECT_EQ(f.score().currentScore, 0);
     f.world.Step(175);
-    const int shown = Score().currentScore;
+    const int shown = f.score().currentScore;
     EXPECT_GE(shown, 29);
 
-    Score().PauseScoring();
+    f.score().PauseScoring();
     f.world.Step(30);
-    EXPECT_EQ(Score().currentScore, shown);
+    EXPECT_EQ(f.score().currentScore, shown);
 
-    Score().ResetScoring();
-    EXPECT_FALSE(Score().startScore);
-    EXPECT_EQ(Score().tempScore, 0.0f);
+    f.score().ResetScoring();
+    EXPECT_FALSE(f.score().startScore);
+    EXPECT_EQ(f.score().tempScore, 0.0f);
     f.world.Step(10);
-    EXPECT_EQ(Score().currentScore, shown);
-    Score().StartScoring();
+    EXPECT_EQ(f.score().currentScore, shown);
+    f.score().StartScoring();
     f.world.Step();
-    EXPECT_EQ(Score().currentScore, 0);
+    EXPECT_EQ(f.score().currentScore, 0);
 }
 
 struct BestCase {
@@ -107,14 +97,14 @@ class HighScore : public ::testing::TestWithParam<BestCase> {};
 TEST_P(HighScore, IsSavedOnlyWhenStrictlyBeaten) {
     const BestCase& c = GetParam();
     FlowScene f;
-    Saved().score.highestScore = c.best;
-    Saved().achievementResource.TotalScore = c.best;
-    Score().currentScore = c.score;
+    f.saved().score.highestScore = c.best;
+    f.saved().achievementResource.TotalScore = c.best;
+    f.score().currentScore = c.score;
     SaveCounter counter;
-    Score().SaveHighScore();
+    f.score().SaveHighScore();
     const int expected = c.saved ? c.score : c.best;
-    EXPECT_EQ(Saved().score.highestScore, expected);
-    EXPECT_EQ(Saved().achievementResource.TotalScore, expected);
+    EXPECT_EQ(f.saved().score.highestScore, expected);
+    EXPECT_EQ(f.saved().achievementResource.TotalScore, expected);
     EXPECT_EQ(counter.saves, c.saved ? 1 : 0);
 }
 
@@ -126,13 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScoreManager, TheRunsCoinsAreAddedAndSavedAndTheCountIsLeftToTheCaller) {
     FlowScene f;
-    Saved().resource.totalCoins = 1000;
-    Score().currenCoin = 37;
+    f.saved().resource.totalCoins = 1000;
+    f.score().currenCoin = 37;
     SaveCounter counter;
-    Score().SaveCurrentCoin();
-    EXPECT_EQ(Saved().resource.totalCoins, 1037);
-    EXPECT_EQ(Score().currenCoin, 37);
+    f.score().SaveCurrentCoin();
+    EXPECT_EQ(f.saved().resource.totalCoins, 1037);
+    EXPECT_EQ(f.score().currenCoin, 37);
     EXPECT_EQ(counter.saves, 1);
-    Score().ResetCoin();
-    EXPECT_EQ(Score().currenCoin, 0);
+    f.score().ResetCoin();
+    EXPECT_EQ(f.score().currenCoin, 0);
 }

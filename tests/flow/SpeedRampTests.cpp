@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
-#include "flow/ScoreManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -103,7 +102,7 @@ TEST(SlowFast, AResumedRunReachesFullSpeedAfterOneAndAHalfSecondsWithTheScoreFol
     FlowScene f;
     f.Enter(GameStateName::GamePaused);
     f.gm->globalSpeedFactor = 0.0f;
-    Vellicor::ScoreManager& score = *Vellicor::ScoreManager::instance;
+    Vellicor::ScoreManager& score = f.score();
     score.StartScoring();
     f.Enter(GameStateName::GameRunning);  // a resume starts the ramp
     const float scoreAtResume = score.tempScore;
