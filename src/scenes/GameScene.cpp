@@ -3,11 +3,14 @@
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
+#include "scenes/EnvironmentLook.h"
 #include "scenes/PlayerTemplate.h"
 #include "services/AnalyticsManager.h"
 #include "services/RaterController.h"
@@ -95,7 +98,14 @@ GameScene BuildGameScene() {
     world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
     world.CreateGameObject("Spawn Manager")->AddComponent<SpawnManager_V2>();
     scene.player = world.Instantiate(PlayerTemplate());
-    world.CreateGameObject("Main Camera")->AddComponent<CameraController>();
+    // The camera starts in the menu's opening pose, in front of the runner
+    // looking back at it.
+    GameObject* camera = world.CreateGameObject("Main Camera");
+    camera->transform()->SetPosition(Platform::Vector3(1.2f, 1.5f, 4.8f));
+    camera->transform()->SetEulerAngles(Platform::Vector3(7.5f, -170.0f, 0.0f));
+    camera->AddComponent<Platform::Camera>();
+    camera->AddComponent<CameraController>();
+    Platform::RenderScene::Of(world).settings = EnvironmentLook(Environment::General);
     world.CreateGameObject("Game Data Manager")->AddComponent<GameDataManager>();
     world.CreateGameObject("Rater")->AddComponent<RaterController>();
     return scene;
