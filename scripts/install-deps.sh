@@ -8,6 +8,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libssl-dev nlohmann-json3-dev
     clang libclang-rt-dev
+    libsdl2-dev libepoxy-dev libpng-dev
+    xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

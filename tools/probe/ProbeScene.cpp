@@ -63,9 +63,9 @@ void BuildSegment(Platform::World& world, int index, const MaterialPtr& carpet,
          Color::white, wood);
     Draw(*desk, PrimitiveShape::Box, Vector3(deskX, 0.37f, -2.0f), Vector3(1.1f, 0.74f, 0.1f),
          Color(0.45f, 0.47f, 0.5f), plain);
-    // A line of coins in one lane.
+    // A line of coins in one lane, never the runner's own lane beside it.
     GameObject* coins = segment->CreateChild("Coins");
-    const float lane = static_cast<float>(index % 3 - 1) * ProbeScene::kLaneDistance;
+    const float lane = static_cast<float>((index + 1) % 3 - 1) * ProbeScene::kLaneDistance;
     for (int c = 0; c < 5; ++c) {
         auto* coin = Draw(*coins, PrimitiveShape::Cylinder,
                           Vector3(lane, 0.9f, -4.0f + 2.0f * static_cast<float>(c)),

@@ -55,6 +55,9 @@ void main() {
     vec2 uv = (a.y >= a.x && a.y >= a.z) ? surface.xz : (a.x >= a.z) ? surface.zy : surface.xy;
     uv = uv / uTextureScale + 0.5;
     vUv = vec2(uv.x, 1.0 - uv.y);
+#elif defined(SHADOW)
+    // The blob covers its quad once, whatever its size.
+    vUv = aPosition.xy + 0.5;
 #else
     vUv = vec2(0.0);
 #endif

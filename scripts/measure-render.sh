@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Measures the desktop renderer on the probe scene at 1280x720 on a virtual
+# display (Xvfb, Mesa's software rasteriser) unless a display is there:
+# frames per second, the game's own (main thread) CPU time per frame, the whole
+# process's CPU time per frame and the draw calls per frame.
+#   scripts/measure-render.sh [renderers...]   (default: 2000 20000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc 2>/dev/null || echo 4)" --target render_probe
+
+counts=("$@")
+if [ ${#counts[@]} -eq 0 ]; then counts=(2000 20000); fi
+for n in "${counts[@]}"; do
+    for mode in "" --uncapped; do
+        bash scripts/with-display.sh build/release/tools/render_probe --renderers "$n" \
+            --frames 600 --size 1280x720 $mode
+    done
+done
