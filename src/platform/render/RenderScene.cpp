@@ -44,7 +44,7 @@ RenderMatrix LocalMatrix(const Transform& t) {
 }
 
 // Walks up once and composes down, the same pose Transform::TransformPoint gives.
-RenderMatrix WorldMatrix(const Transform& t) {
+RenderMatrix ChainMatrix(const Transform& t) {
     constexpr int kDeepest = 64;
     const Transform* chain[kDeepest];
     int depth = 0;
@@ -300,6 +300,7 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     shadows_.clear();
 
     const Frustum frustum = Frustum::FromViewProjection(f.viewProjection);
+    lastParent_ = nullptr;
     for (Entry& entry : entries_)
         AddRenderer(entry, frustum);
     Assemble();
@@ -346,6 +347,21 @@ void RenderScene::AddRenderer(Entry& entry, const Frustum& frustum) {
             buckets_[static_cast<std::size_t>(bucket)].instances.push_back(instance);
         }
     }
+}
+
+// Renderers of one piece sit side by side in the list, so the last parent's
+// pose is kept for the next renderer (for this frame only).
+RenderMatrix RenderScene::WorldMatrix(const Transform& t) {
+    const Transform* parent = t.parent();
+    if (parent == nullptr)
+        return LocalMatrix(t);
+    if (parent != lastParent_) {
+        lastParent_ = parent;
+        lastParentMatrix_ = ChainMatrix(*parent);
+    }
+    RenderMatrix m;
+    MultiplyAffine(lastParentMatrix_, LocalMatrix(t), m);
+    return m;
 }
 
 void RenderScene::AddShadow(const MeshRenderer& r, Vector3 center, Vector3 extents) {

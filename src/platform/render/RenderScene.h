@@ -127,6 +127,7 @@ class RenderScene final : public WorldModule {
     int BucketOf(int mesh, int texture, float textureScale, bool seeThrough);
     int PartBucket(LookPart& part, const RenderMatrix& world);
 
+    RenderMatrix WorldMatrix(const Transform& transform);
     void AddRenderer(Entry& entry, const Frustum& frustum);
     void AddShadow(const MeshRenderer& renderer, Vector3 boundsCenter, Vector3 boundsExtents);
     bool CurvedVisible(const Frustum& frustum, Vector3 center, Vector3 extents) const;
@@ -143,6 +144,8 @@ class RenderScene final : public WorldModule {
     std::map<BucketKey, int> bucketIndex_;
     std::vector<SeeThroughInstance> seeThrough_;
     std::vector<InstanceData> shadows_;
+    const Transform* lastParent_ = nullptr;
+    RenderMatrix lastParentMatrix_;
     int curveXId_;
     int curveYId_;
 };
