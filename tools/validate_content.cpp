@@ -1,5 +1,6 @@
-// Checks the track's content in an assets folder (the built-in one by default)
-// and prints one line per problem, "file: field: problem". Exits with 1 when
+// Checks the content in an assets folder (the built-in one by default): the
+// track's and the composite models. Prints one line per problem,
+// "file: field: problem". Exits with 1 when
 // there is any, 2 on a wrong command line.
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
+#include "platform/render/ModelLibrary.h"
 #include "track/ContentValidator.h"
 #include "track/TrackContentLoader.h"
 
@@ -27,10 +29,14 @@ int main(int argc, char** argv) {
     Platform::Log::SetMinimumLevel(Platform::LogLevel::None);
     Vellicor::TrackContentLoader loader(folder);
     const auto problems = Vellicor::ContentValidator().Validate(loader.LoadAll());
+    const auto modelProblems = Platform::ModelLibrary::Check(folder);
     for (const auto& problem : problems)
         std::cout << problem << '\n';
-    if (!problems.empty()) {
-        std::cerr << problems.size() << " problem(s) in " << folder.string() << '\n';
+    for (const auto& problem : modelProblems)
+        std::cout << problem << '\n';
+    const std::size_t count = problems.size() + modelProblems.size();
+    if (count > 0) {
+        std::cerr << count << " problem(s) in " << folder.string() << '\n';
         return 1;
     }
     return 0;

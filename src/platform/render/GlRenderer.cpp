@@ -217,12 +217,12 @@ bool GlRenderer::Load(std::string& error) {
         glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(id)]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image.rgba.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
         const GLint wrap = id == ProceduralTextures::BlobShadow ? GL_CLAMP_TO_EDGE : GL_REPEAT;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        // One mipmap level per pixel: the software rasteriser pays dearly for two.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        // No mipmaps: choosing a level per pixel costs the software rasteriser a
+        // fifth of its frame, and the fog hides the far shimmer they would save.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
     meshes_.assign(PrimitiveMeshes::kMeshCount, GpuMesh{});
