@@ -36,8 +36,8 @@ struct Track {
             root->transform()->SetPosition(Vector3(0, 0, 10.0f * piece));
             for (int i = 0; i < 10; ++i) {
                 GameObject* part = root->CreateChild("Part");
-                part->transform()->SetLocalPosition(Vector3(static_cast<float>(i % 3) - 1, 0.5f,
-                                                            static_cast<float>(i)));
+                part->transform()->SetLocalPosition(
+                    Vector3(static_cast<float>(i % 3) - 1, 0.5f, static_cast<float>(i)));
                 auto* r = part->AddComponent<MeshRenderer>();
                 r->shape = i == 0 ? PrimitiveShape::Box
                                   : (i % 2 ? PrimitiveShape::Cylinder : PrimitiveShape::Box);

@@ -84,10 +84,10 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     StateLog states(scene);
     const std::int64_t frames =
         driver.Run(options.framesGiven ? options.frames : -1, [&] { states.AfterFrame(); });
-    std::printf("vellicor %s: window, %lld frames (%.2f s), seed %d, %d screenshot(s), states: %s\n",
-                Platform::Application::version().c_str(), static_cast<long long>(frames),
-                world.time(), options.seed, driver.screenshotsWritten(),
-                states.Joined().c_str());
+    std::printf(
+        "vellicor %s: window, %lld frames (%.2f s), seed %d, %d screenshot(s), states: %s\n",
+        Platform::Application::version().c_str(), static_cast<long long>(frames), world.time(),
+        options.seed, driver.screenshotsWritten(), states.Joined().c_str());
     driver.Close();
     const bool allWritten =
         driver.screenshotsWritten() == static_cast<int>(options.screenshots.size());

@@ -48,8 +48,7 @@ Platform::RenderSettings EnvironmentLook(Environment environment) {
             break;
     }
     return Look({0.35f, -0.8f, 0.45f}, {0.82f, 0.82f, 0.80f}, {0.58f, 0.60f, 0.64f},
-                {0.33f, 0.31f, 0.30f}, {0.80f, 0.82f, 0.85f}, 35.0f, 110.0f,
-                {0.45f, 0.60f, 0.80f});
+                {0.33f, 0.31f, 0.30f}, {0.80f, 0.82f, 0.85f}, 35.0f, 110.0f, {0.45f, 0.60f, 0.80f});
 }
 
 }  // namespace Vellicor::Scenes

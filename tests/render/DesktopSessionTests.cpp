@@ -113,8 +113,7 @@ std::vector<Vector3> ScriptedRun() {
     const std::int64_t start = f.world.frameCount();
     f.input.Press(start + kRightDown, Platform::KeyCode::RightArrow);
     f.input.Release(start + kRightUp, Platform::KeyCode::RightArrow);
-    const Platform::TouchPhase phases[] = {Platform::TouchPhase::Began,
-                                           Platform::TouchPhase::Moved,
+    const Platform::TouchPhase phases[] = {Platform::TouchPhase::Began, Platform::TouchPhase::Moved,
                                            Platform::TouchPhase::Moved,
                                            Platform::TouchPhase::Ended};
     for (int i = 0; i < 4; ++i) {

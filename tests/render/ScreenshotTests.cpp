@@ -43,7 +43,8 @@ TEST(Screenshot, TheRunnerItsFloorAndTheSeeThroughObstacleBetween) {
     EXPECT_TRUE(LooksLikeTheRunner(runner)) << runner;
     EXPECT_TRUE(ground.b > ground.r + 15 && ground.b > ground.g) << "blue-grey carpet " << ground;
     EXPECT_TRUE(sky.b > sky.r + 40) << "blue at the top of the sky " << sky;
-    EXPECT_TRUE(barrier.r > 150 && barrier.g > 110 && barrier.b < 60) << "warning yellow " << barrier;
+    EXPECT_TRUE(barrier.r > 150 && barrier.g > 110 && barrier.b < 60)
+        << "warning yellow " << barrier;
     // Through the see-through barrier the runner shows, tinted by it.
     EXPECT_GT(behindGlass.b, barrier.b + 40) << behindGlass;
     EXPECT_LT(behindGlass.g, barrier.g - 30) << behindGlass;

@@ -66,7 +66,8 @@ class WindowRig {
         if (const char* keep = std::getenv("VELLICOR_KEEP_SHOTS")) {
             std::error_code e;
             for (const auto& f : std::filesystem::directory_iterator(folder.path(), e))
-                std::filesystem::copy_file(f.path(), std::filesystem::path(keep) / f.path().filename(),
+                std::filesystem::copy_file(f.path(),
+                                           std::filesystem::path(keep) / f.path().filename(),
                                            std::filesystem::copy_options::overwrite_existing, e);
         }
     }

@@ -92,9 +92,9 @@ ProbeScene BuildProbeScene(int renderers) {
         BuildSegment(world, i, carpet, wall, wood, plain);
 
     scene.runner = world.CreateGameObject("Runner");
-    scene.runnerRenderer = Draw(*scene.runner, PrimitiveShape::Capsule, Vector3(0, 0.9f, 0),
-                                Vector3(0.8f, 1.8f, 0.8f), kRunnerColor,
-                                Platform::Material::Shared("Runner"));
+    scene.runnerRenderer =
+        Draw(*scene.runner, PrimitiveShape::Capsule, Vector3(0, 0.9f, 0), Vector3(0.8f, 1.8f, 0.8f),
+             kRunnerColor, Platform::Material::Shared("Runner"));
     scene.runnerRenderer->castShadow = true;
 
     scene.barrier = world.CreateGameObject("Barrier");

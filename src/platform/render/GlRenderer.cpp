@@ -379,9 +379,7 @@ void GlRenderer::Draw(const RenderFrame& frame) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         const bool textured = batch.texture >= 0 && batch.texture < ProceduralTextures::Count;
-        const int variant = batch.kind == BatchKind::Shadow ? Shadow
-                            : textured                      ? Textured
-                                                            : Plain;
+        const int variant = batch.kind == BatchKind::Shadow ? Shadow : textured ? Textured : Plain;
         if (variant != program) {
             program = variant;
             glUseProgram(scene_[variant].id);

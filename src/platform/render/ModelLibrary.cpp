@@ -118,10 +118,10 @@ class Reader {
         }
         if (out.size() == (field->is_array() ? field->size() : 0) && out.size() >= least)
             return true;
-        const std::string expected = least == most
-                                         ? "expected " + std::to_string(least) + " numbers"
-                                         : "expected " + std::to_string(least) + " to " +
-                                               std::to_string(most) + " numbers";
+        const std::string expected =
+            least == most
+                ? "expected " + std::to_string(least) + " numbers"
+                : "expected " + std::to_string(least) + " to " + std::to_string(most) + " numbers";
         Problem(at + "." + name, expected, *field);
         return false;
     }
@@ -155,7 +155,8 @@ Bounds BoundsOf(const std::vector<ModelPart>& parts) {
 }
 
 // Reads one model file; the problems are prefixed with nothing (the caller names the file).
-std::optional<Model> ReadFile(const std::filesystem::path& file, std::vector<std::string>& problems) {
+std::optional<Model> ReadFile(const std::filesystem::path& file,
+                              std::vector<std::string>& problems) {
     std::string reason;
     const std::optional<std::string> text = File::ReadAll(file, &reason, kReadLimit);
     if (!text) {

@@ -27,10 +27,10 @@ class Builder {
     // from outside, the order the renderer culls by).
     void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
         const Vector3& pa = mesh_.vertices[a].position;
-        const Vector3 face = Vector3::Cross(mesh_.vertices[b].position - pa,
-                                            mesh_.vertices[c].position - pa);
-        const Vector3 out = mesh_.vertices[a].normal + mesh_.vertices[b].normal +
-                            mesh_.vertices[c].normal;
+        const Vector3 face =
+            Vector3::Cross(mesh_.vertices[b].position - pa, mesh_.vertices[c].position - pa);
+        const Vector3 out =
+            mesh_.vertices[a].normal + mesh_.vertices[b].normal + mesh_.vertices[c].normal;
         if (Vector3::Dot(face, out) < 0.0f)
             std::swap(b, c);
         mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
@@ -134,8 +134,7 @@ void MakeQuad(Mesh& mesh) {
 }
 
 int CapsuleIndex(float heightToWidth) {
-    const float ratio = std::clamp(std::isfinite(heightToWidth) ? heightToWidth : 1.0f, 1.0f,
-                                   8.0f);
+    const float ratio = std::clamp(std::isfinite(heightToWidth) ? heightToWidth : 1.0f, 1.0f, 8.0f);
     return static_cast<int>(std::lround((ratio - 1.0f) * 4.0f));
 }
 

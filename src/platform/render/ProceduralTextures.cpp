@@ -15,7 +15,7 @@ namespace Platform {
 namespace {
 
 constexpr std::array<std::string_view, ProceduralTextures::Count> kNames{
-    "Carpet Tiles", "Floor Tiles", "Concrete", "Road Markings",
+    "Carpet Tiles", "Floor Tiles", "Concrete",   "Road Markings",
     "Wood Planks",  "Wall Panels", "Wood Grain", "Blob Shadow"};
 
 // A repeatable hash of a lattice point, 0..1.
@@ -67,9 +67,8 @@ Color PaintCarpetTiles(float u, float v) {
     const Color base{0.42f, 0.48f, 0.58f};
     // Tiles laid with their pile turned, as offices do: alternate tones.
     const int tile = (static_cast<int>(u * 2) + static_cast<int>(v * 2)) & 1;
-    const float fibre = Fractal(u, v, 32, 3) * 0.25f + Hash(static_cast<int>(u * 256),
-                                                             static_cast<int>(v * 256), 9) *
-                                                            0.12f;
+    const float fibre = Fractal(u, v, 32, 3) * 0.25f +
+                        Hash(static_cast<int>(u * 256), static_cast<int>(v * 256), 9) * 0.12f;
     Color c = Shade(base, (tile ? 0.92f : 1.0f) * (0.85f + fibre));
     const float seam = std::max(Seam(u, 2, 0.004f), Seam(v, 2, 0.004f));
     return Color::Lerp(c, Shade(base, 0.6f), seam * 0.8f);
@@ -125,8 +124,8 @@ Color PaintWallPanels(float u, float v) {
         const float glare = std::fmod(u * 1.0f + v * 0.6f, 1.0f);
         if (glare > 0.12f && glare < 0.2f)
             c = Color::Lerp(c, Color::white, 0.35f);
-        const bool frame = v < 0.44f || v > 0.82f || std::fabs(u - 0.5f) < 0.012f ||
-                           u < 0.012f || u > 0.988f;
+        const bool frame =
+            v < 0.44f || v > 0.82f || std::fabs(u - 0.5f) < 0.012f || u < 0.012f || u > 0.988f;
         if (frame)
             c = Color{0.35f, 0.37f, 0.40f};
     }

@@ -212,9 +212,9 @@ void RenderScene::ChooseBuckets(Look& look) {
         if (part.shape == PrimitiveShape::Capsule) {
             for (int i = 0; i < PrimitiveMeshes::kCapsuleRatios; ++i) {
                 const float ratio = 1.0f + static_cast<float>(i) / 4.0f;
-                part.capsuleBuckets[static_cast<std::size_t>(i)] = BucketOf(
-                    PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, ratio), texture, scale,
-                    look.seeThrough);
+                part.capsuleBuckets[static_cast<std::size_t>(i)] =
+                    BucketOf(PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, ratio), texture, scale,
+                             look.seeThrough);
             }
         } else {
             part.bucket =
@@ -288,10 +288,9 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
 
     // A material changed in place since its looks were made.
     for (Look& look : looks_) {
-        if (look.material != nullptr &&
-            (look.seeThrough != look.material->seeThrough ||
-             look.textureScale != look.material->textureScale ||
-             look.texture != look.material->texture))
+        if (look.material != nullptr && (look.seeThrough != look.material->seeThrough ||
+                                         look.textureScale != look.material->textureScale ||
+                                         look.texture != look.material->texture))
             ChooseBuckets(look);
     }
     for (Bucket& bucket : buckets_)
@@ -341,8 +340,7 @@ void RenderScene::AddRenderer(Entry& entry, const Frustum& frustum) {
         ToInstance(*m, tint * part.color, instance);
         if (look.seeThrough) {
             const Vector3 at{m->m[12], m->m[13], m->m[14]};
-            seeThrough_.push_back(
-                {(at - frame_.cameraPosition).sqrMagnitude(), bucket, instance});
+            seeThrough_.push_back({(at - frame_.cameraPosition).sqrMagnitude(), bucket, instance});
         } else {
             buckets_[static_cast<std::size_t>(bucket)].instances.push_back(instance);
         }
@@ -403,8 +401,9 @@ bool RenderScene::CurvedVisible(const Frustum& frustum, Vector3 center, Vector3 
     const float spread = 2.0f * std::fabs(d) * depth + depth * depth;
     const Vector3 across = f.curveRight * f.curveX;
     const Vector3 moved = center + across * bend + Vector3(0, -f.curveY * bend, 0);
-    const Vector3 grown = extents + Vector3(std::fabs(across.x) * spread, std::fabs(f.curveY) * spread,
-                                            std::fabs(across.z) * spread);
+    const Vector3 grown =
+        extents + Vector3(std::fabs(across.x) * spread, std::fabs(f.curveY) * spread,
+                          std::fabs(across.z) * spread);
     return frustum.Intersects(moved, grown);
 }
 

@@ -72,7 +72,7 @@ class RenderScene final : public WorldModule {
 
     struct LookPart {
         PrimitiveShape shape = PrimitiveShape::Box;
-        RenderMatrix local;  // the part's pose in the renderer's stretched space
+        RenderMatrix local;   // the part's pose in the renderer's stretched space
         bool placed = false;  // false: `local` is the identity
         Color color = Color::white;
         std::string texture;

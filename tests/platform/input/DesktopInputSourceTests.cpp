@@ -76,14 +76,22 @@ TEST_F(DesktopInput, KeysMapByTheirPlaceOnTheKeyboard) {
         SDL_Scancode code;
         KeyCode key;
     } keys[] = {
-        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},  {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},
-        {SDL_SCANCODE_UP, KeyCode::UpArrow},      {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
-        {SDL_SCANCODE_A, KeyCode::A},             {SDL_SCANCODE_D, KeyCode::D},
-        {SDL_SCANCODE_W, KeyCode::W},             {SDL_SCANCODE_S, KeyCode::S},
-        {SDL_SCANCODE_SPACE, KeyCode::Space},     {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
-        {SDL_SCANCODE_BACKSPACE, KeyCode::Escape}, {SDL_SCANCODE_M, KeyCode::Menu},
-        {SDL_SCANCODE_RETURN, KeyCode::Return},   {SDL_SCANCODE_KP_ENTER, KeyCode::KeypadEnter},
-        {SDL_SCANCODE_TAB, KeyCode::Tab},         {SDL_SCANCODE_F11, KeyCode::F11},
+        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+        {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},
+        {SDL_SCANCODE_UP, KeyCode::UpArrow},
+        {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
+        {SDL_SCANCODE_A, KeyCode::A},
+        {SDL_SCANCODE_D, KeyCode::D},
+        {SDL_SCANCODE_W, KeyCode::W},
+        {SDL_SCANCODE_S, KeyCode::S},
+        {SDL_SCANCODE_SPACE, KeyCode::Space},
+        {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+        {SDL_SCANCODE_BACKSPACE, KeyCode::Escape},
+        {SDL_SCANCODE_M, KeyCode::Menu},
+        {SDL_SCANCODE_RETURN, KeyCode::Return},
+        {SDL_SCANCODE_KP_ENTER, KeyCode::KeypadEnter},
+        {SDL_SCANCODE_TAB, KeyCode::Tab},
+        {SDL_SCANCODE_F11, KeyCode::F11},
     };
     for (const auto& k : keys) {
         EXPECT_TRUE(source.HandleEvent(Key(k.code, true)));

@@ -21,8 +21,8 @@ TEST(PrimitiveMeshes, EveryShapeFitsItsUnitBoxAndFacesOutward) {
     const struct {
         PrimitiveShape shape;
         float ratio;
-    } shapes[] = {{PrimitiveShape::Box, 1},     {PrimitiveShape::Cylinder, 1},
-                  {PrimitiveShape::Sphere, 1},  {PrimitiveShape::Capsule, 1},
+    } shapes[] = {{PrimitiveShape::Box, 1},         {PrimitiveShape::Cylinder, 1},
+                  {PrimitiveShape::Sphere, 1},      {PrimitiveShape::Capsule, 1},
                   {PrimitiveShape::Capsule, 2.25f}, {PrimitiveShape::Capsule, 8}};
     for (const auto& s : shapes) {
         const Mesh& mesh = PrimitiveMeshes::Get(s.shape, s.ratio);
@@ -74,8 +74,8 @@ TEST(RenderMatrix, InverseAndProjectionHoldTheirContracts) {
     EXPECT_NEAR(depth(100.0f), 1.0f, 1e-4f);
 
     const RenderMatrix view = RenderMatrix::InverseRigid({0, 3, -6}, Quaternion::Euler(14, 0, 0));
-    const Vector3 ahead = view.MultiplyPoint(Vector3(0, 3, -6) + Quaternion::Euler(14, 0, 0) *
-                                                                     Vector3(0, 0, 5));
+    const Vector3 ahead =
+        view.MultiplyPoint(Vector3(0, 3, -6) + Quaternion::Euler(14, 0, 0) * Vector3(0, 0, 5));
     EXPECT_NEAR(ahead.z, 5.0f, 1e-5f);
     EXPECT_NEAR(ahead.x, 0.0f, 1e-5f);
 }

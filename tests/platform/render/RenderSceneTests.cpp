@@ -52,9 +52,7 @@ class RenderRig : public ::testing::Test {
         return r;
     }
     const RenderFrame& Frame() { return RenderScene::Of(world).BuildFrame(*camera, 1280, 720); }
-    static Vector3 Position(const InstanceData& i) {
-        return {i.world[3], i.world[7], i.world[11]};
-    }
+    static Vector3 Position(const InstanceData& i) { return {i.world[3], i.world[7], i.world[11]}; }
     static Vector3 Apply(const InstanceData& i, Vector3 p) {
         return {i.world[0] * p.x + i.world[1] * p.y + i.world[2] * p.z + i.world[3],
                 i.world[4] * p.x + i.world[5] * p.y + i.world[6] * p.z + i.world[7],
