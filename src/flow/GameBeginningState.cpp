@@ -12,11 +12,13 @@ void GameBeginningState::OnStateEnter(GameState* from) {
     // A resumed intro neither reports the level again nor restarts the sweep.
     if (from == nullptr || from->stateName != GameStateName::GamePaused) {
         SendLevelEvent("Level_Started_", Spawn().currentLevel);
-        // AIMovementController::instance: its opening drama cancelled at once.
+        // AIMovementController::instance->CancelInitialCoroutineImmediate();
         // CameraController::instance->BeginningCameraTransition();
         Manager().globalSpeedFactor = 1.0f;
-        // Runner and boss animation speeds = 1; a missing animator logs
-        // "Animator is missing but don't worry it's safe." and the entry goes on.
+        // A missing animator logs "Animator is missing but don't worry it's safe."
+        // and the entry goes on:
+        // PlayerAnimationController::instance->SetAnimationSpeed(1.0f);
+        // AIAnimationController::instance->SetAnimationSpeed(1.0f);
     }
     Manager().isPausable = true;
     InGameHeaderUIController::BindPauseButton(this, &GameBeginningState::PauseGame,

@@ -207,16 +207,19 @@ void GameManager::RepositionGlobal() {
     }
 }
 
+// Until the start-up sequence exists there is no manager to wait for, so the
+// machine is never started from here.
 Platform::Routine GameManager::WaitForInitializeManager() {
-    // Waits for InitializationManager::isDone, then starts InitiateStateMachine();
-    // the start-up sequence does not exist yet, so there is nothing to wait for.
-    co_await Platform::NextFrame();
-    StartCoroutine(InitiateStateMachine());
+    // InitializationManager* initializer = Platform::FindObjectOfType<InitializationManager>();
+    // while (!initializer->isDone)
+    //     co_await Platform::NextFrame();
+    // StartCoroutine(InitiateStateMachine());
+    co_return;
 }
 
 void GameManager::StartStatePlay(std::function<void()> action) {
-    // Adds `action` to the click handlers of the home panel's start button
-    // (HomeUIController::startGameButton), which the interface does not have yet.
+    // UIManager::instance->HomeStuff->GetComponent<HomeUIController>()->startGameButton->onClick.Add(
+    //     action);
     (void)action;
 }
 

@@ -22,8 +22,10 @@ void GamePreparationState::OnStateEnter(GameState* from) {
     Movement().InitialPlayerSet();
     // PlayerAnimationController::instance->TriggerDrama();
     // AIMovementController::instance->InitialAISet();
-    // isTutorial ? UIManager::instance->HideUIForTutorial() :
-    // UIManager::instance->BackToMainMenu();
+    // if (Spawn().isTutorial)
+    //     UIManager::instance->HideUIForTutorial();
+    // else
+    //     UIManager::instance->BackToMainMenu();
     if (UIManager::instance != nullptr && UIManager::instance->playButton != nullptr) {
         Platform::Button* play = UIManager::instance->playButton;
         play->onClick.RemoveAll();

@@ -9,8 +9,10 @@ namespace Vellicor {
 void ApplyBannerRule(bool show) {
     if (Saved().levelData.currentLevel <= 3)
         return;
-    // show ? AdController::Instance()->ShowBannerAd() :
-    // AdController::Instance()->HideAndDestroyBanner();
+    // if (show)
+    //     AdController::Instance()->ShowBannerAd();
+    // else
+    //     AdController::Instance()->HideAndDestroyBanner();
     (void)show;
 }
 
@@ -18,9 +20,11 @@ void BeginLevelEnd() {
     GameManager& gm = Manager();
     PlayerStatsManager& stats = Stats();
     Movement().UnsubscribeFromInputEvent();
-    // When AIMovementController::instance->hasEntered: AIMovementController::instance->BanishAI();
+    // if (AIMovementController::instance->hasEntered)
+    //     AIMovementController::instance->BanishAI();
     gm.TriggerLevelCelebration();
-    // The celebration particle's object on, and the particle played.
+    // stats.celebrationParticle->gameObject()->SetActive(true);
+    // stats.celebrationParticle->Play();
     Movement().ReAdjustPlayerToTheGround();
     if (stats.isHovering && stats.hoverBoardModel != nullptr)
         stats.hoverBoardModel->SetActive(false);

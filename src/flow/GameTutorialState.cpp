@@ -17,7 +17,8 @@ void GameTutorialState::OnStateEnter(GameState* from) {
         Movement().SetInitialTutorialConditions();
         Movement().SubscribeToInputEvent();
         Camera().isPlayMode = true;
-        // The boss runs in at once: AIMovementController::instance->InitiateAIEntry();
+        // The boss runs in at once:
+        // AIMovementController::instance->InitiateAIEntry();
     } else {
         gm.isPausable = true;
         Session().gameSessionState = GameSessionState::Running;

@@ -21,9 +21,8 @@ constexpr float kEasedFallEnd = 0.05f;
 
 }  // namespace
 
-float JumpController::Curve(float phaseTime, float phaseLength) const {
-    // A zero phase time counts as a completed phase rather than dividing by zero.
-    const float s = Mathf::InverseLerp(0.0f, phaseLength, phaseTime);
+float JumpController::Curve(float phaseTime, float phaseLength, float endShare) const {
+    const float s = phaseLength == 0.0f ? endShare : Mathf::Clamp01(phaseTime / phaseLength);
     return Mathf::Lerp(Mathf::Lerp(initPosy, maxPosy, s), maxPosy, s);
 }
 
@@ -75,7 +74,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
 
         if (stats.isElevating) {
             lerpTime += step;
-            currPosy = Curve(lerpTime, upTime);
+            currPosy = Curve(lerpTime, upTime, 1.0f);
             result = currPosy - prevPosy;
             runner.Translate(Vector3::up * result);
             // CameraController::instance->CameraYAdjustment();
@@ -100,7 +99,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             co_await Platform::NextFixedStep();
         } else if (stats.isFalling) {
             lerpTime -= step;
-            currPosy = Curve(lerpTime, downTime);
+            currPosy = Curve(lerpTime, downTime, 0.0f);
             result = currPosy - prevPosy;
             // A frame of no time (resumed from a pause) gives no speed to keep.
             if (Platform::Time::deltaTime() > 0.0f) {
@@ -113,7 +112,8 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             }
             runner.Translate(Vector3::up * result);
             // CameraController::instance->CameraYAdjustment();
-            // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
+            // When the runner is now below the boss:
+            // AIMovementController::instance->AIYAdjustment();
             if (lerpTime <= kEasedFallEnd)
                 stats.isFalling = false;
             prevPosy = currPosy;
@@ -125,7 +125,8 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             }
             runner.Translate(Vector3::up * (lastVelocity * step));
             // CameraController::instance->CameraYAdjustment();
-            // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
+            // When the runner is now below the boss:
+            // AIMovementController::instance->AIYAdjustment();
             lastVelocity -= Platform::Physics::gravity.magnitude() * step;
             co_await Platform::NextFixedStep();
         }

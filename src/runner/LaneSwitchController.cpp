@@ -212,9 +212,12 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
     stats.isLaneSwitching = true;
     co_await Platform::NextFrame();
 
-    // Running: PlayerAnimationController::instance->SetAnimationState(LaneSwitchLeft/Right)
-    //     and AIAnimationController::instance->SetAnimationState(LaneSwitch_Left/_Right);
-    // flying: PlayerAnimationController::instance->SetAnimationState(Flying_LaneSwitchLeft/Right).
+    // Running, by the swipe's side:
+    // PlayerAnimationController::instance->SetAnimationState(LaneSwitchLeft / LaneSwitchRight);
+    // AIAnimationController::instance->SetAnimationState(LaneSwitch_Left / LaneSwitch_Right);
+    // flying, by the swipe's side:
+    // PlayerAnimationController::instance->SetAnimationState(Flying_LaneSwitchLeft /
+    //                                                        Flying_LaneSwitchRight);
 
     while (lerpTime <= targetLerpTime && stats.isLaneSwitching) {
         while (PlayerMovementController::IsWorldPaused())

@@ -83,7 +83,7 @@ void PlayerMovementController::Start() {
     laneSwitchController = std::make_unique<LaneSwitchController>(this);
     jumpController = std::make_unique<JumpController>(this);
     slideController = std::make_unique<SlideController>(this);
-    // flightController = new FlightController(this), once flight exists.
+    // flightController = new FlightController(this);
 }
 
 void PlayerMovementController::OnDestroy() {
@@ -98,7 +98,7 @@ void PlayerMovementController::OnDestroy() {
 // The scene's loader, the session, the camera's opening sweep and the pause all
 // gate both steps. The loader does not exist yet and counts as ready.
 bool PlayerMovementController::CanStep() const {
-    // MainSceneObjectsLoader::isInitialized
+    // if (!MainSceneObjectsLoader::instance->isInitialized) return false;
     if (plStMngr == nullptr || GameSession::instance == nullptr ||
         CameraController::instance == nullptr || GameManager::instance == nullptr) {
         return false;
@@ -134,9 +134,9 @@ void PlayerMovementController::FixedUpdate() {
 void PlayerMovementController::DrawDebugLines() {
     if (!GameManager::instance->isDebuging)
         return;
-    // Debug::DrawLine from `height` above the runner along playerForward x 2 x height,
-    // and from the same point down to height + heightPadding below the runner, once
-    // the renderer draws debug lines.
+    // Once the renderer draws debug lines, from top = the point `height` above the runner:
+    // Debug::DrawLine(top, top + plStMngr->playerForward * 2.0f * plStMngr->height);
+    // Debug::DrawLine(top, the point height + heightPadding below the runner);
 }
 
 // --- Set-up and reset ------------------------------------------------------------------
@@ -416,7 +416,7 @@ void PlayerMovementController::Throw() {
         if (IsTutorial() && plStMngr->expectedInput == SwipeDirection::Throw) {
             HideTutorialSigns();
             plStMngr->expectedInput = SwipeDirection::Unset;
-            // The animator of UIManager::instance->ThrowingButton switched off.
+            // UIManager::instance->ThrowingButton->GetComponent<Animator>()->enabled = false;
             GameManager::instance->SetGlobalAnimationSpeed(0.5f);
         }
         Invoke(&PlayerMovementController::ThrowToRun, kThrowToRunDelay);
@@ -429,8 +429,8 @@ void PlayerMovementController::Throw() {
 }
 
 void PlayerMovementController::ThrowToRun() {
-    // Unless plStMngr->currentPlayerState is Flying:
-    // PlayerAnimationController::instance->SetAnimationState(Run);
+    // if (plStMngr->currentPlayerState != PlayerStates::Flying)
+    //     PlayerAnimationController::instance->SetAnimationState(Run);
 }
 
 void PlayerMovementController::Stumbled() {
@@ -439,6 +439,95 @@ void PlayerMovementController::Stumbled() {
     } else {
         plStMngr->hasStumbled = true;
     }
+}
+
+// --- Power-ups -----------------------------------------------------------------------------
+
+void PlayerMovementController::EnableHoverBoard() {
+    // AnalyticsManager::LogEvent("Used_Hoverboard");
+    // plStMngr->isHovering = true; the model 0.1 up (world up); plStMngr->hoverBoardModel shown;
+    // --Saved()->resource.totalHoverboards;  // in memory, written by the next save
+    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::Hoverboard);
+    // plStMngr->hoverParticle hidden;
+    // PlayerAnimationController::instance->ActivateHoverAnimations(true);
+    // Vibration::VibrationTest(
+    //     UpgradeManager::instance->GetAbilityCurrentTime(AbilityType::Hoverboard), 10);
+    // ++missionResource.UseHoverboard; ++achievementResource.UseHoverboard;
+}
+
+void PlayerMovementController::DisableHoverBoard() {
+    // If plStMngr->isHovering: isHovering = false; the model 0.1 down; hoverBoardModel and
+    // hoverBoardDuplicate hidden; canActivateHoverBoard = true;
+    // PlayerAnimationController::instance->ActivateHoverAnimations(false);
+    // In every case: Vibration::StopVibrationTest();
+}
+
+void PlayerMovementController::DestroyHoverBoard() {
+    // If plStMngr->isHovering: PlayerAnimationController::instance->LookBack();
+    // isHovering = false; the model 0.1 down; hoverBoardModel and hoverBoardDuplicate hidden;
+    // canActivateHoverBoard = true; hoverParticle shown (the crash).
+    // In every case: Vibration::StopVibrationTest();
+    // The hover animation flag is the caller's to set.
+}
+
+void PlayerMovementController::ChangeHoverBoardAngle() {
+    // plStMngr->hoverBoardModel's rotation = Euler(90 - plStMngr->groundNormalAngle, 0, 0).
+}
+
+void PlayerMovementController::EnableSuperJump() {
+    // AnalyticsManager::LogEvent("Collected_Superjump");
+    // plStMngr->isSuperJump = true; employeeShoe hidden, powerShoeLeft and powerShoeRight shown;
+    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::SuperJumpLevel);
+    // PlayerAnimationController::instance->ActivateSuperJumpAnimations(true);
+}
+
+void PlayerMovementController::DisableSuperJump() {
+    // plStMngr->isSuperJump = false; employeeShoe shown, both power shoes hidden;
+    // PlayerAnimationController::instance->ActivateSuperJumpAnimations(false);
+}
+
+void PlayerMovementController::EnableFlying() {
+    // AnalyticsManager::LogEvent("Collected_Jetpack");
+    // Jumping: JumpCoroutineBreakReset(); else Sliding: SlideCoroutineBreakReset();
+    // isFlightMode = true; currentPlayerState = Flying; canTakeSlideInput = false;
+    // canActivateHoverBoard = false; hasStumbled = false;
+    // if (AIMovementController::instance->hasEntered) AIMovementController::instance->BanishAI();
+    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::JetpackLevel);
+    // flightCoroutine = StartCoroutine(
+    //     flightController->Fly(&PlayerMovementController::OnFlightCompleteCallBack));
+    // PlayerAnimationController::instance->TriggerFly(); JetpackModel shown;
+    // Vibration::VibrationTest(
+    //     UpgradeManager::instance->GetAbilityCurrentTime(AbilityType::JetpackLevel), 10);
+    // Hovering: hoverBoardModel hidden; magnet on: magnetModel hidden;
+    // ++missionResource.JetpackCollection; ++achievementResource.JetpackCollection;
+}
+
+void PlayerMovementController::DisableFlying() {
+    // isFlightMode = false; the first particle system under JetpackModel played;
+    // JetpackModel hidden; Vibration::StopVibrationTest();
+    // hovering: hoverBoardModel shown again; magnet on: magnetModel shown again.
+}
+
+void PlayerMovementController::EnableMagnet() {
+    // AnalyticsManager::LogEvent("Collected_Magnet");
+    // magnetModel and magnet shown; plStMngr->isMagneting = true;
+    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::Magnet);
+    // ++missionResource.MagnetCollection; ++achievementResource.MagnetCollection;
+}
+
+void PlayerMovementController::EnableScoreMultiplier() {
+    // AnalyticsManager::LogEvent("Collected_2X");
+    // plStMngr->score2xTriggered = true; plStMngr->scoreMultiplier = 2;
+    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::Multiplier_2X_Level);
+    // InGameHeaderUIController::instance->StartXpAnim();
+    // InGameHeaderUIController::instance->UpdateXPText();
+    // ++missionResource.MultiplierCollection; ++achievementResource.MultiplierCollection;
+}
+
+void PlayerMovementController::DisableScoreMultiplier() {
+    // plStMngr->score2xTriggered = false; plStMngr->scoreMultiplier = 1;
+    // InGameHeaderUIController::instance->EndXpAnim();
+    // InGameHeaderUIController::instance->UpdateXPText();
 }
 
 // --- Input handlers ------------------------------------------------------------------------
@@ -557,7 +646,7 @@ void PlayerMovementController::OnDoubleTap() {
         stats.expectedInput = SwipeDirection::Unset;
         stats.canActivateHoverBoard = false;
         GameManager::instance->ResetGlobalSpeed();
-        // EnableHoverBoard();
+        EnableHoverBoard();
     }
 }
 

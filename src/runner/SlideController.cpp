@@ -63,13 +63,16 @@ Platform::Routine SlideController::Slide(MoveCallback callback) {
         const float step =
             Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
         slideTimer += step;
-        // Past 0.8 of the slide: PlayerAnimationController::instance->SetAnimationState(SlideUp);
-        // else past 0.2: PlayerAnimationController::instance->SetAnimationState(Sliding).
+        // if (slideTimer > 0.8f * stats.slideDuration)
+        //     PlayerAnimationController::instance->SetAnimationState(SlideUp);
+        // else if (slideTimer > 0.2f * stats.slideDuration)
+        //     PlayerAnimationController::instance->SetAnimationState(Sliding);
         if (!stats.isGrounded && runner.position().y > stats.lowestChunkYGround) {
             // Pulled down, not placed: the ground check lands the runner.
             runner.Translate(Vector3::up * (downVelocity * step));
             // CameraController::instance->CameraYAdjustment();
-            // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
+            // When the runner is now below the boss:
+            // AIMovementController::instance->AIYAdjustment();
         }
         co_await Platform::NextFixedStep();
     }

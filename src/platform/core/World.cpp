@@ -47,6 +47,7 @@ World::~World() {
     movedTransforms_.clear();
     objects_.clear();
     modules_.clear();
+    joiningModules_.clear();
     ownedModules_.clear();
     if (current_ == this)
         current_ = nullptr;
@@ -272,7 +273,7 @@ void World::StepTicks(std::int64_t frameTicks) {
     routines_.SetClock(frame_, fixedStep_, frameTimeTicks_);
 
     // 1.
-    RunModules(&WorldModule::BeginFrame);
+    RunModules([](WorldModule& m) { m.BeginFrame(); });
     MainThreadQueue::RunPending();
     DeliverNotifications();
     // 2.
@@ -295,15 +296,17 @@ void World::StepTicks(std::int64_t frameTicks) {
     routines_.RunFramePass(frame_, frameTimeTicks_);
     RunDelayedCalls();
     // 6.
-    RunModules(&WorldModule::AnimationUpdate);
+    RunModules([](WorldModule& m) { m.AnimationUpdate(); });
     // 7.
     for (std::size_t i = 0, n = executionOrder_.size(); i < n; ++i) {
         Component* c = executionOrder_[i];
         if (c->runnable_ && (c->hooks_ & Component::kHookLateUpdate))
             c->LateUpdate();
     }
-    RunModules(&WorldModule::Render);
+    RunModules([](WorldModule& m) { m.PreRender(); });
+    RunModules([](WorldModule& m) { m.Render(); });
     EndOfFrame();
+    RunModules([](WorldModule& m) { m.EndFrame(); });
 }
 
 void World::FixedStep() {
@@ -315,7 +318,7 @@ void World::FixedStep() {
         if (c->runnable_ && (c->hooks_ & Component::kHookFixedUpdate))
             c->FixedUpdate();
     }
-    RunModules(&WorldModule::AfterFixedStep);
+    RunModules([](WorldModule& m) { m.AfterFixedStep(); });
     routines_.RunFixedStepPass(fixedStep_);
 }
 
@@ -335,13 +338,30 @@ void World::StartPass() {
 }
 
 void World::AddModule(WorldModule* module) {
-    if (module != nullptr &&
-        std::find(modules_.begin(), modules_.end(), module) == modules_.end()) {
-        modules_.push_back(module);
+    if (module == nullptr ||
+        std::find(modules_.begin(), modules_.end(), module) != modules_.end() ||
+        std::find(joiningModules_.begin(), joiningModules_.end(), module) !=
+            joiningModules_.end()) {
+        return;
+    }
+    if (modulePasses_ > 0) {
+        joiningModules_.push_back(module);
+    } else {
+        InsertModule(module);
     }
 }
 
+// After every module of the same or a lower priority, so that ties keep the
+// order they were added in.
+void World::InsertModule(WorldModule* module) {
+    const int priority = module->priority();
+    const auto at = std::find_if(modules_.begin(), modules_.end(),
+                                 [priority](WorldModule* m) { return m->priority() > priority; });
+    modules_.insert(at, module);
+}
+
 void World::RemoveModule(WorldModule* module) {
+    std::erase(joiningModules_, module);
     if (modulePasses_ == 0) {
         std::erase(modules_, module);
     } else {
@@ -350,16 +370,25 @@ void World::RemoveModule(WorldModule* module) {
 }
 
 // By index, over the modules that stood when the pass began: a hook may add one
-// (the physics scene is made on first use), or remove one, which leaves a hole
-// until the pass ends.
-void World::RunModules(void (WorldModule::*hook)()) {
+// (the physics scene is made on first use), which joins when the pass is over,
+// or remove one, which leaves a hole until then.
+template <class Call>
+void World::RunModules(Call call) {
     ++modulePasses_;
     for (std::size_t i = 0, n = modules_.size(); i < n; ++i) {
         if (modules_[i] != nullptr)
-            (modules_[i]->*hook)();
+            call(*modules_[i]);
     }
-    if (--modulePasses_ == 0)
-        std::erase(modules_, nullptr);
+    if (--modulePasses_ > 0)
+        return;
+    std::erase(modules_, nullptr);
+    for (std::size_t i = 0; i < joiningModules_.size(); ++i)
+        InsertModule(joiningModules_[i]);
+    joiningModules_.clear();
+}
+
+void World::NotifyWorldShifted(Vector3 offset) {
+    RunModules([offset](WorldModule& m) { m.OnWorldShifted(offset); });
 }
 
 WorldModule& World::AdoptModule(std::unique_ptr<WorldModule> module) {

@@ -30,9 +30,11 @@ namespace Platform {
  *   5. Update; routines waiting for the next frame, seconds or a test; due
  *      delayed calls;
  *   6. modules' AnimationUpdate;
- *   7. LateUpdate; modules' Render; end-of-frame destruction.
- * Components step by execution priority, then by first enable. The frame time
- * is capped at 1/3 s. Time is kept in integer ticks (see Time).
+ *   7. LateUpdate; modules' PreRender (world matrices, interface layout), then
+ *      their Render; end-of-frame destruction; modules' EndFrame (audio).
+ * Components step by execution priority, then by first enable; modules by
+ * their priority, then by the order they were added. The frame time is capped
+ * at 1/3 s. Time is kept in integer ticks (see Time).
  */
 class World {
   public:
@@ -83,8 +85,9 @@ class World {
     std::int64_t fixedStepCount() const { return fixedStep_; }
     double time() const { return Time::TicksToSeconds(frameTimeTicks_); }
 
-    // Modules run in the order they were added. One added from inside a module's
-    // hook joins at the next pass; one removed there is skipped from then on.
+    // Modules run by their priority, lowest first, then in the order they were
+    // added. One added from inside a module's hook joins at the next pass; one
+    // removed there is skipped from then on.
     void AddModule(WorldModule* module);
     void RemoveModule(WorldModule* module);
     // Adds the module and keeps it for the world's life. It is freed after every
@@ -98,6 +101,10 @@ class World {
     // moved too); a transform under another listed one is left out. One module
     // takes the list: the physics scene.
     void TakeMovedTransforms(std::vector<Transform*>& out);
+    // Tells every module that the game has just moved the whole world by
+    // `offset` (the floating origin), so that what they keep of world positions
+    // moves along instead of being read again object by object.
+    void NotifyWorldShifted(Vector3 offset);
     // Delivered to active components at the start of the next frame.
     void QueueApplicationFocus(bool hasFocus);
     void QueueApplicationPause(bool paused);
@@ -138,7 +145,9 @@ class World {
 
     void StartPass();
     void FixedStep();
-    void RunModules(void (WorldModule::*hook)());
+    template <class Call>
+    void RunModules(Call call);
+    void InsertModule(WorldModule* module);
     void RunDelayedCalls();
     void DeliverNotifications();
     void EndOfFrame();
@@ -167,7 +176,8 @@ class World {
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::unique_ptr<Component>> graveyard_;
-    std::vector<WorldModule*> modules_;
+    std::vector<WorldModule*> modules_;         // by priority, then order added
+    std::vector<WorldModule*> joiningModules_;  // added during a pass
     std::vector<std::unique_ptr<WorldModule>> ownedModules_;
     int modulePasses_ = 0;  // passes over modules_ under way
     std::vector<Transform*> movedTransforms_;
@@ -191,6 +201,10 @@ T* World::FindModule() const {
     for (WorldModule* m : modules_) {
         if (auto* found = dynamic_cast<T*>(m))
             return found;  // null holes cast to null
+    }
+    for (WorldModule* m : joiningModules_) {
+        if (auto* found = dynamic_cast<T*>(m))
+            return found;
     }
     return nullptr;
 }

@@ -3,66 +3,93 @@
 #include <memory>
 
 #include "platform/core/World.h"
+#include "platform/input/InputModule.h"
 
 namespace Platform {
 
 namespace {
 
-class InputModule : public WorldModule {
-  public:
-    void BeginFrame() override { Input::Sample(Time::frameCount()); }
-};
-
-InputModule gModule;
+const InputSnapshot kNothing{};
 
 }  // namespace
 
+InputModule& Input::Of(World& world) {
+    InputModule* module = world.FindModule<InputModule>();
+    if (module == nullptr) {
+        module =
+            &static_cast<InputModule&>(world.AdoptModule(std::make_unique<InputModule>(world)));
+    }
+    if (cachedWorld_ == &world)
+        cachedModule_ = module;
+    return *module;
+}
+
 void Input::Attach(World& world, InputSource* source) {
-    source_ = source;
-    Reset();
-    world.AddModule(&gModule);
+    InputModule& module = Of(world);
+    module.SetSource(source);
+    module.Reset();
 }
 
 void Input::Detach(World& world) {
-    world.RemoveModule(&gModule);
-    source_ = nullptr;
-    Reset();
+    if (InputModule* module = world.FindModule<InputModule>()) {
+        module->SetSource(nullptr);
+        module->Reset();
+    }
+}
+
+void Input::SetSource(InputSource* source) {
+    if (World* world = World::CurrentOrNull())
+        Of(*world).SetSource(source);
+}
+
+InputModule* Input::Current() {
+    const World* world = World::CurrentOrNull();
+    if (world != cachedWorld_) {
+        cachedWorld_ = world;
+        cachedModule_ = world != nullptr ? world->FindModule<InputModule>() : nullptr;
+    }
+    return cachedModule_;
+}
+
+// A world made later may reuse the freed one's address, so the cache must go.
+void Input::ModuleGone(const InputModule* module) {
+    if (cachedModule_ == module) {
+        cachedModule_ = nullptr;
+        cachedWorld_ = nullptr;
+    }
+}
+
+const InputSnapshot& Input::Now() {
+    const InputModule* module = Current();
+    return module != nullptr ? module->current() : kNothing;
+}
+
+const InputSnapshot& Input::Before() {
+    const InputModule* module = Current();
+    return module != nullptr ? module->previous() : kNothing;
 }
 
 void Input::Sample(std::int64_t frame) {
-    std::swap(previous_, current_);
-    current_.held.reset();
-    current_.touches.clear();
-    current_.mouseHeld = false;
-    current_.keyEvents.clear();
-    current_.pointerEvents.clear();
-    current_.navigation.clear();
-    current_.scrollDelta = 0.0f;
-    if (source_ != nullptr)
-        source_->Sample(frame, current_);
-}
-
-bool Input::HasEvent(KeyCode key, bool down) {
-    for (const KeyEvent& e : current_.keyEvents) {
-        if (e.key == key && e.down == down)
-            return true;
-    }
-    return false;
+    if (InputModule* module = Current())
+        module->Sample(frame);
 }
 
 void Input::Reset() {
-    current_ = InputSnapshot{};
-    previous_ = InputSnapshot{};
+    if (InputModule* module = Current())
+        module->Reset();
 }
 
 bool Input::GetKey(KeyCode key) {
-    return Held(current_, key);
+    const InputModule* module = Current();
+    return module != nullptr && module->GetKey(key);
 }
 bool Input::GetKeyDown(KeyCode key) {
-    return (Held(current_, key) && !Held(previous_, key)) || HasEvent(key, true);
+    const InputModule* module = Current();
+    return module != nullptr && module->GetKeyDown(key);
 }
 bool Input::GetKeyUp(KeyCode key) {
-    return (!Held(current_, key) && Held(previous_, key)) || HasEvent(key, false);
+    const InputModule* module = Current();
+    return module != nullptr && module->GetKeyUp(key);
 }
 
 float Input::GetAxisRaw(std::string_view axis) {
@@ -86,9 +113,10 @@ bool Input::GetButtonDown(std::string_view button) {
 }
 
 Touch Input::GetTouch(int index) {
-    if (index < 0 || index >= touchCount())
+    const std::vector<Touch>& touches = Now().touches;
+    if (index < 0 || index >= static_cast<int>(touches.size()))
         return Touch{};
-    return current_.touches[static_cast<std::size_t>(index)];
+    return touches[static_cast<std::size_t>(index)];
 }
 
 }  // namespace Platform

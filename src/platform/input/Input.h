@@ -1,27 +1,33 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/input/InputSource.h"
 
 namespace Platform {
 
+class InputModule;
 class World;
 
 /*
- * The input the game reads in a frame. Sampled once at the start of every frame
- * (before any component steps), so went-down and went-up flags hold for exactly
- * that frame, whoever asks.
+ * The input the game reads, on the current world: a facade over that world's
+ * InputModule, so game code asks `Input::GetKeyDown(...)` wherever it is. A
+ * world without input reports nothing.
  * Axes: "Horizontal" is -1 with Left or A held, 1 with Right or D, 0 with both or
  * neither; "Vertical" likewise with Down/S and Up/W. Button "Tap": Space.
  */
 class Input {
   public:
-    // Samples `source` at the start of each of the world's frames; a null source
-    // reports nothing.
+    // Gives the world its input module (made on first use) and has it sample
+    // `source` at the start of each frame; a null source reports nothing.
     static void Attach(World& world, InputSource* source);
+    // Stops sampling a source; the world reports nothing from the next frame.
     static void Detach(World& world);
-    static void SetSource(InputSource* source) { source_ = source; }
+    // The world's input module, made and handed to the world on first use.
+    static InputModule& Of(World& world);
+    // The source of the current world's input.
+    static void SetSource(InputSource* source);
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
@@ -31,36 +37,39 @@ class Input {
     static bool GetButton(std::string_view button);
     static bool GetButtonDown(std::string_view button);
 
-    static int touchCount() { return static_cast<int>(current_.touches.size()); }
+    static int touchCount() { return static_cast<int>(Now().touches.size()); }
     static Touch GetTouch(int index);
-    static Vector2 mousePosition() { return current_.mousePosition; }
-    static bool GetMouseButton(int button) { return button == 0 && current_.mouseHeld; }
+    static Vector2 mousePosition() { return Now().mousePosition; }
+    static bool GetMouseButton(int button) { return button == 0 && Now().mouseHeld; }
     static bool GetMouseButtonDown(int button) {
-        return button == 0 && current_.mouseHeld && !previous_.mouseHeld;
+        return button == 0 && Now().mouseHeld && !Before().mouseHeld;
     }
     static bool GetMouseButtonUp(int button) {
-        return button == 0 && !current_.mouseHeld && previous_.mouseHeld;
+        return button == 0 && !Now().mouseHeld && Before().mouseHeld;
     }
 
     // This frame's events, in order (see InputSnapshot).
-    static const std::vector<KeyEvent>& keyEvents() { return current_.keyEvents; }
-    static const std::vector<PointerEvent>& pointerEvents() { return current_.pointerEvents; }
-    static const std::vector<NavigationAction>& navigationActions() { return current_.navigation; }
-    static float scrollDelta() { return current_.scrollDelta; }
+    static const std::vector<KeyEvent>& keyEvents() { return Now().keyEvents; }
+    static const std::vector<PointerEvent>& pointerEvents() { return Now().pointerEvents; }
+    static const std::vector<NavigationAction>& navigationActions() { return Now().navigation; }
+    static float scrollDelta() { return Now().scrollDelta; }
 
-    // Takes this frame's input from the source (the world does this each frame).
+    // Samples the current world's input now (its world does this each frame).
     static void Sample(std::int64_t frame);
-    // Forgets all input, held keys included.
+    // Forgets the current world's input, held keys included.
     static void Reset();
 
   private:
-    static bool Held(const InputSnapshot& s, KeyCode key) {
-        return s.held.test(static_cast<std::size_t>(key));
-    }
-    static bool HasEvent(KeyCode key, bool down);
-    static inline InputSource* source_ = nullptr;
-    static inline InputSnapshot current_{};
-    static inline InputSnapshot previous_{};
+    friend class InputModule;
+    // The current world's module, or null; kept between calls, since the game
+    // asks many times a frame.
+    static InputModule* Current();
+    static const InputSnapshot& Now();
+    static const InputSnapshot& Before();
+    static void ModuleGone(const InputModule* module);
+
+    static inline const World* cachedWorld_ = nullptr;
+    static inline InputModule* cachedModule_ = nullptr;
 };
 
 }  // namespace Platform

@@ -12,7 +12,7 @@ class GameOverUIWaitTimer : public Platform::Component {
 
     CountDown countDownState = CountDown::NotStarted;
 
-    void OnEnable() override { countDownState = CountDown::NotStarted; }
+    void OnEnable() override;
 };
 
 }  // namespace Vellicor

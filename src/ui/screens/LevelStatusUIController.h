@@ -27,6 +27,7 @@ class LevelStatusUIController : public Platform::Component {
     bool forLocked = false;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 };
 

@@ -15,6 +15,11 @@ class InGameHeaderUIController : public Platform::Component {
 
     Platform::Button* pauseButton = nullptr;
 
+    // The header's own pause action, which no code calls (a scene may bind it):
+    // InGameHeaderUIController::instance->PauseGame() does
+    // GameManager::instance->isPaused = true;
+    // UIManager::instance->PausePanel->SetActive(true);
+
     void Awake() override;
     void OnDestroy() override;
 

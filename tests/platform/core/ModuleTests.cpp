@@ -1,11 +1,12 @@
-// World modules the world keeps, modules added during a pass, and the list of
-// moved transforms that spatial modules read.
+// World modules the world keeps, modules added during a pass, their order and
+// passes, and the list of moved transforms that spatial modules read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "platform/core/World.h"
+#include "support/Probe.h"
 
 using Platform::GameObject;
 using Platform::Quaternion;
@@ -98,6 +99,87 @@ TEST(Modules, OneAddedDuringAPassJoinsAtTheNext) {
     EXPECT_EQ(late->begins, 2);
     world.Step();
     EXPECT_EQ(first.begins, 3);
+}
+
+namespace {
+
+// Writes "<name>.<pass>" for every pass, and the offset of a world shift.
+struct PassLog : WorldModule {
+    PassLog(Testing::Journal* j, std::string name, int rank = 0)
+        : j(j), name(std::move(name)), rank(rank) {}
+    Testing::Journal* j;
+    std::string name;
+    int rank;
+    int priority() const override { return rank; }
+    void BeginFrame() override { j->push_back(name + ".BeginFrame"); }
+    void PreRender() override { j->push_back(name + ".PreRender"); }
+    void Render() override { j->push_back(name + ".Render"); }
+    void EndFrame() override { j->push_back(name + ".EndFrame"); }
+    void OnWorldShifted(Vector3 offset) override {
+        j->push_back(name + ".Shifted(" + std::to_string(static_cast<int>(offset.z)) + ")");
+    }
+};
+
+}  // namespace
+
+TEST(Modules, RunByPriorityThenByTheOrderAdded) {
+    Testing::Journal j;
+    World world;
+    PassLog audio(&j, "audio", 10), physics(&j, "physics"), layout(&j, "layout"),
+        input(&j, "input", -10), animation(&j, "animation");
+    for (PassLog* m : {&audio, &physics, &layout, &input})
+        world.AddModule(m);
+    // One added in a pass joins at the next pass, at its own place.
+    struct Adder : WorldModule {
+        World* world;
+        WorldModule* later;
+        int priority() const override { return -10; }
+        void BeginFrame() override { world->AddModule(later); }
+    } adder;
+    adder.world = &world;
+    adder.later = &animation;
+    world.AddModule(&adder);
+    world.Step();
+    EXPECT_EQ(Testing::Only(j, "BeginFrame"),
+              (Testing::Journal{"input.BeginFrame", "physics.BeginFrame", "layout.BeginFrame",
+                                "audio.BeginFrame"}))
+        << "in a pass, not yet the one it added";
+    EXPECT_EQ(Testing::Only(j, "PreRender"),
+              (Testing::Journal{"input.PreRender", "physics.PreRender", "layout.PreRender",
+                                "animation.PreRender", "audio.PreRender"}));
+    for (PassLog* m : {&audio, &physics, &layout, &input, &animation})
+        world.RemoveModule(m);
+    world.RemoveModule(&adder);
+}
+
+TEST(Modules, PreRenderAndEndFrameCloseTheFrameAndAShiftReachesEveryModule) {
+    struct Dying : Platform::Component {
+        Testing::Journal* j = nullptr;
+        void OnDestroy() override { j->push_back("destruction"); }
+    };
+    Testing::Journal j;
+    World world;
+    PassLog renderer(&j, "renderer"), mixer(&j, "mixer", 5);
+    world.AddModule(&mixer);
+    world.AddModule(&renderer);
+    world.CreateGameObject("late")->AddComponent<Testing::Probe>(&j, "late");
+    world.Step();
+    j.clear();
+    GameObject* victim = world.CreateGameObject("victim");
+    victim->AddComponent<Dying>()->j = &j;
+    world.Destroy(victim);
+    world.Step();
+    const auto late = std::find(j.begin(), j.end(), "late.LateUpdate");
+    EXPECT_EQ(Testing::Journal(late, j.end()),
+              (Testing::Journal{"late.LateUpdate", "renderer.PreRender", "mixer.PreRender",
+                                "renderer.Render", "mixer.Render", "destruction",
+                                "renderer.EndFrame", "mixer.EndFrame"}));
+
+    j.clear();
+    world.NotifyWorldShifted(Vector3(0, 0, -100));
+    EXPECT_EQ(j, (Testing::Journal{"renderer.Shifted(-100)", "mixer.Shifted(-100)"}));
+    world.RemoveModule(&renderer);
+    world.RemoveModule(&mixer);
 }
 
 TEST(Modules, MovedTransformsAreListedOnceByTheirTopMostMovedAncestor) {

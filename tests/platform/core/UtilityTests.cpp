@@ -1,9 +1,15 @@
-// The shared random generator, the clock, dates, log filtering and texts.
+// The shared random generator, the clock, dates, log filtering, texts and the
+// queue of work for the main thread.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Random.h"
 #include "support/Probe.h"
 
@@ -109,4 +115,33 @@ TEST(Format, IndexedPlaceholdersAndValueTexts) {
     EXPECT_EQ(Platform::Format("{1}{0}{1}", 'a', 'b'), "bab");
     EXPECT_EQ(Platform::Format("{0} {1} {2}", 12.5f, true, 0.1f), "12.5 True 0.1");
     EXPECT_EQ(Platform::Format("{{0}} {3}", 1), "{0} {3}");
+}
+
+TEST(MainThreadQueue, WorkPostedFromOtherThreadsRunsOnTheMainThreadInPostOrder) {
+    Platform::MainThreadQueue::Clear();
+    constexpr int kThreads = 4, kPosts = 500;
+    std::vector<std::vector<int>> ran(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &ran] {
+            for (int i = 0; i < kPosts; ++i)
+                Platform::MainThreadQueue::Post([t, i, &ran] { ran[t].push_back(i); });
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(Platform::MainThreadQueue::pendingCount(), std::size_t{kThreads * kPosts});
+
+    // What the work posts itself waits for the next run.
+    bool second = false;
+    Platform::MainThreadQueue::Post(
+        [&second] { Platform::MainThreadQueue::Post([&second] { second = true; }); });
+    Platform::MainThreadQueue::RunPending();
+    for (int t = 0; t < kThreads; ++t) {
+        ASSERT_EQ(ran[t].size(), std::size_t{kPosts});
+        EXPECT_TRUE(std::is_sorted(ran[t].begin(), ran[t].end())) << "thread " << t;
+    }
+    EXPECT_FALSE(second);
+    Platform::MainThreadQueue::RunPending();
+    EXPECT_TRUE(second);
 }

@@ -1,0 +1,86 @@
+#include "platform/input/InputModule.h"
+
+#include <utility>
+
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+namespace Platform {
+
+namespace {
+
+bool NavigationOf(KeyCode key, NavigationAction& action) {
+    switch (key) {
+        case KeyCode::LeftArrow:
+            action = NavigationAction::MoveLeft;
+            return true;
+        case KeyCode::RightArrow:
+            action = NavigationAction::MoveRight;
+            return true;
+        case KeyCode::UpArrow:
+            action = NavigationAction::MoveUp;
+            return true;
+        case KeyCode::DownArrow:
+            action = NavigationAction::MoveDown;
+            return true;
+        case KeyCode::Return:
+        case KeyCode::KeypadEnter:
+        case KeyCode::RemoteCenter:
+            action = NavigationAction::Submit;
+            return true;
+        case KeyCode::Escape:
+            action = NavigationAction::Cancel;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+InputModule::~InputModule() {
+    Input::ModuleGone(this);
+}
+
+void InputModule::BeginFrame() {
+    Sample(world_.frameCount());
+}
+
+// The two snapshots swap rather than copy, so their lists keep their storage
+// and a steady frame allocates nothing.
+void InputModule::Sample(std::int64_t frame) {
+    std::swap(previous_, current_);
+    current_.held.reset();
+    current_.touches.clear();
+    current_.mouseHeld = false;
+    current_.keyEvents.clear();
+    current_.pointerEvents.clear();
+    current_.navigation.clear();
+    current_.scrollDelta = 0.0f;
+    if (source_ != nullptr)
+        source_->Sample(frame, current_);
+    AddNavigation();
+}
+
+void InputModule::AddNavigation() {
+    for (const KeyEvent& e : current_.keyEvents) {
+        NavigationAction action;
+        if (e.down && NavigationOf(e.key, action))
+            current_.navigation.push_back(action);
+    }
+}
+
+void InputModule::Reset() {
+    current_ = InputSnapshot{};
+    previous_ = InputSnapshot{};
+}
+
+bool InputModule::HasEvent(KeyCode key, bool down) const {
+    for (const KeyEvent& e : current_.keyEvents) {
+        if (e.key == key && e.down == down)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace Platform
