@@ -5,11 +5,9 @@
 
 namespace Platform {
 
-Frustum Frustum::FromViewProjection(const RenderMatrix& vp) {
+Frustum Frustum::FromViewProjection(const Matrix4x4& vp) {
     // Each plane is the clip matrix's last row plus or minus one of the others.
-    auto row = [&](int r) {
-        return std::array<float, 4>{vp.at(r, 0), vp.at(r, 1), vp.at(r, 2), vp.at(r, 3)};
-    };
+    auto row = [&](int r) { return std::array<float, 4>{vp(r, 0), vp(r, 1), vp(r, 2), vp(r, 3)}; };
     const auto w = row(3);
     Frustum f;
     int i = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/math/Bounds.h"
-#include "platform/render/RenderMatrix.h"
+#include "platform/math/Matrix4x4.h"
 
 namespace Platform {
 
@@ -14,7 +14,7 @@ struct Frustum {
     Plane planes[6];
 
     // From a world-to-clip matrix in GL's clip space.
-    static Frustum FromViewProjection(const RenderMatrix& viewProjection);
+    static Frustum FromViewProjection(const Matrix4x4& viewProjection);
     // Conservative: a box near a corner may count as inside.
     bool Intersects(Vector3 center, Vector3 extents) const;
     bool Intersects(const Bounds& b) const { return Intersects(b.center, b.extents); }

@@ -294,7 +294,7 @@ const GlRenderer::GpuMesh& GlRenderer::MeshFor(int id) {
 }
 
 void GlRenderer::DrawSky(const RenderFrame& frame) {
-    const RenderMatrix inverse = frame.viewProjection.Inverse();
+    const Matrix4x4 inverse = frame.viewProjection.inverse();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);

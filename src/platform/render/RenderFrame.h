@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
-#include "platform/render/RenderMatrix.h"
 #include "platform/render/RenderSettings.h"
 
 namespace Platform {
@@ -42,7 +42,9 @@ struct DrawBatch {
 struct RenderFrame {
     bool hasCamera = false;
     int width = 0, height = 0;  // pixels of the view
-    RenderMatrix view, projection, viewProjection;
+    Matrix4x4 view = Matrix4x4::identity;
+    Matrix4x4 projection = Matrix4x4::identity;
+    Matrix4x4 viewProjection = Matrix4x4::identity;
     Vector3 cameraPosition;
     // The camera's forward and right across the floor: the world curve bends
     // things by the square of their distance along `curveForward`.

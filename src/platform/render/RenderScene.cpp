@@ -29,7 +29,7 @@ constexpr float kShadowDarkness = 0.55f;
 constexpr float kShadowLift = 0.03f;  // above the floor, clear of its depth
 
 // world = a * b for affine matrices (the bottom rows are 0 0 0 1).
-void MultiplyAffine(const RenderMatrix& a, const RenderMatrix& b, RenderMatrix& out) {
+void MultiplyAffine(const Matrix4x4& a, const Matrix4x4& b, Matrix4x4& out) {
     for (int c = 0; c < 4; ++c) {
         const float b0 = b.m[c * 4], b1 = b.m[c * 4 + 1], b2 = b.m[c * 4 + 2];
         const float b3 = c == 3 ? 1.0f : 0.0f;
@@ -39,29 +39,29 @@ void MultiplyAffine(const RenderMatrix& a, const RenderMatrix& b, RenderMatrix& 
     }
 }
 
-RenderMatrix LocalMatrix(const Transform& t) {
-    return RenderMatrix::TRS(t.localPosition(), t.localRotation(), t.localScale());
+Matrix4x4 LocalMatrix(const Transform& t) {
+    return Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
 }
 
 // Walks up once and composes down, the same pose Transform::TransformPoint gives.
-RenderMatrix ChainMatrix(const Transform& t) {
+Matrix4x4 ChainMatrix(const Transform& t) {
     constexpr int kDeepest = 64;
     const Transform* chain[kDeepest];
     int depth = 0;
     for (const Transform* p = &t; p != nullptr && depth < kDeepest; p = p->parent())
         chain[depth++] = p;
-    RenderMatrix m = LocalMatrix(*chain[depth - 1]);
+    Matrix4x4 m = LocalMatrix(*chain[depth - 1]);
     for (int i = depth - 2; i >= 0; --i) {
-        const RenderMatrix local = LocalMatrix(*chain[i]);
-        RenderMatrix next;
+        const Matrix4x4 local = LocalMatrix(*chain[i]);
+        Matrix4x4 next = Matrix4x4::identity;
         MultiplyAffine(m, local, next);
         m = next;
     }
     return m;
 }
 
-void Stretch(RenderMatrix& m, Vector3 center, Vector3 size) {
-    const Vector3 at = m.MultiplyPoint(center);
+void Stretch(Matrix4x4& m, Vector3 center, Vector3 size) {
+    const Vector3 at = m.MultiplyPoint3x4(center);
     for (int r = 0; r < 3; ++r) {
         m.m[r] *= size.x;
         m.m[4 + r] *= size.y;
@@ -70,7 +70,7 @@ void Stretch(RenderMatrix& m, Vector3 center, Vector3 size) {
     m.m[12] = at.x, m.m[13] = at.y, m.m[14] = at.z;
 }
 
-void ToInstance(const RenderMatrix& m, Color color, InstanceData& out) {
+void ToInstance(const Matrix4x4& m, Color color, InstanceData& out) {
     for (int r = 0; r < 3; ++r) {
         out.world[r * 4 + 0] = m.m[r];
         out.world[r * 4 + 1] = m.m[4 + r];
@@ -80,7 +80,7 @@ void ToInstance(const RenderMatrix& m, Color color, InstanceData& out) {
     out.color = color;
 }
 
-Vector3 ExtentsUnder(const RenderMatrix& m, Vector3 e) {
+Vector3 ExtentsUnder(const Matrix4x4& m, Vector3 e) {
     return {std::fabs(m.m[0]) * e.x + std::fabs(m.m[4]) * e.y + std::fabs(m.m[8]) * e.z,
             std::fabs(m.m[1]) * e.x + std::fabs(m.m[5]) * e.y + std::fabs(m.m[9]) * e.z,
             std::fabs(m.m[2]) * e.x + std::fabs(m.m[6]) * e.y + std::fabs(m.m[10]) * e.z};
@@ -183,7 +183,7 @@ int RenderScene::MakeLook(const MeshRenderer& r) {
         for (const ModelPart& p : look.model->parts) {
             LookPart part;
             part.shape = p.shape;
-            part.local = RenderMatrix::TRS(p.position, p.rotation, p.size);
+            part.local = Matrix4x4::TRS(p.position, p.rotation, p.size);
             part.placed = true;
             part.color = p.color;
             part.texture = p.texture;
@@ -237,12 +237,14 @@ int RenderScene::BucketOf(int mesh, int texture, float textureScale, bool seeThr
     return index;
 }
 
-int RenderScene::PartBucket(LookPart& part, const RenderMatrix& world) {
+int RenderScene::PartBucket(LookPart& part, const Matrix4x4& world) {
     if (part.shape != PrimitiveShape::Capsule)
         return part.bucket;
-    const Vector3 x = world.column(0), y = world.column(1), z = world.column(2);
-    const float width = std::max(x.magnitude(), z.magnitude());
-    const float ratio = width > 0.0f ? y.magnitude() / width : 1.0f;
+    auto length = [&](int c) {
+        return Vector3(world.m[c * 4], world.m[c * 4 + 1], world.m[c * 4 + 2]).magnitude();
+    };
+    const float width = std::max(length(0), length(2));
+    const float ratio = width > 0.0f ? length(1) / width : 1.0f;
     const int id = PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, ratio) -
                    PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, 1.0f);
     return part.capsuleBuckets[static_cast<std::size_t>(id)];
@@ -270,10 +272,10 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     f.width = width;
     f.height = height;
     f.cameraPosition = eye.position();
-    f.view = RenderMatrix::InverseRigid(f.cameraPosition, eye.rotation());
+    f.view = Matrix4x4::TRS(f.cameraPosition, eye.rotation(), Vector3::one).InverseAffine();
     const float aspect = height > 0 ? static_cast<float>(width) / height : 1.0f;
-    f.projection = RenderMatrix::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane,
-                                             camera.farClipPlane);
+    f.projection = Matrix4x4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane,
+                                          camera.farClipPlane);
     f.viewProjection = f.projection * f.view;
     Vector3 ahead = eye.forward();
     ahead.y = 0.0f;
@@ -315,9 +317,9 @@ void RenderScene::AddRenderer(Entry& entry, const Frustum& frustum) {
     if (look.parts.empty())
         return;
 
-    RenderMatrix world = WorldMatrix(*r.transform());
+    Matrix4x4 world = WorldMatrix(*r.transform());
     Stretch(world, r.center, r.size);
-    const Vector3 center = world.MultiplyPoint(look.boundsCenter);
+    const Vector3 center = world.MultiplyPoint3x4(look.boundsCenter);
     const Vector3 extents = ExtentsUnder(world, look.boundsExtents);
     if (r.castShadow)
         AddShadow(r, center, extents);
@@ -330,8 +332,8 @@ void RenderScene::AddRenderer(Entry& entry, const Frustum& frustum) {
     const Color tint = r.color * look.material->color;
     InstanceData instance;
     for (LookPart& part : look.parts) {
-        RenderMatrix placed;
-        const RenderMatrix* m = &world;
+        Matrix4x4 placed = Matrix4x4::identity;
+        const Matrix4x4* m = &world;
         if (part.placed) {
             MultiplyAffine(world, part.local, placed);
             m = &placed;
@@ -349,7 +351,7 @@ void RenderScene::AddRenderer(Entry& entry, const Frustum& frustum) {
 
 // Renderers of one piece sit side by side in the list, so the last parent's
 // pose is kept for the next renderer (for this frame only).
-RenderMatrix RenderScene::WorldMatrix(const Transform& t) {
+Matrix4x4 RenderScene::WorldMatrix(const Transform& t) {
     const Transform* parent = t.parent();
     if (parent == nullptr)
         return LocalMatrix(t);
@@ -357,7 +359,7 @@ RenderMatrix RenderScene::WorldMatrix(const Transform& t) {
         lastParent_ = parent;
         lastParentMatrix_ = ChainMatrix(*parent);
     }
-    RenderMatrix m;
+    Matrix4x4 m = Matrix4x4::identity;
     MultiplyAffine(lastParentMatrix_, LocalMatrix(t), m);
     return m;
 }
@@ -376,7 +378,7 @@ void RenderScene::AddShadow(const MeshRenderer& r, Vector3 center, Vector3 exten
     // Wider and fainter the higher the caster is.
     const float across = std::max(extents.x, extents.z) * 2.2f * (1.0f + height * 0.12f);
     const float fade = 1.0f - height / kShadowFade;
-    RenderMatrix m;
+    Matrix4x4 m = Matrix4x4::identity;
     // The quad faces -z; lay it on the floor facing up.
     m.m[0] = across, m.m[1] = 0, m.m[2] = 0;
     m.m[4] = 0, m.m[5] = 0, m.m[6] = across;

@@ -10,6 +10,7 @@
 
 #include "platform/core/WorldModule.h"
 #include "platform/math/Bounds.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/Material.h"
 #include "platform/render/Model.h"
@@ -72,8 +73,8 @@ class RenderScene final : public WorldModule {
 
     struct LookPart {
         PrimitiveShape shape = PrimitiveShape::Box;
-        RenderMatrix local;   // the part's pose in the renderer's stretched space
-        bool placed = false;  // false: `local` is the identity
+        Matrix4x4 local = Matrix4x4::identity;  // in the renderer's stretched space
+        bool placed = false;                    // false: `local` is the identity
         Color color = Color::white;
         std::string texture;
         int bucket = -1;
@@ -125,9 +126,9 @@ class RenderScene final : public WorldModule {
     int MakeLook(const MeshRenderer& renderer);
     void ChooseBuckets(Look& look);
     int BucketOf(int mesh, int texture, float textureScale, bool seeThrough);
-    int PartBucket(LookPart& part, const RenderMatrix& world);
+    int PartBucket(LookPart& part, const Matrix4x4& world);
 
-    RenderMatrix WorldMatrix(const Transform& transform);
+    Matrix4x4 WorldMatrix(const Transform& transform);
     void AddRenderer(Entry& entry, const Frustum& frustum);
     void AddShadow(const MeshRenderer& renderer, Vector3 boundsCenter, Vector3 boundsExtents);
     bool CurvedVisible(const Frustum& frustum, Vector3 center, Vector3 extents) const;
@@ -145,7 +146,7 @@ class RenderScene final : public WorldModule {
     std::vector<SeeThroughInstance> seeThrough_;
     std::vector<InstanceData> shadows_;
     const Transform* lastParent_ = nullptr;
-    RenderMatrix lastParentMatrix_;
+    Matrix4x4 lastParentMatrix_ = Matrix4x4::identity;
     int curveXId_;
     int curveYId_;
 };

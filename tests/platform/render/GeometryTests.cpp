@@ -1,20 +1,15 @@
-// The renderer's own geometry: the primitive meshes, its matrices and view
-// planes, and the textures it paints.
+// The renderer's own geometry: the primitive meshes and the textures it paints.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "platform/render/Frustum.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/ProceduralTextures.h"
-#include "platform/render/RenderMatrix.h"
 
 using Platform::Mesh;
 using Platform::PrimitiveMeshes;
 using Platform::PrimitiveShape;
 using Platform::ProceduralTextures;
-using Platform::Quaternion;
-using Platform::RenderMatrix;
 using Platform::Vector3;
 
 TEST(PrimitiveMeshes, EveryShapeFitsItsUnitBoxAndFacesOutward) {
@@ -58,26 +53,6 @@ TEST(PrimitiveMeshes, ACapsuleStretchedToItsProportionsHasRoundEnds) {
             EXPECT_NEAR((p - Vector3(0, capCentre, 0)).magnitude(), 0.5f, 1e-4f);
         }
     }
-}
-
-TEST(RenderMatrix, InverseAndProjectionHoldTheirContracts) {
-    const RenderMatrix m =
-        RenderMatrix::TRS({1, -2, 3}, Quaternion::Euler(20, 40, -10), {2, 0.5f, 3});
-    const RenderMatrix i = m * m.Inverse();
-    for (int k = 0; k < 16; ++k)
-        EXPECT_NEAR(i.m[k], (k % 5 == 0) ? 1.0f : 0.0f, 1e-5f);
-
-    // Left-handed: the near plane maps to depth -1 and the far one to 1.
-    const RenderMatrix p = RenderMatrix::Perspective(60, 16.0f / 9.0f, 0.3f, 100);
-    auto depth = [&](float z) { return (p.m[10] * z + p.m[14]) / (p.m[11] * z); };
-    EXPECT_NEAR(depth(0.3f), -1.0f, 1e-5f);
-    EXPECT_NEAR(depth(100.0f), 1.0f, 1e-4f);
-
-    const RenderMatrix view = RenderMatrix::InverseRigid({0, 3, -6}, Quaternion::Euler(14, 0, 0));
-    const Vector3 ahead =
-        view.MultiplyPoint(Vector3(0, 3, -6) + Quaternion::Euler(14, 0, 0) * Vector3(0, 0, 5));
-    EXPECT_NEAR(ahead.z, 5.0f, 1e-5f);
-    EXPECT_NEAR(ahead.x, 0.0f, 1e-5f);
 }
 
 TEST(ProceduralTextures, EveryTextureTilesAndRepeatsExactly) {
