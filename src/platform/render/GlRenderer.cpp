@@ -336,12 +336,15 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& frame) {
 void GlRenderer::Draw(const RenderFrame& frame) {
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
-    const Color bg = frame.background;
-    glClearColor(bg.r, bg.g, bg.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     lastDrawCalls_ = 0;
-    if (!frame.hasCamera)
+    if (!frame.hasCamera) {
+        const Color bg = frame.background;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
+    }
+    // The sky covers every pixel the scene leaves, so only depth is cleared.
+    glClear(GL_DEPTH_BUFFER_BIT);
 
     const std::size_t bytes = frame.instances.size() * sizeof(InstanceData);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
