@@ -11,7 +11,8 @@ namespace Platform {
 
 namespace {
 
-constexpr int kBox = 0, kCylinder = 1, kSphere = 2, kQuad = 3, kFirstCapsule = 4;
+constexpr int kBox = 0, kCylinder = 1, kSphere = 2, kQuad = 3, kFirstLongBox = 4, kFirstCapsule = 7;
+constexpr int kLongCuts = 8;
 constexpr int kRound = 24;  // segments around
 constexpr int kStacks = 8;  // segments from a pole to the equator
 
@@ -44,22 +45,34 @@ class Builder {
     Mesh& mesh_;
 };
 
-void MakeBox(Mesh& mesh) {
+// A long box's faces are cut across its long side, so that the world curve,
+// which moves vertices, bends a long floor or wall smoothly instead of in one
+// straight piece. `cuts` gives the pieces along each axis.
+void MakeBox(Mesh& mesh, const int (&cuts)[3]) {
     Builder b(mesh);
     for (int axis = 0; axis < 3; ++axis) {
         for (float side : {-1.0f, 1.0f}) {
             Vector3 n;
             n[axis] = side;
             const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-            std::uint16_t corner[4];
-            for (int i = 0; i < 4; ++i) {
-                Vector3 p;
-                p[axis] = 0.5f * side;
-                p[u] = (i == 1 || i == 2) ? 0.5f : -0.5f;
-                p[v] = (i >= 2) ? 0.5f : -0.5f;
-                corner[i] = b.Vertex(p, n);
+            const int cu = cuts[u], cv = cuts[v];
+            const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
+            for (int j = 0; j <= cv; ++j) {
+                for (int i = 0; i <= cu; ++i) {
+                    Vector3 p;
+                    p[axis] = 0.5f * side;
+                    p[u] = static_cast<float>(i) / cu - 0.5f;
+                    p[v] = static_cast<float>(j) / cv - 0.5f;
+                    b.Vertex(p, n);
+                }
             }
-            b.Quad(corner[0], corner[1], corner[2], corner[3]);
+            auto at = [&](int i, int j) {
+                return static_cast<std::uint16_t>(first + j * (cu + 1) + i);
+            };
+            for (int j = 0; j < cv; ++j) {
+                for (int i = 0; i < cu; ++i)
+                    b.Quad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+            }
         }
     }
 }
@@ -156,6 +169,10 @@ int PrimitiveMeshes::IdOf(PrimitiveShape shape, float heightToWidth) {
     return kBox;
 }
 
+int PrimitiveMeshes::LongBoxId(int axis) {
+    return kFirstLongBox + std::clamp(axis, 0, 2);
+}
+
 const Mesh& PrimitiveMeshes::Get(PrimitiveShape shape, float heightToWidth) {
     return ById(IdOf(shape, heightToWidth));
 }
@@ -169,7 +186,11 @@ const Mesh& PrimitiveMeshes::ById(int id) {
         slot = std::make_unique<Mesh>();
         slot->id = id;
         if (id == kBox) {
-            MakeBox(*slot);
+            MakeBox(*slot, {1, 1, 1});
+        } else if (id >= kFirstLongBox && id < kFirstCapsule) {
+            int cuts[3] = {1, 1, 1};
+            cuts[id - kFirstLongBox] = kLongCuts;
+            MakeBox(*slot, cuts);
         } else if (id == kCylinder) {
             MakeCylinder(*slot);
         } else if (id == kSphere) {

@@ -219,6 +219,11 @@ void RenderScene::ChooseBuckets(Look& look) {
         } else {
             part.bucket =
                 BucketOf(PrimitiveMeshes::IdOf(part.shape), texture, scale, look.seeThrough);
+            if (part.shape == PrimitiveShape::Box) {
+                for (int axis = 0; axis < 3; ++axis)
+                    part.longBuckets[axis] =
+                        BucketOf(PrimitiveMeshes::LongBoxId(axis), texture, scale, look.seeThrough);
+            }
         }
     }
 }
@@ -238,11 +243,16 @@ int RenderScene::BucketOf(int mesh, int texture, float textureScale, bool seeThr
 }
 
 int RenderScene::PartBucket(LookPart& part, const Matrix4x4& world) {
-    if (part.shape != PrimitiveShape::Capsule)
+    if (part.shape != PrimitiveShape::Capsule && part.shape != PrimitiveShape::Box)
         return part.bucket;
     auto length = [&](int c) {
         return Vector3(world.m[c * 4], world.m[c * 4 + 1], world.m[c * 4 + 2]).magnitude();
     };
+    if (part.shape == PrimitiveShape::Box) {
+        const float sides[3] = {length(0), length(1), length(2)};
+        const int longest = static_cast<int>(std::max_element(sides, sides + 3) - sides);
+        return sides[longest] > PrimitiveMeshes::kLongBox ? part.longBuckets[longest] : part.bucket;
+    }
     const float width = std::max(length(0), length(2));
     const float ratio = width > 0.0f ? length(1) / width : 1.0f;
     const int id = PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, ratio) -

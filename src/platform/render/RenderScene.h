@@ -78,6 +78,7 @@ class RenderScene final : public WorldModule {
         Color color = Color::white;
         std::string texture;
         int bucket = -1;
+        int longBuckets[3] = {-1, -1, -1};  // a box drawn long along x, y or z
         // Capsules pick their mesh by how tall they are drawn.
         std::array<int, PrimitiveMeshes::kCapsuleRatios> capsuleBuckets{};
     };

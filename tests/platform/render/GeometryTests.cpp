@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/ProceduralTextures.h"
@@ -19,8 +20,13 @@ TEST(PrimitiveMeshes, EveryShapeFitsItsUnitBoxAndFacesOutward) {
     } shapes[] = {{PrimitiveShape::Box, 1},         {PrimitiveShape::Cylinder, 1},
                   {PrimitiveShape::Sphere, 1},      {PrimitiveShape::Capsule, 1},
                   {PrimitiveShape::Capsule, 2.25f}, {PrimitiveShape::Capsule, 8}};
-    for (const auto& s : shapes) {
-        const Mesh& mesh = PrimitiveMeshes::Get(s.shape, s.ratio);
+    std::vector<const Mesh*> meshes;
+    for (const auto& s : shapes)
+        meshes.push_back(&PrimitiveMeshes::Get(s.shape, s.ratio));
+    for (int axis = 0; axis < 3; ++axis)
+        meshes.push_back(&PrimitiveMeshes::ById(PrimitiveMeshes::LongBoxId(axis)));
+    for (const Mesh* each : meshes) {
+        const Mesh& mesh = *each;
         ASSERT_FALSE(mesh.indices.empty());
         ASSERT_EQ(mesh.indices.size() % 3, 0u);
         for (const auto& v : mesh.vertices) {
@@ -37,7 +43,7 @@ TEST(PrimitiveMeshes, EveryShapeFitsItsUnitBoxAndFacesOutward) {
             if (face.magnitude() < 1e-7f)
                 continue;
             EXPECT_GT(Vector3::Dot(face, (a + b + c) / 3.0f), 0.0f)
-                << "shape " << static_cast<int>(s.shape) << " triangle " << i / 3;
+                << "mesh " << mesh.id << " triangle " << i / 3;
         }
     }
     EXPECT_EQ(PrimitiveMeshes::Get(PrimitiveShape::Quad).vertices[0].normal, Vector3::back);

@@ -249,6 +249,28 @@ TEST_F(RenderRig, ACompositeModelDrawsEachOfItsPartsInPlace) {
     EXPECT_NEAR(r->bounds().max().y, model->bounds.max().y * 2, 1e-4f);
 }
 
+TEST_F(RenderRig, LongBoxesAreDrawnCutAcrossTheirLengthSoThatTheCurveBendsThem) {
+    struct Case {
+        Vector3 size;
+        int mesh;
+    };
+    const Case cases[] = {
+        {{1, 1, 1}, PrimitiveMeshes::IdOf(PrimitiveShape::Box)},
+        {{3, 0.5f, 4}, PrimitiveMeshes::IdOf(PrimitiveShape::Box)},
+        {{7.5f, 0.5f, 30}, PrimitiveMeshes::LongBoxId(2)},  // a floor
+        {{0.3f, 6, 2}, PrimitiveMeshes::LongBoxId(1)},      // a pillar
+        {{12, 1, 1}, PrimitiveMeshes::LongBoxId(0)},        // a beam across the track
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* r = Add({0, 0, 40});
+        r->size = c.size;
+        const RenderFrame& f = Frame();
+        ASSERT_EQ(f.batches.size(), 1u);
+        EXPECT_EQ(f.batches[0].mesh, c.mesh) << c.size.x << " " << c.size.y << " " << c.size.z;
+        Platform::DestroyImmediate(r->gameObject());
+    }
+}
+
 TEST_F(RenderRig, CapsulesKeepRoundEndsByPickingTheMeshOfTheirProportions) {
     MeshRenderer* tall = Add({0, 0, 10}, PrimitiveShape::Capsule);
     tall->size = {0.8f, 1.8f, 0.8f};
