@@ -1,10 +1,12 @@
 // Measures the desktop renderer on the probe scene in a real window:
-//   render_probe [--renderers N] [--frames N] [--size WxH] [--uncapped] [--screenshot FILE]
+//   render_probe [--renderers N] [--frames N] [--size WxH] [--uncapped]
+//                [--screenshot FILE] [--runner-model]
 // Prints frames per second, the main thread's CPU time per frame (the game's
 // own: its logic, the render lists and the GL calls), the whole process's CPU
 // time per frame (the software rasteriser's threads included) and the draw
 // calls per frame. By default the frame rate is held at 60 with vertical sync,
-// as the game asks; --uncapped runs as fast as it can.
+// as the game asks; --uncapped runs as fast as it can. --runner-model draws the
+// runner's own model in place of the plain capsule.
 
 #include <time.h>
 
@@ -18,6 +20,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/DesktopDriver.h"
 #include "platform/core/World.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderScene.h"
 #include "probe/ProbeScene.h"
 
@@ -39,6 +42,7 @@ bool Number(std::string_view text, int& out) {
 int main(int argc, char** argv) {
     int renderers = 2000, frames = 600, width = 1280, height = 720;
     bool uncapped = false;
+    bool runnerModel = false;
     std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -57,12 +61,14 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--uncapped") {
             uncapped = true;
+        } else if (arg == "--runner-model") {
+            runnerModel = true;
         } else if (arg == "--screenshot" && hasValue) {
             screenshot = argv[++i];
         } else {
             std::fprintf(stderr,
                          "usage: render_probe [--renderers N] [--frames N] [--size WxH] "
-                         "[--uncapped] [--screenshot FILE]\n");
+                         "[--uncapped] [--screenshot FILE] [--runner-model]\n");
             return 2;
         }
     }
@@ -87,6 +93,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Probe::ProbeScene scene = Probe::BuildProbeScene(renderers);
+    if (runnerModel) {
+        Platform::MeshRenderer& body = *scene.runnerRenderer;
+        body.model = "Runner";
+        body.center = Platform::Vector3::zero;
+        body.size = Platform::Vector3::one;
+        body.color = Platform::Color::white;
+        scene.runner->AddComponent<Platform::MeshRenderer>()->model = "Runner Shoes";
+    }
     Platform::RenderScene& render = Platform::RenderScene::Of(world);
 
     // A few frames first, so that shaders, meshes and buffers are made
