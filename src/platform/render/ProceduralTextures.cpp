@@ -182,32 +182,13 @@ const Image& ProceduralTextures::Get(int id) {
     id = std::clamp(id, 0, Count - 1);
     std::unique_ptr<Image>& slot = images[static_cast<std::size_t>(id)];
     if (slot == nullptr) {
-        switch (id) {
-            case CarpetTiles:
-                slot = std::make_unique<Image>(Paint(256, PaintCarpetTiles));
-                break;
-            case FloorTiles:
-                slot = std::make_unique<Image>(Paint(256, PaintFloorTiles));
-                break;
-            case Concrete:
-                slot = std::make_unique<Image>(Paint(256, PaintConcrete));
-                break;
-            case RoadMarkings:
-                slot = std::make_unique<Image>(Paint(256, PaintRoadMarkings));
-                break;
-            case WoodPlanks:
-                slot = std::make_unique<Image>(Paint(256, PaintWoodPlanks));
-                break;
-            case WallPanels:
-                slot = std::make_unique<Image>(Paint(256, PaintWallPanels));
-                break;
-            case WoodGrain:
-                slot = std::make_unique<Image>(Paint(256, PaintWoodGrain));
-                break;
-            default:
-                slot = std::make_unique<Image>(Paint(64, PaintBlob));
-                break;
-        }
+        // In the order of the ids; the blob is small, it is only ever a soft spot.
+        using Painter = Color (*)(float, float);
+        static constexpr Painter kPainters[Count] = {
+            PaintCarpetTiles, PaintFloorTiles, PaintConcrete,  PaintRoadMarkings,
+            PaintWoodPlanks,  PaintWallPanels, PaintWoodGrain, PaintBlob};
+        const int size = id == BlobShadow ? 64 : 256;
+        slot = std::make_unique<Image>(Paint(size, kPainters[static_cast<std::size_t>(id)]));
     }
     return *slot;
 }
