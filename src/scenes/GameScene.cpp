@@ -12,6 +12,8 @@
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderScene.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
 #include "runner/AnimationHelper.h"
@@ -21,6 +23,7 @@
 #include "scenes/BossTemplate.h"
 #include "scenes/ModelParts.h"
 #include "scenes/GameInterface.h"
+#include "scenes/EnvironmentLook.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackAssets.h"
 #include "services/AnalyticsManager.h"
@@ -144,10 +147,17 @@ GameScene BuildGameScene() {
     Platform::Animator* door = BuildGlassDoor(world);
     GiveGlassDoor(scene.player, door);
     GiveGlassDoor(scene.boss, door);
+    // The camera starts in the menu's opening pose, in front of the runner
+    // looking back at it.
+    GameObject* camera = world.CreateGameObject("Main Camera");
+    camera->transform()->SetPosition(Platform::Vector3(1.2f, 1.5f, 4.8f));
+    camera->transform()->SetEulerAngles(Platform::Vector3(7.5f, -170.0f, 0.0f));
+    camera->AddComponent<Platform::Camera>();
+    camera->AddComponent<CameraController>();
+    Platform::RenderScene::Of(world).settings = EnvironmentLook(Environment::General);
     // The in-run throw button throws the runner's paper roll.
     ui->ThrowingButton->GetComponent<Platform::Button>()->onClick.Add(
         scene.player->GetComponent<PlayerMovementController>(), &PlayerMovementController::Throw);
-    world.CreateGameObject("Main Camera")->AddComponent<CameraController>();
     world.CreateGameObject("Game Data Manager")->AddComponent<GameDataManager>();
     world.CreateGameObject("Rater")->AddComponent<RaterController>();
     BuildAudio(world);
