@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderScene.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
 #include "runner/AnimationHelper.h"
@@ -22,6 +23,7 @@
 #include "runner/PlayerMovementController.h"
 #include "runner/WorldCurver.h"
 #include "scenes/BossTemplate.h"
+#include "scenes/EnvironmentLook.h"
 #include "scenes/GameInterface.h"
 #include "scenes/ModelParts.h"
 #include "scenes/PlayerTemplate.h"
@@ -169,10 +171,11 @@ GameScene BuildGameScene() {
     Platform::Animator* door = BuildGlassDoor(world);
     GiveGlassDoor(scene.player, door);
     GiveGlassDoor(scene.boss, door);
+    BuildCamera(world);
+    Platform::RenderScene::Of(world).settings = EnvironmentLook(Environment::General);
     // The in-run throw button throws the runner's paper roll.
     ui->ThrowingButton->GetComponent<Platform::Button>()->onClick.Add(
         scene.player->GetComponent<PlayerMovementController>(), &PlayerMovementController::Throw);
-    BuildCamera(world);
     world.CreateGameObject("Game Data Manager")->AddComponent<GameDataManager>();
     world.CreateGameObject("Rater")->AddComponent<RaterController>();
     world.CreateGameObject("Score Manager")->AddComponent<ScoreManager>();
