@@ -5,8 +5,10 @@
 
 namespace Platform {
 
-// Pixels in rows from the top, four bytes each (red, green, blue, alpha).
-struct Image {
+// Pixels in rows from the top, four bytes each (red, green, blue, alpha). Not
+// called Image: that is the interface's image control, and two classes of one
+// name in one namespace clash at link time.
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
