@@ -10,6 +10,7 @@
 #include "platform/assets/ContentReader.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Format.h"
+#include "track/EnvironmentSelector.h"
 
 namespace Vellicor {
 
@@ -278,16 +279,25 @@ void ContentValidator::CheckLTEP(const TrackContent& content,
             continue;
         }
         float sum = 0;
+        bool namesUnset = false;
         for (std::size_t i = 0; i < found->second.size(); ++i) {
             const EnvironmentPercentage& entry = found->second[i];
             sum += entry.percentage;
             if (entry.environment == Environment::Unset) {
+                namesUnset = true;
                 Add(out, file, field + "[" + std::to_string(i) + "].environment",
                     "Unset is not an environment a level can be planned in");
             }
         }
         if (std::fabs(sum - 100.0f) > kPercentageTolerance) {
             Add(out, file, field, "percentages add up to " + Number(sum) + ", not 100");
+        } else if (!namesUnset &&
+                   EnvironmentSelector::Pick(found->second, 1.0f) == Environment::Unset) {
+            // The draw sums percentage / 100 in single precision, which can
+            // stop just short of 1 although the percentages make 100.
+            Add(out, file, field,
+                "a draw of 1 falls past the last environment: the weights, summed as the "
+                "draw sums them, stop short of 1");
         }
     }
 }
