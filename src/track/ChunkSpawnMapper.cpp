@@ -42,6 +42,10 @@ void ChunkSpawnMapper::Awake() {
     ChunkSet::AddEach(chunkSets, chunkSetsDictionary);
 }
 
+int ChunkSpawnMapper::PlannedLevel() const {
+    return currentLevelMap ? currentLevelMap->levelNo : -1;
+}
+
 bool ChunkSpawnMapper::IsDebugging() {
     return GameManager::instance != nullptr && GameManager::instance->isDebuging;
 }
@@ -141,7 +145,7 @@ void ChunkSpawnMapper::PlanChunk(Environment environment, Zone zone) {
     currentChunk = GetChunk(environment, zone);
     if (currentChunk == nullptr || !currentChunk->chunkSegments) {
         Platform::Log::Error("ChunkSpawnMapper: no chunk for ", Platform::NameOf(environment), " ",
-                             Platform::NameOf(zone), " in level ", currentLevelMap->levelNo,
+                             Platform::NameOf(zone), " in level ", PlannedLevel(),
                              "; it is left out");
         return;
     }
@@ -270,8 +274,8 @@ bool ChunkSpawnMapper::PickSegment(const SegmentList* list, int key) {
     if (currentSegmentIndex < 0) {
         Platform::Log::Error("ChunkSpawnMapper: no segment under key ", key, " of the ",
                              Platform::NameOf(currentEnvironment), " ",
-                             Platform::NameOf(currentZone), " chunk in level ",
-                             currentLevelMap->levelNo, "; it is left out");
+                             Platform::NameOf(currentZone), " chunk in level ", PlannedLevel(),
+                             "; it is left out");
         return false;
     }
     currentSegment = (*list)[static_cast<std::size_t>(currentSegmentIndex)];

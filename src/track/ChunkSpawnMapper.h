@@ -123,6 +123,7 @@ class ChunkSpawnMapper : public Platform::Component {
     // One stretch of the whole segment with every baked object.
     void MapWholeSegment(const SegmentTemplateData& segment, SegmentMap& segmentMap);
     int PickIndex(int previous, bool hasList, std::size_t count);
+    int PlannedLevel() const;  // for error lines; -1 outside a plan
     static bool IsDebugging();
 };
 
