@@ -8,13 +8,15 @@ namespace Vellicor {
 
 namespace {
 
-// The first record of a reserve, taken out of it; nullptr when it is empty.
-template <class T>
-std::shared_ptr<T> TakeFirst(std::vector<std::shared_ptr<T>>& reserve) {
+// The first record of a reserve, taken out of it and reset by `reset`; a new
+// one when the reserve is empty.
+template <class T, class Reset>
+std::shared_ptr<T> Supply(std::vector<std::shared_ptr<T>>& reserve, Reset reset) {
     if (reserve.empty())
-        return nullptr;
+        return std::make_shared<T>();
     std::shared_ptr<T> record = std::move(reserve.front());
     reserve.erase(reserve.begin());
+    reset(*record);
     return record;
 }
 
@@ -54,18 +56,19 @@ ChunkSpawnProgressTracker* ChunkSpawnManager_V4::Tracker() {
     return progressTracker;
 }
 
+// The spawner and the tracker are reached as the siblings chunkSpawner and
+// progressTracker.
 void ChunkSpawnManager_V4::InitiateChunkSpawn() {
     if (ChunkSpawnMapper* mapper = Mapper())
         mapper->InitiateSpawnMapping();
-    // ChunkSpawner::instance->InitiateSpawn();  (the sibling chunkSpawner)
-    // ChunkSpawnProgressTracker::instance->InitiateProgressTracking();  (the sibling
-    // progressTracker)
+    // ChunkSpawner::instance->InitiateSpawn();
+    // ChunkSpawnProgressTracker::instance->InitiateProgressTracking();
 }
 
 void ChunkSpawnManager_V4::ResetChunkSpawn() {
     if (ChunkSpawnMapper* mapper = Mapper())
         mapper->ResetChunkSpawnMapper();
-    // ChunkSpawner::instance->ResetSpawner();  (the sibling chunkSpawner)
+    // ChunkSpawner::instance->ResetSpawner();
     if (ChunkSpawnProgressTracker* tracker = Tracker())
         tracker->ResetSpawnProgressTracker();
     currentLevelMap.reset();
@@ -75,41 +78,29 @@ void ChunkSpawnManager_V4::ResetChunkSpawn() {
 }
 
 std::shared_ptr<LevelMap> ChunkSpawnManager_V4::GetLevelMap() {
-    currentLevelMap = TakeFirst(reservedLevelMap);
-    if (currentLevelMap) {
-        currentLevelMap->ResetLevelMap(
+    currentLevelMap = Supply(reservedLevelMap, [this](LevelMap& levelMap) {
+        levelMap.ResetLevelMap(
             [this](const std::shared_ptr<SegmentMap>& segmentMap) { StoreSegmentMap(segmentMap); });
-    } else {
-        currentLevelMap = std::make_shared<LevelMap>();
-    }
+    });
     SetupInitialLevelMapValues(*currentLevelMap);
     return currentLevelMap;
 }
 
 std::shared_ptr<SegmentMap> ChunkSpawnManager_V4::GetSegmentMap() {
-    currentSegmentMap = TakeFirst(reservedSegmentMap);
-    if (currentSegmentMap)
-        currentSegmentMap->ResetSegmentMap();
-    else
-        currentSegmentMap = std::make_shared<SegmentMap>();
+    currentSegmentMap =
+        Supply(reservedSegmentMap, [](SegmentMap& segmentMap) { segmentMap.ResetSegmentMap(); });
     return currentSegmentMap;
 }
 
 std::shared_ptr<PatternMap> ChunkSpawnManager_V4::GetPatternMap() {
-    currentPatternMap = TakeFirst(reservedPatternMap);
-    if (currentPatternMap)
-        currentPatternMap->ResetPatternMap();
-    else
-        currentPatternMap = std::make_shared<PatternMap>();
+    currentPatternMap =
+        Supply(reservedPatternMap, [](PatternMap& patternMap) { patternMap.ResetPatternMap(); });
     return currentPatternMap;
 }
 
 std::shared_ptr<SpawnedLevelData> ChunkSpawnManager_V4::GetSpawnedLevelData() {
-    currentSpawnedLevelData = TakeFirst(reservedSpawnedLevelData);
-    if (currentSpawnedLevelData)
-        currentSpawnedLevelData->ResetData();
-    else
-        currentSpawnedLevelData = std::make_shared<SpawnedLevelData>();
+    currentSpawnedLevelData =
+        Supply(reservedSpawnedLevelData, [](SpawnedLevelData& data) { data.ResetData(); });
     return currentSpawnedLevelData;
 }
 
@@ -145,11 +136,11 @@ std::shared_ptr<LevelMap> ChunkSpawnManager_V4::GetGeneratedLevelMap() {
 }
 
 void ChunkSpawnManager_V4::RepositionChunkSpawn() {
-    // ChunkSpawner::instance->RepositionChunkSpawn();  (the sibling chunkSpawner)
+    // ChunkSpawner::instance->RepositionChunkSpawn();
 }
 
 void ChunkSpawnManager_V4::UpdateLevelData() {
-    // ChunkSpawnProgressTracker::instance->UpdateLevelData();  (the sibling progressTracker)
+    // ChunkSpawnProgressTracker::instance->UpdateLevelData();
 }
 
 }  // namespace Vellicor

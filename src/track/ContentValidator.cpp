@@ -16,15 +16,6 @@ namespace Vellicor {
 
 namespace {
 
-// Environments that levels get without a weighted draw: the tutorial below
-// level 2 and the fixed levels' table.
-constexpr Environment kFixedLevelEnvironments[] = {
-    Environment::Tutorial,
-    Environment::Garage,
-    Environment::Cafeteria,
-    Environment::Warehouse,
-};
-
 constexpr float kLengthTolerance = 1e-3f;
 constexpr float kPercentageTolerance = 1e-3f;
 
@@ -97,8 +88,11 @@ void ContentValidator::CheckChunkSets(const TrackContent& content,
                  {Zone::Start, Zone::AscendingTransition, Zone::DescendingTransition},
                  "the run's opening and every stairway come from General");
 
-    std::set<Environment> levelEnvironments(std::begin(kFixedLevelEnvironments),
-                                            std::end(kFixedLevelEnvironments));
+    // Levels get the tutorial below level 2 and the fixed levels' table
+    // without a weighted draw.
+    std::set<Environment> levelEnvironments{Environment::Tutorial};
+    for (const auto& [level, environment] : EnvironmentSelector::kFixedLevels)
+        levelEnvironments.insert(environment);
     if (content.ltep) {
         for (const auto& [tier, entries] : content.ltep->ltepDictionary) {
             for (const EnvironmentPercentage& entry : entries) {

@@ -13,25 +13,9 @@ Environment EnvironmentSelector::SelectEnvironment(int lvlNo) {
         lTEP = TrackContentLoader().LoadLTEP();
     if (lvlNo < 2)
         return Environment::Tutorial;
-    switch (lvlNo) {
-        case 4:
-            return Environment::Garage;
-        case 5:
-            return Environment::Cafeteria;
-        case 7:
-            return Environment::Warehouse;
-        case 8:
-            return Environment::Garage;
-        case 10:
-            return Environment::Warehouse;
-        case 12:
-            return Environment::Cafeteria;
-        case 15:
-            return Environment::Warehouse;
-        case 21:
-            return Environment::Cafeteria;
-        default:
-            break;
+    for (const auto& [level, environment] : kFixedLevels) {
+        if (lvlNo == level)
+            return environment;
     }
     const float r = Platform::Random::value();
     const int tier = LevelTier::GetLevelTier(lvlNo);

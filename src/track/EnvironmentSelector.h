@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "track/Environment.h"
@@ -21,6 +23,18 @@ class EnvironmentSelector {
     // Loaded from "LTEP" by the first choice that finds it empty; the scene
     // may set it beforehand.
     static inline std::shared_ptr<const LTEP> lTEP;
+
+    // The levels whose environment is fixed, whatever the weights.
+    static constexpr std::array<std::pair<int, Environment>, 8> kFixedLevels{{
+        {4, Environment::Garage},
+        {5, Environment::Cafeteria},
+        {7, Environment::Warehouse},
+        {8, Environment::Garage},
+        {10, Environment::Warehouse},
+        {12, Environment::Cafeteria},
+        {15, Environment::Warehouse},
+        {21, Environment::Cafeteria},
+    }};
 
     static Environment SelectEnvironment(int lvlNo);
 

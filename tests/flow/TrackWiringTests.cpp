@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
+#include "support/Probe.h"
 #include "track/ChunkSpawnManager_V3.h"
 #include "track/ChunkSpawnMapper.h"
 #include "track/PoolManager.h"
@@ -24,14 +25,11 @@ using Vellicor::GameStateName;
 
 namespace {
 
-// Counts the switches of the object it sits on.
-class SwitchCounter : public Platform::Component {
-  public:
-    int enables = 0;
-    int disables = 0;
-    void OnEnable() override { ++enables; }
-    void OnDisable() override { ++disables; }
-};
+// How often the probe's object was switched on or off.
+int Switches(const Testing::Journal& journal, const char* hook) {
+    return static_cast<int>(
+        std::count(journal.begin(), journal.end(), std::string("stage.") + hook));
+}
 
 // The game scene on a fixed clock, so that the track's draws repeat.
 class TrackWiring : public ::testing::Test {
@@ -59,6 +57,7 @@ class TrackWiring : public ::testing::Test {
         ASSERT_FALSE(Mapper().levelMaps.empty());
     }
 
+    Testing::Journal journal;  // outlives the scene, which the destructor ends first
     std::unique_ptr<FlowScene> f;
 };
 
@@ -74,16 +73,16 @@ TEST_F(TrackWiring, StartUpFillsThePoolAndPlansTheSavedLevel) {
 }
 
 TEST_F(TrackWiring, OnlyTheFirstMenuAfterStartUpShowsTheStartingAreaAfresh) {
-    auto* counter = Stage()->AddComponent<SwitchCounter>();
+    Stage()->AddComponent<Testing::Probe>(&journal, "stage");
     f->spawn().isStartingAreaSet = true;  // as the spawner sets it
     f->world.Step();
     ASSERT_EQ(f->current(), GameStateName::GamePreparation);
-    EXPECT_EQ(counter->disables, 1);
-    EXPECT_EQ(counter->enables, 2);
+    EXPECT_EQ(Switches(journal, "OnDisable"), 1);
+    EXPECT_EQ(Switches(journal, "OnEnable"), 2);
 
     f->Enter(GameStateName::GameEnded);
     f->Enter(GameStateName::GamePreparation);
-    EXPECT_EQ(counter->disables, 1);
+    EXPECT_EQ(Switches(journal, "OnDisable"), 1);
     EXPECT_FALSE(f->spawn().isStartingAreaSet) << "the menu's own reset";
 }
 

@@ -14,6 +14,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "runner/PlayerStatsManager.h"
+#include "support/Probe.h"
 #include "track/ChunkSpawnManager_V3.h"
 #include "track/PlannerRig.h"
 #include "track/PoolManager.h"
@@ -26,14 +27,11 @@ namespace {
 using Platform::GameObject;
 using Platform::LogLevel;
 
-// Counts the switches of the object it sits on.
-class SwitchCounter : public Platform::Component {
-  public:
-    int enables = 0;
-    int disables = 0;
-    void OnEnable() override { ++enables; }
-    void OnDisable() override { ++disables; }
-};
+// How often the probe's object was switched on or off.
+int Switches(const Testing::Journal& journal, const char* hook) {
+    return static_cast<int>(
+        std::count(journal.begin(), journal.end(), std::string("stage.") + hook));
+}
 
 // The planner's rig with a small pool (a segment piece and a coin), the
 // opening stage with its glass door, and the older generator holding it.
@@ -69,7 +67,7 @@ class TrackRig : public Testing::PlannerRig {
         doorAnimator = door->AddComponent<Platform::Animator>();
         doorAnimator->SetController("Glass Door");
         stage->AddComponent<DramaStage>()->glassDoorAnimator = doorAnimator;
-        switches = stage->AddComponent<SwitchCounter>();
+        probe = stage->AddComponent<Testing::Probe>(&journal, "stage");
 
         stats = world.CreateGameObject("Runner")->AddComponent<PlayerStatsManager>();
         stats->repositionOrigin = 250;
@@ -83,6 +81,9 @@ class TrackRig : public Testing::PlannerRig {
         world.Step();
     }
 
+    // The journal goes before the world that the probe is in.
+    ~TrackRig() { probe->journal = nullptr; }
+
     void FillPool() {
         pool->PreparePool();
         while (!pool->isPoolReady)
@@ -93,7 +94,8 @@ class TrackRig : public Testing::PlannerRig {
     PoolManager* pool = nullptr;
     GameObject* stage = nullptr;
     Platform::Animator* doorAnimator = nullptr;
-    SwitchCounter* switches = nullptr;
+    Testing::Journal journal;  // the stage's switches
+    Testing::Probe* probe = nullptr;
     PlayerStatsManager* stats = nullptr;
     ChunkSpawnManager_V3* older = nullptr;
 };
@@ -213,10 +215,10 @@ TEST(StartingArea, TheFirstMenuShowsItAfreshAndEveryShiftHidesItAndLowersTheOffs
     TrackRig rig;
     EXPECT_EQ(rig.older->spawnManager, rig.facade);
     EXPECT_EQ(rig.older->spawnOffset, 250);
-    const int enables = rig.switches->enables;
+    const int enables = Switches(rig.journal, "OnEnable");
     rig.older->ResetStartingArea();
-    EXPECT_EQ(rig.switches->enables, enables + 1);
-    EXPECT_EQ(rig.switches->disables, 1);
+    EXPECT_EQ(Switches(rig.journal, "OnEnable"), enables + 1);
+    EXPECT_EQ(Switches(rig.journal, "OnDisable"), 1);
     EXPECT_TRUE(rig.stage->activeSelf());
 
     // A piece of the older generator goes back with the world.
