@@ -27,6 +27,7 @@
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/RaterController.h"
+#include "track/SpawnManager_V2.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
 
@@ -197,7 +198,8 @@ void GameManager::ResetGame() {
         CameraController::instance->ResetCamera();
     if (AIMovementController::instance != nullptr)
         AIMovementController::instance->ResetAI();
-    // SpawnManager_V2::instance->Reset();
+    if (SpawnManager_V2::instance != nullptr)
+        SpawnManager_V2::instance->Reset();
     if (GameSession::instance != nullptr)
         GameSession::instance->ResetGameSession();
     // LevelProgressionStatus::instance->AssignLevelUIData(saved LevelData.currentLevel);
@@ -205,7 +207,8 @@ void GameManager::ResetGame() {
 }
 
 void GameManager::RepositionGlobal() {
-    // SpawnManager_V2::instance->ReositionSpawn();
+    if (SpawnManager_V2::instance != nullptr)
+        SpawnManager_V2::instance->ReositionSpawn();
     if (CameraController::instance != nullptr)
         CameraController::instance->RepositionCamera();
     if (AIMovementController::instance != nullptr)

@@ -1,9 +1,13 @@
 #include "scenes/GameScene.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "flow/DramaStage.h"
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/ReferenceManager.h"
 #include "flow/ScoreManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -31,9 +35,15 @@
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/RaterController.h"
+#include "track/ChunkSpawnManager_V3.h"
+#include "track/ChunkSpawnManager_V4.h"
+#include "track/ChunkSpawnMapper.h"
+#include "track/ChunkSpawnProgressTracker.h"
+#include "track/EnvironmentSelector.h"
 #include "track/PatternManager.h"
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
+#include "track/SpawnManager_V4.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor::Scenes {
@@ -105,10 +115,13 @@ void BuildCamera(Platform::World& world) {
     world.CreateGameObject("World Curver")->AddComponent<WorldCurver>();
 }
 
-// The opening scene's glass door, which the runner's drama opens for the
-// boss's walk-in. Its animator waits switched off until the drama starts it.
-Platform::Animator* BuildGlassDoor(Platform::World& world) {
-    GameObject* door = world.CreateGameObject("Glass Door");
+// The opening stage with its glass door, which the runner's drama opens for
+// the boss's walk-in. The door's animator waits switched off until the drama
+// starts it.
+GameObject* BuildOpeningStage(Platform::World& world) {
+    GameObject* stage = world.CreateGameObject("Initial Stage");
+    stage->SetTag("InitialStage");
+    GameObject* door = stage->CreateChild("Glass Door");
     door->SetTag("GlassDoor");
     door->transform()->SetPosition(Platform::Vector3(0.5f, 0.0f, -7.0f));
     auto* glass = door->AddComponent<Platform::MeshRenderer>();
@@ -119,7 +132,8 @@ Platform::Animator* BuildGlassDoor(Platform::World& world) {
     auto* animator = door->AddComponent<Platform::Animator>();
     animator->SetController("Glass Door");
     animator->SetEnabled(false);
-    return animator;
+    stage->AddComponent<DramaStage>()->glassDoorAnimator = animator;
+    return stage;
 }
 
 // Until the start-up sequence hands the glass door to the models' event
@@ -129,9 +143,34 @@ void GiveGlassDoor(GameObject* character, Platform::Animator* door) {
         helper->glassdoorAnimator = door;
 }
 
-// The object pool and the pattern converters, set up from the track's content
-// before they wake. The pool fills when the track first asks for it.
-void BuildTrackManagers(Platform::World& world) {
+// The chunk sets of the content, in file-name order.
+std::vector<std::shared_ptr<const ChunkSet>> ChunkSets(const TrackAssets& track) {
+    std::vector<std::shared_ptr<const ChunkSet>> sets;
+    for (const TrackContent::LoadedChunkSet& loaded : track.content.chunkSets)
+        sets.push_back(loaded.chunkSet);
+    return sets;
+}
+
+// The track's facades, the coordinator and its siblings on one object, set up
+// from the track's content before they wake.
+void BuildSpawnManagers(Platform::World& world) {
+    const TrackAssets& track = TrackAssets::Game();
+    GameObject* spawn = world.CreateGameObject("Spawn Manager");
+    spawn->SetActive(false);
+    spawn->AddComponent<SpawnManager_V2>();
+    spawn->AddComponent<SpawnManager_V4>();
+    spawn->AddComponent<ChunkSpawnManager_V4>()->sequence = track.content.levelInterestSequence;
+    spawn->AddComponent<ChunkSpawnMapper>()->chunkSets = ChunkSets(track);
+    spawn->AddComponent<ChunkSpawnProgressTracker>();
+    if (!EnvironmentSelector::lTEP)
+        EnvironmentSelector::lTEP = track.content.ltep;
+    spawn->SetActive(true);
+}
+
+// The object pool, the older chunk generator and the pattern converters, set
+// up from the track's content before they wake. The pool fills when the track
+// first asks for it.
+ChunkSpawnManager_V3* BuildTrackManagers(Platform::World& world) {
     const TrackAssets& track = TrackAssets::Game();
 
     GameObject* pool = world.CreateGameObject("Pool Manager");
@@ -142,10 +181,17 @@ void BuildTrackManagers(Platform::World& world) {
     poolManager->_material = ModelParts::ObstacleMaterial();
     pool->SetActive(true);
 
+    GameObject* older = world.CreateGameObject("Chunk Spawn Manager");
+    older->SetActive(false);
+    auto* chunkSpawnManager = older->AddComponent<ChunkSpawnManager_V3>();
+    chunkSpawnManager->chunkSets = ChunkSets(track);
+    older->SetActive(true);
+
     GameObject* patterns = world.CreateGameObject("Pattern Manager");
     patterns->SetActive(false);
     patterns->AddComponent<PatternManager>()->collection = track.content.patternCollection;
     patterns->SetActive(true);
+    return chunkSpawnManager;
 }
 
 }  // namespace
@@ -162,13 +208,20 @@ GameScene BuildGameScene() {
 
     UIManager* ui = BuildInterface(world);
     scene.playButton = ui->playButton;
+    GameObject* references = world.CreateGameObject("Reference Manager");
+    references->SetActive(false);
+    references->AddComponent<ReferenceManager>()->playButton = ui->playButton;
+    references->SetActive(true);
 
     world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
-    world.CreateGameObject("Spawn Manager")->AddComponent<SpawnManager_V2>();
-    BuildTrackManagers(world);
+    BuildSpawnManagers(world);
+    ChunkSpawnManager_V3* chunkSpawnManager = BuildTrackManagers(world);
     scene.player = world.Instantiate(PlayerTemplate());
     scene.boss = world.Instantiate(BossTemplate());
-    Platform::Animator* door = BuildGlassDoor(world);
+    GameObject* stage = BuildOpeningStage(world);
+    // Until the start-up sequence hands the starting area over, the scene does.
+    chunkSpawnManager->initialBackground = stage;
+    Platform::Animator* door = DramaStage::instance->glassDoorAnimator;
     GiveGlassDoor(scene.player, door);
     GiveGlassDoor(scene.boss, door);
     BuildCamera(world);

@@ -23,7 +23,12 @@ Vector3 RunnerAt(FlowScene& f) {
     return f.scene.player->transform()->position();
 }
 
+// The menu of a player past the tutorial's level, so that play starts an
+// ordinary run.
 void IntoTheMenu(FlowScene& f) {
+    f.saved().levelData.currentLevel = 2;
+    f.saved().levelData.triggerTutorial = false;
+    f.spawn().isTutorial = false;
     f.spawn().isStartingAreaSet = true;
     f.world.Step();
     ASSERT_EQ(f.current(), S::GamePreparation);
@@ -108,6 +113,7 @@ TEST(CameraWiring, APauseDuringTheSweepHoldsItWithRunnerAndBossAndTheResumeFinis
 
 TEST(ScoreWiring, AFailedRunCreditsItsScoreAndCoinsThePanelClearsThemAndReplayStartsAfresh) {
     FlowScene f;
+    IntoTheMenu(f);
     f.Enter(S::GameRunning);
     NoContinueLeft(f);
     f.saved().resource.totalCoins = 1000;
