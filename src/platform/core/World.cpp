@@ -44,7 +44,7 @@ World::~World() {
     }
     routines_.Clear();
     graveyard_.clear();
-    movedTransforms_.clear();
+    transformChanges_.Clear();
     objects_.clear();
     modules_.clear();
     joiningModules_.clear();
@@ -398,38 +398,6 @@ WorldModule& World::AdoptModule(std::unique_ptr<WorldModule> module) {
     return adopted;
 }
 
-// --- Moved transforms -------------------------------------------------------------------
-
-void World::ListMoved(Transform* t) {
-    t->movedSlot_ = static_cast<std::uint32_t>(movedTransforms_.size());
-    movedTransforms_.push_back(t);
-}
-
-void World::UnlistMoved(Transform* t) {
-    if (t->movedSlot_ == Transform::kNotMoved)
-        return;
-    Transform* last = movedTransforms_.back();
-    movedTransforms_[t->movedSlot_] = last;
-    last->movedSlot_ = t->movedSlot_;
-    movedTransforms_.pop_back();
-    t->movedSlot_ = Transform::kNotMoved;
-}
-
-void World::TakeMovedTransforms(std::vector<Transform*>& out) {
-    out.clear();
-    for (Transform* t : movedTransforms_) {
-        bool underListed = false;
-        for (const Transform* p = t->parent_; p != nullptr && !underListed; p = p->parent_) {
-            underListed = p->movedSlot_ != Transform::kNotMoved;
-        }
-        if (!underListed)
-            out.push_back(t);
-    }
-    for (Transform* t : movedTransforms_)
-        t->movedSlot_ = Transform::kNotMoved;
-    movedTransforms_.clear();
-}
-
 void World::QueueApplicationFocus(bool hasFocus) {
     notifications_.push_back({true, hasFocus});
 }
@@ -633,14 +601,13 @@ void World::Sweep() {
         for (Transform* child : t.children_) {
             if (child->gameObject()->gone_)
                 continue;
-            child->parent_ = nullptr;
-            child->NoteMoved();
+            child->BecomeRoot();
         }
     }
     std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
         if (!o->gone_)
             return false;
-        UnlistMoved(&o->transform_);
+        transformChanges_.Forget(o->transform_);
         return true;
     });
 }

@@ -96,11 +96,8 @@ class World {
     template <class T>
     T* FindModule() const;
 
-    // The transforms whose local pose or parent changed since the last call, so a
-    // spatial module can refresh what lies in those subtrees (every descendant
-    // moved too); a transform under another listed one is left out. One module
-    // takes the list: the physics scene.
-    void TakeMovedTransforms(std::vector<Transform*>& out);
+    // What moved, for the modules that keep world poses (each with its reader).
+    TransformChangeFeed& transformChanges() { return transformChanges_; }
     // Tells every module that the game has just moved the whole world by
     // `offset` (the floating origin), so that what they keep of world positions
     // moves along instead of being read again object by object.
@@ -158,9 +155,6 @@ class World {
     void FinalizeComponent(Component* c);
     void Sweep();
 
-    void ListMoved(Transform* t);
-    void UnlistMoved(Transform* t);
-
     void ScheduleInvoke(Component* c, const InvokeMember& m, float seconds);
     void CancelInvokes(Component* c, const InvokeMember* m);
     bool HasInvoke(const Component* c, const InvokeMember* m) const;
@@ -180,7 +174,7 @@ class World {
     std::vector<WorldModule*> joiningModules_;  // added during a pass
     std::vector<std::unique_ptr<WorldModule>> ownedModules_;
     int modulePasses_ = 0;  // passes over modules_ under way
-    std::vector<Transform*> movedTransforms_;
+    TransformChangeFeed transformChanges_;
     std::vector<Notification> notifications_;
     RoutineScheduler routines_;
 

@@ -11,8 +11,8 @@ constexpr double kCellLimit = 1e15;
 
 }  // namespace
 
-std::int64_t BroadPhase::CellOf(float z) {
-    const double cell = std::floor(static_cast<double>(z) / kCellLength);
+std::int64_t BroadPhase::CellOf(float z) const {
+    const double cell = std::floor((static_cast<double>(z) - originZ_) / kCellLength);
     return static_cast<std::int64_t>(std::clamp(cell, -kCellLimit, kCellLimit));
 }
 

@@ -16,6 +16,9 @@ namespace Platform {
  * order, so a ray walks from one occupied cell to the next, and keep their
  * storage when emptied, so a steady run allocates nothing once it has been over
  * its stretch of z.
+ *
+ * Cells are counted from an origin that a shift of the whole world moves, so
+ * the items keep their cells when everything moves together.
  */
 class BroadPhase {
   public:
@@ -27,6 +30,8 @@ class BroadPhase {
     // same), or inserts it.
     void Update(std::uint32_t id, float minZ, float maxZ);
     void Remove(std::uint32_t id);
+    // Every item has moved by dz along with the world.
+    void ShiftOrigin(float dz) { originZ_ += static_cast<double>(dz); }
 
     // Calls visit(id) once for every item whose cells meet [minZ, maxZ].
     template <class Visit>
@@ -47,7 +52,7 @@ class BroadPhase {
         bool wide = false;
     };
 
-    static std::int64_t CellOf(float z);
+    std::int64_t CellOf(float z) const;
     // The index of the cell's list, made if missing.
     std::size_t ListOf(std::int64_t cell);
     // The first cell at or after `cell`.
@@ -65,6 +70,7 @@ class BroadPhase {
     std::vector<std::vector<std::uint32_t>> lists_;  // the items of each cell
     std::vector<std::uint32_t> wide_;
     std::uint32_t stamp_ = 0;
+    double originZ_ = 0.0;  // where cell 0 begins
 };
 
 // --- Template members -----------------------------------------------------------
@@ -114,7 +120,8 @@ void BroadPhase::Along(float z0, float dz, const float& reach, Visit&& visit) {
     auto beyondReach = [&](std::int64_t cell) {
         if (cell == start)
             return false;
-        const double edge = static_cast<double>(dz > 0.0f ? cell : cell + 1) * kCellLength;
+        const double edge =
+            static_cast<double>(dz > 0.0f ? cell : cell + 1) * kCellLength + originZ_;
         return (edge - z0) / dz > reach;
     };
     if (dz > 0.0f) {

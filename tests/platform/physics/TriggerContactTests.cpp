@@ -261,6 +261,51 @@ TEST_F(Triggers, TheFloatingOriginShiftRaisesNothing) {
     EXPECT_EQ(journal.size(), 4u);
 }
 
+// The game moves everything back and says so; in the same fixed step one
+// object moves on its own before the shift and one after the notice.
+TEST_F(Triggers, AWorldShiftCarriesEveryShapeAndMissesNoOtherMoveOfItsStep) {
+    GameObject* origin = Place(world, "Spawn Origin", {0, 0, 0});
+    GameObject* level = Place(world, "Level 1", {0, 0, 100}, origin->transform());
+    for (int i = 0; i < 50; ++i)
+        AddBox(Place(world, "Wall", {3, 0.5f, 100.0f + static_cast<float>(i)}, level->transform()),
+               {1, 1, 1});
+    MakeBlock(world, &journal, "Coin", 101.0f, true)->transform()->SetParent(level->transform());
+    GameObject* runner = MakeRunner(world, &journal, {0, 0, 100.5f});
+    GameObject* early = MakeBlock(world, &journal, "Early", 130.0f, true);
+    GameObject* late = MakeBlock(world, &journal, "Late", 140.0f, true);
+    FixedStep(world);
+    ASSERT_EQ(journal.size(), 2u);
+    journal.clear();
+
+    auto* game = world.CreateGameObject("Game")->AddComponent<Testing::Probe>();
+    game->onFixedUpdate = [&] {
+        if (world.fixedStepCount() != 2)
+            return;
+        early->transform()->SetPosition(Vector3(0, 0.5f, 100.5f));
+        const Vector3 shift(0, 0, -100);
+        for (GameObject* o : {level, runner, early, late})
+            o->transform()->Translate(shift, Space::World);
+        world.NotifyWorldShifted(shift);
+        late->transform()->SetPosition(Vector3(0, 0.5f, 0.5f));  // pulled in by a magnet
+    };
+    FixedStep(world);
+    EXPECT_EQ(journal, (Journal{"Runner.Enter(Early)", "Early.Enter(Runner)", "Runner.Enter(Late)",
+                                "Late.Enter(Runner)"}))
+        << "the standing pair raises nothing";
+    EXPECT_EQ(Physics::SceneOf(world).contactCount(), 3u);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(3, 0.5f, -10), Vector3::forward, &hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+    EXPECT_EQ(Physics::OverlapBox(Vector3(3, 0.5f, 24.5f), Vector3(0.4f, 0.4f, 25)).size(), 50u);
+    EXPECT_EQ(Physics::OverlapBox(Vector3(3, 0.5f, 124.5f), Vector3(0.4f, 0.4f, 25)).size(), 0u);
+
+    // Moves after the shift are read as ever.
+    runner->transform()->SetPosition(Vector3(0, 0, 50));
+    FixedStep(world);
+    EXPECT_EQ(journal.size(), 10u);
+}
+
 TEST_F(Triggers, AStepsEventsComeExitsFirstThenByRegistration) {
     GameObject* runner = MakeRunner(world, &journal, {0, 0, 0});
     MakeBlock(world, &journal, "A", 0.0f, true);
