@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DispatchList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Template.h"
@@ -138,7 +139,8 @@ class World {
     void EnterEnabledState(Component* c);
     void LeaveEnabledState(Component* c, bool stopRoutines);
     void SetComponentEnabled(Component* c, bool value);
-    void InsertIntoExecutionOrder(Component* c);
+    // Into or out of the per-frame dispatch.
+    void SetRunnable(Component* c, bool runnable);
 
     void StartPass();
     void FixedStep();
@@ -162,8 +164,14 @@ class World {
 
     static inline World* current_ = nullptr;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-    std::vector<Component*> executionOrder_;            // started components, sorted
+    // Creation order; a freed object leaves a hole until holes are half of it.
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t objectHoles_ = 0;
+    std::vector<GameObject*> goneObjects_;  // finalized, freed at the sweep
+    DispatchList fixedUpdates_{Component::kHookFixedUpdate};
+    DispatchList updates_{Component::kHookUpdate};
+    DispatchList lateUpdates_{Component::kHookLateUpdate};
+    DispatchList runnables_{Component::kRunnable};  // focus and pause notifications
     std::vector<Component*> pendingStart_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<TimedDestroy> timedDestroys_;
@@ -206,7 +214,7 @@ T* World::FindModule() const {
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (const auto& o : objects_) {
-        if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_))
+        if (!o || o->destroyed_ || (!includeInactive && !o->activeInHierarchy_))
             continue;
         if (T* found = o->GetComponent<T>())
             return found;
@@ -218,7 +226,7 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
-        if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_))
+        if (!o || o->destroyed_ || (!includeInactive && !o->activeInHierarchy_))
             continue;
         for (T* found : o->GetComponents<T>())
             out.push_back(found);

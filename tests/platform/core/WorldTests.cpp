@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -44,6 +45,38 @@ TEST(World, SearchesSeeActiveObjectsUnlessAskedOtherwise) {
     EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
     EXPECT_EQ(Platform::FindObjectOfType<Marker>(), nullptr);
     EXPECT_EQ(Platform::FindObjectOfType<Marker>(true), a->GetComponent<Marker>());
+}
+
+// Freed objects leave holes that later frames close; searches keep the order
+// the objects were made in throughout.
+TEST(World, SearchesKeepTheCreationOrderAcrossDestroyedObjects) {
+    World world;
+    std::vector<GameObject*> made;
+    auto make = [&] {
+        made.push_back(world.CreateGameObject(std::to_string(made.size())));
+        made.back()->AddComponent<Marker>();
+        made.back()->SetTag("Piece");
+    };
+    auto order = [&] {
+        std::string out;
+        for (const Marker* m : world.FindObjectsOfType<Marker>())
+            out += m->name() + " ";
+        return out;
+    };
+    for (int i = 0; i < 12; ++i)
+        make();
+    world.Destroy(made[1]);
+    world.Destroy(made[4]);
+    world.Step();
+    EXPECT_EQ(order(), "0 2 3 5 6 7 8 9 10 11 ");
+    for (int i : {0, 2, 3, 5, 7, 9})
+        world.Destroy(made[static_cast<std::size_t>(i)]);
+    world.Step();  // more holes than objects: closed up
+    make();
+    EXPECT_EQ(order(), "6 8 10 11 12 ");
+    EXPECT_EQ(world.FindWithTag("Piece"), made[6]);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Piece").back(), made[12]);
+    EXPECT_EQ(world.objectCount(), 5u);
 }
 
 TEST(World, ComponentsInChildrenSelfFirstThenDepthFirst) {
