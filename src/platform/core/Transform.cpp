@@ -112,11 +112,14 @@ void Transform::LogMove() {
 }
 
 void Transform::MarkSubtreeStale() {
-    stale_ = kAllStale;
+    stale_ |= kAllStale;
+    if (stale_ & kChildrenStale)
+        return;
     for (Transform* child : children_) {
-        if (child->stale_ != kAllStale)
+        if ((child->stale_ & kAllStale) != kAllStale)
             child->MarkSubtreeStale();
     }
+    stale_ |= kChildrenStale;
 }
 
 void Transform::UpdateWorld() const {
@@ -132,6 +135,8 @@ void Transform::UpdateWorld() const {
         worldScale_ = localScale_;
     }
     stale_ &= static_cast<std::uint8_t>(~kWorldStale);
+    if (parent_ != nullptr)
+        parent_->stale_ &= static_cast<std::uint8_t>(~kChildrenStale);
 }
 
 // The local steps undone in reverse: translation, rotation, then scale, whose
@@ -152,6 +157,8 @@ void Transform::UpdateInverse() const {
     local(3, 3) = 1.0f;
     worldToLocal_ = parent_ != nullptr ? local * parent_->worldToLocalMatrix() : local;
     stale_ &= static_cast<std::uint8_t>(~kInverseStale);
+    if (parent_ != nullptr)
+        parent_->stale_ &= static_cast<std::uint8_t>(~kChildrenStale);
 }
 
 void Transform::Detach() {

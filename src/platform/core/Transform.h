@@ -153,6 +153,9 @@ class Transform {
     static constexpr std::uint8_t kWorldStale = 1;
     static constexpr std::uint8_t kInverseStale = 2;
     static constexpr std::uint8_t kAllStale = kWorldStale | kInverseStale;
+    // Every child is wholly stale (so every descendant is): a later write need
+    // not walk them again, even once this transform has been read.
+    static constexpr std::uint8_t kChildrenStale = 4;
 
     Transform(GameObject* owner, TransformChangeFeed* feed) : gameObject_(owner), feed_(feed) {}
     void Detach();
@@ -163,7 +166,7 @@ class Transform {
             LogMove();
     }
     void Moved() {
-        if (stale_ != kAllStale)
+        if ((stale_ & kAllStale) != kAllStale)
             MarkSubtreeStale();
     }
     void LogMove();
@@ -182,7 +185,8 @@ class Transform {
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     std::uint64_t changeSeq_ = 0;  // latest entry in the change feed, 0 for none
 
-    // Caches; stale bits as above. A stale parent means a stale child.
+    // Caches; stale bits as above. A wholly stale transform has wholly stale
+    // descendants, since a read of one reads its ancestors first.
     mutable std::uint8_t stale_ = kAllStale;
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_;
