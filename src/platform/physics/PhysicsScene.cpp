@@ -36,7 +36,9 @@ void EraseValue(std::vector<std::uint32_t>& list, std::uint32_t value) {
 
 }  // namespace
 
-PhysicsScene::PhysicsScene(World& world) : world_(world), moves_(world.transformChanges()) {}
+PhysicsScene::PhysicsScene(World& world) : world_(world), moves_(world.transformChanges()) {
+    shifts_.reserve(kMaxShifts + 1);
+}
 
 PhysicsScene::~PhysicsScene() {
     Physics::SceneGone(this);

@@ -146,7 +146,9 @@ class PhysicsScene final : public WorldModule {
     std::vector<std::uint32_t> changed_;
     BroadPhase broadPhase_;
     TransformChangeFeed::Reader moves_;
-    static constexpr std::size_t kMaxShifts = 4096;
+    // Shifts kept before every shape is brought across at once (a run of about
+    // half an hour); their room is taken up front so a shift allocates nothing.
+    static constexpr std::size_t kMaxShifts = 256;
     std::vector<Shift> shifts_{Shift{}};  // by epoch
     std::uint32_t epoch_ = 0;
     std::uint64_t nextOrder_ = 0;

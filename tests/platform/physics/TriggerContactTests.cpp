@@ -306,6 +306,28 @@ TEST_F(Triggers, AWorldShiftCarriesEveryShapeAndMissesNoOtherMoveOfItsStep) {
     EXPECT_EQ(journal.size(), 10u);
 }
 
+// Past a few hundred shifts every shape is brought across at once; one that no
+// query looked at in between is still where the world has it.
+TEST_F(Triggers, ShapesStayWithTheWorldOverAnHourOfShifts) {
+    GameObject* level = Place(world, "Level 1", {0, 0, 0});
+    AddBox(Place(world, "Wall", {0, 0.5f, 30}, level->transform()), {1, 1, 1});
+    AddBox(Place(world, "Far Wall", {0, 0.5f, 90}, level->transform()), {1, 1, 1});
+    const Vector3 shift(0, 0, -100);
+    RaycastHit hit;
+    for (int i = 1; i <= 600; ++i) {
+        level->transform()->Translate(shift, Space::World);
+        world.NotifyWorldShifted(shift);
+        if (i % 97 == 0) {
+            const Vector3 from(0, 0.5f, -100.0f * static_cast<float>(i));
+            ASSERT_TRUE(Physics::Raycast(from, Vector3::forward, 40.0f, ~0, &hit)) << i;
+            EXPECT_NEAR(hit.distance, 29.5f, 1e-3f) << i;
+        }
+    }
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 0.5f, 60.0f - 60000.0f), Vector3::forward, &hit));
+    EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
+    EXPECT_EQ(hit.collider->name(), "Far Wall");
+}
+
 TEST_F(Triggers, AStepsEventsComeExitsFirstThenByRegistration) {
     GameObject* runner = MakeRunner(world, &journal, {0, 0, 0});
     MakeBlock(world, &journal, "A", 0.0f, true);
