@@ -126,7 +126,7 @@ void Transform::UpdateWorld() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_ != nullptr) {
         const Matrix4x4& parentMatrix = parent_->localToWorldMatrix();
-        localToWorld_ = parentMatrix * local;
+        localToWorld_ = Matrix4x4::MultiplyAffine(parentMatrix, local);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
     } else {
@@ -155,7 +155,9 @@ void Transform::UpdateInverse() const {
                           local(row, 2) * localPosition_.z);
     }
     local(3, 3) = 1.0f;
-    worldToLocal_ = parent_ != nullptr ? local * parent_->worldToLocalMatrix() : local;
+    worldToLocal_ = parent_ != nullptr
+                        ? Matrix4x4::MultiplyAffine(local, parent_->worldToLocalMatrix())
+                        : local;
     stale_ &= static_cast<std::uint8_t>(~kInverseStale);
     if (parent_ != nullptr)
         parent_->stale_ &= static_cast<std::uint8_t>(~kChildrenStale);
