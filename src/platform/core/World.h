@@ -36,6 +36,19 @@ namespace Platform {
  * Components step by execution priority, then by first enable; modules by
  * their priority, then by the order they were added. The frame time is capped
  * at 1/3 s. Time is kept in integer ticks (see Time).
+ *
+ * Two rules that follow from this order and that the game relies on:
+ * - A NextFixedStep awaited inside a FixedUpdate waits for the step under way:
+ *   the routine goes on after that same step's trigger contacts.
+ * - An object switched on inside a fixed step is in that step's contact pass,
+ *   so its trigger messages can reach it before its Start (which runs at the
+ *   start pass after the fixed steps).
+ *
+ * What a frame costs follows what runs, not what stands: only runnable
+ * components are in the per-hook dispatch lists (a switched-off pool costs
+ * nothing; delayed calls still reach it), the end-of-frame sweep visits only
+ * what went, and the modules that keep world poses learn what moved from the
+ * transforms' change feed instead of polling.
  */
 class World {
   public:

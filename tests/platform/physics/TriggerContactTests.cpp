@@ -428,6 +428,24 @@ TEST_F(Triggers, HandlersMayMakeAndQueryCollidersWhileEventsGoOut) {
     EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(Spawned)", "Spawned.Enter(Runner)"}));
 }
 
+// Switched on inside a fixed step, a coin hears the runner's contact from that
+// step's contact pass, before the start pass after the fixed steps runs its Start.
+TEST_F(Triggers, AnObjectSwitchedOnInAFixedStepHearsContactsBeforeItsStart) {
+    MakeRunner(world, &journal, {0, 0, 10});
+    GameObject* coin = Place(world, "Coin", {0, 1, 10.5f});
+    coin->SetActive(false);
+    AddBox(coin, {1, 1, 1}, true);
+    coin->AddComponent<ContactLog>(&journal);
+    auto* hooks = coin->AddComponent<Testing::Probe>(&journal, "Coin");
+    auto* spawner = world.CreateGameObject("Spawner")->AddComponent<Testing::Probe>();
+    spawner->onFixedUpdate = [&] { coin->SetActive(true); };
+    FixedStep(world);
+    EXPECT_EQ(journal,
+              (Journal{"Coin.Awake", "Coin.OnEnable", "Runner.Enter(Coin)", "Coin.Enter(Runner)",
+                       "Coin.Start", "Coin.Update", "Coin.LateUpdate"}));
+    EXPECT_EQ(hooks->fixedUpdates, 0);
+}
+
 TEST_F(Triggers, SwitchedOffComponentsStillHearContacts) {
     // As in the original engine: a handler may switch its own component on.
     MakeRunner(world, &journal, {0, 0, 0});
