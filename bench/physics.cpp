@@ -192,35 +192,29 @@ BENCHMARK(BM_TriggerStep)->Arg(2000)->Arg(20000);
 // The floating-origin shift as the game makes it: four level containers and
 // the runner move back by 100 (here back and forth), the world is told, and the
 // next fixed step's contact pass runs. The shapes move with the broad phase's
-// origin, so nothing scales with the track.
+// origin, so nothing scales with the track. Second argument 0: the same moves
+// without telling the world, so every moved subtree is read again collider by
+// collider (what the shift cost before the notice).
 void BM_FloatingOriginShift(benchmark::State& state) {
     Track track(static_cast<int>(state.range(0)), 4);
+    const bool announced = state.range(1) != 0;
     float shift = -100.0f;
     for (auto _ : state) {
         for (GameObject* level : track.levels)
             level->transform()->Translate(Vector3(0, 0, shift), Space::World);
         track.runner->transform()->Translate(Vector3(0, 0, shift), Space::World);
-        track.world.NotifyWorldShifted(Vector3(0, 0, shift));
+        if (announced)
+            track.world.NotifyWorldShifted(Vector3(0, 0, shift));
         track.scene->AfterFixedStep();
         shift = -shift;
     }
 }
-BENCHMARK(BM_FloatingOriginShift)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
-
-// The same moves without telling the world: every moved subtree is read again,
-// collider by collider (what the shift cost before the notice).
-void BM_FloatingOriginShiftUnannounced(benchmark::State& state) {
-    Track track(static_cast<int>(state.range(0)), 4);
-    float shift = -100.0f;
-    for (auto _ : state) {
-        for (GameObject* level : track.levels)
-            level->transform()->Translate(Vector3(0, 0, shift), Space::World);
-        track.runner->transform()->Translate(Vector3(0, 0, shift), Space::World);
-        track.scene->AfterFixedStep();
-        shift = -shift;
-    }
-}
-BENCHMARK(BM_FloatingOriginShiftUnannounced)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloatingOriginShift)
+    ->Args({2000, 1})
+    ->Args({20000, 1})
+    ->Args({2000, 0})
+    ->Args({20000, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 // The runner's physics step as the game runs it: forward movement, a ground ray
 // and the floating-origin shift every 100; and the spawner's part, handing a
