@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libssl-dev nlohmann-json3-dev
+    libsdl2-mixer-dev
     clang libclang-rt-dev
 )
 

@@ -1,12 +1,15 @@
-// Checks the track's content in an assets folder (the built-in one by default)
-// and prints one line per problem, "file: field: problem". Exits with 1 when
-// there is any, 2 on a wrong command line.
+// Checks the track's content in an assets folder (the built-in one by default),
+// with the templates the game builds for it, and prints one line per problem,
+// "file: field: problem". Exits with 1 when there is any, 2 on a wrong command
+// line.
 
 #include <filesystem>
 #include <iostream>
 
 #include "platform/assets/Resources.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Log.h"
+#include "scenes/TrackTemplates.h"
 #include "track/ContentValidator.h"
 #include "track/TrackContentLoader.h"
 
@@ -26,7 +29,10 @@ int main(int argc, char** argv) {
     // The problems are printed below; the loader's log lines would repeat them.
     Platform::Log::SetMinimumLevel(Platform::LogLevel::None);
     Vellicor::TrackContentLoader loader(folder);
-    const auto problems = Vellicor::ContentValidator().Validate(loader.LoadAll());
+    const Vellicor::TrackContent& content = loader.LoadAll();
+    Platform::TemplateRegistry templates;
+    Vellicor::Scenes::RegisterTrackTemplates(content, templates);
+    const auto problems = Vellicor::ContentValidator().Validate(content, &templates);
     for (const auto& problem : problems)
         std::cout << problem << '\n';
     if (!problems.empty()) {

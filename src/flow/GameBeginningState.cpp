@@ -6,17 +6,37 @@
 
 namespace Vellicor {
 
+namespace {
+
+// A missing animator must not stop the run's opening: the runner's failing
+// leaves the boss's unset, as the first failure ends the step.
+void SetCharacterSpeedsToFull() {
+    PlayerAnimationController* runner = PlayerAnimationController::instance;
+    AIAnimationController* boss = AIAnimationController::instance;
+    if (runner == nullptr || runner->animator == nullptr) {
+        Platform::Log::Info("Animator is missing but don't worry it's safe.");
+        return;
+    }
+    runner->SetAnimationSpeed(1.0f);
+    if (boss == nullptr || boss->animator == nullptr) {
+        Platform::Log::Info("Animator is missing but don't worry it's safe.");
+        return;
+    }
+    boss->SetAnimationSpeed(1.0f);
+}
+
+}  // namespace
+
 void GameBeginningState::OnStateEnter(GameState* from) {
     EnterFrom(from);
     Session().gameSessionState = GameSessionState::Beginning;
     // A resumed intro neither reports the level again nor restarts the sweep.
     if (from == nullptr || from->stateName != GameStateName::GamePaused) {
         SendLevelEvent("Level_Started_", Spawn().currentLevel);
-        // AIMovementController::instance: its opening drama cancelled at once.
+        Boss().CancelInitialCoroutineImmediate();
         // CameraController::instance->BeginningCameraTransition();
         Manager().globalSpeedFactor = 1.0f;
-        // Runner and boss animation speeds = 1; a missing animator logs
-        // "Animator is missing but don't worry it's safe." and the entry goes on.
+        SetCharacterSpeedsToFull();
     }
     Manager().isPausable = true;
     InGameHeaderUIController::BindPauseButton(this, &GameBeginningState::PauseGame,

@@ -1,6 +1,7 @@
 #include "flow/GameDyingState.h"
 
 #include "flow/RunContext.h"
+#include "services/AudioManager.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/shell/SelectedUIControlller.h"
 
@@ -18,8 +19,9 @@ void GameDyingState::OnStateEnter(GameState* from) {
         Manager().SetNextState(GameStateName::GameEnded);
         Manager().isDyingPanelActive = true;
     } else {
-        // UIManager::instance->OnDying(Continue): scoring paused, and 2 s later the
-        // continue panel with this state's Continue, and isDyingPanelActive set.
+        // Scoring pauses; 2 s later the continue panel shows with this state's
+        // Continue, and isDyingPanelActive is set:
+        // UIManager::instance->OnDying(Continue);
         GameSession::instance->DyingGameSession();
     }
 }
@@ -32,7 +34,8 @@ void GameDyingState::OnStateStay() {
     if (timer != nullptr && timer->countDownState == GameOverUIWaitTimer::CountDown::Ended) {
         hasCompleted = true;
         timer->gameObject()->SetActive(false);
-        // AudioManager::instance->SoundPlay(levelFailed);
+        if (AudioManager* audio = AudioManager::instance)
+            audio->SoundPlay(audio->levelFailed);
         Manager().SetNextState(GameStateName::GameEnded);
     }
     SwitchWhenCompleted();

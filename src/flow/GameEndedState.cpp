@@ -3,6 +3,7 @@
 #include "flow/RunContext.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 namespace Vellicor {
@@ -17,14 +18,20 @@ void GameEndedState::OnStateEnter(GameState* from) {
     EnterFrom(from);
     Session().hasGameEnded = true;
     SendLevelEvent("Level_Failed_", Spawn().currentLevel);
-    // Interstitial rule: while AdController::Instance()->currentLvlFailedCount is below
-    // maxLvlFailedCountForInterestitial it rises by 1, else ShowInterestitialAd().
-    // AudioManager::instance fades the gameplay music down.
-    // ScoreManager::instance->SaveHighScore(); ScoreManager::instance->SaveCurrentCoin();
+    // if (AdController::Instance()->currentLvlFailedCount <
+    //     AdController::Instance()->maxLvlFailedCountForInterestitial)
+    //     ++AdController::Instance()->currentLvlFailedCount;
+    // else
+    //     AdController::Instance()->ShowInterestitialAd();
+    if (AudioManager* audio = AudioManager::instance)
+        audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
+    // ScoreManager::instance->SaveHighScore();
+    // ScoreManager::instance->SaveCurrentCoin();
     // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
     GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
-    // When WordManager::instance->WordCollectAvailable(), the word gift comes first:
-    // WordManager::instance->AutoWordCollect(LevelStatusUIActivation).
+    // A complete word of the day shows its gift first, then the panel:
+    // if (WordManager::instance->WordCollectAvailable())
+    //     WordManager::instance->AutoWordCollect(LevelStatusUIActivation); else
     LevelStatusUIActivation();
 }
 
@@ -38,7 +45,8 @@ void GameEndedState::LevelStatusUIActivation() {
         if (panel->status != nullptr)
             panel->status->text = "Level Failed";
     }
-    // ScoreManager::instance->ResetScoring(); ScoreManager::instance->ResetCoin();
+    // ScoreManager::instance->ResetScoring();
+    // ScoreManager::instance->ResetCoin();
     if (UIManager::instance != nullptr && UIManager::instance->ThrowingButton != nullptr) {
         UIManager::instance->ThrowingButton->SetActive(false);
     }

@@ -4,9 +4,11 @@
 
 #include "flow/GameEndedState.h"
 #include "flow/RunContext.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 namespace Vellicor {
@@ -14,15 +16,23 @@ namespace Vellicor {
 void GameLevelCompleteState::OnStateEnter(GameState* from) {
     EnterFrom(from);
     SendLevelEvent("Level_Completed_", Spawn().currentLevel);
-    // From level 4 on (AdController::minLvlCompleteLimitForInterestitial < saved level):
-    // AdController::Instance()->ShowInterestitialAd().
-    // When AIMovementController::instance->hasEntered: BanishAI().
-    // SpawnManager_V2::instance->UpdateLevelData(): from here the saved level is the next one.
-    // AnalyticsManager::LogEvent("Environment___" + name of SpawnManager_V2::lastEnvironment).
+    // From level 4 on:
+    // if (AdController::Instance()->minLvlCompleteLimitForInterestitial <
+    //     Saved().levelData.currentLevel)
+    //     AdController::Instance()->ShowInterestitialAd();
+    if (Boss().hasEntered)
+        Boss().BanishAI();
+    // From here the saved level is the next one:
+    // SpawnManager_V2::instance->UpdateLevelData();
+    // AnalyticsManager::LogEvent("Environment___" +
+    //                            Platform::ToText(SpawnManager_V2::instance->lastEnvironment));
     // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
     GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
-    // AudioManager::instance fades the gameplay music down.
-    // When WordManager::instance->WordCollectAvailable(), the word gift comes first.
+    if (AudioManager* audio = AudioManager::instance)
+        audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
+    // A complete word of the day shows its gift first, then the panel:
+    // if (WordManager::instance->WordCollectAvailable())
+    //     WordManager::instance->AutoWordCollect(LevelStatusUIActivation); else
     LevelStatusUIActivation();
     if (from != nullptr && from->stateName == GameStateName::GameTutorial &&
         LevelStatusUIController::instance != nullptr) {
@@ -32,7 +42,8 @@ void GameLevelCompleteState::OnStateEnter(GameState* from) {
 
 void GameLevelCompleteState::LevelStatusUIActivation() {
     ShowLevelStatusPanel(true);
-    // AudioManager::instance->SoundPlay(levelSuccessful);
+    if (AudioManager* audio = AudioManager::instance)
+        audio->SoundPlay(audio->levelSuccessful);
     LevelStatusUIController* panel = LevelStatusUIController::instance;
     if (panel == nullptr)
         return;
@@ -65,19 +76,26 @@ void GameLevelCompleteState::Continue() {
     ShowLevelStatusPanel(false);
     // MissionManager::instance->SetCurrentMissionValuesBefore();
     // InGameHeaderUIController::instance->UpdateLevelTextOnComplete();
-    // When AIMovementController::instance->hasEntered: BanishAI().
-    // LevelProgressionStatus::instance->AssignLevelUIData(saved currentLevel).
+    if (Boss().hasEntered)
+        Boss().BanishAI();
+    // LevelProgressionStatus::instance->AssignLevelUIData(Saved().levelData.currentLevel);
     SendLevelEvent("Level_Started_", Spawn().currentLevel);
-    // ScoreManager::instance->ResetCoin(): the level's coins go without being credited.
-    // AudioManager::instance fades the gameplay music up.
+    // The finished level's coins go without being credited:
+    // ScoreManager::instance->ResetCoin();
+    if (AudioManager* audio = AudioManager::instance)
+        audio->AudioSourceIncreaseCoroutineStarter(audio->bgGamePlayMusic);
     hasCompleted = true;
-    // When PlayerStatsManager::finishLine is set, its gate is hidden.
+    // if (Stats().finishLine != nullptr)
+    //     Stats().finishLine->gate->SetActive(false);
     Manager().SetNextState(GameStateName::GameRunning);
 }
 
 void GameLevelCompleteState::Home() {
     // SpawnManager_V2::instance->Reset();
-    // ScoreManager::instance: SaveHighScore(), SaveCurrentCoin(), ResetCoin(), ResetScoring().
+    // ScoreManager::instance->SaveHighScore();
+    // ScoreManager::instance->SaveCurrentCoin();
+    // ScoreManager::instance->ResetCoin();
+    // ScoreManager::instance->ResetScoring();
     ShowLevelStatusPanel(false);
     // InGameHeaderUIController::instance->UpdateLevelTextOnComplete();
     hasCompleted = true;
@@ -94,12 +112,15 @@ void GameLevelCompleteState::OnStateExit(GameState*) {
             panel->gameOverReplyButton->onClick.Remove(this, &GameLevelCompleteState::Continue);
         }
     }
-    // The celebration particle's object off and the particle stopped.
     PlayerStatsManager& stats = Stats();
+    if (stats.celebrationParticle != nullptr) {
+        stats.celebrationParticle->gameObject()->SetActive(false);
+        stats.celebrationParticle->Stop();
+    }
     if (stats.playerModelTransform != nullptr) {
         stats.playerModelTransform->SetRotation(Platform::Quaternion::identity);
     }
-    // PlayerAnimationController::instance->SetAnimationState(Run).
+    RunnerAnimation().SetAnimationState(PlayerAnimationStates::Run);
     if (stats.isHovering && stats.hoverBoardModel != nullptr)
         stats.hoverBoardModel->SetActive(true);
     hasCompleted = false;

@@ -20,7 +20,10 @@
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/services/Device.h"
+#include "runner/AIAnimationController.h"
+#include "runner/AIMovementController.h"
 #include "runner/InputManager.h"
+#include "runner/PlayerAnimationController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/RaterController.h"
@@ -191,7 +194,8 @@ void GameManager::ResetGame() {
     if (PlayerMovementController::instance != nullptr)
         PlayerMovementController::instance->ResetPlayer();
     // CameraController::instance->ResetCamera();
-    // AIMovementController::instance->ResetAI();
+    if (AIMovementController::instance != nullptr)
+        AIMovementController::instance->ResetAI();
     // SpawnManager_V2::instance->Reset();
     if (GameSession::instance != nullptr)
         GameSession::instance->ResetGameSession();
@@ -202,7 +206,8 @@ void GameManager::ResetGame() {
 void GameManager::RepositionGlobal() {
     // SpawnManager_V2::instance->ReositionSpawn();
     // CameraController::instance->RepositionCamera();
-    // AIMovementController::instance->RepositionAI();
+    if (AIMovementController::instance != nullptr)
+        AIMovementController::instance->RepositionAI();
     if (PlayerMovementController::instance != nullptr) {
         PlayerMovementController::instance->RepositionPlayer();
     }
@@ -214,30 +219,36 @@ void GameManager::RepositionGlobal() {
     }
 }
 
+// Until the start-up sequence exists there is no manager to wait for, so the
+// machine is never started from here.
 Platform::Routine GameManager::WaitForInitializeManager() {
-    // Waits for InitializationManager::isDone, then starts InitiateStateMachine();
-    // the start-up sequence does not exist yet, so there is nothing to wait for.
-    co_await Platform::NextFrame();
-    StartCoroutine(InitiateStateMachine());
+    // InitializationManager* initializer = Platform::FindObjectOfType<InitializationManager>();
+    // while (!initializer->isDone)
+    //     co_await Platform::NextFrame();
+    // StartCoroutine(InitiateStateMachine());
+    co_return;
 }
 
 void GameManager::StartStatePlay(std::function<void()> action) {
-    // Adds `action` to the click handlers of the home panel's start button
-    // (HomeUIController::startGameButton), which the interface does not have yet.
+    // UIManager::instance->HomeStuff->GetComponent<HomeUIController>()->startGameButton->onClick.Add(
+    //     action);
     (void)action;
 }
 
 // --- Speed ramps and the level-end celebration ---------------------------------
 
 void GameManager::SetCharacterAnimationSpeeds(float speed) {
-    (void)speed;
-    // PlayerAnimationController::instance->SetAnimationSpeed(speed);
-    // AIAnimationController::instance->SetAnimationSpeed(speed);
+    if (PlayerAnimationController::instance != nullptr)
+        PlayerAnimationController::instance->SetAnimationSpeed(speed);
+    if (AIAnimationController::instance != nullptr)
+        AIAnimationController::instance->SetAnimationSpeed(speed);
 }
 
 void GameManager::ResetCharacterAnimationSpeeds() {
-    // PlayerAnimationController::instance->ResetAnimationSpeed();
-    // AIAnimationController::instance->ResetAnimationSpeed();
+    if (PlayerAnimationController::instance != nullptr)
+        PlayerAnimationController::instance->ResetAnimationSpeed();
+    if (AIAnimationController::instance != nullptr)
+        AIAnimationController::instance->ResetAnimationSpeed();
 }
 
 void GameManager::TriggerSlowStop() {
@@ -306,14 +317,16 @@ Platform::Routine GameManager::LevelCelebration() {
     float elapsed = 0.0f;
     const float total = 2.5f;
     globalSpeedFactor = 0.0f;
-    // PlayerAnimationController::instance->TriggerCelebration();
+    if (PlayerAnimationController::instance != nullptr)
+        PlayerAnimationController::instance->TriggerCelebration();
     // The runner turns to face the camera while the world stands still.
     if (PlayerStatsManager::instance != nullptr &&
         PlayerStatsManager::instance->playerModelTransform != nullptr) {
         PlayerStatsManager::instance->playerModelTransform->SetRotation(
             Platform::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     }
-    // AIAnimationController::instance->SetAnimationSpeed(globalSpeedFactor);
+    if (AIAnimationController::instance != nullptr)
+        AIAnimationController::instance->SetAnimationSpeed(globalSpeedFactor);
     while (elapsed <= total) {
         elapsed += Platform::Time::deltaTime();
         co_await Platform::NextFrame();

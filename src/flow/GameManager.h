@@ -61,6 +61,9 @@ class GameManager : public Platform::Component {
     void TriggerLevelCelebration();
     void SetGlobalAnimationSpeed(float speed);
     void ResetGlobalSpeed();
+    // The runner's and the boss's animation speeds alone, the world's kept.
+    void SetCharacterAnimationSpeeds(float speed);
+    void ResetCharacterAnimationSpeeds();
 
     Platform::Routine InitiateStateMachine();
     // Unused alternatives of the start-up.
@@ -78,8 +81,6 @@ class GameManager : public Platform::Component {
     Platform::Routine SlowStop();
     Platform::Routine SlowFast();
     Platform::Routine LevelCelebration();
-    void SetCharacterAnimationSpeeds(float speed);
-    void ResetCharacterAnimationSpeeds();
 };
 
 }  // namespace Vellicor

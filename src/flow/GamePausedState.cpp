@@ -2,6 +2,7 @@
 
 #include "flow/RunContext.h"
 #include "services/AnalyticsManager.h"
+#include "services/AudioManager.h"
 
 namespace Vellicor {
 
@@ -13,11 +14,12 @@ void GamePausedState::OnStateEnter(GameState* from) {
         AnalyticsManager::LogEvent("Game_Pause");
     gm.isPaused = true;
     GameDataManager::instance->SaveGameData();
-    // Runner and boss animation speeds = 0.
+    gm.SetCharacterAnimationSpeeds(0.0f);
     Session().gameSessionState = GameSessionState::Paused;
     // ScoreManager::instance->PauseScoring();
-    // UIManager::instance->SetPauseUI(Resume, MainMenu): the pause panel or the buy
-    // popup that pauseType names, with these two bound to its buttons.
+    // The pause panel or the buy popup that pauseType names, with these two bound
+    // to its buttons:
+    // UIManager::instance->SetPauseUI(Resume, MainMenu);
 }
 
 void GamePausedState::OnStateStay() {
@@ -25,7 +27,8 @@ void GamePausedState::OnStateStay() {
 }
 
 void GamePausedState::Resume() {
-    // AudioManager::instance->SoundPlay(buttonClick);
+    if (AudioManager* audio = AudioManager::instance)
+        audio->SoundPlay(audio->buttonClick);
     Manager().isPaused = false;
     // UIManager::instance->ResetPauseUI();
     // ScoreManager::instance->StartScoring();
@@ -43,7 +46,8 @@ void GamePausedState::MainMenu() {
     UIManager* ui = UIManager::instance;
     if (ui != nullptr && ui->PausePanel != nullptr)
         ui->PausePanel->SetActive(false);
-    // ScoreManager::instance->ResetScoring(); ScoreManager::instance->ResetCoin();
+    // ScoreManager::instance->ResetScoring();
+    // ScoreManager::instance->ResetCoin();
     if (ui != nullptr && ui->ThrowingButton != nullptr)
         ui->ThrowingButton->SetActive(false);
     // AbilityController::instance->DeactiveAllLiveItem();
@@ -58,7 +62,7 @@ void GamePausedState::OnStateExit(GameState*) {
     Manager().isPaused = false;
     if (UIManager::instance != nullptr)
         UIManager::instance->pauseType = PauseType::Unset;
-    // Runner and boss animation speeds reset.
+    Manager().ResetCharacterAnimationSpeeds();
 }
 
 }  // namespace Vellicor

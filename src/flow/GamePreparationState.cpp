@@ -15,15 +15,17 @@ void GamePreparationState::OnStateEnter(GameState* from) {
         // ChunkSpawnManager_V3::instance->ResetStartingArea();
     } else {
         Manager().ResetGame();
-        // PlayerAnimationController::instance->StartPlaybackAnimation();
+        RunnerAnimation().StartPlaybackAnimation();
         // SpawnManager_V2::instance->ActivateSpawn();
     }
     // CameraController::instance->SetBeginningCamera();
     Movement().InitialPlayerSet();
-    // PlayerAnimationController::instance->TriggerDrama();
-    // AIMovementController::instance->InitialAISet();
-    // isTutorial ? UIManager::instance->HideUIForTutorial() :
-    // UIManager::instance->BackToMainMenu();
+    RunnerAnimation().TriggerDrama();
+    Boss().InitialAISet();
+    // if (Spawn().isTutorial)
+    //     UIManager::instance->HideUIForTutorial();
+    // else
+    //     UIManager::instance->BackToMainMenu();
     if (UIManager::instance != nullptr && UIManager::instance->playButton != nullptr) {
         Platform::Button* play = UIManager::instance->playButton;
         play->onClick.RemoveAll();

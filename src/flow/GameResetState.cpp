@@ -7,7 +7,7 @@ namespace Vellicor {
 void GameResetState::OnStateEnter(GameState* from) {
     EnterFrom(from);
     Manager().ResetGame();
-    // PlayerAnimationController::instance->StartPlaybackAnimation();
+    RunnerAnimation().StartPlaybackAnimation();
     // SpawnManager_V2::instance->ActivateSpawn();
     // CameraController::instance->SetBeginningCamera();
     // UIManager::instance->ChangeUIOnRun();

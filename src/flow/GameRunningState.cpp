@@ -1,6 +1,7 @@
 #include "flow/GameRunningState.h"
 
 #include "flow/RunContext.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Log.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
@@ -9,8 +10,10 @@ namespace Vellicor {
 void ApplyBannerRule(bool show) {
     if (Saved().levelData.currentLevel <= 3)
         return;
-    // show ? AdController::Instance()->ShowBannerAd() :
-    // AdController::Instance()->HideAndDestroyBanner();
+    // if (show)
+    //     AdController::Instance()->ShowBannerAd();
+    // else
+    //     AdController::Instance()->HideAndDestroyBanner();
     (void)show;
 }
 
@@ -18,9 +21,13 @@ void BeginLevelEnd() {
     GameManager& gm = Manager();
     PlayerStatsManager& stats = Stats();
     Movement().UnsubscribeFromInputEvent();
-    // When AIMovementController::instance->hasEntered: AIMovementController::instance->BanishAI();
+    if (Boss().hasEntered)
+        Boss().BanishAI();
     gm.TriggerLevelCelebration();
-    // The celebration particle's object on, and the particle played.
+    if (stats.celebrationParticle != nullptr) {
+        stats.celebrationParticle->gameObject()->SetActive(true);
+        stats.celebrationParticle->Play();
+    }
     Movement().ReAdjustPlayerToTheGround();
     if (stats.isHovering && stats.hoverBoardModel != nullptr)
         stats.hoverBoardModel->SetActive(false);
@@ -87,8 +94,8 @@ void GameRunningState::OnStateStay() {
         LeaveRunForDeath(*this);
     }
     if (gm.hasStopped) {
-        // PlayerAnimationController::instance->TriggerCelebration();
-        // PlayerAnimationController::instance->ResetAnimationSpeed();
+        RunnerAnimation().TriggerCelebration();
+        RunnerAnimation().ResetAnimationSpeed();
         hasCompleted = true;
         gm.SetNextState(GameStateName::GameLevelCompleted);
     }

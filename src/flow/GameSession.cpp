@@ -9,6 +9,11 @@ void GameSession::Awake() {
     instance = this;
 }
 
+void GameSession::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
 void GameSession::Update() {
     if (!gsData.hasGameSessionStarted)
         return;

@@ -14,6 +14,7 @@ class GameSession : public Platform::Component {
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
     void InitiateGameSession();
     void ResetGameSession();

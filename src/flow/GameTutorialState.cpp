@@ -17,7 +17,7 @@ void GameTutorialState::OnStateEnter(GameState* from) {
         Movement().SetInitialTutorialConditions();
         Movement().SubscribeToInputEvent();
         Camera().isPlayMode = true;
-        // The boss runs in at once: AIMovementController::instance->InitiateAIEntry();
+        Boss().InitiateAIEntry();  // in the tutorial the boss runs in at once
     } else {
         gm.isPausable = true;
         Session().gameSessionState = GameSessionState::Running;
@@ -41,8 +41,8 @@ void GameTutorialState::OnStateStay() {
         LeaveRunForDeath(*this);
     }
     if (gm.hasStopped && !Spawn().isTutorial) {
-        // PlayerAnimationController::instance->TriggerCelebration();
-        // PlayerAnimationController::instance->ResetAnimationSpeed();
+        RunnerAnimation().TriggerCelebration();
+        RunnerAnimation().ResetAnimationSpeed();
         hasCompleted = true;
         gm.SetNextState(GameStateName::GameLevelCompleted);
     }

@@ -3,7 +3,10 @@
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
 #include "progress/GameDataManager.h"
+#include "runner/AIAnimationController.h"
+#include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
+#include "runner/PlayerAnimationController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "track/SpawnManager_V2.h"
@@ -30,6 +33,12 @@ inline SpawnManager_V2& Spawn() {
 }
 inline CameraController& Camera() {
     return *CameraController::instance;
+}
+inline AIMovementController& Boss() {
+    return *AIMovementController::instance;
+}
+inline PlayerAnimationController& RunnerAnimation() {
+    return *PlayerAnimationController::instance;
 }
 inline GameData& Saved() {
     return GameDataManager::instance->gameData;

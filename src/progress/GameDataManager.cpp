@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/assets/Resources.h"
@@ -30,6 +33,37 @@ bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
 }
+
+// Copies each sub-record named in `names` from `from` into the record visited.
+struct SubRecordTaker {
+    const GameData& from;
+    const std::vector<std::string_view>& names;
+    std::vector<std::string_view> taken;
+
+    template <class T>
+    struct Source {
+        std::string_view name;
+        T& target;
+        template <class U>
+        void operator()(std::string_view field, const U& value) {
+            if constexpr (std::is_same_v<T, U>) {
+                if (field == name)
+                    target = value;
+            }
+        }
+    };
+
+    template <class T>
+    void operator()(std::string_view name, T& field) {
+        if constexpr (Platform::JsonRecord<T, SubRecordTaker>) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                return;
+            Source<T> source{name, field};
+            GameData::Fields(from, source);
+            taken.push_back(name);
+        }
+    }
+};
 
 template <class T>
 bool FitList(std::vector<T>& list, std::size_t length, bool mayShorten, const T& fill) {
@@ -135,11 +169,10 @@ bool GameDataManager::WriteRecord() {
     gameData.gameSaveTime = Platform::Clock::UtcNow();
     std::string reason;
     if (!SaveFile::Store(dataFilePath, gameData, encryption, encrypt, &reason)) {
-        Platform::Log::Error("Could not save the game (the previous save is kept): ", reason);
+        Platform::Log::Error("Could not save the game (the progress stays for the next save): ",
+                             reason);
         return false;
     }
-    if (!reason.empty())
-        Platform::Log::Warning("Saved the game, but ", reason);
     return true;
 }
 
@@ -159,6 +192,8 @@ GameDataManager::ReadOutcome GameDataManager::ReadRecord() {
 }
 
 void GameDataManager::AdoptRecord(SaveFile::LoadResult& read) {
+    if (!read.report.complete())
+        KeepDamagedCopy();
     gameData = std::move(read.data);
     const auto& problems = read.report.problems;
     for (std::size_t i = 0; i < problems.size() && i < kMaxReportedProblems; ++i) {
@@ -173,7 +208,68 @@ void GameDataManager::AdoptRecord(SaveFile::LoadResult& read) {
         Platform::Log::Info("Save file: ", read.report.missing.size(),
                             " fields were absent and keep their starting values");
     }
+    TakeFirstRunSubRecords(read.report);
     FitListsToContent();
+}
+
+// Only the readable file itself holds what the load could not use: it is copied
+// before anything is written over it, or, when that fails, nothing is written.
+void GameDataManager::KeepDamagedCopy() {
+    std::string reason;
+    const auto copy = SaveFile::KeepCopy(dataFilePath, Platform::Clock::UtcNow(), &reason);
+    if (copy) {
+        Platform::Log::Warning("Save file ", dataFilePath,
+                               " has fields that could not be used; kept a copy as ",
+                               copy->filename().string());
+        return;
+    }
+    writesBlocked_ = true;
+    Platform::Log::Error("Save file ", dataFilePath,
+                         " has fields that could not be used and cannot be copied (", reason,
+                         "); playing on without saving, so the file stays");
+}
+
+// A sub-record that is absent, or not a record at all, would otherwise hold
+// its construction values (level 0, items priced at 0 coins); it takes what a
+// first run gives. A single field missing inside a present sub-record keeps
+// its construction value: a first-run value there (the tutorial trigger, say)
+// would contradict the rest of the save.
+void GameDataManager::TakeFirstRunSubRecords(const Platform::JsonReadReport& report) {
+    std::vector<std::string_view> unusable;
+    auto isWhole = [](const std::string& field) {
+        return !field.empty() && field.find_first_of(".[") == std::string::npos;
+    };
+    for (const std::string& field : report.missing) {
+        if (isWhole(field))
+            unusable.push_back(field);
+    }
+    for (const Platform::JsonReadReport::Problem& problem : report.problems) {
+        if (isWhole(problem.field))
+            unusable.push_back(problem.field);
+    }
+    if (unusable.empty())
+        return;
+    const GameData firstRun = FirstRunRecord();
+    SubRecordTaker taker{firstRun, unusable, {}};
+    GameData::Fields(gameData, taker);
+    if (taker.taken.empty())
+        return;
+    std::string names;
+    for (std::string_view name : taker.taken) {
+        names += names.empty() ? "" : ", ";
+        names += name;
+    }
+    Platform::Log::Warning("Save file: ", names, " could not be read; given first-run values");
+}
+
+GameData GameDataManager::FirstRunRecord() {
+    // SetInitialValues fills the manager's own record, so it runs on a fresh one
+    // standing in for the loaded record.
+    GameData loaded = std::move(gameData);
+    gameData = GameData{};
+    SetInitialValues();
+    std::swap(gameData, loaded);
+    return loaded;
 }
 
 // Never overwrites the unreadable file: it is renamed first, or, when that

@@ -21,12 +21,16 @@ namespace Vellicor {
  * From then on every change to saved data is followed by SaveGameData, which
  * writes the whole record at once, synchronously.
  *
- * The file is never lost: it is replaced atomically, and one that cannot be
- * read (not Base64, another key, damaged, not a record) is moved aside as
+ * The file is never lost: it is replaced atomically and durably (a save
+ * whose folder cannot be synced is a failed save, logged as an error; the
+ * record stays in memory for the next one), and one that cannot be read (not
+ * Base64, another key, damaged, not a record) is moved aside as
  * "<file name>.corrupt-<UTC time>" with one error in the log before a new save
- * starts. A readable record missing fields keeps their construction values;
- * the lists that the content sizes are fitted to it, and a save that owns or
- * selects no character gets the first one.
+ * starts. A readable record with fields it could not use is first copied to
+ * "<file name>.damaged-<UTC time>"; a missing or wrong-typed field keeps its
+ * construction value, a whole sub-record that is missing or not a record takes
+ * its first-run values; the lists that the content sizes are fitted to it, and
+ * a save that owns or selects no character gets the first one.
  */
 class GameDataManager : public Platform::Component {
   public:
@@ -79,6 +83,10 @@ class GameDataManager : public Platform::Component {
     bool WriteRecord();
     ReadOutcome ReadRecord();
     void AdoptRecord(SaveFile::LoadResult& read);
+    void KeepDamagedCopy();
+    void TakeFirstRunSubRecords(const Platform::JsonReadReport& report);
+    // What a first run starts with, leaving the record in play as it is.
+    GameData FirstRunRecord();
     void RecoverFromUnreadableFile(const std::string& reason);
     // Brings the lists that the content sizes to the content's lengths, and
     // gives an owned and a selected character to a save that lacks them.

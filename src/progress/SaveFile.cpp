@@ -15,6 +15,20 @@ std::string FileNameTime(Platform::DateTime utc) {
     return text;
 }
 
+// Names beside `path` for keeping it: "<name>.<kind>-<UTC time>", then with
+// "-1", "-2", ... for the later tries.
+constexpr int kAsideNames = 100;
+
+std::filesystem::path AsideName(const std::filesystem::path& path, const char* kind,
+                                Platform::DateTime utc, int attempt) {
+    std::string name = path.filename().string() + "." + kind + "-" + FileNameTime(utc);
+    if (attempt > 0)
+        name += "-" + std::to_string(attempt);
+    std::filesystem::path aside = path;
+    aside.replace_filename(name);
+    return aside;
+}
+
 }  // namespace
 
 std::string SaveFile::Encode(const GameData& data, const Encryption& encryption, bool encrypt) {
@@ -82,16 +96,15 @@ bool SaveFile::Store(const std::filesystem::path& path, const GameData& data,
             *reason = "the save cipher has no usable key";
         return false;
     }
-    return Platform::File::WriteAllAtomic(path, content, reason);
+    bool durable = false;
+    return Platform::File::WriteAllAtomic(path, content, reason, &durable) && durable;
 }
 
 std::optional<std::filesystem::path> SaveFile::KeepAside(const std::filesystem::path& path,
                                                          Platform::DateTime utcNow,
                                                          std::string* reason) {
-    const std::string stem = path.filename().string() + ".corrupt-" + FileNameTime(utcNow);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path aside = path;
-        aside.replace_filename(attempt == 0 ? stem : stem + "-" + std::to_string(attempt));
+    for (int attempt = 0; attempt < kAsideNames; ++attempt) {
+        const std::filesystem::path aside = AsideName(path, "corrupt", utcNow, attempt);
         if (Platform::File::Exists(aside))
             continue;
         if (Platform::File::MoveNoReplace(path, aside, reason))
@@ -101,6 +114,27 @@ std::optional<std::filesystem::path> SaveFile::KeepAside(const std::filesystem::
     }
     if (reason)
         *reason = "no free name to keep " + path.string() + " aside";
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> SaveFile::KeepCopy(const std::filesystem::path& path,
+                                                        Platform::DateTime utcNow,
+                                                        std::string* reason) {
+    const std::optional<std::string> content = Platform::File::ReadAll(path, reason, kReadLimit);
+    if (!content)
+        return std::nullopt;
+    for (int attempt = 0; attempt < kAsideNames; ++attempt) {
+        const std::filesystem::path copy = AsideName(path, "damaged", utcNow, attempt);
+        if (Platform::File::Exists(copy))
+            continue;
+        // Only a copy that survives a crash may let the original be replaced.
+        bool durable = false;
+        if (!Platform::File::WriteAllAtomic(copy, *content, reason, &durable) || !durable)
+            return std::nullopt;
+        return copy;
+    }
+    if (reason)
+        *reason = "no free name to keep a copy of " + path.string();
     return std::nullopt;
 }
 

@@ -39,7 +39,9 @@ class SaveFile {
 
     static LoadResult Load(const std::filesystem::path& path, const Encryption& encryption,
                            bool encrypt);
-    // Replaces the file atomically; false (the old file untouched, `reason` set) on failure.
+    // Replaces the file atomically and durably. False (`reason` set) on failure:
+    // the old file is untouched, or, when only the sync of the folder failed,
+    // the new one is in place but a crash could still bring the old one back.
     static bool Store(const std::filesystem::path& path, const GameData& data,
                       const Encryption& encryption, bool encrypt, std::string* reason);
 
@@ -49,6 +51,12 @@ class SaveFile {
     static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
                                                           Platform::DateTime utcNow,
                                                           std::string* reason);
+    // Copies a file that loaded with problems to "<name>.damaged-<UTC time>"
+    // (with a counter when that is taken), so that the values the load could
+    // not use can still be recovered by hand once a new save replaces it.
+    static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& path,
+                                                         Platform::DateTime utcNow,
+                                                         std::string* reason);
 };
 
 }  // namespace Vellicor

@@ -19,6 +19,11 @@ class CameraController : public Platform::Component {
     Platform::Vector3 initialPosLane;
     Platform::Vector3 prevPosLane;
 
+    // The opening sweep, once built, steps the runner and the boss onto the
+    // track in each of its frames:
+    // PlayerMovementController::instance->TransitionToTrack();
+    // AIMovementController::instance->TransitionToTrack();
+
     void Awake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this)

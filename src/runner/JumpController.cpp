@@ -4,6 +4,8 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
+#include "runner/AIMovementController.h"
+#include "runner/CharacterAnimation.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 
@@ -21,9 +23,8 @@ constexpr float kEasedFallEnd = 0.05f;
 
 }  // namespace
 
-float JumpController::Curve(float phaseTime, float phaseLength) const {
-    // A zero phase time counts as a completed phase rather than dividing by zero.
-    const float s = Mathf::InverseLerp(0.0f, phaseLength, phaseTime);
+float JumpController::Curve(float phaseTime, float phaseLength, float endShare) const {
+    const float s = phaseLength == 0.0f ? endShare : Mathf::Clamp01(phaseTime / phaseLength);
     return Mathf::Lerp(Mathf::Lerp(initPosy, maxPosy, s), maxPosy, s);
 }
 
@@ -63,7 +64,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
     stats.isElevating = true;
     stats.isGrounded = false;
     co_await Platform::NextFrame();
-    // PlayerAnimationController::instance->SetAnimationState(JumpElevation);
+    SetRunnerAnimation(PlayerAnimationStates::JumpElevation);
 
     // The ground check lands the runner from the top phase on; a state taken
     // over by another move ends the jump as well.
@@ -75,13 +76,13 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
 
         if (stats.isElevating) {
             lerpTime += step;
-            currPosy = Curve(lerpTime, upTime);
+            currPosy = Curve(lerpTime, upTime, 1.0f);
             result = currPosy - prevPosy;
             runner.Translate(Vector3::up * result);
             // CameraController::instance->CameraYAdjustment();
             if (!isStayAnimation && lerpTime >= kAnimationShare * upTime) {
                 isStayAnimation = true;
-                // PlayerAnimationController::instance->SetAnimationState(JumpStay);
+                SetRunnerAnimation(PlayerAnimationStates::JumpStay);
             }
             if (lerpTime >= upTime) {
                 lerpTime = downTime;
@@ -100,7 +101,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             co_await Platform::NextFixedStep();
         } else if (stats.isFalling) {
             lerpTime -= step;
-            currPosy = Curve(lerpTime, downTime);
+            currPosy = Curve(lerpTime, downTime, 0.0f);
             result = currPosy - prevPosy;
             // A frame of no time (resumed from a pause) gives no speed to keep.
             if (Platform::Time::deltaTime() > 0.0f) {
@@ -109,23 +110,24 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             }
             if (!isFallAnimation && lerpTime <= kAnimationShare * downTime) {
                 isFallAnimation = true;
-                // PlayerAnimationController::instance->SetAnimationState(JumpFalling);
+                SetRunnerAnimation(PlayerAnimationStates::JumpFalling);
             }
             runner.Translate(Vector3::up * result);
             // CameraController::instance->CameraYAdjustment();
-            // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
+            FollowDownWithBoss(runner);
             if (lerpTime <= kEasedFallEnd)
                 stats.isFalling = false;
             prevPosy = currPosy;
             co_await Platform::NextFixedStep();
         } else {
             if (stats.isGrounded || runner.position().y <= stats.lowestChunkYGround) {
-                // AIMovementController::instance->AIYAdjustment();
+                if (AIMovementController::instance != nullptr)
+                    AIMovementController::instance->AIYAdjustment();
                 break;
             }
             runner.Translate(Vector3::up * (lastVelocity * step));
             // CameraController::instance->CameraYAdjustment();
-            // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
+            FollowDownWithBoss(runner);
             lastVelocity -= Platform::Physics::gravity.magnitude() * step;
             co_await Platform::NextFixedStep();
         }

@@ -38,7 +38,10 @@ class JumpController {
 
   private:
     // Height on the jump's curve at `phaseTime` of a phase lasting `phaseLength`.
-    float Curve(float phaseTime, float phaseLength) const;
+    // A phase of no length is over at once: `endShare` is the share of the curve
+    // it ends at, 1 for the rise (its clock counts up) and 0 for the fall (its
+    // clock counts down).
+    float Curve(float phaseTime, float phaseLength, float endShare) const;
 
     PlayerMovementController* owner_;
 };

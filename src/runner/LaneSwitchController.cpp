@@ -6,6 +6,7 @@
 #include "platform/math/Mathf.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
+#include "runner/CharacterAnimation.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticTriggerer.h"
@@ -212,9 +213,16 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
     stats.isLaneSwitching = true;
     co_await Platform::NextFrame();
 
-    // Running: PlayerAnimationController::instance->SetAnimationState(LaneSwitchLeft/Right)
-    //     and AIAnimationController::instance->SetAnimationState(LaneSwitch_Left/_Right);
-    // flying: PlayerAnimationController::instance->SetAnimationState(Flying_LaneSwitchLeft/Right).
+    const bool left = dirSign < 0;
+    if (stats.currentPlayerState == PlayerStates::Running) {
+        SetRunnerAnimation(left ? PlayerAnimationStates::LaneSwitchLeft
+                                : PlayerAnimationStates::LaneSwitchRight);
+        SetBossAnimation(left ? AIAnimationStates::LaneSwitch_Left
+                              : AIAnimationStates::LaneSwitch_Right);
+    } else if (stats.currentPlayerState == PlayerStates::Flying) {
+        SetRunnerAnimation(left ? PlayerAnimationStates::Flying_LaneSwitchLeft
+                                : PlayerAnimationStates::Flying_LaneSwitchRight);
+    }
 
     while (lerpTime <= targetLerpTime && stats.isLaneSwitching) {
         while (PlayerMovementController::IsWorldPaused())
@@ -226,9 +234,11 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
         result = currPos - prevPos;
         runner.Translate(result);
         // CameraController::instance->MoveCameraOnLaneChange(lerpTime, targetLerpTime);
-        // Only a boss that chases after a stumble follows the runner's lane:
-        // if (stats.hasStumbled && AIMovementController::instance->hasEntered)
-        //     AIMovementController::instance->MoveAIOnLaneChange(lerpTime, targetLerpTime);
+        // Only a boss that chases after a stumble follows the runner's lane.
+        if (AIMovementController* boss = AIMovementController::instance;
+            stats.hasStumbled && boss != nullptr && boss->hasEntered) {
+            boss->MoveAIOnLaneChange(lerpTime, targetLerpTime);
+        }
         prevPos = currPos;
         if (lerpTime >= targetLerpTime)
             stats.currentLane = targetLane;
@@ -256,10 +266,12 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
         // PlayerCollisionManager::instance->TriggerDeath();
     } else {
         stats.hasStumbled = true;
-        // PlayerAnimationController::instance->LookBack();
+        if (PlayerAnimationController::instance != nullptr)
+            PlayerAnimationController::instance->LookBack();
         // Vibration::BumpMedium();
         stats.stumbleLocation = struck;
-        // AIMovementController::instance->InitiateAIEntry();
+        if (AIMovementController::instance != nullptr)
+            AIMovementController::instance->InitiateAIEntry();
     }
 }
 

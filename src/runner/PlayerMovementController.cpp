@@ -2,6 +2,8 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -10,6 +12,7 @@
 #include "progress/GameDataManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
+#include "runner/CharacterAnimation.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticsManager.h"
@@ -53,6 +56,12 @@ void CountInteraction(int AchievementResource::*achievement, int MissionResource
     }
 }
 
+// The boss keeps the runner's height.
+void AdjustBossHeight() {
+    if (AIMovementController::instance != nullptr)
+        AIMovementController::instance->AIYAdjustment();
+}
+
 void SetHeight(Platform::Transform& t, float y) {
     const Vector3 p = t.position();
     t.SetPosition(Vector3(p.x, y, p.z));
@@ -83,7 +92,7 @@ void PlayerMovementController::Start() {
     laneSwitchController = std::make_unique<LaneSwitchController>(this);
     jumpController = std::make_unique<JumpController>(this);
     slideController = std::make_unique<SlideController>(this);
-    // flightController = new FlightController(this), once flight exists.
+    // flightController = new FlightController(this);
 }
 
 void PlayerMovementController::OnDestroy() {
@@ -98,7 +107,7 @@ void PlayerMovementController::OnDestroy() {
 // The scene's loader, the session, the camera's opening sweep and the pause all
 // gate both steps. The loader does not exist yet and counts as ready.
 bool PlayerMovementController::CanStep() const {
-    // MainSceneObjectsLoader::isInitialized
+    // if (!MainSceneObjectsLoader::instance->isInitialized) return false;
     if (plStMngr == nullptr || GameSession::instance == nullptr ||
         CameraController::instance == nullptr || GameManager::instance == nullptr) {
         return false;
@@ -134,9 +143,9 @@ void PlayerMovementController::FixedUpdate() {
 void PlayerMovementController::DrawDebugLines() {
     if (!GameManager::instance->isDebuging)
         return;
-    // Debug::DrawLine from `height` above the runner along playerForward x 2 x height,
-    // and from the same point down to height + heightPadding below the runner, once
-    // the renderer draws debug lines.
+    // Once the renderer draws debug lines, from top = the point `height` above the runner:
+    // Debug::DrawLine(top, top + plStMngr->playerForward * 2.0f * plStMngr->height);
+    // Debug::DrawLine(top, the point height + heightPadding below the runner);
 }
 
 // --- Set-up and reset ------------------------------------------------------------------
@@ -152,7 +161,8 @@ void PlayerMovementController::Reset() {
     slideCoroutine.Reset();
     flightCoroutine.Reset();
     lastTapTime = -100.0f;
-    // PlayerAnimationController::instance->StopAllPlaybackeAnimation();
+    if (PlayerAnimationController::instance != nullptr)
+        PlayerAnimationController::instance->StopAllPlaybackeAnimation();
     reAdjusting = false;
 }
 
@@ -170,14 +180,17 @@ void PlayerMovementController::ResetPlayer() {
     if (plStMngr != nullptr)
         plStMngr->Reset();
     // PlayerCollisionManager::instance->Reset();
-    // PlayerAnimationController::instance->ActivateHoverAnimations(plStMngr->isHovering);
-    // PlayerAnimationController::instance->ActivateSuperJumpAnimations(plStMngr->isSuperJump);
+    if (PlayerAnimationController* animation = PlayerAnimationController::instance;
+        animation != nullptr && plStMngr != nullptr) {
+        animation->ActivateHoverAnimations(plStMngr->isHovering);
+        animation->ActivateSuperJumpAnimations(plStMngr->isSuperJump);
+    }
 }
 
 void PlayerMovementController::InitialPlayerSet() {
     transform()->SetPosition(Vector3::zero);
-    // PlayerAnimationController::instance->SetAnimationState(Drama);
-    // AIAnimationController::instance->SetAnimationState(EntryDrama);
+    SetRunnerAnimation(PlayerAnimationStates::Drama);
+    SetBossAnimation(AIAnimationStates::EntryDrama);
 }
 
 void PlayerMovementController::TransitionToTrack() {
@@ -186,7 +199,7 @@ void PlayerMovementController::TransitionToTrack() {
     }
     transform()->Translate(plStMngr->playerForward * plStMngr->runningSpeed * Time::deltaTime() *
                            WorldSpeedFactor());
-    // PlayerAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
     plStMngr->hasTransitionedToTrack = true;
     prevSpeed = transform()->position();
 }
@@ -198,8 +211,8 @@ void PlayerMovementController::SetInitialTutorialConditions() {
 void PlayerMovementController::SetInitialRunConditions() {
     SetInitialRunConditionsFromTutorial();
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(Run);
-    // AIAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
+    SetBossAnimation(AIAnimationStates::Run);
 }
 
 void PlayerMovementController::SetInitialRunConditionsFromTutorial() {
@@ -250,7 +263,7 @@ bool PlayerMovementController::CastGroundRay() {
         SetHeight(runner, stats.hit.point.y);
         stats.canTakeJumpInput = true;
         Show(stats.playerShadow, true);
-        // AIMovementController::instance->AIYAdjustment();
+        AdjustBossHeight();
     } else {
         stats.isGrounded = false;
         Show(stats.playerShadow, false);
@@ -290,13 +303,13 @@ void PlayerMovementController::ApplyGravity() {
                              kGravityFactor,
                          Platform::Space::World);
         // CameraController::instance->CameraYAdjustment();
-        // AIMovementController::instance->AIYAdjustment();
+        AdjustBossHeight();
     } else if (y < stats.lowestChunkYGround) {
         SetHeight(runner, stats.lowestChunkYGround);
         stats.canTakeJumpInput = true;
         Show(stats.playerShadow, true);
         // CameraController::instance->CameraYAdjustment();
-        // AIMovementController::instance->AIYAdjustment();
+        AdjustBossHeight();
     }
 }
 
@@ -345,9 +358,15 @@ void PlayerMovementController::RepositionPlayer() {
 // The jetpack's trail is simulated locally for the frame of the shift, so that
 // it is not drawn across it.
 Platform::Routine PlayerMovementController::RepositionJetpackParticle() {
-    // Every ParticleSystem under plStMngr->JetpackModel: simulation space Local, one
-    // frame, then World again, once particle systems exist; with none it ends here.
-    co_return;
+    if (plStMngr->JetpackModel == nullptr)
+        co_return;
+    std::vector<Platform::ParticleSystem*> trail =
+        plStMngr->JetpackModel->GetComponentsInChildren<Platform::ParticleSystem>();
+    for (Platform::ParticleSystem* system : trail)
+        system->simulationSpace = Platform::ParticleSystemSimulationSpace::Local;
+    co_await Platform::NextFrame();
+    for (Platform::ParticleSystem* system : trail)
+        system->simulationSpace = Platform::ParticleSystemSimulationSpace::World;
 }
 
 void PlayerMovementController::ReAdjustPlayerToTheGround() {
@@ -373,14 +392,13 @@ Platform::Routine PlayerMovementController::FallToTheGround() {
             runner.Translate(Platform::Physics::gravity * Time::fixedDeltaTime(),
                              Platform::Space::World);
             // CameraController::instance->CameraYAdjustment();
-            // AIMovementController::instance->AIYAdjustment();
+            AdjustBossHeight();
         }
         CastGroundRay();
         co_await Platform::NextFixedStep();
     }
-    if (stats.isTransitioning) {
-        // PlayerAnimationController::instance->SetAnimationState(Run);
-    }
+    if (stats.isTransitioning)
+        SetRunnerAnimation(PlayerAnimationStates::Run);
     reAdjusting = false;
 }
 
@@ -403,8 +421,9 @@ Platform::Routine PlayerMovementController::ForceBack() {
 
 void PlayerMovementController::CaughtByBoss() {
     plStMngr->gotCaught = true;
-    // PlayerAnimationController::instance->SetAnimationState(DeathByBoss);
-    // AIAnimationController::instance->TriggerAttack();
+    SetRunnerAnimation(PlayerAnimationStates::DeathByBoss);
+    if (AIAnimationController::instance != nullptr)
+        AIAnimationController::instance->TriggerAttack();
 }
 
 // The roll itself leaves with the throw animation's release event.
@@ -412,11 +431,15 @@ void PlayerMovementController::Throw() {
     GameData* saved = Saved();
     if (saved != nullptr && saved->resource.totalToiletPaperRolls > 0) {
         AnalyticsManager::LogEvent("Used_PaperRoll");
-        // PlayerAnimationController::instance->SetAnimationState(Throwing);
+        SetRunnerAnimation(PlayerAnimationStates::Throwing);
         if (IsTutorial() && plStMngr->expectedInput == SwipeDirection::Throw) {
             HideTutorialSigns();
             plStMngr->expectedInput = SwipeDirection::Unset;
-            // The animator of UIManager::instance->ThrowingButton switched off.
+            if (UIManager::instance != nullptr && UIManager::instance->ThrowingButton != nullptr) {
+                if (auto* pulse =
+                        UIManager::instance->ThrowingButton->GetComponent<Platform::Animator>())
+                    pulse->SetEnabled(false);
+            }
             GameManager::instance->SetGlobalAnimationSpeed(0.5f);
         }
         Invoke(&PlayerMovementController::ThrowToRun, kThrowToRunDelay);
@@ -429,8 +452,8 @@ void PlayerMovementController::Throw() {
 }
 
 void PlayerMovementController::ThrowToRun() {
-    // Unless plStMngr->currentPlayerState is Flying:
-    // PlayerAnimationController::instance->SetAnimationState(Run);
+    if (plStMngr->currentPlayerState != PlayerStates::Flying)
+        SetRunnerAnimation(PlayerAnimationStates::Run);
 }
 
 void PlayerMovementController::Stumbled() {
@@ -439,6 +462,95 @@ void PlayerMovementController::Stumbled() {
     } else {
         plStMngr->hasStumbled = true;
     }
+}
+
+// --- Power-ups -----------------------------------------------------------------------------
+
+void PlayerMovementController::EnableHoverBoard() {
+    // AnalyticsManager::LogEvent("Used_Hoverboard");
+    // plStMngr->isHovering = true; the model 0.1 up (world up); plStMngr->hoverBoardModel shown;
+    // --Saved()->resource.totalHoverboards;  // in memory, written by the next save
+    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::Hoverboard);
+    // plStMngr->hoverParticle hidden;
+    // PlayerAnimationController::instance->ActivateHoverAnimations(true);
+    // Vibration::VibrationTest(
+    //     UpgradeManager::instance->GetAbilityCurrentTime(AbilityType::Hoverboard), 10);
+    // ++missionResource.UseHoverboard; ++achievementResource.UseHoverboard;
+}
+
+void PlayerMovementController::DisableHoverBoard() {
+    // If plStMngr->isHovering: isHovering = false; the model 0.1 down; hoverBoardModel and
+    // hoverBoardDuplicate hidden; canActivateHoverBoard = true;
+    // PlayerAnimationController::instance->ActivateHoverAnimations(false);
+    // In every case: Vibration::StopVibrationTest();
+}
+
+void PlayerMovementController::DestroyHoverBoard() {
+    // If plStMngr->isHovering: PlayerAnimationController::instance->LookBack();
+    // isHovering = false; the model 0.1 down; hoverBoardModel and hoverBoardDuplicate hidden;
+    // canActivateHoverBoard = true; hoverParticle shown (the crash).
+    // In every case: Vibration::StopVibrationTest();
+    // The hover animation flag is the caller's to set.
+}
+
+void PlayerMovementController::ChangeHoverBoardAngle() {
+    // plStMngr->hoverBoardModel's rotation = Euler(90 - plStMngr->groundNormalAngle, 0, 0).
+}
+
+void PlayerMovementController::EnableSuperJump() {
+    // AnalyticsManager::LogEvent("Collected_Superjump");
+    // plStMngr->isSuperJump = true; employeeShoe hidden, powerShoeLeft and powerShoeRight shown;
+    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::SuperJumpLevel);
+    // PlayerAnimationController::instance->ActivateSuperJumpAnimations(true);
+}
+
+void PlayerMovementController::DisableSuperJump() {
+    // plStMngr->isSuperJump = false; employeeShoe shown, both power shoes hidden;
+    // PlayerAnimationController::instance->ActivateSuperJumpAnimations(false);
+}
+
+void PlayerMovementController::EnableFlying() {
+    // AnalyticsManager::LogEvent("Collected_Jetpack");
+    // Jumping: JumpCoroutineBreakReset(); else Sliding: SlideCoroutineBreakReset();
+    // isFlightMode = true; currentPlayerState = Flying; canTakeSlideInput = false;
+    // canActivateHoverBoard = false; hasStumbled = false;
+    // if (AIMovementController::instance->hasEntered) AIMovementController::instance->BanishAI();
+    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::JetpackLevel);
+    // flightCoroutine = StartCoroutine(
+    //     flightController->Fly(&PlayerMovementController::OnFlightCompleteCallBack));
+    // PlayerAnimationController::instance->TriggerFly(); JetpackModel shown;
+    // Vibration::VibrationTest(
+    //     UpgradeManager::instance->GetAbilityCurrentTime(AbilityType::JetpackLevel), 10);
+    // Hovering: hoverBoardModel hidden; magnet on: magnetModel hidden;
+    // ++missionResource.JetpackCollection; ++achievementResource.JetpackCollection;
+}
+
+void PlayerMovementController::DisableFlying() {
+    // isFlightMode = false; the first particle system under JetpackModel played;
+    // JetpackModel hidden; Vibration::StopVibrationTest();
+    // hovering: hoverBoardModel shown again; magnet on: magnetModel shown again.
+}
+
+void PlayerMovementController::EnableMagnet() {
+    // AnalyticsManager::LogEvent("Collected_Magnet");
+    // magnetModel and magnet shown; plStMngr->isMagneting = true;
+    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::Magnet);
+    // ++missionResource.MagnetCollection; ++achievementResource.MagnetCollection;
+}
+
+void PlayerMovementController::EnableScoreMultiplier() {
+    // AnalyticsManager::LogEvent("Collected_2X");
+    // plStMngr->score2xTriggered = true; plStMngr->scoreMultiplier = 2;
+    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::Multiplier_2X_Level);
+    // InGameHeaderUIController::instance->StartXpAnim();
+    // InGameHeaderUIController::instance->UpdateXPText();
+    // ++missionResource.MultiplierCollection; ++achievementResource.MultiplierCollection;
+}
+
+void PlayerMovementController::DisableScoreMultiplier() {
+    // plStMngr->score2xTriggered = false; plStMngr->scoreMultiplier = 1;
+    // InGameHeaderUIController::instance->EndXpAnim();
+    // InGameHeaderUIController::instance->UpdateXPText();
 }
 
 // --- Input handlers ------------------------------------------------------------------------
@@ -557,7 +669,7 @@ void PlayerMovementController::OnDoubleTap() {
         stats.expectedInput = SwipeDirection::Unset;
         stats.canActivateHoverBoard = false;
         GameManager::instance->ResetGlobalSpeed();
-        // EnableHoverBoard();
+        EnableHoverBoard();
     }
 }
 
@@ -666,8 +778,8 @@ void PlayerMovementController::JumpInputReset() {
         udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(Run);
-    // AIAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
+    SetBossAnimation(AIAnimationStates::Run);
 }
 
 void PlayerMovementController::SlideInputReset() {
@@ -678,8 +790,8 @@ void PlayerMovementController::SlideInputReset() {
     processedUDInput = SwipeDirection::Unset;
     plStMngr->canTakeSlideInput = true;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(Run);
-    // AIAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
+    SetBossAnimation(AIAnimationStates::Run);
 }
 
 // --- Completion callbacks ----------------------------------------------------------------
@@ -691,10 +803,10 @@ void PlayerMovementController::OnLaneCompleteCallBack() {
         lrInputQueue.erase(lrInputQueue.begin());
     processedLRInput = SwipeDirection::Unset;
     if (plStMngr->currentPlayerState == PlayerStates::Running) {
-        // PlayerAnimationController::instance->SetAnimationState(Run);
-        // AIAnimationController::instance->SetAnimationState(Run);
+        SetRunnerAnimation(PlayerAnimationStates::Run);
+        SetBossAnimation(AIAnimationStates::Run);
     } else if (plStMngr->currentPlayerState == PlayerStates::Flying && plStMngr->isFlightMode) {
-        // PlayerAnimationController::instance->SetAnimationState(Flying);
+        SetRunnerAnimation(PlayerAnimationStates::Flying);
     }
 }
 
@@ -702,8 +814,8 @@ void PlayerMovementController::OnReverseLaneCompleteCallBack() {
     processedLRInput = SwipeDirection::Unset;
     plStMngr->canTakeLaneSwitchInput = true;
     if (plStMngr->currentPlayerState == PlayerStates::Running) {
-        // PlayerAnimationController::instance->SetAnimationState(Run);
-        // AIAnimationController::instance->SetAnimationState(Run);
+        SetRunnerAnimation(PlayerAnimationStates::Run);
+        SetBossAnimation(AIAnimationStates::Run);
     }
 }
 
@@ -713,8 +825,8 @@ void PlayerMovementController::OnJumpCompleteCallBack() {
         udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(Run);
-    // AIAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
+    SetBossAnimation(AIAnimationStates::Run);
 }
 
 void PlayerMovementController::OnSlideCompleteCallBack() {
@@ -723,8 +835,8 @@ void PlayerMovementController::OnSlideCompleteCallBack() {
         udInputQueue.erase(udInputQueue.begin());
     processedUDInput = SwipeDirection::Unset;
     plStMngr->currentPlayerState = PlayerStates::Running;
-    // PlayerAnimationController::instance->SetAnimationState(Run);
-    // AIAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
+    SetBossAnimation(AIAnimationStates::Run);
 }
 
 void PlayerMovementController::OnFlightCompleteCallBack() {
@@ -733,7 +845,7 @@ void PlayerMovementController::OnFlightCompleteCallBack() {
         plStMngr->canActivateHoverBoard = true;
     plStMngr->currentPlayerState = PlayerStates::Running;
     Show(plStMngr->JetpackModel, false);
-    // PlayerAnimationController::instance->SetAnimationState(Run);
+    SetRunnerAnimation(PlayerAnimationStates::Run);
 }
 
 }  // namespace Vellicor

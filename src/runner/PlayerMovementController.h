@@ -95,6 +95,22 @@ class PlayerMovementController : public Platform::Component {
     void Stumbled();
     void DrawDebugLines();
 
+    // --- Power-ups: switched on by the pick-ups and the double tap, off by their
+    // HUD timers. Their steps wait for the HUD timers, the upgrades and the
+    // runner's animations. -------------------------------------------------------------
+    void EnableHoverBoard();
+    void DisableHoverBoard();
+    void DestroyHoverBoard();
+    // Nothing calls it.
+    void ChangeHoverBoardAngle();
+    void EnableSuperJump();
+    void DisableSuperJump();
+    void EnableFlying();
+    void DisableFlying();
+    void EnableMagnet();
+    void EnableScoreMultiplier();
+    void DisableScoreMultiplier();
+
     // --- Input and queues ------------------------------------------------------------
     void OnSwipeLeft();
     void OnSwipeRight();

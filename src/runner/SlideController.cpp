@@ -3,6 +3,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "runner/AIMovementController.h"
+#include "runner/CharacterAnimation.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 
@@ -15,6 +17,9 @@ namespace {
 // The slid capsule: this much lower (and its centre with it) and thinner.
 constexpr float kHeightDivisor = 3.2f;
 constexpr float kRadiusDivisor = 1.5f;
+// Shares of the slide after which the runner stays down, then gets up.
+constexpr float kSlidingShare = 0.2f;
+constexpr float kSlideUpShare = 0.8f;
 
 }  // namespace
 
@@ -53,8 +58,8 @@ Platform::Routine SlideController::Slide(MoveCallback callback) {
 
     SetInitialCondition();
     co_await Platform::NextFrame();
-    // PlayerAnimationController::instance->SetAnimationState(SlideDown);
-    // AIAnimationController::instance->SetAnimationState(Dodge);
+    SetRunnerAnimation(PlayerAnimationStates::SlideDown);
+    SetBossAnimation(AIAnimationStates::Dodge);
     // Vibration::VibrationTest(stats.slideDuration, 10);
 
     while (slideTimer <= stats.slideDuration && stats.currentPlayerState == PlayerStates::Sliding) {
@@ -63,13 +68,16 @@ Platform::Routine SlideController::Slide(MoveCallback callback) {
         const float step =
             Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
         slideTimer += step;
-        // Past 0.8 of the slide: PlayerAnimationController::instance->SetAnimationState(SlideUp);
-        // else past 0.2: PlayerAnimationController::instance->SetAnimationState(Sliding).
+        // Set again in every step of its window.
+        if (slideTimer > kSlideUpShare * stats.slideDuration)
+            SetRunnerAnimation(PlayerAnimationStates::SlideUp);
+        else if (slideTimer > kSlidingShare * stats.slideDuration)
+            SetRunnerAnimation(PlayerAnimationStates::Sliding);
         if (!stats.isGrounded && runner.position().y > stats.lowestChunkYGround) {
             // Pulled down, not placed: the ground check lands the runner.
             runner.Translate(Vector3::up * (downVelocity * step));
             // CameraController::instance->CameraYAdjustment();
-            // Runner now below the boss: AIMovementController::instance->AIYAdjustment();
+            FollowDownWithBoss(runner);
         }
         co_await Platform::NextFixedStep();
     }

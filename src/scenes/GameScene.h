@@ -15,11 +15,12 @@ namespace Vellicor::Scenes {
 struct GameScene {
     GameManager* gameManager = nullptr;
     Platform::GameObject* player = nullptr;
+    Platform::GameObject* boss = nullptr;
     Platform::Button* playButton = nullptr;
 };
 
 // Builds the game scene into the current world: every manager, the interface
-// panels the managers use, and the runner.
+// panels the managers use, the runner, the boss and the opening scene's door.
 GameScene BuildGameScene();
 
 }  // namespace Vellicor::Scenes

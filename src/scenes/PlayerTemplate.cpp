@@ -1,8 +1,11 @@
 #include "scenes/PlayerTemplate.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "runner/AnimationHelper.h"
+#include "runner/PlayerAnimationController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 
@@ -32,9 +35,13 @@ void BuildPlayer(Platform::GameObject& root) {
     root.AddComponent<Platform::Rigidbody>();
     auto* stats = root.AddComponent<PlayerStatsManager>();
     root.AddComponent<PlayerMovementController>();
+    root.AddComponent<PlayerAnimationController>();
 
+    // The model carries the animator and the receiver of its clip events.
     Platform::GameObject* model = root.CreateChild("Character Model");
     model->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.1f, 0.0f));
+    model->AddComponent<Platform::Animator>()->SetController("Runner");
+    model->AddComponent<AnimationHelper>();
     stats->playerModelTransform = model->transform();
     stats->paperTowel = Part(*model, "Paper Towel", false);
     stats->collectionEffect = Part(*model, "Collection Effect", false);

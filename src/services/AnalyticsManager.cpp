@@ -79,19 +79,24 @@ void AnalyticsManager::LogEvent(const std::string& name, const std::string& para
     LogEvent(name, parameterName, static_cast<double>(value));
 }
 
+// Every check started gets the same continuation, and each one that finds the
+// service available configures it (and reports the start of the game) again.
 void AnalyticsManager::InitializationAnalyticsSdk() {
-    MobileAnalyticsService::CheckAndFixDependenciesAsync([](int status) {
-        if (status == 0) {
-            ConfigureAnalyticsSdk();
-        } else {
-            Platform::Log::Error("Could not resolve all analytics dependencies: ", status);
-        }
-    });
+    MobileAnalyticsService::CheckAndFixDependenciesAsync(&AnalyticsManager::OnDependencyStatus);
+}
+
+void AnalyticsManager::OnDependencyStatus(int status) {
+    if (status == 0) {
+        ConfigureAnalyticsSdk();
+    } else {
+        Platform::Log::Error("Could not resolve all analytics dependencies: ", status);
+    }
 }
 
 void AnalyticsManager::ConfigureAnalyticsSdk() {
     MobileAnalyticsService::SetAnalyticsCollectionEnabled(true);
     MobileAnalyticsService::SetUserProperty("sign_up_method", "Google");
+    // A random identifier of this installation, not of the machine.
     MobileAnalyticsService::SetUserId(Platform::Device::uniqueIdentifier());
     isInitializedAnalyticsSdk = true;
     LogEvent("Game_Started");

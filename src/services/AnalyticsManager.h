@@ -33,6 +33,8 @@ class AnalyticsManager : public Platform::Component {
 
   private:
     Platform::Routine InitializeAnalytics();
+    // Runs on the main thread, at the start of the frame after the check.
+    static void OnDependencyStatus(int status);
     static void ConfigureAnalyticsSdk();
     static void InitCallback();
 };

@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "track/EnumNames.h"
+#include "platform/assets/ContentReader.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/core/Format.h"
 
 namespace Vellicor {
 
@@ -32,29 +34,33 @@ std::string Number(float value) {
 }
 
 std::string Pair(ObjectType type, ObjectName name) {
-    return "(" + EnumToString(type) + ", " + EnumToString(name) + ")";
+    return "(" + Platform::ToText(type) + ", " + Platform::ToText(name) + ")";
 }
 
-void Add(std::vector<ContentProblem>& out, std::string file, std::string field,
+void Add(std::vector<Platform::ContentProblem>& out, std::string file, std::string field,
          std::string problem) {
     out.push_back({std::move(file), std::move(field), std::move(problem)});
 }
 
 }  // namespace
 
-std::vector<ContentProblem> ContentValidator::Validate(const TrackContent& content) const {
-    std::vector<ContentProblem> out = content.problems;
+std::vector<Platform::ContentProblem> ContentValidator::Validate(
+    const TrackContent& content, const Platform::TemplateRegistry* templates) const {
+    std::vector<Platform::ContentProblem> out = content.problems;
     CheckChunkSets(content, out);
     CheckChunkSegments(content, out);
     CheckSegments(content, out);
     CheckPoolPairs(content, out);
+    CheckMovingObstacles(content, out);
+    if (templates != nullptr)
+        CheckTemplates(content, *templates, out);
     CheckLTEP(content, out);
     CheckLevelInterestSequence(content, out);
     return out;
 }
 
 void ContentValidator::CheckChunkSets(const TrackContent& content,
-                                      std::vector<ContentProblem>& out) const {
+                                      std::vector<Platform::ContentProblem>& out) const {
     std::map<Environment, const TrackContent::LoadedChunkSet*> byEnvironment;
     for (const auto& loaded : content.chunkSets) {
         if (!loaded.chunkSet)
@@ -63,7 +69,7 @@ void ContentValidator::CheckChunkSets(const TrackContent& content,
         const auto [first, inserted] = byEnvironment.emplace(environment, &loaded);
         if (!inserted) {
             Add(out, loaded.file, "environment",
-                "a second chunk set for " + EnumToString(environment) + " (the first is " +
+                "a second chunk set for " + Platform::ToText(environment) + " (the first is " +
                     first->second->file + ")");
         }
     }
@@ -73,14 +79,14 @@ void ContentValidator::CheckChunkSets(const TrackContent& content,
         const auto found = byEnvironment.find(environment);
         if (found == byEnvironment.end()) {
             Add(out, std::string(TrackContent::kChunkSetsFolder), "environment",
-                "no usable chunk set for " + EnumToString(environment) + ", but " + reason);
+                "no usable chunk set for " + Platform::ToText(environment) + ", but " + reason);
             return;
         }
         const ChunkSet& set = *found->second->chunkSet;
         for (const Zone zone : zones) {
             const auto list = set.zoneChunks.find(zone);
             if (list == set.zoneChunks.end() || list->second.empty()) {
-                Add(out, found->second->file, "zoneChunks." + EnumToString(zone),
+                Add(out, found->second->file, "zoneChunks." + Platform::ToText(zone),
                     "no usable chunks, but " + reason);
             }
         }
@@ -108,7 +114,7 @@ void ContentValidator::CheckChunkSets(const TrackContent& content,
 }
 
 void ContentValidator::CheckChunkSegments(const TrackContent& content,
-                                          std::vector<ContentProblem>& out) const {
+                                          std::vector<Platform::ContentProblem>& out) const {
     for (const auto& [name, chunkSegments] : content.chunkSegments) {
         if (!chunkSegments)
             continue;
@@ -138,13 +144,13 @@ void ContentValidator::CheckChunkSegments(const TrackContent& content,
 }
 
 void ContentValidator::CheckSegments(const TrackContent& content,
-                                     std::vector<ContentProblem>& out) const {
+                                     std::vector<Platform::ContentProblem>& out) const {
     for (const auto& [name, segment] : content.segmentTemplates.all()) {
         const std::string file = TrackContent::FileOf(TrackContent::kSegmentsFolder, name);
         if (segment->objectType != ObjectType::Segment) {
             Add(out, file, "objectType",
                 "a segment template's pool type must be Segment, not " +
-                    EnumToString(segment->objectType));
+                    Platform::ToText(segment->objectType));
         }
         const float span = segment->exit.z - segment->enter.z;
         if (span <= 0) {
@@ -164,7 +170,7 @@ void ContentValidator::CheckSegments(const TrackContent& content,
 }
 
 void ContentValidator::CheckPoolPairs(const TrackContent& content,
-                                      std::vector<ContentProblem>& out) const {
+                                      std::vector<Platform::ContentProblem>& out) const {
     if (!content.poolDictionary)
         return;
     const PoolDictionary& pool = *content.poolDictionary;
@@ -209,7 +215,8 @@ void ContentValidator::CheckPoolPairs(const TrackContent& content,
                 continue;  // loading reported the missing template
             if (segment->objectType != type.objectType || segment->objectName != entry.objectName) {
                 Add(out, poolFile,
-                    "objectDictionary.Segment." + EnumToString(entry.objectName) + ".gameObject",
+                    "objectDictionary.Segment." + Platform::ToText(entry.objectName) +
+                        ".gameObject",
                     "template " + segment->name + " carries the pair " +
                         Pair(segment->objectType, segment->objectName));
             }
@@ -217,8 +224,48 @@ void ContentValidator::CheckPoolPairs(const TrackContent& content,
     }
 }
 
+void ContentValidator::CheckMovingObstacles(const TrackContent& content,
+                                            std::vector<Platform::ContentProblem>& out) const {
+    // Without a direction a moving obstacle never moves.
+    const auto check = [&](const std::string& file, const auto& objects) {
+        for (const auto& object : objects) {
+            const MoveDirection direction = object.dynamicData.moveDirection;
+            if (object.objectType == ObjectType::DynamicObstacle &&
+                (direction == MoveDirection::Unset || Platform::NameOf(direction).empty())) {
+                Add(out, file, "objects",
+                    "the moving obstacle " + Platform::ToText(object.objectName) +
+                        " needs a dynamicData with its moveDirection");
+            }
+        }
+    };
+    for (const auto& [name, segment] : content.segmentTemplates.all())
+        check(TrackContent::FileOf(TrackContent::kSegmentsFolder, name),
+              segment->sortedPoolObjects);
+    for (const auto& [name, pattern] : content.patterns)
+        check(TrackContent::FileOf(TrackContent::kPatternsFolder, name), pattern->poolables);
+}
+
+void ContentValidator::CheckTemplates(const TrackContent& content,
+                                      const Platform::TemplateRegistry& templates,
+                                      std::vector<Platform::ContentProblem>& out) const {
+    if (!content.poolDictionary)
+        return;
+    const std::string file = TrackContent::FileOf(TrackContent::kPoolDictionaryPath);
+    for (const auto& type : content.poolDictionary->objectDictionary) {
+        for (const auto& entry : type.names) {
+            const std::string& name = entry.objectAndQuantity.gameObject;
+            if (templates.Contains(name))
+                continue;
+            Add(out, file,
+                "objectDictionary." + Platform::ToText(type.objectType) + "." +
+                    Platform::ToText(entry.objectName) + ".gameObject",
+                "no template is named " + Platform::ContentReader::Quote(name));
+        }
+    }
+}
+
 void ContentValidator::CheckLTEP(const TrackContent& content,
-                                 std::vector<ContentProblem>& out) const {
+                                 std::vector<Platform::ContentProblem>& out) const {
     if (!content.ltep)
         return;
     const std::string file = TrackContent::FileOf(TrackContent::kLTEPPath);
@@ -245,8 +292,8 @@ void ContentValidator::CheckLTEP(const TrackContent& content,
     }
 }
 
-void ContentValidator::CheckLevelInterestSequence(const TrackContent& content,
-                                                  std::vector<ContentProblem>& out) const {
+void ContentValidator::CheckLevelInterestSequence(
+    const TrackContent& content, std::vector<Platform::ContentProblem>& out) const {
     if (!content.levelInterestSequence)
         return;
     if (content.levelInterestSequence->levelInterestFactor.empty()) {

@@ -2,8 +2,12 @@
 
 #include <vector>
 
-#include "track/ContentProblem.h"
+#include "platform/assets/ContentProblem.h"
 #include "track/TrackContent.h"
+
+namespace Platform {
+class TemplateRegistry;
+}
 
 namespace Vellicor {
 
@@ -20,22 +24,33 @@ namespace Vellicor {
  * - every pair that a segment, its baked objects and the patterns use listed
  *   in the pool dictionary, and the pool's segment entries naming templates of
  *   their own pair;
+ * - every moving obstacle with its set-up (a moveDirection);
+ * - when the templates are given, every pool entry naming a registered one;
  * - tier weights for tiers 1 to 4, each adding up to 100;
  * - a non-empty list of level interest factors.
  * Problems that loading found come first; every problem names its file and field.
  */
 class ContentValidator {
   public:
-    std::vector<ContentProblem> Validate(const TrackContent& content) const;
+    std::vector<Platform::ContentProblem> Validate(
+        const TrackContent& content, const Platform::TemplateRegistry* templates = nullptr) const;
 
   private:
-    void CheckChunkSets(const TrackContent& content, std::vector<ContentProblem>& out) const;
-    void CheckChunkSegments(const TrackContent& content, std::vector<ContentProblem>& out) const;
-    void CheckSegments(const TrackContent& content, std::vector<ContentProblem>& out) const;
-    void CheckPoolPairs(const TrackContent& content, std::vector<ContentProblem>& out) const;
-    void CheckLTEP(const TrackContent& content, std::vector<ContentProblem>& out) const;
+    void CheckChunkSets(const TrackContent& content,
+                        std::vector<Platform::ContentProblem>& out) const;
+    void CheckChunkSegments(const TrackContent& content,
+                            std::vector<Platform::ContentProblem>& out) const;
+    void CheckSegments(const TrackContent& content,
+                       std::vector<Platform::ContentProblem>& out) const;
+    void CheckPoolPairs(const TrackContent& content,
+                        std::vector<Platform::ContentProblem>& out) const;
+    void CheckMovingObstacles(const TrackContent& content,
+                              std::vector<Platform::ContentProblem>& out) const;
+    void CheckTemplates(const TrackContent& content, const Platform::TemplateRegistry& templates,
+                        std::vector<Platform::ContentProblem>& out) const;
+    void CheckLTEP(const TrackContent& content, std::vector<Platform::ContentProblem>& out) const;
     void CheckLevelInterestSequence(const TrackContent& content,
-                                    std::vector<ContentProblem>& out) const;
+                                    std::vector<Platform::ContentProblem>& out) const;
 };
 
 }  // namespace Vellicor

@@ -4,15 +4,17 @@
 #include <memory>
 #include <vector>
 
+#include "track/Pattern.h"
 #include "track/PatternEnums.h"
-#include "track/PatternTemplateData.h"
 
 namespace Vellicor {
 
 // Every authored pattern layout, per environment category.
 class PatternCollection {
   public:
-    using Patterns = std::vector<std::shared_ptr<const PatternTemplateData>>;
+    // Shared with the segments' slots that name them; converting a layout
+    // rewrites its generated records.
+    using Patterns = std::vector<std::shared_ptr<Pattern>>;
 
     std::map<GeneralPatternCategory, Patterns> generalPatterns;
     std::map<BrimwoldPatternCategory, Patterns> brimwoldPatterns;

@@ -5,6 +5,7 @@
 #include "platform/math/Vector3.h"
 #include "track/MapStates.h"
 #include "track/MappedObject.h"
+#include "track/ObjectType.h"
 
 namespace Vellicor {
 
@@ -26,6 +27,9 @@ class PatternMap {
 
     // Clears the scalars and leaves the object lists untouched.
     void ResetPatternMap();
+    // The list an object of the type goes to: Decoration and every type
+    // without a list of its own go to `otherMap`, none to `flightCoinMap`.
+    std::vector<MappedObject>& ListOf(ObjectType objectType);
 };
 
 }  // namespace Vellicor

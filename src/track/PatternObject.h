@@ -8,15 +8,14 @@
 
 namespace Vellicor {
 
-// One object of a pattern layout.
+// One object of a pattern layout, made from a child of the layout and its
+// "enter" position.
 struct PatternObject {
+    int poolable = -1;  // the child: its index in the pattern's `poolables`
     ObjectType objectType = ObjectType::Unset;
     ObjectName objectName = ObjectName::Unset;
-    // The object's local position under the pattern's root; the lane exchange
-    // sorts objects into lanes by its x.
-    Platform::Vector3 localPosition;
     Platform::Vector3 positionWRTEntry;  // its position minus the layout's "enter"
-    Platform::Quaternion quaternion;
+    Platform::Quaternion quaternion;     // its rotation
     Platform::Vector3 scale = Platform::Vector3::one;
     float distanceFromEntrance = 0;   // squared distance to "enter"
     bool isDeactive = false;          // left out of the maps

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "track/ObjectName.h"
 #include "track/ObjectType.h"
+#include "track/TrackName.h"
 
 namespace Vellicor {
 
@@ -28,6 +30,8 @@ class PoolDictionary {
     };
 
     std::vector<TypeEntry> objectDictionary;
+    // A second table keyed by TrackName; nothing fills or reads it.
+    std::map<ObjectType, std::map<TrackName, ObjectAndQuantity>> trackDictionary;
 
     // The entry of a pair, or nullptr when the dictionary does not list it.
     const ObjectAndQuantity* Find(ObjectType objectType, ObjectName objectName) const;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/math/Vector3.h"
+#include "track/Pattern.h"
 #include "track/PatternEnums.h"
-#include "track/PatternTemplateData.h"
 
 namespace Vellicor {
 
@@ -14,7 +14,7 @@ struct PossiblePattern {
     Platform::Vector3 exit;
     float length = 0;
     PatternSource source = PatternSource::Unset;
-    std::shared_ptr<const PatternTemplateData> pattern;  // for source Pattern; may be empty
+    std::shared_ptr<Pattern> pattern;  // for source Pattern; may be empty
     bool isStatic = false;
 };
 

@@ -41,6 +41,12 @@ struct SegmentTemplateData {
     bool isStatic = true;
     std::vector<FloorBox> floor;
     std::vector<PoolObject> sortedPoolObjects;  // nearest to "Enter" first
+    // Indices into sortedPoolObjects by forward offset from "Enter" (the
+    // parent's position included), nearest first: the order in which the
+    // slot converter walks the list, one slot after the other. In the
+    // straight-line order an object far to the side comes after objects
+    // further along, so its slot's walk would already have stopped.
+    std::vector<int> slotOrder;
     PatternableData patternable;
 };
 

@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/ContentProblem.h"
 #include "track/Chunk.h"
 #include "track/ChunkSegments.h"
 #include "track/ChunkSet.h"
-#include "track/ContentProblem.h"
 #include "track/LTEP.h"
 #include "track/LevelInterestSequence.h"
+#include "track/Pattern.h"
 #include "track/PatternCollection.h"
-#include "track/PatternTemplateData.h"
 #include "track/PoolDictionary.h"
 #include "track/SegmentTemplateRegistry.h"
 
@@ -55,10 +55,10 @@ struct TrackContent {
     std::map<std::string, std::shared_ptr<const Chunk>> chunks;
     std::map<std::string, std::shared_ptr<const ChunkSegments>> chunkSegments;
     SegmentTemplateRegistry segmentTemplates;
-    std::map<std::string, std::shared_ptr<const PatternTemplateData>> patterns;
+    std::map<std::string, std::shared_ptr<Pattern>> patterns;
 
     // What loading could not read or resolve.
-    std::vector<ContentProblem> problems;
+    std::vector<Platform::ContentProblem> problems;
 };
 
 }  // namespace Vellicor

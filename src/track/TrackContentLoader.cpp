@@ -7,17 +7,14 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"
-#include "platform/storage/File.h"
-#include "platform/storage/Utf8.h"
+#include "track/PatternManager.h"
+#include "track/Segment.h"
 
 namespace Vellicor {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Authored documents are small; anything bigger is not one of ours.
-constexpr std::size_t kReadLimit = 16u << 20;
 
 std::string PathOf(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name);
@@ -41,13 +38,12 @@ TrackContent& TrackContentLoader::LoadAll() {
 
 // --- Documents -------------------------------------------------------------
 
-void TrackContentLoader::Note(ContentProblem problem) {
-    content_.problems.push_back(std::move(problem));
-    Platform::Log::Error("Content ", content_.problems.back());
+void TrackContentLoader::Note(Platform::ContentProblem problem) {
+    Platform::ContentReader::Note(content_.problems, std::move(problem));
 }
 
 bool TrackContentLoader::AcceptName(const std::string& name, std::string_view folder) {
-    std::optional<std::string> problem = ContentReader::AssetNameProblem(name);
+    std::optional<std::string> problem = Platform::ContentReader::AssetNameProblem(name);
     if (problem)
         Note({std::string(folder), "", std::move(*problem)});
     return !problem;
@@ -60,30 +56,13 @@ bool TrackContentLoader::Exists(std::string_view path) const {
 
 std::optional<TrackContentLoader::Json> TrackContentLoader::ReadDocument(std::string_view path) {
     const std::string file = TrackContent::FileOf(path);
-    const fs::path full = folder_ / fs::path(file);
-    if (!Platform::File::Exists(full)) {
-        Note({file, "", "missing"});
-        return std::nullopt;
-    }
-    const std::optional<std::string> text = Platform::File::ReadAll(full, nullptr, kReadLimit);
-    if (!text) {
-        Note({file, "", "cannot be read, or larger than 16 MiB"});
-        return std::nullopt;
-    }
-    if (!Platform::Utf8::IsValid(*text)) {
-        Note({file, "", "not UTF-8 text"});
-        return std::nullopt;
-    }
-    std::optional<Json> json = Platform::JsonText::Parse(*text);
-    if (!json)
-        Note({file, "", "not valid JSON"});
-    return json;
+    return Platform::ContentReader::ReadDocument(folder_ / fs::path(file), file, content_.problems);
 }
 
 template <class T, class Cache, class Read>
-std::shared_ptr<const T> TrackContentLoader::LoadNamed(const std::string& name,
-                                                       std::string_view folder, Cache& cache,
-                                                       Read read) {
+typename Cache::mapped_type TrackContentLoader::LoadNamed(const std::string& name,
+                                                          std::string_view folder, Cache& cache,
+                                                          Read read) {
     if (const auto found = cache.find(name); found != cache.end())
         return found->second;
     if (!AcceptName(name, folder))
@@ -91,18 +70,18 @@ std::shared_ptr<const T> TrackContentLoader::LoadNamed(const std::string& name,
     const std::string path = PathOf(folder, name);
     if (!FirstTry(path))
         return nullptr;  // refused before
-    std::shared_ptr<const T> record = ReadRecord<T>(path, read);
+    typename Cache::mapped_type record = ReadRecord<T>(path, read);
     if (record)
         cache.emplace(name, record);
     return record;
 }
 
 template <class T, class Read>
-std::shared_ptr<const T> TrackContentLoader::ReadRecord(std::string_view path, Read read) {
+std::shared_ptr<T> TrackContentLoader::ReadRecord(std::string_view path, Read read) {
     std::optional<Json> json = ReadDocument(path);
     if (!json)
         return nullptr;
-    ContentReader reader(TrackContent::FileOf(path), content_.problems);
+    Platform::ContentReader reader(TrackContent::FileOf(path), content_.problems);
     std::shared_ptr<T> record = read(*json, reader);
     if (!record || !reader.clean())
         return nullptr;
@@ -119,10 +98,9 @@ std::shared_ptr<const T> TrackContentLoader::LoadOnce(std::string_view path,
 }
 
 template <class T, class Get>
-std::shared_ptr<const T> TrackContentLoader::Resolve(ContentReader& reader, const Json& value,
-                                                     const std::string& field, Need need,
-                                                     std::string_view folder, std::string_view what,
-                                                     Get get, std::string* written) {
+std::invoke_result_t<Get, const std::string&> TrackContentLoader::Resolve(
+    Platform::ContentReader& reader, const Json& value, const std::string& field, Need need,
+    std::string_view folder, std::string_view what, Get get, std::string* written) {
     std::string name;
     if (need == Need::ListEntry) {
         // A malformed entry is left out like a missing one.
@@ -132,7 +110,7 @@ std::shared_ptr<const T> TrackContentLoader::Resolve(ContentReader& reader, cons
             return nullptr;
         }
         name = value.get<std::string>();
-        if (std::optional<std::string> problem = ContentReader::AssetNameProblem(name)) {
+        if (std::optional<std::string> problem = Platform::ContentReader::AssetNameProblem(name)) {
             reader.LeftOut(field, std::move(*problem));
             return nullptr;
         }
@@ -142,8 +120,9 @@ std::shared_ptr<const T> TrackContentLoader::Resolve(ContentReader& reader, cons
     if (written)
         *written = name;
     if (!Exists(PathOf(folder, name))) {
-        std::string problem = "names " + std::string(what) + " " + ContentReader::Quote(name) +
-                              ", but " + TrackContent::FileOf(folder, name) + " does not exist";
+        std::string problem = "names " + std::string(what) + " " +
+                              Platform::ContentReader::Quote(name) + ", but " +
+                              TrackContent::FileOf(folder, name) + " does not exist";
         if (need == Need::ListEntry) {
             reader.LeftOut(field, std::move(problem));
         } else {
@@ -151,7 +130,7 @@ std::shared_ptr<const T> TrackContentLoader::Resolve(ContentReader& reader, cons
         }
         return nullptr;
     }
-    std::shared_ptr<const T> asset = get(name);
+    std::invoke_result_t<Get, const std::string&> asset = get(name);
     if (!asset && need == Need::Required)
         reader.Refuse();
     return asset;
@@ -160,15 +139,16 @@ std::shared_ptr<const T> TrackContentLoader::Resolve(ContentReader& reader, cons
 // --- Named assets ------------------------------------------------------------
 
 std::shared_ptr<const Chunk> TrackContentLoader::GetChunk(const std::string& name) {
-    return LoadNamed<Chunk>(
-        name, TrackContent::kChunksFolder, content_.chunks,
-        [this](const Json& json, ContentReader& reader) { return ReadChunk(json, reader); });
+    return LoadNamed<Chunk>(name, TrackContent::kChunksFolder, content_.chunks,
+                            [this](const Json& json, Platform::ContentReader& reader) {
+                                return ReadChunk(json, reader);
+                            });
 }
 
 std::shared_ptr<const ChunkSegments> TrackContentLoader::GetChunkSegments(const std::string& name) {
     return LoadNamed<ChunkSegments>(name, TrackContent::kChunkSegmentsFolder,
                                     content_.chunkSegments,
-                                    [this](const Json& json, ContentReader& reader) {
+                                    [this](const Json& json, Platform::ContentReader& reader) {
                                         return ReadChunkSegments(json, reader);
                                     });
 }
@@ -183,18 +163,19 @@ std::shared_ptr<const SegmentTemplateData> TrackContentLoader::GetSegmentTemplat
     if (!FirstTry(path))
         return nullptr;
     std::shared_ptr<const SegmentTemplateData> segment = ReadRecord<SegmentTemplateData>(
-        path,
-        [&](const Json& json, ContentReader& reader) { return ReadSegment(name, json, reader); });
+        path, [&](const Json& json, Platform::ContentReader& reader) {
+            return ReadSegment(name, json, reader);
+        });
     if (segment)
         content_.segmentTemplates.Add(segment);
     return segment;
 }
 
-std::shared_ptr<const PatternTemplateData> TrackContentLoader::GetPattern(const std::string& name) {
-    return LoadNamed<PatternTemplateData>(name, TrackContent::kPatternsFolder, content_.patterns,
-                                          [this, &name](const Json& json, ContentReader& reader) {
-                                              return ReadPattern(name, json, reader);
-                                          });
+std::shared_ptr<Pattern> TrackContentLoader::GetPattern(const std::string& name) {
+    return LoadNamed<Pattern>(name, TrackContent::kPatternsFolder, content_.patterns,
+                              [this, &name](const Json& json, Platform::ContentReader& reader) {
+                                  return ReadPattern(name, json, reader);
+                              });
 }
 
 // --- Top-level assets ----------------------------------------------------------
@@ -219,7 +200,7 @@ std::vector<std::shared_ptr<const ChunkSet>> TrackContentLoader::LoadChunkSets()
             std::optional<Json> json = ReadDocument(path);
             if (!json)
                 continue;
-            ContentReader reader(TrackContent::FileOf(path), content_.problems);
+            Platform::ContentReader reader(TrackContent::FileOf(path), content_.problems);
             std::shared_ptr<ChunkSet> set = ReadChunkSet(*json, reader);
             if (set && reader.clean())
                 content_.chunkSets.push_back({reader.file(), set});
@@ -234,7 +215,7 @@ std::vector<std::shared_ptr<const ChunkSet>> TrackContentLoader::LoadChunkSets()
 std::shared_ptr<const LTEP> TrackContentLoader::LoadLTEP() {
     return LoadOnce<LTEP>(
         TrackContent::kLTEPPath, content_.ltep,
-        [&](const Json& json, ContentReader& reader) -> std::shared_ptr<LTEP> {
+        [&](const Json& json, Platform::ContentReader& reader) -> std::shared_ptr<LTEP> {
             if (!reader.IsObject(json, ""))
                 return nullptr;
             reader.OnlyKnown(json, "", {"ltepDictionary"});
@@ -242,13 +223,13 @@ std::shared_ptr<const LTEP> TrackContentLoader::LoadLTEP() {
             const Json* dictionary = reader.Member(json, "", "ltepDictionary", true);
             if (dictionary && reader.IsObject(*dictionary, "ltepDictionary")) {
                 for (const auto& [key, list] : dictionary->items()) {
-                    const std::string field = ContentReader::Join("ltepDictionary", key);
+                    const std::string field = Platform::ContentReader::Join("ltepDictionary", key);
                     int tier = 0;
                     if (!reader.ReadKey(key, field, tier) || !reader.IsList(list, field))
                         continue;
                     auto& entries = ltep->ltepDictionary[tier];
                     for (std::size_t i = 0; i < list.size(); ++i) {
-                        const std::string at = ContentReader::Index(field, i);
+                        const std::string at = Platform::ContentReader::Index(field, i);
                         if (!reader.IsObject(list[i], at))
                             continue;
                         reader.OnlyKnown(list[i], at, {"environment", "percentage"});
@@ -266,7 +247,8 @@ std::shared_ptr<const LTEP> TrackContentLoader::LoadLTEP() {
 std::shared_ptr<const LevelInterestSequence> TrackContentLoader::LoadLevelInterestSequence() {
     return LoadOnce<LevelInterestSequence>(
         TrackContent::kLevelInterestSequencePath, content_.levelInterestSequence,
-        [&](const Json& json, ContentReader& reader) -> std::shared_ptr<LevelInterestSequence> {
+        [&](const Json& json,
+            Platform::ContentReader& reader) -> std::shared_ptr<LevelInterestSequence> {
             if (!reader.IsObject(json, ""))
                 return nullptr;
             reader.OnlyKnown(json, "", {"levelInterestFactor"});
@@ -275,7 +257,8 @@ std::shared_ptr<const LevelInterestSequence> TrackContentLoader::LoadLevelIntere
             if (list && reader.IsList(*list, "levelInterestFactor")) {
                 for (std::size_t i = 0; i < list->size(); ++i) {
                     int factor = 0;
-                    reader.Read((*list)[i], ContentReader::Index("levelInterestFactor", i), factor);
+                    reader.Read((*list)[i],
+                                Platform::ContentReader::Index("levelInterestFactor", i), factor);
                     sequence->levelInterestFactor.push_back(factor);
                 }
             }
@@ -286,7 +269,7 @@ std::shared_ptr<const LevelInterestSequence> TrackContentLoader::LoadLevelIntere
 std::shared_ptr<const PoolDictionary> TrackContentLoader::LoadPoolDictionary() {
     return LoadOnce<PoolDictionary>(
         TrackContent::kPoolDictionaryPath, content_.poolDictionary,
-        [&](const Json& json, ContentReader& reader) -> std::shared_ptr<PoolDictionary> {
+        [&](const Json& json, Platform::ContentReader& reader) -> std::shared_ptr<PoolDictionary> {
             if (!reader.IsObject(json, ""))
                 return nullptr;
             reader.OnlyKnown(json, "", {"objectDictionary"});
@@ -294,22 +277,24 @@ std::shared_ptr<const PoolDictionary> TrackContentLoader::LoadPoolDictionary() {
             const Json* types = reader.Member(json, "", "objectDictionary", true);
             if (types && reader.IsObject(*types, "objectDictionary")) {
                 for (const auto& [typeKey, names] : types->items()) {
-                    const std::string typeField = ContentReader::Join("objectDictionary", typeKey);
-                    const std::optional<ObjectType> type = EnumFromName<ObjectType>(typeKey);
+                    const std::string typeField =
+                        Platform::ContentReader::Join("objectDictionary", typeKey);
+                    const std::optional<ObjectType> type = Platform::ValueOf<ObjectType>(typeKey);
                     if (!type) {
-                        reader.Problem(typeField,
-                                       ContentReader::Quote(typeKey) + " is not an ObjectType");
+                        reader.Problem(typeField, Platform::ContentReader::Quote(typeKey) +
+                                                      " is not an ObjectType");
                         continue;
                     }
                     if (!reader.IsObject(names, typeField))
                         continue;
                     PoolDictionary::TypeEntry typeEntry{*type, {}};
                     for (const auto& [nameKey, entry] : names.items()) {
-                        const std::string field = ContentReader::Join(typeField, nameKey);
-                        const std::optional<ObjectName> name = EnumFromName<ObjectName>(nameKey);
+                        const std::string field = Platform::ContentReader::Join(typeField, nameKey);
+                        const std::optional<ObjectName> name =
+                            Platform::ValueOf<ObjectName>(nameKey);
                         if (!name) {
-                            reader.Problem(field,
-                                           ContentReader::Quote(nameKey) + " is not an ObjectName");
+                            reader.Problem(field, Platform::ContentReader::Quote(nameKey) +
+                                                      " is not an ObjectName");
                             continue;
                         }
                         if (!reader.IsObject(entry, field))
@@ -318,7 +303,8 @@ std::shared_ptr<const PoolDictionary> TrackContentLoader::LoadPoolDictionary() {
                         PoolDictionary::NameEntry nameEntry{*name, {}};
                         ObjectAndQuantity& item = nameEntry.objectAndQuantity;
                         if (const Json* object = reader.Member(entry, field, "gameObject", true)) {
-                            const std::string at = ContentReader::Join(field, "gameObject");
+                            const std::string at =
+                                Platform::ContentReader::Join(field, "gameObject");
                             if (*type == ObjectType::Segment) {
                                 // Segment templates come from content (the others are built in
                                 // code); a pair whose template cannot be had is left out.
@@ -337,7 +323,7 @@ std::shared_ptr<const PoolDictionary> TrackContentLoader::LoadPoolDictionary() {
                         }
                         if (reader.Field(entry, field, "quantity", item.quantity) &&
                             item.quantity < 0) {
-                            reader.Problem(ContentReader::Join(field, "quantity"),
+                            reader.Problem(Platform::ContentReader::Join(field, "quantity"),
                                            "must not be negative");
                         }
                         typeEntry.names.push_back(std::move(nameEntry));
@@ -351,26 +337,27 @@ std::shared_ptr<const PoolDictionary> TrackContentLoader::LoadPoolDictionary() {
 
 template <class Category>
 void TrackContentLoader::ReadPatternCategories(
-    const Json& json, const std::string& field, ContentReader& reader,
+    const Json& json, const std::string& field, Platform::ContentReader& reader,
     std::map<Category, PatternCollection::Patterns>& out) {
     const Json* categories = reader.Member(json, "", field, false);
     if (!categories || !reader.IsObject(*categories, field))
         return;
     for (const auto& [key, list] : categories->items()) {
-        const std::string at = ContentReader::Join(field, key);
-        const std::optional<Category> category = EnumFromName<Category>(key);
+        const std::string at = Platform::ContentReader::Join(field, key);
+        const std::optional<Category> category = Platform::ValueOf<Category>(key);
         if (!category) {
-            reader.Problem(at, ContentReader::Quote(key) + " is not a pattern category here");
+            reader.Problem(at,
+                           Platform::ContentReader::Quote(key) + " is not a pattern category here");
             continue;
         }
         if (!reader.IsList(list, at))
             continue;
         auto& patterns = out[*category];
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (auto pattern = Resolve<PatternTemplateData>(
-                    reader, list[i], ContentReader::Index(at, i), Need::ListEntry,
-                    TrackContent::kPatternsFolder, "a pattern",
-                    [this](const std::string& n) { return GetPattern(n); })) {
+            if (auto pattern =
+                    Resolve<Pattern>(reader, list[i], Platform::ContentReader::Index(at, i),
+                                     Need::ListEntry, TrackContent::kPatternsFolder, "a pattern",
+                                     [this](const std::string& n) { return GetPattern(n); })) {
                 patterns.push_back(pattern);
             }
         }
@@ -380,7 +367,8 @@ void TrackContentLoader::ReadPatternCategories(
 std::shared_ptr<const PatternCollection> TrackContentLoader::LoadPatternCollection() {
     return LoadOnce<PatternCollection>(
         TrackContent::kPatternCollectionPath, content_.patternCollection,
-        [&](const Json& json, ContentReader& reader) -> std::shared_ptr<PatternCollection> {
+        [&](const Json& json,
+            Platform::ContentReader& reader) -> std::shared_ptr<PatternCollection> {
             if (!reader.IsObject(json, ""))
                 return nullptr;
             reader.OnlyKnown(
@@ -398,7 +386,7 @@ std::shared_ptr<const PatternCollection> TrackContentLoader::LoadPatternCollecti
 // --- Record readers --------------------------------------------------------------
 
 std::shared_ptr<ChunkSet> TrackContentLoader::ReadChunkSet(const Json& json,
-                                                           ContentReader& reader) {
+                                                           Platform::ContentReader& reader) {
     if (!reader.IsObject(json, ""))
         return nullptr;
     reader.OnlyKnown(json, "", {"environment", "zoneChunks"});
@@ -408,19 +396,20 @@ std::shared_ptr<ChunkSet> TrackContentLoader::ReadChunkSet(const Json& json,
     if (!zones || !reader.IsObject(*zones, "zoneChunks"))
         return set;
     for (const auto& [key, list] : zones->items()) {
-        const std::string field = ContentReader::Join("zoneChunks", key);
-        const std::optional<Zone> zone = EnumFromName<Zone>(key);
+        const std::string field = Platform::ContentReader::Join("zoneChunks", key);
+        const std::optional<Zone> zone = Platform::ValueOf<Zone>(key);
         if (!zone) {
-            reader.Problem(field, ContentReader::Quote(key) + " is not a Zone");
+            reader.Problem(field, Platform::ContentReader::Quote(key) + " is not a Zone");
             continue;
         }
         if (!reader.IsList(list, field))
             continue;
         auto& chunks = set->zoneChunks[*zone];
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (auto chunk = Resolve<Chunk>(reader, list[i], ContentReader::Index(field, i),
-                                            Need::ListEntry, TrackContent::kChunksFolder, "a chunk",
-                                            [this](const std::string& n) { return GetChunk(n); })) {
+            if (auto chunk =
+                    Resolve<Chunk>(reader, list[i], Platform::ContentReader::Index(field, i),
+                                   Need::ListEntry, TrackContent::kChunksFolder, "a chunk",
+                                   [this](const std::string& n) { return GetChunk(n); })) {
                 chunks.push_back(chunk);
             }
         }
@@ -428,7 +417,8 @@ std::shared_ptr<ChunkSet> TrackContentLoader::ReadChunkSet(const Json& json,
     return set;
 }
 
-std::shared_ptr<Chunk> TrackContentLoader::ReadChunk(const Json& json, ContentReader& reader) {
+std::shared_ptr<Chunk> TrackContentLoader::ReadChunk(const Json& json,
+                                                     Platform::ContentReader& reader) {
     if (!reader.IsObject(json, ""))
         return nullptr;
     reader.OnlyKnown(json, "",
@@ -450,8 +440,8 @@ std::shared_ptr<Chunk> TrackContentLoader::ReadChunk(const Json& json, ContentRe
     return chunk;
 }
 
-std::shared_ptr<ChunkSegments> TrackContentLoader::ReadChunkSegments(const Json& json,
-                                                                     ContentReader& reader) {
+std::shared_ptr<ChunkSegments> TrackContentLoader::ReadChunkSegments(
+    const Json& json, Platform::ContentReader& reader) {
     if (!reader.IsObject(json, ""))
         return nullptr;
     reader.OnlyKnown(json, "", {"segmentsDictionary"});
@@ -460,7 +450,7 @@ std::shared_ptr<ChunkSegments> TrackContentLoader::ReadChunkSegments(const Json&
     if (!dictionary || !reader.IsObject(*dictionary, "segmentsDictionary"))
         return chunkSegments;
     for (const auto& [key, list] : dictionary->items()) {
-        const std::string field = ContentReader::Join("segmentsDictionary", key);
+        const std::string field = Platform::ContentReader::Join("segmentsDictionary", key);
         int index = 0;
         if (!reader.ReadKey(key, field, index) || !reader.IsList(list, field))
             continue;
@@ -471,7 +461,7 @@ std::shared_ptr<ChunkSegments> TrackContentLoader::ReadChunkSegments(const Json&
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (auto segment = Resolve<SegmentTemplateData>(
-                    reader, list[i], ContentReader::Index(field, i), Need::ListEntry,
+                    reader, list[i], Platform::ContentReader::Index(field, i), Need::ListEntry,
                     TrackContent::kSegmentsFolder, "a segment template",
                     [this](const std::string& n) { return GetSegmentTemplate(n); })) {
                 slot->second.push_back(segment);
@@ -482,12 +472,12 @@ std::shared_ptr<ChunkSegments> TrackContentLoader::ReadChunkSegments(const Json&
 }
 
 void TrackContentLoader::ReadObjectDynamicData(const Json& item, const std::string& at,
-                                               ObjectType type, ContentReader& reader,
+                                               ObjectType type, Platform::ContentReader& reader,
                                                DynamicObstacleData& out) {
     const Json* dynamic = reader.Member(item, at, "dynamicData", false);
     if (dynamic == nullptr)
         return;
-    const std::string field = ContentReader::Join(at, "dynamicData");
+    const std::string field = Platform::ContentReader::Join(at, "dynamicData");
     if (type == ObjectType::DynamicObstacle) {
         ReadDynamicData(*dynamic, field, reader, out);
     } else {
@@ -496,7 +486,8 @@ void TrackContentLoader::ReadObjectDynamicData(const Json& item, const std::stri
 }
 
 bool TrackContentLoader::ReadDynamicData(const Json& json, const std::string& field,
-                                         ContentReader& reader, DynamicObstacleData& out) {
+                                         Platform::ContentReader& reader,
+                                         DynamicObstacleData& out) {
     if (!reader.IsObject(json, field))
         return false;
     reader.OnlyKnown(
@@ -517,9 +508,8 @@ bool TrackContentLoader::ReadDynamicData(const Json& json, const std::string& fi
     return true;
 }
 
-std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(const std::string& name,
-                                                                     const Json& json,
-                                                                     ContentReader& reader) {
+std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
+    const std::string& name, const Json& json, Platform::ContentReader& reader) {
     if (!reader.IsObject(json, ""))
         return nullptr;
     reader.OnlyKnown(json, "",
@@ -540,7 +530,7 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(const std::
     if (const Json* floor = reader.Member(json, "", "floor", false);
         floor && reader.IsList(*floor, "floor")) {
         for (std::size_t i = 0; i < floor->size(); ++i) {
-            const std::string at = ContentReader::Index("floor", i);
+            const std::string at = Platform::ContentReader::Index("floor", i);
             const Json& box = (*floor)[i];
             if (!reader.IsObject(box, at))
                 continue;
@@ -556,7 +546,7 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(const std::
     if (const Json* objects = reader.Member(json, "", "objects", false);
         objects && reader.IsList(*objects, "objects")) {
         for (std::size_t i = 0; i < objects->size(); ++i) {
-            const std::string at = ContentReader::Index("objects", i);
+            const std::string at = Platform::ContentReader::Index("objects", i);
             const Json& item = (*objects)[i];
             if (!reader.IsObject(item, at))
                 continue;
@@ -580,9 +570,8 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(const std::
         }
         // Equal distances keep the authored order, so a layout always plans alike.
         std::stable_sort(segment->sortedPoolObjects.begin(), segment->sortedPoolObjects.end(),
-                         [](const PoolObject& a, const PoolObject& b) {
-                             return a.distanceFromEntrance < b.distanceFromEntrance;
-                         });
+                         &Segment::SortEnlistedObjects);
+        segment->slotOrder = PatternManager::SlotOrder(segment->sortedPoolObjects);
     }
 
     if (const Json* patternable = reader.Member(json, "", "patternable", false);
@@ -595,7 +584,7 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(const std::
                 reader.Member(*patternable, "patternable", "possiblePatterns", false);
             slots && reader.IsList(*slots, listField)) {
             for (std::size_t i = 0; i < slots->size(); ++i) {
-                const std::string at = ContentReader::Index(listField, i);
+                const std::string at = Platform::ContentReader::Index(listField, i);
                 const Json& item = (*slots)[i];
                 if (!reader.IsObject(item, at))
                     continue;
@@ -608,9 +597,9 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(const std::
                 reader.Field(item, at, "source", slot.source);
                 reader.Field(item, at, "isStatic", slot.isStatic, false);
                 if (const Json* pattern = reader.Member(item, at, "pattern", false)) {
-                    slot.pattern = Resolve<PatternTemplateData>(
-                        reader, *pattern, ContentReader::Join(at, "pattern"), Need::Required,
-                        TrackContent::kPatternsFolder, "a pattern",
+                    slot.pattern = Resolve<Pattern>(
+                        reader, *pattern, Platform::ContentReader::Join(at, "pattern"),
+                        Need::Required, TrackContent::kPatternsFolder, "a pattern",
                         [this](const std::string& n) { return GetPattern(n); });
                 }
                 segment->patternable.possiblePatterns.push_back(std::move(slot));
@@ -620,50 +609,47 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(const std::
     return segment;
 }
 
-std::shared_ptr<PatternTemplateData> TrackContentLoader::ReadPattern(const std::string& name,
-                                                                     const Json& json,
-                                                                     ContentReader& reader) {
+std::shared_ptr<Pattern> TrackContentLoader::ReadPattern(const std::string& name, const Json& json,
+                                                         Platform::ContentReader& reader) {
     if (!reader.IsObject(json, ""))
         return nullptr;
     reader.OnlyKnown(json, "",
                      {"environment", "enter", "exit", "isStatic", "isSwappable", "objects"});
-    auto pattern = std::make_shared<PatternTemplateData>();
+    auto pattern = std::make_shared<Pattern>();
     pattern->name = name;
     reader.Field(json, "", "environment", pattern->environment, false);
     reader.Field(json, "", "enter", pattern->enter);
     reader.Field(json, "", "exit", pattern->exit);
-    pattern->length = pattern->exit.z - pattern->enter.z;
     reader.Field(json, "", "isStatic", pattern->isStatic, false);
     reader.Field(json, "", "isSwappable", pattern->isSwappable, false);
     if (const Json* objects = reader.Member(json, "", "objects", false);
         objects && reader.IsList(*objects, "objects")) {
         for (std::size_t i = 0; i < objects->size(); ++i) {
-            const std::string at = ContentReader::Index("objects", i);
+            const std::string at = Platform::ContentReader::Index("objects", i);
             const Json& item = (*objects)[i];
             if (!reader.IsObject(item, at))
                 continue;
             reader.OnlyKnown(item, at,
                              {"objectType", "objectName", "position", "rotation", "scale",
                               "isDeactive", "dynamicData"});
-            PatternObject object;
+            PatternChild child;
             Platform::Vector3 euler;
-            reader.Field(item, at, "objectType", object.objectType);
-            reader.Field(item, at, "objectName", object.objectName);
-            reader.Field(item, at, "position", object.localPosition);
+            reader.Field(item, at, "objectType", child.objectType);
+            reader.Field(item, at, "objectName", child.objectName);
+            reader.Field(item, at, "position", child.localPosition);
             reader.Field(item, at, "rotation", euler, false);
-            object.quaternion = Platform::Quaternion::Euler(euler);
-            reader.Field(item, at, "scale", object.scale, false);
-            reader.Field(item, at, "isDeactive", object.isDeactive, false);
-            ReadObjectDynamicData(item, at, object.objectType, reader, object.dynamicData);
-            // The layout's objects sit directly under its root, which stands at the origin.
-            object.positionWRTEntry = object.localPosition - pattern->enter;
-            object.distanceFromEntrance = object.positionWRTEntry.sqrMagnitude();
-            pattern->originalPattern.push_back(object);
+            child.localRotation = Platform::Quaternion::Euler(euler);
+            reader.Field(item, at, "scale", child.localScale, false);
+            reader.Field(item, at, "isDeactive", child.isDeactive, false);
+            ReadObjectDynamicData(item, at, child.objectType, reader, child.dynamicData);
+            pattern->poolables.push_back(child);
         }
-        std::stable_sort(pattern->originalPattern.begin(), pattern->originalPattern.end(),
-                         [](const PatternObject& a, const PatternObject& b) {
-                             return a.distanceFromEntrance < b.distanceFromEntrance;
-                         });
+    }
+    // The layout is authored, its records are baked.
+    pattern->Bake();
+    for (PatternObject& generated : pattern->generatedPattern) {
+        generated.isDeactive =
+            pattern->poolables[static_cast<std::size_t>(generated.poolable)].isDeactive;
     }
     return pattern;
 }

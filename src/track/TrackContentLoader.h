@@ -6,9 +6,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "track/ContentReader.h"
+#include "platform/assets/ContentReader.h"
 #include "track/DynamicObstacleData.h"
 #include "track/TrackContent.h"
 
@@ -42,59 +43,61 @@ class TrackContentLoader {
     std::shared_ptr<const Chunk> GetChunk(const std::string& name);
     std::shared_ptr<const ChunkSegments> GetChunkSegments(const std::string& name);
     std::shared_ptr<const SegmentTemplateData> GetSegmentTemplate(const std::string& name);
-    std::shared_ptr<const PatternTemplateData> GetPattern(const std::string& name);
+    std::shared_ptr<Pattern> GetPattern(const std::string& name);
 
     TrackContent& content() { return content_; }
-    const std::vector<ContentProblem>& problems() const { return content_.problems; }
+    const std::vector<Platform::ContentProblem>& problems() const { return content_.problems; }
 
   private:
-    using Json = ContentReader::Json;
+    using Json = Platform::Json;
 
     // The parsed document of a load path, or nullopt with the problem noted.
     std::optional<Json> ReadDocument(std::string_view path);
     bool Exists(std::string_view path) const;
     // Names from callers become paths too; anything but a plain name is refused.
     bool AcceptName(const std::string& name, std::string_view folder);
-    void Note(ContentProblem problem);
+    void Note(Platform::ContentProblem problem);
     // Loads a load path once; true the first time it is asked for.
     bool FirstTry(std::string_view path) { return tried_.emplace(path).second; }
 
     // The record that `read` makes of a load path's document, or nullptr with
     // the problems noted.
     template <class T, class Read>
-    std::shared_ptr<const T> ReadRecord(std::string_view path, Read read);
+    std::shared_ptr<T> ReadRecord(std::string_view path, Read read);
     // A single asset, read the first time it is asked for and kept in `slot`.
     template <class T, class Read>
     std::shared_ptr<const T> LoadOnce(std::string_view path, std::shared_ptr<const T>& slot,
                                       Read read);
     // A named asset of `folder`, read once with `read` and kept in `cache`.
     template <class T, class Cache, class Read>
-    std::shared_ptr<const T> LoadNamed(const std::string& name, std::string_view folder,
-                                       Cache& cache, Read read);
+    typename Cache::mapped_type LoadNamed(const std::string& name, std::string_view folder,
+                                          Cache& cache, Read read);
 
     // A name that another asset uses, resolved through `get`; a missing file
     // is noted at the naming field. A record that cannot do without the asset
     // is refused with it; an entry of a list is only left out.
     enum class Need { Required, ListEntry };
     template <class T, class Get>
-    std::shared_ptr<const T> Resolve(ContentReader& reader, const Json& value,
-                                     const std::string& field, Need need, std::string_view folder,
-                                     std::string_view what, Get get, std::string* name = nullptr);
+    std::invoke_result_t<Get, const std::string&> Resolve(
+        Platform::ContentReader& reader, const Json& value, const std::string& field, Need need,
+        std::string_view folder, std::string_view what, Get get, std::string* name = nullptr);
 
-    std::shared_ptr<ChunkSet> ReadChunkSet(const Json& json, ContentReader& reader);
-    std::shared_ptr<Chunk> ReadChunk(const Json& json, ContentReader& reader);
-    std::shared_ptr<ChunkSegments> ReadChunkSegments(const Json& json, ContentReader& reader);
+    std::shared_ptr<ChunkSet> ReadChunkSet(const Json& json, Platform::ContentReader& reader);
+    std::shared_ptr<Chunk> ReadChunk(const Json& json, Platform::ContentReader& reader);
+    std::shared_ptr<ChunkSegments> ReadChunkSegments(const Json& json,
+                                                     Platform::ContentReader& reader);
     std::shared_ptr<SegmentTemplateData> ReadSegment(const std::string& name, const Json& json,
-                                                     ContentReader& reader);
-    std::shared_ptr<PatternTemplateData> ReadPattern(const std::string& name, const Json& json,
-                                                     ContentReader& reader);
-    bool ReadDynamicData(const Json& json, const std::string& field, ContentReader& reader,
-                         DynamicObstacleData& out);
+                                                     Platform::ContentReader& reader);
+    std::shared_ptr<Pattern> ReadPattern(const std::string& name, const Json& json,
+                                         Platform::ContentReader& reader);
+    bool ReadDynamicData(const Json& json, const std::string& field,
+                         Platform::ContentReader& reader, DynamicObstacleData& out);
     // An object's optional "dynamicData", which only a moving obstacle may carry.
     void ReadObjectDynamicData(const Json& item, const std::string& at, ObjectType type,
-                               ContentReader& reader, DynamicObstacleData& out);
+                               Platform::ContentReader& reader, DynamicObstacleData& out);
     template <class Category>
-    void ReadPatternCategories(const Json& json, const std::string& field, ContentReader& reader,
+    void ReadPatternCategories(const Json& json, const std::string& field,
+                               Platform::ContentReader& reader,
                                std::map<Category, PatternCollection::Patterns>& out);
 
     std::filesystem::path folder_;

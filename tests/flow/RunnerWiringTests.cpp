@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerMovementController.h"
@@ -114,6 +115,16 @@ TEST(RunnerWiring, AThrowWithRollsIsReportedAndWithoutAsksForTheOffer) {
                             [](const auto& r) { return r.name == "Used_PaperRoll"; }));
     EXPECT_EQ(Saved().resource.totalToiletPaperRolls, 3)
         << "the throw animation's release takes the roll";
+}
+
+TEST(RunnerWiring, TheThrowButtonThrows) {
+    FlowScene f;
+    IntoTheRun(f);
+    Saved().resource.totalToiletPaperRolls = 0;  // a throw shows itself by asking for the offer
+    f.ui().ThrowingButton->SetActive(true);
+    ASSERT_TRUE(f.ui().ThrowingButton->GetComponent<Platform::Button>()->Click());
+    EXPECT_TRUE(f.gm->exitPaused);
+    EXPECT_EQ(f.ui().pauseType, Vellicor::PauseType::ToiletPaperBuy);
 }
 
 TEST(RunnerWiring, TheMenuKeyThrowsOnlyOnceTheBossHasEnteredTheRun) {

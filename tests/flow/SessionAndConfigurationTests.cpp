@@ -81,6 +81,30 @@ TEST(GameSession, ANewRunStartsASessionAndAResumeDoesNot) {
     EXPECT_EQ(f.session().adUseCount, 2) << "a resume keeps the session's counts";
 }
 
+TEST(GameSession, ASceneWithoutASessionAfterOneWithAReadsNoFreedRecord) {
+    { FlowScene first; }
+    EXPECT_EQ(Vellicor::GameSession::instance, nullptr);
+
+    // A second scene with the machine and the interface, but no session.
+    Testing::TemporaryFolder folder;
+    Platform::DataFolder::SetPath(folder.path());
+    Platform::World world;
+    Platform::ScriptedInputSource input;
+    Platform::Input::Attach(world, &input);
+    world.CreateGameObject("Game Manager")->AddComponent<Vellicor::GameManager>();
+    Platform::GameObject* ui = world.CreateGameObject("UI Manager");
+    ui->SetActive(false);
+    auto* manager = ui->AddComponent<Vellicor::UIManager>();
+    manager->ExitPanel = ui->CreateChild("Exit Panel");
+    manager->ExitPanel->SetActive(false);
+    ui->SetActive(true);
+
+    input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape);
+    world.Step();
+    EXPECT_TRUE(manager->ExitPanel->activeSelf()) << "no session: the menu's back rule";
+    Platform::Input::Detach(world);
+}
+
 struct DeviceCase {
     const char* model;
     Platform::GraphicsDeviceType graphics;

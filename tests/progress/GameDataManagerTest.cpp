@@ -420,6 +420,93 @@ TEST_F(GameDataManagerTest, AFailedWriteKeepsThePreviousSave) {
     EXPECT_EQ(ReadBack().data.resource.totalCoins, 222);
 }
 
+TEST_F(GameDataManagerTest, AWholeSubRecordMissingTakesItsFirstRunValuesAFieldItsDefault) {
+    const Encryption cipher(SaveCipherSettings::Defaults().password);
+    ASSERT_TRUE(
+        File::WriteAllAtomic(SavePath(), cipher.Encrypt(EditedRecordJson([](Platform::Json& j) {
+            j.erase("fixedPriceAmount");
+            j["settings"] = 5;
+            j["levelData"]["currentLevel"] = 7;
+            j["levelData"].erase("triggerTutorial");
+        }))));
+    Testing::LogRecorder log;
+    const GameData& d = Launch()->gameData;
+
+    EXPECT_EQ(d.fixedPriceAmount.hoverboardValue, 500) << "absent: its first-run prices";
+    EXPECT_EQ(d.fixedPriceAmount.toiletPaperValue, 500);
+    EXPECT_TRUE(d.settings.isSoundOn && d.settings.isMusicOn) << "not a record: first-run values";
+    EXPECT_EQ(d.levelData.currentLevel, 7) << "a present sub-record keeps what it holds";
+    EXPECT_FALSE(d.levelData.triggerTutorial) << "and a field missing in it its default";
+    EXPECT_EQ(d.resource.totalCoins, 4321);
+    EXPECT_NE(log.AllText().find("settings, fixedPriceAmount"), std::string::npos) << log.AllText();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.AllText();
+    const SaveFile::LoadResult file = ReadBack();
+    EXPECT_EQ(file.data.fixedPriceAmount.hoverboardValue, 500);
+    EXPECT_TRUE(file.report.complete());
+}
+
+TEST_F(GameDataManagerTest, ASaveThatLoadedWithProblemsIsCopiedBeforeItIsReplaced) {
+    const Encryption cipher(SaveCipherSettings::Defaults().password);
+    const std::string damaged = cipher.Encrypt(
+        EditedRecordJson([](Platform::Json& j) { j["resource"]["totalCoins"] = "4321 coins"; }));
+    ASSERT_TRUE(File::WriteAllAtomic(SavePath(), damaged));
+    Testing::LogRecorder log;
+    EXPECT_EQ(Launch()->gameData.resource.totalCoins, 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.AllText();
+
+    const auto copy = folder / "vellicor-game-data.encrypted.damaged-20261226T041900Z";
+    EXPECT_EQ(File::ReadAll(copy), damaged) << "the player's old values can be recovered";
+    EXPECT_TRUE(ReadBack().report.complete()) << "the save itself is repaired";
+
+    Launch();  // a complete save is not copied again
+    ASSERT_TRUE(File::WriteAllAtomic(SavePath(), damaged));
+    Launch();  // another damaged save in the same second goes beside the first
+    EXPECT_EQ(File::ReadAll(folder / "vellicor-game-data.encrypted.damaged-20261226T041900Z-1"),
+              damaged);
+    std::size_t copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        copies += entry.path().filename().string().find(".damaged-") != std::string::npos;
+    EXPECT_EQ(copies, 2u);
+}
+
+TEST_F(GameDataManagerTest, ASaveWithProblemsThatCannotBeCopiedIsNeverWrittenOver) {
+    const Encryption cipher(SaveCipherSettings::Defaults().password);
+    const std::string damaged = cipher.Encrypt(
+        EditedRecordJson([](Platform::Json& j) { j["resource"].erase("totalGems"); }));
+    ASSERT_TRUE(File::WriteAllAtomic(SavePath(), damaged));
+    for (FileStep step : {FileStep::Open, FileStep::FolderSync}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        Testing::LogRecorder log;
+        failing = step;
+        GameDataManager* manager = Launch();
+        failing.reset();
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.AllText();
+        manager->SaveGameData();
+        EXPECT_EQ(File::ReadAll(SavePath()), damaged);
+        EXPECT_EQ(manager->gameData.resource.totalCoins, 4321) << "the game plays on";
+    }
+}
+
+TEST_F(GameDataManagerTest, AFolderThatCannotBeSyncedAfterTheRenameIsAFailedSave) {
+    GameDataManager* manager = Launch();
+    Testing::LogRecorder log;
+    manager->gameData.resource.totalCoins = 222;
+    failing = FileStep::FolderSync;
+    manager->SaveGameData();
+    failing.reset();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.AllText();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.AllText();
+    EXPECT_NE(log.AllText().find("Could not save"), std::string::npos) << log.AllText();
+
+    // The record stays in play, and the next save writes it.
+    manager->gameData.resource.totalGems = 33;
+    manager->SaveGameData();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    const SaveFile::LoadResult file = ReadBack();
+    EXPECT_EQ(file.data.resource.totalCoins, 222);
+    EXPECT_EQ(file.data.resource.totalGems, 33);
+}
+
 TEST_F(GameDataManagerTest, TheCipherComesFromTheSettingsFile) {
     std::ofstream(folder / SaveCipherSettings::kFileName)
         << R"({"password": "a-password-set-by-file"})";

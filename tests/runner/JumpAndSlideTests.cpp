@@ -137,16 +137,19 @@ TEST(Jump, AFrameOfNoTimeAfterAPauseKeepsTheFallSpeed) {
     EXPECT_EQ(rig.position().y, 0.0f);
 }
 
-TEST(Jump, AScenesZeroJumpTimeGivesNoNaN) {
+TEST(Jump, AScenesZeroJumpTimeRisesAndFallsInOneStepEachWithNoNaN) {
     MovementRig rig;
     rig.BeginRun();
     rig.stats->jumpTime = 0.0f;
     rig.StepFixed(2);
     rig.gm->globalSpeedFactor = 0.0f;  // not even a step of run time
     rig.mover->OnSwipeUp();
-    rig.world.Step(20);
-    EXPECT_EQ(rig.position().y, 3.0f) << "each phase counts as done at once";
-    rig.gm->globalSpeedFactor = 1.0f;
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.stats->isStaying; }));
+    EXPECT_EQ(rig.position().y, 3.0f) << "the rise ends at the top at once";
+    ASSERT_TRUE(rig.StepUntil([&] { return !rig.stats->isStaying; }));
+    rig.StepFixed(1);
+    EXPECT_EQ(rig.position().y, 0.0f) << "the first fall step ends at the take-off height";
+    EXPECT_TRUE(std::isfinite(rig.mover->jumpController->lastVelocity));
     ASSERT_TRUE(rig.StepUntil([&] { return !rig.mover->jumpCoroutine.IsRunning(); }));
     EXPECT_EQ(rig.position().y, 0.0f);
     EXPECT_EQ(rig.stats->currentPlayerState, PlayerStates::Running);

@@ -14,6 +14,7 @@
 #include "runner/CameraController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
+#include "scenes/BossTemplate.h"
 #include "scenes/PlayerTemplate.h"
 #include "services/AnalyticTriggerer.h"
 #include "support/TemporaryFolder.h"
@@ -24,7 +25,7 @@ namespace Testing {
 
 // The runner on a floor of box tiles on layer "Ground" (top at y = 0, from
 // z = -10 to 190, 12 wide), with the singletons its steps read: a game manager
-// whose state machine stays off, the session, the camera, a boss, the track
+// whose state machine stays off, the session, the camera, the boss, the track
 // flags, the save and the interface's pause kind. Stepped frame by frame.
 class MovementRig {
   public:
@@ -40,7 +41,8 @@ class MovementRig {
         session = managers->AddComponent<Vellicor::GameSession>();
         spawn = world.CreateGameObject("Spawn Manager")->AddComponent<Vellicor::SpawnManager_V2>();
         camera = world.CreateGameObject("Main Camera")->AddComponent<Vellicor::CameraController>();
-        boss = world.CreateGameObject("Boss")->AddComponent<Vellicor::AIMovementController>();
+        boss = world.Instantiate(Vellicor::Scenes::BossTemplate())
+                   ->GetComponent<Vellicor::AIMovementController>();
         data =
             world.CreateGameObject("Game Data Manager")->AddComponent<Vellicor::GameDataManager>();
         ui = world.CreateGameObject("UI Manager")->AddComponent<Vellicor::UIManager>();

@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/EnumNames.h"
 #include "support/LogRecorder.h"
-#include "track/EnumNames.h"
 #include "track/TrackContentLoader.h"
 
 namespace Vellicor {
 namespace {
 
+using Platform::ContentProblem;
 using Platform::Vector3;
 
 const std::filesystem::path kFixture =
@@ -85,7 +86,7 @@ TEST_F(ContentLoader, PoolDictionaryKeepsTheAuthoredOrder) {
 
     std::vector<std::string> types;
     for (const auto& type : pool->objectDictionary)
-        types.emplace_back(EnumName(type.objectType));
+        types.emplace_back(Platform::NameOf(type.objectType));
     EXPECT_EQ(types, (std::vector<std::string>{"Segment", "Obstacle", "DynamicObstacle", "Coin",
                                                "PowerUp", "Letter", "Decoration"}));
     const auto& obstacles = pool->objectDictionary[1].names;
@@ -144,7 +145,8 @@ TEST_F(ContentLoader, MovingObstacleKeepsItsSetUpAndRotation) {
     }
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->objectName, ObjectName::DynamicPoliceCar);
-    EXPECT_EQ(car->rotation, Platform::Quaternion::Euler(0, 180, 0));
+    // It comes towards the runner along its own -z, so it stands unturned.
+    EXPECT_EQ(car->rotation, Platform::Quaternion::identity);
     EXPECT_EQ(car->dynamicData.moveDirection, MoveDirection::Backward);
     EXPECT_EQ(car->dynamicData.moveSpeedPercentage, 0.5f);
     EXPECT_EQ(car->dynamicData.triggerPosition, Vector3(0, 0, -35));
@@ -162,10 +164,11 @@ TEST_F(ContentLoader, PatternOffsetsAreRelativeToItsEnter) {
     EXPECT_TRUE(pattern->isSwappable);
     ASSERT_EQ(pattern->originalPattern.size(), 8u);
     const PatternObject& first = pattern->originalPattern.front();
-    EXPECT_EQ(first.localPosition, Vector3(-2.5f, 0.5f, 2));
+    EXPECT_EQ(pattern->poolables[static_cast<std::size_t>(first.poolable)].localPosition,
+              Vector3(-2.5f, 0.5f, 2));
     EXPECT_EQ(first.positionWRTEntry, Vector3(-2.5f, 0.5f, 2));
     EXPECT_FLOAT_EQ(first.distanceFromEntrance, 2.5f * 2.5f + 0.25f + 4);
-    EXPECT_EQ(pattern->originalPattern.back().localPosition, Vector3(0, 0.5f, 16));
+    EXPECT_EQ(pattern->originalPattern.back().positionWRTEntry, Vector3(0, 0.5f, 16));
 }
 
 TEST_F(ContentLoader, MissingFolderAndFilesAreProblemsNotFailures) {

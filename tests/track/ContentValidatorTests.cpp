@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/assets/TemplateRegistry.h"
+#include "scenes/TrackTemplates.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
 #include "track/ContentValidator.h"
@@ -15,13 +17,18 @@ namespace Vellicor {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = ContentReader::Json;
+using Json = Platform::Json;
+using Platform::ContentProblem;
 
 const fs::path kFixture = fs::path(VELLICOR_TESTS_DIR) / "fixtures/content";
 
+// With the templates the game builds for the content, as the tool checks it.
 std::vector<ContentProblem> ValidateFolder(const fs::path& folder) {
     TrackContentLoader loader(folder);
-    return ContentValidator().Validate(loader.LoadAll());
+    const TrackContent& content = loader.LoadAll();
+    Platform::TemplateRegistry templates;
+    Scenes::RegisterTrackTemplates(content, templates);
+    return ContentValidator().Validate(content, &templates);
 }
 
 std::string Lines(const std::vector<ContentProblem>& problems) {
@@ -205,6 +212,12 @@ const BrokenCase kBrokenCases[] = {
      Set("/objectDictionary/Segment/GarageSegment_1/gameObject", "GarageSegment_2"),
      "Spawn/Pool/Pool Dictionary.json", "objectDictionary.Segment.GarageSegment_1.gameObject",
      "carries the pair (Segment, GarageSegment_2)"},
+    {"PoolEntryWithoutTemplate", "Spawn/Pool/Pool Dictionary.json",
+     Set("/objectDictionary/Coin/Coin/gameObject", "Coin Disc"), "Spawn/Pool/Pool Dictionary.json",
+     "objectDictionary.Coin.Coin.gameObject", "no template is named \"Coin Disc\""},
+    {"MovingObstacleWithoutSetUp", "Spawn/Segments/GarageSegment_2.json",
+     Erase("/objects/0", "dynamicData"), "Spawn/Segments/GarageSegment_2.json", "objects",
+     "DynamicPoliceCar needs a dynamicData with its moveDirection"},
     {"NegativeQuantity", "Spawn/Pool/Pool Dictionary.json",
      Set("/objectDictionary/Coin/Coin/quantity", -1), "Spawn/Pool/Pool Dictionary.json",
      "objectDictionary.Coin.Coin.quantity", "must not be negative"},

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
-#include "track/EnumNames.h"
 #include "track/Environment.h"
 #include "track/MapStates.h"
 #include "track/MoveDirection.h"
@@ -26,12 +26,12 @@ std::size_t ExpectRoundTrip() {
     std::set<std::string_view> names;
     std::set<int> values;
     for (const auto& entry : EnumEntries(E{})) {
-        EXPECT_EQ(EnumFromName<E>(entry.name), entry.value) << entry.name;
-        EXPECT_EQ(EnumName(entry.value), entry.name);
+        EXPECT_EQ(Platform::ValueOf<E>(entry.name), entry.value) << entry.name;
+        EXPECT_EQ(Platform::NameOf(entry.value), entry.name);
         EXPECT_TRUE(names.insert(entry.name).second) << "twice: " << entry.name;
         EXPECT_TRUE(values.insert(static_cast<int>(entry.value)).second) << "twice: " << entry.name;
     }
-    EXPECT_EQ(EnumFromName<E>("Unset"), static_cast<E>(-1));
+    EXPECT_EQ(Platform::ValueOf<E>("Unset"), static_cast<E>(-1));
     return EnumEntries(E{}).size();
 }
 
@@ -58,14 +58,14 @@ TEST(TrackEnumNames, EveryEnumerationRoundTripsWithAllItsValues) {
 
 // Names that reach analytics events and pool containers, spellings included.
 TEST(TrackEnumNames, NamesThatLeaveTheProgramAreExact) {
-    EXPECT_EQ(EnumName(Environment::Cafeteria), "Cafeteria");
+    EXPECT_EQ(Platform::NameOf(Environment::Cafeteria), "Cafeteria");
     EXPECT_EQ(static_cast<int>(Environment::Cafeteria), 50);
-    EXPECT_EQ(EnumName(Zone::DescendingTransition), "DescendingTransition");
+    EXPECT_EQ(Platform::NameOf(Zone::DescendingTransition), "DescendingTransition");
     EXPECT_EQ(static_cast<int>(Zone::DescendingTransition), 21);
-    EXPECT_EQ(EnumName(ObjectType::DynamicObstacle), "DynamicObstacle");
+    EXPECT_EQ(Platform::NameOf(ObjectType::DynamicObstacle), "DynamicObstacle");
     EXPECT_EQ(static_cast<int>(ObjectType::DynamicObstacle), 25);
-    EXPECT_EQ(EnumName(SpawnType::LenghtSequence), "LenghtSequence");
-    EXPECT_EQ(EnumName(PatterMapState::Generated), "Generated");
+    EXPECT_EQ(Platform::NameOf(SpawnType::LenghtSequence), "LenghtSequence");
+    EXPECT_EQ(Platform::NameOf(PatterMapState::Generated), "Generated");
     // Log lines and object names built with the engine's formatting use them too.
     EXPECT_EQ(Platform::Format("{0} and {1}", ObjectType::Segment, ObjectName::_2X),
               "Segment and _2X");
@@ -97,24 +97,24 @@ TEST(TrackEnumNames, UnusualObjectNamesKeepTheirTextAndValue) {
     };
     for (const auto& c : cases) {
         const auto value = static_cast<ObjectName>(c.value);
-        EXPECT_EQ(EnumName(value), c.name) << c.value;
-        EXPECT_EQ(EnumFromName<ObjectName>(c.name), value) << c.name;
+        EXPECT_EQ(Platform::NameOf(value), c.name) << c.value;
+        EXPECT_EQ(Platform::ValueOf<ObjectName>(c.name), value) << c.name;
     }
     EXPECT_EQ(ObjectName::_2X, static_cast<ObjectName>(1202));
 }
 
 TEST(TrackEnumNames, ValuesWithoutANameFindNone) {
     // Segment number 10 of the middle floor is skipped.
-    EXPECT_EQ(EnumName(static_cast<ObjectName>(5010)), "");
-    EXPECT_EQ(EnumToString(static_cast<ObjectName>(5010)), "5010");
-    EXPECT_EQ(EnumToString(static_cast<Environment>(5)), "5");
-    EXPECT_EQ(EnumToString(ObjectName::Coin), "Coin");
+    EXPECT_EQ(Platform::NameOf(static_cast<ObjectName>(5010)), "");
+    EXPECT_EQ(Platform::ToText(static_cast<ObjectName>(5010)), "5010");
+    EXPECT_EQ(Platform::ToText(static_cast<Environment>(5)), "5");
+    EXPECT_EQ(Platform::ToText(ObjectName::Coin), "Coin");
     // Names are exact: no case folding, no missing underscore.
-    EXPECT_FALSE(EnumFromName<ObjectName>("_2x"));
-    EXPECT_FALSE(EnumFromName<ObjectName>("2X"));
-    EXPECT_FALSE(EnumFromName<ObjectName>("BrimwoldSegment_10"));
-    EXPECT_FALSE(EnumFromName<Environment>("general"));
-    EXPECT_FALSE(EnumFromName<Environment>(""));
+    EXPECT_FALSE(Platform::ValueOf<ObjectName>("_2x"));
+    EXPECT_FALSE(Platform::ValueOf<ObjectName>("2X"));
+    EXPECT_FALSE(Platform::ValueOf<ObjectName>("BrimwoldSegment_10"));
+    EXPECT_FALSE(Platform::ValueOf<Environment>("general"));
+    EXPECT_FALSE(Platform::ValueOf<Environment>(""));
 }
 
 }  // namespace

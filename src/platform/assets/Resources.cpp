@@ -4,18 +4,12 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
-#include "platform/storage/File.h"
-#include "platform/storage/Utf8.h"
 
 namespace Platform {
 
 namespace {
 
 constexpr const char* kExtension = ".json";
-// Authored documents are small; anything bigger is not one of ours.
-constexpr std::size_t kReadLimit = 16u << 20;
-// Enough to fix a broken file without flooding the log.
-constexpr std::size_t kMaxReported = 20;
 
 std::filesystem::path& RootOverride() {
     static std::filesystem::path root;
@@ -55,47 +49,16 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
     return Root() / relative;
 }
 
-std::optional<Json> Resources::ReadDocument(std::string_view path, std::filesystem::path& file) {
+std::optional<Json> Resources::ReadDocument(std::string_view path,
+                                            std::vector<ContentProblem>& problems) {
     const std::optional<std::filesystem::path> base = Resolve(path);
     if (!base) {
         Log::Error("Asset \"", path, "\": not a load path inside the content folder");
         return std::nullopt;
     }
-    file = *base;
+    std::filesystem::path file = *base;
     file += kExtension;
-    std::string reason;
-    const std::optional<std::string> text = File::ReadAll(file, &reason, kReadLimit);
-    if (!text) {
-        Log::Error("Asset \"", path, "\": ", reason);
-        return std::nullopt;
-    }
-    if (!Utf8::IsValid(*text)) {
-        Log::Error("Asset ", file.string(), ": expected UTF-8 text");
-        return std::nullopt;
-    }
-    std::optional<Json> json = JsonText::Parse(*text);
-    if (!json) {
-        Log::Error("Asset ", file.string(), ": expected one JSON document");
-        return std::nullopt;
-    }
-    return json;
-}
-
-bool Resources::Accept(const std::filesystem::path& file, const JsonReadReport& report) {
-    if (report.complete())
-        return true;
-    std::vector<std::string> lines;
-    for (const auto& problem : report.problems)
-        lines.push_back(JsonReadReport::Describe(problem));
-    for (const auto& field : report.missing)
-        lines.push_back(field + ": expected it to be present");
-    for (std::size_t i = 0; i < lines.size() && i < kMaxReported; ++i) {
-        Log::Error("Asset ", file.string(), ": field ", lines[i]);
-    }
-    if (lines.size() > kMaxReported) {
-        Log::Error("Asset ", file.string(), ": ", lines.size() - kMaxReported, " more problems");
-    }
-    return false;
+    return ContentReader::ReadDocument(file, FileOf(path), problems);
 }
 
 std::vector<std::string> Resources::ListFolder(std::string_view folder) {

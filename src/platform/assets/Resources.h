@@ -10,17 +10,18 @@
 #include <utility>
 #include <vector>
 
-#include "platform/storage/JsonReader.h"
+#include "platform/assets/ContentReader.h"
 #include "platform/storage/JsonText.h"
 
 namespace Platform {
 
 // Authored content by load path: Load<T>("Daily Rewards") reads
 // <assets>/Daily Rewards.json into a T (a record that lists its fields, see
-// JsonRecord.h). Every field must be present and well formed: a missing or
-// malformed file or field is logged as an error naming the file, the field and
-// what was expected, and the caller gets nothing rather than half a record.
-// Loaded records are shared and kept until UnloadAll.
+// JsonRecord.h) with the content reader's rules: every field present and well
+// formed, no member the record does not have. A missing or malformed file or
+// field is logged as an error naming the file, the field and what is wrong,
+// and the caller gets nothing rather than half a record. Loaded records are
+// shared and kept until UnloadAll.
 class Resources {
   public:
     template <class T>
@@ -29,12 +30,13 @@ class Resources {
         if (auto cached = Cache().find(key); cached != Cache().end()) {
             return std::static_pointer_cast<const T>(cached->second);
         }
-        std::filesystem::path file;
-        const std::optional<Json> json = ReadDocument(path, file);
+        std::vector<ContentProblem> problems;
+        const std::optional<Json> json = ReadDocument(path, problems);
         if (!json)
             return nullptr;
         auto record = std::make_shared<T>();
-        if (!Accept(file, JsonReader::Read(*json, *record)))
+        ContentReader reader(FileOf(path), problems);
+        if (!reader.ReadRecord(*json, "", *record) || !reader.clean())
             return nullptr;
         Cache().emplace(key, record);
         return record;
@@ -57,14 +59,17 @@ class Resources {
     static void SetRoot(std::filesystem::path folder);
     static void UnloadAll();
 
+    // The parsed document of a load path, for assets that read their own form;
+    // nullopt (reported) when it is missing or not JSON.
+    static std::optional<Json> ReadDocument(std::string_view path,
+                                            std::vector<ContentProblem>& problems);
+    // The file of a load path, relative to the content folder, as problems name it.
+    static std::string FileOf(std::string_view path) { return std::string(path) + ".json"; }
+
   private:
     using CacheKey = std::pair<std::type_index, std::string>;
     static std::map<CacheKey, std::shared_ptr<const void>>& Cache();
 
-    // The parsed document of a load path; nullopt (reported) when it is missing or not JSON.
-    static std::optional<Json> ReadDocument(std::string_view path, std::filesystem::path& file);
-    // Reports what the reader found wrong; true when nothing was.
-    static bool Accept(const std::filesystem::path& file, const JsonReadReport& report);
     // Load paths ("<folder>/<name>") of the documents in a folder.
     static std::vector<std::string> ListFolder(std::string_view folder);
     // Load paths stay inside the content folder.

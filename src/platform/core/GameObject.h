@@ -64,6 +64,10 @@ class GameObject {
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into `out`, emptied first: a caller that asks often keeps one
+    // list and allocates nothing once it is large enough.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
 
@@ -160,6 +164,12 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 }
 
 template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    CollectInChildren(out, includeInactive);
+}
+
+template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
         if (T* found = t->gameObject()->GetComponent<T>())
@@ -179,6 +189,10 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+void Component::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    gameObject_->GetComponentsInChildren<T>(out, includeInactive);
 }
 
 }  // namespace Platform

@@ -5,8 +5,14 @@
 
 namespace Platform {
 
-// Scalar helpers in single precision. Fractions clamp to 0..1, and a fraction
-// whose denominator is zero counts as 1, so callers never see NaN from them.
+// Scalar helpers in single precision. Lerp and InverseLerp clamp their
+// fraction to 0..1.
+//
+// A fraction whose denominator is zero gives its phase's end value, so callers
+// never see NaN: 1 for a clock that counts up toward its total, 0 for one that
+// counts down to zero. InverseLerp measures a clock counting up from a to b, so
+// an empty range (a == b) gives 1; a caller whose clock counts down to zero
+// gives 0 for a zero total itself.
 struct Mathf {
     static constexpr float PI = 3.14159265358979323846f;
     static constexpr float Deg2Rad = PI / 180.0f;

@@ -12,19 +12,26 @@ class Device {
   public:
     static const std::string& model() { return model_; }
     static void SetModel(std::string model) { model_ = std::move(model); }
-    // One identifier per installation (kept in the data folder by the game's launcher).
-    static const std::string& uniqueIdentifier() { return uniqueIdentifier_; }
+    // One identifier per installation, never one of the machine: a random UUID
+    // made the first time it is asked for and kept in the data folder
+    // ("install-id"), so it changes only with a new data folder. When the file
+    // cannot be written, the identifier holds for this run only. It is personal
+    // data: nothing writes it to a log.
+    static const std::string& uniqueIdentifier();
     static void SetUniqueIdentifier(std::string id) { uniqueIdentifier_ = std::move(id); }
+    // The next ask reads the data folder again.
+    static void ForgetUniqueIdentifier() { uniqueIdentifier_.clear(); }
+    static constexpr const char* kInstallIdFile = "install-id";
     static GraphicsDeviceType graphicsDeviceType() { return graphicsDeviceType_; }
     static void SetGraphicsDeviceType(GraphicsDeviceType type) { graphicsDeviceType_ = type; }
-    // Restores the desktop defaults.
+    // Restores the desktop defaults and forgets the identifier.
     static void Reset();
 
     static constexpr const char* kDesktopModel = "Desktop PC";
 
   private:
     static inline std::string model_ = kDesktopModel;
-    static inline std::string uniqueIdentifier_ = "00000000-0000-0000-0000-000000000000";
+    static inline std::string uniqueIdentifier_;
     static inline GraphicsDeviceType graphicsDeviceType_ = GraphicsDeviceType::OpenGLCore;
 };
 

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/File.h"
 
 namespace Platform {
 
@@ -51,17 +54,37 @@ void DataFolder::ResetPath() {
     Override().clear();
 }
 
+// A new folder survives a crash only once the folder holding it is synced;
+// without that a first save could vanish together with its folder.
 bool DataFolder::EnsureExists() {
     const std::filesystem::path folder = Path();
     std::error_code error;
     if (std::filesystem::is_directory(folder, error))
         return true;
+    // The folders about to be made, the data folder first.
+    std::vector<std::filesystem::path> created;
+    for (std::filesystem::path p = folder; !p.empty() && !std::filesystem::exists(p, error);
+         p = p.parent_path()) {
+        created.push_back(p);
+        if (p == p.parent_path())
+            break;
+    }
     std::filesystem::create_directories(folder, error);
     if (error) {
         Log::Error("Cannot create the data folder ", folder.string(), ": ", error.message());
         return false;
     }
     ::chmod(folder.c_str(), S_IRWXU);
+    for (auto it = created.rbegin(); it != created.rend(); ++it) {
+        const std::filesystem::path parent =
+            it->has_parent_path() ? it->parent_path() : std::filesystem::path(".");
+        std::string reason;
+        if (!File::SyncFolder(parent, &reason)) {
+            Log::Error("Created the data folder ", folder.string(),
+                       ", but it may not survive a crash: ", reason);
+            return false;
+        }
+    }
     return true;
 }
 

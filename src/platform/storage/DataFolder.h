@@ -13,7 +13,8 @@ class DataFolder {
     // An explicit folder wins over the environment until ResetPath.
     static void SetPath(std::filesystem::path folder);
     static void ResetPath();
-    // Creates the folder (owner-only) when missing; logs and returns false when it cannot.
+    // Creates the folder (owner-only) when missing and syncs the folders that
+    // hold each new one; logs and returns false when either fails.
     static bool EnsureExists();
 
   private:

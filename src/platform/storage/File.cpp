@@ -73,15 +73,25 @@ bool WriteFully(int fd, std::string_view content) {
     return true;
 }
 
-bool SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    Descriptor descriptor(fd);
-    return ::fsync(fd) == 0;
-}
-
 }  // namespace
+
+bool File::SyncFolder(const std::filesystem::path& folder, std::string* reason) {
+    if (Fails(FileStep::FolderSync)) {
+        SetReason(reason, SystemError("cannot sync the folder", folder, errno));
+        return false;
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        SetReason(reason, SystemError("cannot open the folder", folder, errno));
+        return false;
+    }
+    Descriptor descriptor(fd);
+    if (::fsync(fd) != 0) {
+        SetReason(reason, SystemError("cannot sync the folder", folder, errno));
+        return false;
+    }
+    return true;
+}
 
 void File::SetFaultHook(FaultHook hook) {
     CurrentHook() = std::move(hook);
@@ -142,7 +152,9 @@ std::optional<std::string> File::ReadAll(const std::filesystem::path& path, std:
 }
 
 bool File::WriteAllAtomic(const std::filesystem::path& path, std::string_view content,
-                          std::string* reason) {
+                          std::string* reason, bool* durable) {
+    if (durable)
+        *durable = false;
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::string pattern = (folder / TemporaryPrefix(path)).string() + "XXXXXX";
@@ -176,9 +188,13 @@ bool File::WriteAllAtomic(const std::filesystem::path& path, std::string_view co
     }
     // The new content is in place either way; without the folder sync a crash
     // right now could bring the old file back, which is still a whole file.
-    if (Fails(FileStep::FolderSync) || !SyncFolder(folder)) {
-        SetReason(reason, SystemError("cannot sync the folder of", path, errno));
+    std::string unsynced;
+    if (!SyncFolder(folder, &unsynced)) {
+        SetReason(reason, path.string() + " is replaced, but " + unsynced);
+        return true;
     }
+    if (durable)
+        *durable = true;
     return true;
 }
 

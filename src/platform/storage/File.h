@@ -31,9 +31,14 @@ class File {
                                               std::string* reason = nullptr,
                                               std::size_t limit = kDefaultReadLimit);
     // Replaces (or creates) the file with `content` (owner read/write only).
-    // On false the old file, if any, is untouched.
+    // On false the old file, if any, is untouched. True with `durable` false
+    // (and `reason` set): the new file is in place, but its folder could not be
+    // synced, so a crash now could still bring the old one back.
     static bool WriteAllAtomic(const std::filesystem::path& path, std::string_view content,
-                               std::string* reason = nullptr);
+                               std::string* reason = nullptr, bool* durable = nullptr);
+    // Makes the entries of `folder` (files and folders created, renamed or
+    // removed in it) survive a crash.
+    static bool SyncFolder(const std::filesystem::path& folder, std::string* reason = nullptr);
     // Renames without replacing anything that already sits at `to`.
     static bool MoveNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
                               std::string* reason = nullptr);

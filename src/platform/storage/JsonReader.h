@@ -28,12 +28,13 @@ struct JsonReadReport {
     static std::string Describe(const Problem& problem);
 };
 
-// Reads the JSON form that JsonWriter writes into a record, field by field.
-// A field that is absent or unusable keeps the value the record already holds
-// and is noted in the report, so the caller chooses: a save keeps what it can,
-// authored content refuses anything incomplete. Unknown members are ignored.
-// Enumerations are accepted as their number (signed, or unsigned two's
-// complement) or as their name, and only when they name a declared value.
+// Reads the JSON form that JsonWriter writes into a record, field by field:
+// the save record's lenient reader. A field that is absent or unusable keeps
+// the value the record already holds and is noted in the report, so a save
+// keeps what it can; unknown members are ignored, so an older or newer save
+// still loads. Enumerations are accepted as their number (signed, or unsigned
+// two's complement) or as their name, and only when they name a declared
+// value. Authored content has its own strict reader (assets/ContentReader).
 class JsonReader {
   public:
     template <class R>

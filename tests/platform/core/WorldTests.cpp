@@ -100,6 +100,13 @@ TEST(World, ComponentsInChildrenSelfFirstThenDepthFirst) {
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).front(), own);
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).at(2), m1);
     EXPECT_EQ(leftInner->GetComponentInParent<Marker>(), m1);
+
+    // Into a list the caller keeps, emptied first.
+    std::vector<Marker*> kept{m1, m1, m1, m1, m1};
+    root->GetComponentsInChildren(kept);
+    EXPECT_EQ(kept, (std::vector<Marker*>{own, root->GetComponents<Marker>()[1], m2}));
+    own->GetComponentsInChildren(kept, true);
+    EXPECT_EQ(kept.size(), 4u);
 }
 
 TEST(World, InstantiateKeepsTheLocalPoseUnderItsParentOrPlacesItInTheWorld) {

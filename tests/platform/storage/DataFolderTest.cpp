@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/File.h"
+#include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -59,6 +61,31 @@ TEST(DataFolder, AnExplicitFolderWinsAndIsCreated) {
     EXPECT_TRUE(std::filesystem::is_directory(folder / "nested" / "data"));
     DataFolder::ResetPath();
     EXPECT_NE(DataFolder::Path(), folder / "nested" / "data");
+}
+
+// Each new folder's entry lives in the folder above it, which must be synced
+// for the new one to survive a crash.
+TEST(DataFolder, CreatingItSyncsTheFolderAboveEachNewOne) {
+    Testing::TemporaryFolder folder;
+    int syncs = 0;
+    bool fail = false;
+    Platform::File::SetFaultHook([&](Platform::FileStep step) {
+        syncs += step == Platform::FileStep::FolderSync;
+        return fail && step == Platform::FileStep::FolderSync;
+    });
+    DataFolder::SetPath(folder / "nested" / "data");
+    EXPECT_TRUE(DataFolder::EnsureExists());
+    EXPECT_EQ(syncs, 2);
+    EXPECT_TRUE(DataFolder::EnsureExists());
+    EXPECT_EQ(syncs, 2) << "a folder already there is left alone";
+
+    Testing::LogRecorder log;
+    fail = true;
+    DataFolder::SetPath(folder / "other");
+    EXPECT_FALSE(DataFolder::EnsureExists()) << "a folder that may vanish is no data folder";
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 1) << log.AllText();
+    Platform::File::SetFaultHook({});
+    DataFolder::ResetPath();
 }
 
 }  // namespace

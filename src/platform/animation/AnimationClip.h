@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// A call that a clip makes when its playback passes `time` (seconds into the
+// clip): the receivers on the animator's object run the member registered
+// under `functionName`.
+struct AnimationEvent {
+    float time = 0.0f;
+    std::string functionName;
+    int functionHash = 0;
+};
+
+// One authored motion: how long it lasts, whether it starts over at its end,
+// and the events it fires, in time order. The pose itself is the renderer's
+// business; the logic only needs the clock.
+struct AnimationClip {
+    std::string name;
+    float length = 1.0f;
+    bool loop = false;
+    std::vector<AnimationEvent> events;
+};
+
+}  // namespace Platform

@@ -1,0 +1,117 @@
+#include "runner/AnimationHelper.h"
+
+#include "flow/GameManager.h"
+#include "flow/GameSession.h"
+#include "platform/core/GameObject.h"
+#include "runner/AIMovementController.h"
+#include "runner/PlayerStatsManager.h"
+
+namespace Vellicor {
+
+namespace {
+
+void Show(Platform::GameObject* part, bool shown) {
+    if (part != nullptr)
+        part->SetActive(shown);
+}
+
+}  // namespace
+
+AnimationHelper::AnimationHelper() {
+    RegisterAnimationEvent("ThrowBall", &AnimationHelper::ThrowBall);
+    RegisterAnimationEvent("OtherInitialAnimation", &AnimationHelper::OtherInitialAnimation);
+    RegisterAnimationEvent("EnablePaperTowel", &AnimationHelper::EnablePaperTowel);
+    RegisterAnimationEvent("DisablePaperTowel", &AnimationHelper::DisablePaperTowel);
+    RegisterAnimationEvent("DisableStartButton", &AnimationHelper::DisableStartButton);
+    RegisterAnimationEvent("EnableStartButton", &AnimationHelper::EnableStartButton);
+    RegisterAnimationEvent("EnableAssBeatingByBoss", &AnimationHelper::EnableAssBeatingByBoss);
+    RegisterAnimationEvent("EnableHoverboardDuplicate",
+                           &AnimationHelper::EnableHoverboardDuplicate);
+    RegisterAnimationEvent("DisableHoverboardDuplicate",
+                           &AnimationHelper::DisableHoverboardDuplicate);
+}
+
+// Before a run the glass door keeps time with the world. The start-up's
+// MainSceneObjectsLoader::isInitialized does not exist yet and counts as met.
+void AnimationHelper::Update() {
+    if (glassdoorAnimator == nullptr || GameSession::instance == nullptr ||
+        GameManager::instance == nullptr) {
+        return;
+    }
+    if (GameSession::instance->gsData.gameSessionState == GameSessionState::Unset)
+        glassdoorAnimator->speed = GameManager::instance->globalSpeedFactor;
+}
+
+void AnimationHelper::ThrowBall() {
+    // UIManager::instance->ThrowingItems();
+}
+
+void AnimationHelper::OtherInitialAnimation() {
+    if (glassdoorAnimator != nullptr) {
+        glassdoorAnimator->SetEnabled(true);
+        glassdoorAnimator->Rebind();
+        glassdoorAnimator->Play("Open Close");
+    }
+    if (AIMovementController::instance != nullptr)
+        AIMovementController::instance->EntryDrama();
+}
+
+void AnimationHelper::EnablePaperTowel() {
+    if (PlayerStatsManager::instance != nullptr)
+        Show(PlayerStatsManager::instance->paperTowel, true);
+}
+
+void AnimationHelper::DisablePaperTowel() {
+    if (PlayerStatsManager::instance != nullptr)
+        Show(PlayerStatsManager::instance->paperTowel, false);
+}
+
+// Only the first intro hides the start button while it plays.
+void AnimationHelper::DisableStartButton() {
+    if (!isFirstTime)
+        return;
+    // UIManager::instance->HomeStuff->GetComponent<HomeUIController>()
+    //     ->startGameButton->gameObject()->SetActive(false);
+}
+
+void AnimationHelper::EnableStartButton() {
+    if (!isFirstTime)
+        return;
+    isFirstTime = false;
+    // UIManager::instance->HomeStuff->GetComponent<HomeUIController>()
+    //     ->startGameButton->gameObject()->SetActive(true);
+}
+
+void AnimationHelper::EnableAssBeatingByBoss() {
+    if (AIMovementController::instance != nullptr &&
+        AIMovementController::instance->isAssBeatingVibrationActive) {
+        // Vibration::BumpHard();
+    }
+}
+
+// The board in hand stands in for the one under the feet while the runner
+// gets on; getting off, the pair keeps a new ride from starting halfway.
+void AnimationHelper::EnableHoverboardDuplicate() {
+    PlayerStatsManager* stats = PlayerStatsManager::instance;
+    if (stats == nullptr)
+        return;
+    if (stats->isHovering) {
+        Show(stats->hoverBoardModel, false);
+        Show(stats->hoverBoardDuplicate, true);
+    } else {
+        stats->canActivateHoverBoard = false;
+    }
+}
+
+void AnimationHelper::DisableHoverboardDuplicate() {
+    PlayerStatsManager* stats = PlayerStatsManager::instance;
+    if (stats == nullptr)
+        return;
+    Show(stats->hoverBoardDuplicate, false);
+    if (stats->isHovering)
+        Show(stats->hoverBoardModel, true);
+    else
+        stats->canActivateHoverBoard = true;
+}
+
+}  // namespace Vellicor

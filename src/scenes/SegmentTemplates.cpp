@@ -1,0 +1,124 @@
+#include "scenes/SegmentTemplates.h"
+
+#include <utility>
+
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Template.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "scenes/ModelParts.h"
+#include "track/Patternable.h"
+#include "track/Poolable.h"
+#include "track/Segment.h"
+#include "track/SegmentTemplateData.h"
+#include "track/TrackContent.h"
+
+namespace Vellicor::Scenes {
+
+namespace {
+
+using Platform::Color;
+using Platform::GameObject;
+using Platform::PrimitiveShape;
+using Platform::Vector3;
+
+// Half the lane distance: the seams between the three lanes.
+constexpr float kLaneSeam = 1.25f;
+
+struct Floor {
+    const char* material;
+    Color color;
+};
+
+// The floor of each building floor, by the segment's place among the names.
+Floor FloorOf(ObjectName name) {
+    const int value = static_cast<int>(name);
+    if (value >= 6000)
+        return {"Floor Cafeteria", {0.85f, 0.70f, 0.55f}};
+    if (value >= 5600)
+        return {"Floor Warehouse", {0.55f, 0.45f, 0.35f}};
+    if (value >= 5300)
+        return {"Floor Garage", {0.30f, 0.30f, 0.32f}};
+    if (value >= 5200)
+        return {"Floor Stairs", {0.60f, 0.62f, 0.66f}};
+    if (value >= 5100)
+        return {"Floor Tutorial", {0.55f, 0.60f, 0.68f}};
+    return {"Floor Brimwold", {0.45f, 0.50f, 0.60f}};
+}
+
+bool IsStairway(ObjectName name) {
+    return name == ObjectName::AscendingSegment || name == ObjectName::DescendingSegment;
+}
+
+void BuildFloor(GameObject& root, const SegmentTemplateData& data, const FloorBox& box) {
+    static const int ground = Platform::LayerMask::NameToLayer("Ground");
+    GameObject* floor = root.CreateChild("Floor");
+    floor->SetLayer(ground);
+    floor->transform()->SetLocalPosition(box.center);
+    floor->transform()->SetLocalEulerAngles(box.rotation);
+    floor->AddComponent<Platform::BoxCollider>()->SetSize(box.size);
+
+    const Floor look = FloorOf(data.objectName);
+    const auto material = Platform::Material::Shared(look.material);
+    ModelParts::Add(*floor, PrimitiveShape::Box, Vector3::zero, box.size, look.color, material);
+    const Color seam(look.color.r * 0.8f, look.color.g * 0.8f, look.color.b * 0.8f);
+    const float top = box.size.y * 0.5f + 0.005f;
+    for (const float x : {-kLaneSeam, kLaneSeam}) {
+        ModelParts::Add(*floor, PrimitiveShape::Box, Vector3(x, top, 0.0f),
+                        Vector3(0.06f, 0.01f, box.size.z), seam, material);
+    }
+    if (IsStairway(data.objectName)) {
+        for (const float x : {-0.5f * box.size.x, 0.5f * box.size.x}) {
+            ModelParts::Add(*floor, PrimitiveShape::Box, Vector3(x, top + 0.5f, 0.0f),
+                            Vector3(0.1f, 1.0f, box.size.z), Color(0.8f, 0.8f, 0.82f), material);
+        }
+    }
+}
+
+Platform::Transform* Anchor(GameObject& root, const char* name, Vector3 position) {
+    GameObject* anchor = root.CreateChild(name);
+    anchor->transform()->SetLocalPosition(position);
+    return anchor->transform();
+}
+
+void BuildSegment(GameObject& root, const SegmentTemplateData& data) {
+    Anchor(root, "Enter", data.enter);
+    Anchor(root, "Mid", data.mid);
+    Anchor(root, "Exit", data.exit);
+    for (const FloorBox& box : data.floor)
+        BuildFloor(root, data, box);
+
+    auto* slots = root.AddComponent<Patternable>();
+    slots->patternMode = data.patternable.patternMode;
+    slots->possiblePatterns = data.patternable.possiblePatterns;
+
+    auto* segment = root.AddComponent<Segment>();
+    segment->thisObjectType = data.objectType;
+    segment->thisObjectName = data.objectName;
+    segment->patternable = slots;
+    segment->segmentLength = data.segmentLength;
+    segment->lowestChunkGround = data.lowestChunkGround;
+    segment->isStatic = data.isStatic;
+    segment->AssignToCachedValues();
+
+    auto* poolable = root.AddComponent<Poolable>();
+    poolable->thisObjectType = data.objectType;
+    poolable->thisObjectName = data.objectName;
+    poolable->responder = segment;
+}
+
+}  // namespace
+
+Platform::Template SegmentTemplate(std::shared_ptr<const SegmentTemplateData> data) {
+    std::string name = data->name;
+    return {std::move(name), false,
+            [data = std::move(data)](GameObject& root) { BuildSegment(root, *data); }};
+}
+
+void RegisterSegmentTemplates(const TrackContent& content, Platform::TemplateRegistry& registry) {
+    for (const auto& [name, data] : content.segmentTemplates.all())
+        registry.Register(SegmentTemplate(data));
+}
+
+}  // namespace Vellicor::Scenes

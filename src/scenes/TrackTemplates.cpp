@@ -1,0 +1,19 @@
+#include "scenes/TrackTemplates.h"
+
+#include "scenes/CollectibleTemplates.h"
+#include "scenes/MovingCarTemplates.h"
+#include "scenes/ObstacleTemplates.h"
+#include "scenes/PropTemplates.h"
+#include "scenes/SegmentTemplates.h"
+
+namespace Vellicor::Scenes {
+
+void RegisterTrackTemplates(const TrackContent& content, Platform::TemplateRegistry& registry) {
+    RegisterSegmentTemplates(content, registry);
+    RegisterObstacleTemplates(registry);
+    RegisterMovingCarTemplates(registry);
+    RegisterCollectibleTemplates(registry);
+    RegisterPropTemplates(registry);
+}
+
+}  // namespace Vellicor::Scenes

@@ -1,0 +1,15 @@
+#include "services/AudioManager.h"
+
+namespace Vellicor {
+
+void AudioManager::Awake() {
+    if (instance == nullptr)
+        instance = this;
+}
+
+void AudioManager::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+}  // namespace Vellicor
