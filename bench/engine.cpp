@@ -70,10 +70,14 @@ BENCHMARK(BM_FrameDispatch)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond
 
 // A pool's worth: 20,000 started components on their own objects, 90 % of them
 // switched off again as pooled pieces are, so 2,000 step. Compare with
-// BM_FrameDispatch/2000.
+// BM_FrameDispatch/2000. Second argument 0: every tenth one steps, the others
+// between them in memory; 1: the first tenth steps, the idle ones in a block
+// of their own (as a pool fills its store at start-up). The dispatch work is
+// the same; the first pays for the memory the steppers are spread over.
 void BM_FrameDispatchMostlySwitchedOff(benchmark::State& state) {
     World world;
     const int count = static_cast<int>(state.range(0));
+    const bool grouped = state.range(1) != 0;
     std::vector<GameObject*> pieces;
     for (int i = 0; i < count; ++i) {
         pieces.push_back(world.CreateGameObject("piece"));
@@ -81,7 +85,8 @@ void BM_FrameDispatchMostlySwitchedOff(benchmark::State& state) {
     }
     world.Step(2);
     for (int i = 0; i < count; ++i) {
-        if (i % 10 != 0)
+        const bool on = grouped ? i < count / 10 : i % 10 == 0;
+        if (!on)
             pieces[static_cast<std::size_t>(i)]->SetActive(false);
     }
     world.Step(2);
@@ -89,52 +94,10 @@ void BM_FrameDispatchMostlySwitchedOff(benchmark::State& state) {
         world.Step();
     state.counters["stepping"] = static_cast<double>(count / 10);
 }
-BENCHMARK(BM_FrameDispatchMostlySwitchedOff)->Arg(20000)->Unit(benchmark::kMicrosecond);
-
-void BM_RoutineResume(benchmark::State& state) {
-    World world;
-    const int count = static_cast<int>(state.range(0));
-    auto* w = world.CreateGameObject("waiter")->AddComponent<Waiter>();
-    for (int i = 0; i < count; ++i)
-        w->StartCoroutine(w->EveryFrame());
-    world.Step(2);
-    for (auto _ : state)
-        world.Step();
-    state.counters["per_resume"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_RoutineResume)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-void BM_InstantiateTemplate20(benchmark::State& state) {
-    World world;
-    const Platform::Template recipe{"Piece", false, [](GameObject& root) {
-                                        root.AddComponent<Ticker>();
-                                        GameObject* parent = &root;
-                                        for (int i = 1; i < 20; ++i) {
-                                            GameObject* child = parent->CreateChild("part");
-                                            child->AddComponent<Ticker>();
-                                            if (i % 5 == 0)
-                                                parent = child;
-                                        }
-                                    }};
-    std::vector<GameObject*> made;
-    made.reserve(256);
-    for (auto _ : state) {
-        GameObject* piece = world.Instantiate(recipe);
-        piece->SetActive(true);
-        made.push_back(piece);
-        if (made.size() == 256) {
-            state.PauseTiming();
-            for (GameObject* o : made)
-                world.Destroy(o);
-            made.clear();
-            world.Step();
-            state.ResumeTiming();
-        }
-    }
-}
-BENCHMARK(BM_InstantiateTemplate20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDispatchMostlySwitchedOff)
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // A track's worth of transforms: 10 level containers of 100 segments of 19
 // parts (20,010 in all), each part a little off its segment and turned.
