@@ -99,6 +99,51 @@ BENCHMARK(BM_FrameDispatchMostlySwitchedOff)
     ->Args({20000, 1})
     ->Unit(benchmark::kMicrosecond);
 
+void BM_RoutineResume(benchmark::State& state) {
+    World world;
+    const int count = static_cast<int>(state.range(0));
+    auto* w = world.CreateGameObject("waiter")->AddComponent<Waiter>();
+    for (int i = 0; i < count; ++i)
+        w->StartCoroutine(w->EveryFrame());
+    world.Step(2);
+    for (auto _ : state)
+        world.Step();
+    state.counters["per_resume"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RoutineResume)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_InstantiateTemplate20(benchmark::State& state) {
+    World world;
+    const Platform::Template recipe{"Piece", false, [](GameObject& root) {
+                                        root.AddComponent<Ticker>();
+                                        GameObject* parent = &root;
+                                        for (int i = 1; i < 20; ++i) {
+                                            GameObject* child = parent->CreateChild("part");
+                                            child->AddComponent<Ticker>();
+                                            if (i % 5 == 0)
+                                                parent = child;
+                                        }
+                                    }};
+    std::vector<GameObject*> made;
+    made.reserve(256);
+    for (auto _ : state) {
+        GameObject* piece = world.Instantiate(recipe);
+        piece->SetActive(true);
+        made.push_back(piece);
+        if (made.size() == 256) {
+            state.PauseTiming();
+            for (GameObject* o : made)
+                world.Destroy(o);
+            made.clear();
+            world.Step();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_InstantiateTemplate20)->Unit(benchmark::kMicrosecond);
+
 // A track's worth of transforms: 10 level containers of 100 segments of 19
 // parts (20,010 in all), each part a little off its segment and turned.
 struct TrackTransforms {
