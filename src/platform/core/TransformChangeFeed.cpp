@@ -71,6 +71,8 @@ void TransformChangeFeed::UpdateMaxCursor() {
 // Drops what every reader has passed, at once when they all have (the usual
 // case), else once that is at least half the log, so trimming stays cheap.
 void TransformChangeFeed::Trim() {
+    if (reading_ > 0)
+        return;
     std::uint64_t oldest = next_;
     for (const Reader* r : readers_)
         oldest = std::min(oldest, r->cursor_);

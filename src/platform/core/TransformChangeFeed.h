@@ -26,7 +26,8 @@ class Transform;
  *   Entries every reader has passed are dropped: a reader must keep reading
  *   (each frame or fixed step) for the log to stay small.
  * - A visit must not move transforms; moves it made would wait for the next
- *   read.
+ *   read. It may start another reader's read (a ray cast from a visit reads
+ *   for the physics scene): the log is trimmed only once no read is under way.
  */
 class TransformChangeFeed {
   public:
@@ -84,6 +85,7 @@ class TransformChangeFeed {
     std::uint64_t next_ = 1;
     std::uint64_t maxCursor_ = 0;  // 0 while there is no reader
     std::vector<Reader*> readers_;
+    int reading_ = 0;  // reads under way
 };
 
 template <class Visit>
@@ -91,13 +93,16 @@ void TransformChangeFeed::Read(Reader& reader, Visit&& visit) {
     reader.readFrom_ = reader.cursor_;
     reader.cursor_ = next_;
     maxCursor_ = next_;
+    ++reading_;
     for (std::uint64_t seq = reader.readFrom_; seq < reader.cursor_; ++seq) {
         const Entry& e = entries_[seq - base_];
         if (e.transform == nullptr || e.previous >= reader.readFrom_)
             continue;  // freed, or visited at its earlier entry
-        const Matrix4x4 before = e.before;
-        visit(*e.transform, before);
+        Transform& t = *e.transform;
+        const Matrix4x4 before = e.before;  // the log may grow during the visit
+        visit(t, before);
     }
+    --reading_;
     Trim();
 }
 

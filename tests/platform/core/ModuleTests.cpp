@@ -268,3 +268,24 @@ TEST(Modules, EachReaderOfTheChangeFeedSeesEveryMoveOnceWithThePoseItLeft) {
     EXPECT_TRUE(read(nowAndThen).empty());
     EXPECT_EQ(feed.entryCount(), 0u) << "what both have read is dropped";
 }
+
+// A ray cast from a visit reads the feed for the physics scene inside the
+// renderer's read; neither loses or repeats a move.
+TEST(Modules, AReadMayRunInsideAnotherReadersVisit) {
+    World world;
+    std::vector<GameObject*> coins;
+    for (int i = 0; i < 4; ++i)
+        coins.push_back(world.CreateGameObject("Coin"));
+    TransformChangeFeed& feed = world.transformChanges();
+    TransformChangeFeed::Reader outer(feed), inner(feed);
+    for (GameObject* coin : coins)
+        coin->transform()->SetPosition(Vector3(0, 1, 2));
+    int outerVisits = 0, innerVisits = 0;
+    feed.Read(outer, [&](Transform&, const Platform::Matrix4x4&) {
+        ++outerVisits;
+        feed.Read(inner, [&](Transform&, const Platform::Matrix4x4&) { ++innerVisits; });
+    });
+    EXPECT_EQ(outerVisits, 4);
+    EXPECT_EQ(innerVisits, 4);
+    EXPECT_EQ(feed.entryCount(), 0u);
+}
