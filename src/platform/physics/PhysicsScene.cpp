@@ -36,9 +36,7 @@ void EraseValue(std::vector<std::uint32_t>& list, std::uint32_t value) {
 
 }  // namespace
 
-PhysicsScene::PhysicsScene(World& world) : world_(world), moves_(world.transformChanges()) {
-    shifts_.reserve(kMaxShifts + 1);
-}
+PhysicsScene::PhysicsScene(World& world) : world_(world), moves_(world.transformChanges()) {}
 
 PhysicsScene::~PhysicsScene() {
     Physics::SceneGone(this);
@@ -155,6 +153,7 @@ void PhysicsScene::Refresh(std::uint32_t slot) {
     Entry& e = entries_[slot];
     e.shape = e.collider->worldShape();
     e.bounds = e.shape.bounds();
+    e.placedAt = shifted_;
     e.epoch = epoch_;
     e.changed = false;
     const bool usable = e.shape.IsFinite();
@@ -225,10 +224,9 @@ bool MovedOnlyBy(const Matrix4x4& now, const Matrix4x4& before, Vector3 offset) 
 // A subtree shifted by a moved transform is not walked, so a moved transform
 // below it must be looked at on its own: no covering by ancestors here.
 void PhysicsScene::OnWorldShifted(Vector3 offset) {
-    if (shifts_.size() >= kMaxShifts)
-        RebaseAll();
-    const Shift& last = shifts_.back();
-    shifts_.push_back({last.x + offset.x, last.y + offset.y, last.z + offset.z});
+    shifted_.x += offset.x;
+    shifted_.y += offset.y;
+    shifted_.z += offset.z;
     ++epoch_;
     broadPhase_.ShiftOrigin(offset.z);
 
@@ -245,26 +243,15 @@ void PhysicsScene::OnWorldShifted(Vector3 offset) {
 PhysicsScene::Entry& PhysicsScene::At(std::uint32_t slot) {
     Entry& e = entries_[slot];
     if (e.epoch != epoch_) {
-        const Shift& from = shifts_[e.epoch];
-        const Shift& to = shifts_[epoch_];
-        const Vector3 delta(static_cast<float>(to.x - from.x), static_cast<float>(to.y - from.y),
-                            static_cast<float>(to.z - from.z));
+        const Vector3 delta(static_cast<float>(shifted_.x - e.placedAt.x),
+                            static_cast<float>(shifted_.y - e.placedAt.y),
+                            static_cast<float>(shifted_.z - e.placedAt.z));
         e.shape.center += delta;
         e.bounds.center += delta;
+        e.placedAt = shifted_;
         e.epoch = epoch_;
     }
     return e;
-}
-
-// The list of shifts stays short: after many, every shape is brought across at
-// once and the count starts again.
-void PhysicsScene::RebaseAll() {
-    for (std::uint32_t slot = 0; slot < entries_.size(); ++slot) {
-        if (entries_[slot].collider != nullptr)
-            At(slot).epoch = 0;
-    }
-    shifts_.assign(1, Shift{});
-    epoch_ = 0;
 }
 
 bool PhysicsScene::Live(const Collider* c) const {

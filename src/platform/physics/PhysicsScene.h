@@ -87,20 +87,21 @@ class PhysicsScene final : public WorldModule {
     friend class Collider;
     friend class Rigidbody;
 
+    // How far the world has moved in all; doubles, so that the sum of a long
+    // run's shifts keeps every single shift whole.
+    struct Shift {
+        double x = 0, y = 0, z = 0;
+    };
     struct Entry {
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t order = 0;       // registration order
         WorldShape shape;
         Bounds bounds;
-        std::uint32_t epoch = 0;  // the world shift the shape is placed for
+        Shift placedAt;           // the world's shift the shape is placed for
+        std::uint32_t epoch = 0;  // the count of shifts then, to tell at a glance
         bool usable = false;      // finite shape
         bool body = false;
         bool changed = false;  // listed for a refresh
-    };
-    // How far the world has moved in all, at each shift; doubles, so that the
-    // sum never loses what single shifts carry.
-    struct Shift {
-        double x = 0, y = 0, z = 0;
     };
     struct Contact {
         std::uint64_t first = 0, second = 0;  // orders, first < second
@@ -129,7 +130,6 @@ class PhysicsScene final : public WorldModule {
     void RefreshSubtree(Transform* root);
     // The entry with its shape brought across every shift since it was placed.
     Entry& At(std::uint32_t slot);
-    void RebaseAll();
     bool Usable(const Entry& e) const;
     bool Live(const Collider* c) const;
 
@@ -146,11 +146,8 @@ class PhysicsScene final : public WorldModule {
     std::vector<std::uint32_t> changed_;
     BroadPhase broadPhase_;
     TransformChangeFeed::Reader moves_;
-    // Shifts kept before every shape is brought across at once (a run of about
-    // half an hour); their room is taken up front so a shift allocates nothing.
-    static constexpr std::size_t kMaxShifts = 256;
-    std::vector<Shift> shifts_{Shift{}};  // by epoch
-    std::uint32_t epoch_ = 0;
+    Shift shifted_;            // the world's shift now
+    std::uint32_t epoch_ = 0;  // shifts so far
     std::uint64_t nextOrder_ = 0;
 
     std::vector<Contact> contacts_;  // by (first, second)

@@ -306,8 +306,8 @@ TEST_F(Triggers, AWorldShiftCarriesEveryShapeAndMissesNoOtherMoveOfItsStep) {
     EXPECT_EQ(journal.size(), 10u);
 }
 
-// Past a few hundred shifts every shape is brought across at once; one that no
-// query looked at in between is still where the world has it.
+// Over hundreds of shifts, a shape that no query looked at in between is still
+// where the world has it when one does.
 TEST_F(Triggers, ShapesStayWithTheWorldOverAnHourOfShifts) {
     GameObject* level = Place(world, "Level 1", {0, 0, 0});
     AddBox(Place(world, "Wall", {0, 0.5f, 30}, level->transform()), {1, 1, 1});
