@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/services/Device.h"
@@ -215,6 +216,12 @@ void GameManager::RepositionGlobal() {
         AIMovementController::instance->RepositionAI();
     if (PlayerMovementController::instance != nullptr) {
         PlayerMovementController::instance->RepositionPlayer();
+    }
+    // Everything has moved back together: the engine's modules (physics) move
+    // what they keep of the world along instead of reading it all again.
+    if (PlayerStatsManager::instance != nullptr) {
+        const float limit = PlayerStatsManager::instance->repositionLimit;
+        gameObject()->world()->NotifyWorldShifted(Platform::Vector3::forward * -limit);
     }
 }
 

@@ -5,7 +5,10 @@
 namespace Platform {
 
 GameObject::GameObject(World* world, std::string name, std::uint64_t id)
-    : world_(world), name_(std::move(name)), id_(id), transform_(this) {}
+    : world_(world),
+      name_(std::move(name)),
+      id_(id),
+      transform_(this, &world->transformChanges()) {}
 
 GameObject::~GameObject() = default;
 

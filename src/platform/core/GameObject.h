@@ -98,6 +98,7 @@ class GameObject {
     bool destroyed_ = false;
     bool gone_ = false;  // finalized: hooks done, memory goes at the sweep
     std::uint64_t id_;
+    std::size_t slot_ = 0;  // place in the world's list of objects
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };
