@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/app/SceneManager.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -13,20 +14,25 @@
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
-#include "scenes/GameScene.h"
+#include "scenes/SceneList.h"
 
 namespace {
 
-// Runs the game without a window and says which states it went through.
+// Runs the game without a window, from the splash scene, and says which
+// states it went through.
 int RunHeadless(const Platform::LaunchOptions& options) {
     Platform::World world;
     Platform::Input::Attach(world, nullptr);
-    const Vellicor::Scenes::GameScene scene = Vellicor::Scenes::BuildGameScene();
+    Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
+    Vellicor::Scenes::AddScenesToBuild(scenes);
+    scenes.Load(0);
 
     std::vector<std::string> entered;
     const Vellicor::GameState* last = nullptr;
     const std::int64_t frames = Platform::HeadlessDriver::Run(world, options.frames, [&] {
-        const Vellicor::GameState* now = scene.gameManager->currentState;
+        // The run controller exists once the splash has handed over.
+        const Vellicor::GameManager* manager = Vellicor::GameManager::instance;
+        const Vellicor::GameState* now = manager != nullptr ? manager->currentState : nullptr;
         if (now != last && now != nullptr) {
             entered.emplace_back(Platform::NameOf(now->stateName));
             last = now;

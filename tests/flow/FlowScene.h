@@ -4,6 +4,8 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/InitializationManager.h"
+#include "platform/app/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -14,14 +16,18 @@
 #include "runner/InputManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/SceneList.h"
 #include "support/TemporaryFolder.h"
+#include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
 #include "ui/shell/UIManager.h"
 
 namespace Testing {
 
 // The game scene in a fresh world with its own data folder, scripted input and
-// an analytics recorder, stepped until the machine has entered ApplicationStart.
+// an analytics recorder, loaded without the splash and stepped through the
+// start-up until every manager is switched on: the next frame runs their start
+// steps. Booted, it is stepped on until the machine has entered ApplicationStart.
 class FlowScene {
   public:
     explicit FlowScene(bool boot = true) {
@@ -29,7 +35,13 @@ class FlowScene {
         Platform::AnalyticsSink::SetCurrent(&analytics);
         Platform::Input::Attach(world, &input);
         Vellicor::InputManager::BackEvent.RemoveAll();
-        scene = Vellicor::Scenes::BuildGameScene();
+        Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
+        Vellicor::Scenes::AddScenesToBuild(scenes);
+        scenes.Load(Vellicor::Scenes::kGameSceneName);
+        // The load, then one object a frame, then the activator's groups.
+        world.Step(5);
+        activator = world.FindObjectOfType<Vellicor::InitializationManager>();
+        scene = Vellicor::Scenes::FindGameScene();
         gm = scene.gameManager;
         if (boot)
             world.Step(11);
@@ -54,6 +66,14 @@ class FlowScene {
     Vellicor::SpawnManager_V2& spawn() { return *Vellicor::SpawnManager_V2::instance; }
     Vellicor::CameraController& camera() { return *Vellicor::CameraController::instance; }
     Vellicor::UIManager& ui() { return *Vellicor::UIManager::instance; }
+    // The track stands, as the spawner would leave it: the pool is filled and
+    // the starting area placed. The next frame the activator hands the runner
+    // the confetti and the glass door (and ApplicationStart moves on).
+    void FinishStartUp() {
+        Vellicor::PoolManager::instance->isPoolReady = true;
+        spawn().isStartingAreaSet = true;
+        world.Step();
+    }
     // Presses Escape in the next frame.
     void PressBack() { input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape); }
 
@@ -61,6 +81,7 @@ class FlowScene {
     Platform::AnalyticsRecorder analytics;
     Platform::World world;
     Platform::ScriptedInputSource input;
+    Vellicor::InitializationManager* activator = nullptr;
     Vellicor::Scenes::GameScene scene;
     Vellicor::GameManager* gm = nullptr;
 };
