@@ -24,20 +24,16 @@
 
 namespace Testing {
 
-// The game scene in a fresh world with its own data folder, scripted input and
-// an analytics recorder, loaded without the splash and stepped through the
-// start-up until every manager is switched on: the next frame runs their start
-// steps. Booted, it is stepped on until the machine has entered ApplicationStart.
+// The game in a fresh world with its own data folder, scripted input and an
+// analytics recorder. By default the game scene is loaded without the splash
+// and stepped through the start-up until every manager is switched on (the next
+// frame runs their start steps), then, booted, on until the machine has entered
+// ApplicationStart. From the splash, nothing is stepped yet.
 class FlowScene {
   public:
-    explicit FlowScene(bool boot = true) {
-        Platform::DataFolder::SetPath(folder.path());
-        Platform::AnalyticsSink::SetCurrent(&analytics);
-        Platform::Input::Attach(world, &input);
-        Vellicor::InputManager::BackEvent.RemoveAll();
-        Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
-        Vellicor::Scenes::AddScenesToBuild(scenes);
-        scenes.Load(Vellicor::Scenes::kGameSceneName);
+    enum class From { Splash, GameScene };
+
+    explicit FlowScene(bool boot = true) : FlowScene(From::GameScene) {
         // The load, then one object a frame, then the activator's groups.
         world.Step(5);
         activator = world.FindObjectOfType<Vellicor::InitializationManager>();
@@ -46,21 +42,33 @@ class FlowScene {
         if (boot)
             world.Step(11);
     }
+    explicit FlowScene(From from) {
+        Platform::DataFolder::SetPath(folder.path());
+        Platform::AnalyticsSink::SetCurrent(&analytics);
+        Platform::Input::Attach(world, &input);
+        Vellicor::InputManager::BackEvent.RemoveAll();
+        Vellicor::Scenes::AddScenesToBuild(scenes());
+        scenes().Load(from == From::Splash ? Vellicor::Scenes::kSplashSceneName
+                                           : Vellicor::Scenes::kGameSceneName);
+    }
     ~FlowScene() {
         Platform::Input::Detach(world);
         Platform::AnalyticsSink::SetCurrent(nullptr);
         Vellicor::InputManager::BackEvent.RemoveAll();
     }
 
+    // Started from the splash, the machine is the one the hand-over made.
     Vellicor::GameStateName current() const {
-        return gm->currentState != nullptr ? gm->currentState->stateName
-                                           : Vellicor::GameStateName::Unset;
+        const Vellicor::GameManager* m = gm != nullptr ? gm : Vellicor::GameManager::instance;
+        return m != nullptr && m->currentState != nullptr ? m->currentState->stateName
+                                                          : Vellicor::GameStateName::Unset;
     }
     // Puts the machine into a state from outside a frame, as a switch would.
     void Enter(Vellicor::GameStateName name) {
         gm->SetNextState(name);
         gm->UpdateToNextState();
     }
+    Platform::SceneManager& scenes() { return Platform::SceneManager::Of(world); }
     Vellicor::GameSessionData& session() { return Vellicor::GameSession::instance->gsData; }
     Vellicor::PlayerStatsManager& stats() { return *Vellicor::PlayerStatsManager::instance; }
     Vellicor::SpawnManager_V2& spawn() { return *Vellicor::SpawnManager_V2::instance; }

@@ -37,8 +37,8 @@ class MovementRig {
     MovementRig() {
         Platform::DataFolder::SetPath(folder.path());
         Vellicor::AnalyticTriggerer::deathReason = Vellicor::DeathReason::Unset;
-        auto* loader = world.CreateGameObject("Main Scene Objects Loader")
-                           ->AddComponent<Vellicor::MainSceneObjectsLoader>();
+        loader = world.CreateGameObject("Main Scene Objects Loader")
+                     ->AddComponent<Vellicor::MainSceneObjectsLoader>();
         loader->SetEnabled(false);  // it creates nothing: the rig makes its objects
         loader->isInitialized = true;
         Platform::GameObject* managers = world.CreateGameObject("Game Manager");
@@ -101,6 +101,7 @@ class MovementRig {
 
     TemporaryFolder folder;
     Platform::World world;
+    Vellicor::MainSceneObjectsLoader* loader = nullptr;
     Vellicor::GameManager* gm = nullptr;
     Vellicor::GameSession* session = nullptr;
     Vellicor::SpawnManager_V2* spawn = nullptr;
