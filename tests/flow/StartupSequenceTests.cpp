@@ -80,6 +80,7 @@ TEST(Splash, FillsHalfTheBarAtATenthASecondThenLoadsTheGameSceneBesideItself) {
 }
 
 TEST(StartUp, CreatesOneObjectAFrameThenWakesTheManagersGroupByGroup) {
+    Journal journal;  // outlives the world, whose teardown still reports
     FlowScene f(FlowScene::From::Splash);
     StepToTheGameScene(f);
     const float left = Bar(f).fillAmount();
@@ -112,7 +113,6 @@ TEST(StartUp, CreatesOneObjectAFrameThenWakesTheManagersGroupByGroup) {
     EXPECT_FALSE(MainSceneObjectsLoader::instance->isInitialized);
 
     // Every object the groups switch on notes its creation step.
-    Journal journal;
     bool saveReadBeforeAnyStart = false;
     for (GameObject* o :
          {activator->analyticsManager, activator->gameManager, activator->referenceManager,
