@@ -3,7 +3,6 @@
 // a small scene beside that many objects.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,31 +10,17 @@
 #include "platform/app/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/storage/DataFolder.h"
 #include "scenes/SceneList.h"
 #include "support/CountingAllocator.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
+using Bench::ScratchFolder;
 using Platform::GameObject;
 using Platform::LoadSceneMode;
 using Platform::SceneManager;
 using Platform::World;
-
-// A data folder of its own for the save, removed afterwards.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vellicor-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        Platform::DataFolder::SetPath(path);
-    }
-    ~ScratchFolder() {
-        Platform::DataFolder::ResetPath();
-        std::filesystem::remove_all(path);
-    }
-    std::filesystem::path path;
-};
 
 // A piece as the pool keeps it: switched off, with a component.
 struct Piece : Platform::Component {

@@ -27,17 +27,6 @@ bool StartingAreaIsSet() {
     return SpawnManager_V2::instance != nullptr && SpawnManager_V2::instance->isStartingAreaSet;
 }
 
-// A track that never stands would otherwise leave the splash up without a word.
-void WarnOnceWhenSlow(double waitingSince, bool& warned, const char* what) {
-    if (warned ||
-        Platform::Time::timeAsDouble() - waitingSince < InitializationManager::kSlowWaitSeconds) {
-        return;
-    }
-    warned = true;
-    Platform::Log::Warning("Start-up still waiting for ", what, " after ",
-                           InitializationManager::kSlowWaitSeconds, " s");
-}
-
 }  // namespace
 
 void InitializationManager::Awake() {
@@ -56,20 +45,10 @@ Platform::Routine InitializationManager::StartupRoutine() {
     co_await Platform::NextFrame();
 
     TriggerAutoFontCaching();
-    const double poolWaitSince = Platform::Time::timeAsDouble();
-    bool poolWarned = false;
-    while (!PoolIsReady()) {
-        WarnOnceWhenSlow(poolWaitSince, poolWarned, "the object pool to be filled");
-        co_await Platform::NextFrame();
-    }
+    co_await WaitForTrack(&PoolIsReady, "the object pool to be filled");
     FillLoadingBar(0.05f);
 
-    const double areaWaitSince = Platform::Time::timeAsDouble();
-    bool areaWarned = false;
-    while (!StartingAreaIsSet()) {
-        WarnOnceWhenSlow(areaWaitSince, areaWarned, "the track's starting area");
-        co_await Platform::NextFrame();
-    }
+    co_await WaitForTrack(&StartingAreaIsSet, "the track's starting area");
     FillLoadingBar(0.05f);
     BindOpeningStageEffects();
     FillLoadingBar(0.05f);
@@ -81,6 +60,21 @@ Platform::Routine InitializationManager::StartupRoutine() {
         Platform::Log::Error("Splash Controller Not Found");
     }
     co_await Platform::NextFrame();
+}
+
+// A track that never stands would otherwise leave the splash up without a
+// word: a wait that lasts leaves one warning, and goes on.
+Platform::Routine InitializationManager::WaitForTrack(bool (*ready)(), const char* what) {
+    const double since = Platform::Time::timeAsDouble();
+    bool warned = false;
+    while (!ready()) {
+        if (!warned && Platform::Time::timeAsDouble() - since >= kSlowWaitSeconds) {
+            warned = true;
+            Platform::Log::Warning("Start-up still waiting for ", what, " after ", kSlowWaitSeconds,
+                                   " s");
+        }
+        co_await Platform::NextFrame();
+    }
 }
 
 // The activation table. Each switch runs the object's creation and enable

@@ -68,6 +68,8 @@ class InitializationManager : public Platform::Component {
 
   private:
     Platform::Routine StartupRoutine();
+    // Frame by frame until `ready` holds.
+    Platform::Routine WaitForTrack(bool (*ready)(), const char* what);
     void SwitchOnManagers();
     void SwitchOn(Platform::GameObject* object, const char* reference);
     void BindOpeningStageEffects();
