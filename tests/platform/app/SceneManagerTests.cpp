@@ -43,6 +43,12 @@ struct Rig {
                                scenes.Load("Second", LoadSceneMode::Additive);
                            }});
     }
+    void LoadFirstThenSecondBesideIt() {
+        scenes.Load("First");
+        world.Step();
+        scenes.Load("Second", LoadSceneMode::Additive);
+        world.Step();
+    }
     std::vector<std::string> Roots(const char* scene) {
         std::vector<GameObject*> roots;
         scenes.GetRootObjects(scene, roots);
@@ -78,10 +84,7 @@ TEST(SceneManager, ALoadIsAppliedAtTheStartOfTheNextFrameBeforeAnythingElseRuns)
 
 TEST(SceneManager, AnAdditiveLoadKeepsTheFirstSceneWhichRuntimeObjectsGoOnJoining) {
     Rig rig;
-    rig.scenes.Load("First");
-    rig.world.Step();
-    rig.scenes.Load("Second", LoadSceneMode::Additive);
-    rig.world.Step();
+    rig.LoadFirstThenSecondBesideIt();
     EXPECT_EQ(rig.scenes.loadedSceneCount(), 2);
     EXPECT_EQ(rig.Roots("First"), (std::vector<std::string>{"First Root"}));
     EXPECT_EQ(rig.Roots("Second"), (std::vector<std::string>{"Second Root"}));
@@ -96,10 +99,7 @@ TEST(SceneManager, AnAdditiveLoadKeepsTheFirstSceneWhichRuntimeObjectsGoOnJoinin
 
 TEST(SceneManager, UnloadingDestroysTheScenesObjectsWithTheirHooksAndASingleLoadUnloadsAll) {
     Rig rig;
-    rig.scenes.Load("First");
-    rig.world.Step();
-    rig.scenes.Load("Second", LoadSceneMode::Additive);
-    rig.world.Step();
+    rig.LoadFirstThenSecondBesideIt();
     rig.world.CreateGameObject("Made Later");  // joins the active First
     rig.journal.clear();
 
