@@ -15,10 +15,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderScene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
@@ -26,6 +27,8 @@
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/BossTemplate.h"
+#include "scenes/EnvironmentLook.h"
+#include "scenes/GameInterface.h"
 #include "scenes/ModelParts.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackAssets.h"
@@ -35,8 +38,6 @@
 #include "track/PatternManager.h"
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
-#include "ui/screens/GameOverUIWaitTimer.h"
-#include "ui/screens/LevelStatusUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/UIManager.h"
 
@@ -46,20 +47,6 @@ namespace {
 
 using Platform::GameObject;
 
-Platform::Button* MakeButton(GameObject& parent, const char* name) {
-    return parent.CreateChild(name)->AddComponent<Platform::Button>();
-}
-
-Platform::Text* MakeText(GameObject& parent, const char* name) {
-    return parent.CreateChild(name)->AddComponent<Platform::Text>();
-}
-
-GameObject* MakePanel(GameObject& parent, const char* name) {
-    GameObject* panel = parent.CreateChild(name);
-    panel->SetActive(false);
-    return panel;
-}
-
 // A manager's object waits switched off until the start-up's activator
 // switches it on in its group.
 GameObject* MakeDormant(Platform::World& world, const char* name) {
@@ -68,63 +55,15 @@ GameObject* MakeDormant(Platform::World& world, const char* name) {
     return object;
 }
 
-// The two canvases with the panels that the managers bind.
-UIManager* BuildInterface(Platform::World& world) {
-    GameObject* root = MakeDormant(world, "UI Manager");
-    auto* ui = root->AddComponent<UIManager>();
-
-    GameObject* menu = root->CreateChild("Overlay Menu Canvas");
-    GameObject* home = menu->CreateChild("Home Stuff");
-    // Its HomeUIController, once the home panel is built, starts the world behind
-    // the menu when switched on, and stops it when switched off (each 1 below a 0):
-    // GameManager::instance->globalSpeedFactor = 1.0f;
-    // PlayerAnimationController::instance->SetAnimationSpeed(1.0f);
-    // AIAnimationController::instance->SetAnimationSpeed(1.0f);
-    // A missing animator is caught and logged.
-    ui->HomeStuff = home;
-    ui->playButton = MakeButton(*home, "Play Button");
-    ui->ExitPanel = MakePanel(*menu, "Exit Panel");
-
-    GameObject* inGame = root->CreateChild("Overlay In Game Canvas");
-    ui->AbilityHolder = inGame->CreateChild("Ability Holder");
-    ui->ThrowingButton = MakePanel(*inGame, "Throwing Button");
-    ui->ThrowingButton->AddComponent<Platform::Button>();
-    GameObject* continuePanel = MakePanel(*inGame, "Game End Panel Header");
-    ui->gameOverUIWaitTimer = continuePanel->AddComponent<GameOverUIWaitTimer>();
-
-    GameObject* header = inGame->CreateChild("In Game Menu Header");
-    auto* headerController = header->AddComponent<InGameHeaderUIController>();
-    headerController->pauseButton = MakeButton(*header, "Pause Button");
-    headerController->pauseButton->gameObject()->SetActive(false);
-
-    ui->PausePanel = MakePanel(*inGame, "Pause Panel");
-    // Its PauseUIController, once the pause panel is built, binds its resume
-    // button to PauseUIController::ResumeGame(), which resumes and hides the panel:
-    // GameManager::instance->isPaused = false;
-    // UIManager::instance->PausePanel->SetActive(false);
-
-    GameObject* status = MakePanel(*inGame, "Level Status Panel");
-    ui->LevelStatusUIPanel = status;
-    auto* statusController = status->AddComponent<LevelStatusUIController>();
-    statusController->levelComplete_Panel = status->CreateChild("Level Complete Panel");
-    statusController->levelFailed_Panel = status->CreateChild("Level Failed Panel");
-    statusController->status = MakeText(*status, "Status");
-    statusController->currentLevel = MakeText(*status, "Current Level");
-    statusController->nextLevel = MakeText(*status, "Next Level");
-    statusController->gameOverHomeButton = MakeButton(*status, "Home Button");
-    statusController->gameOverReplyButton = MakeButton(*status, "Replay Button");
-    return ui;
-}
-
 // The scene references that the reference holder keeps of the interface.
 GameObject* BuildReferenceManager(Platform::World& world, const UIManager& ui) {
     GameObject* object = MakeDormant(world, "Reference Manager");
     auto* references = object->AddComponent<ReferenceManager>();
     references->playButton = ui.playButton;
     references->pauseButton =
-        ui.gameObject()->GetComponentInChildren<InGameHeaderUIController>(true)->pauseButton;
+        ui.InGameMenuHeader->GetComponent<InGameHeaderUIController>()->pauseButton;
     references->pausePanel = ui.PausePanel;
-    references->gameOverPanel = ui.gameOverUIWaitTimer->gameObject();
+    references->gameOverPanel = ui.GameEndPanelHeader;
     references->levelCompletePanel = ui.LevelStatusUIPanel;
     references->homePanel = ui.HomeStuff;
     return object;
@@ -290,7 +229,14 @@ void BuildGameScene(Platform::World& world) {
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);
 
-    world.CreateGameObject("Main Camera")->AddComponent<CameraController>();
+    // The camera starts in the menu's opening pose, in front of the runner
+    // looking back at it.
+    GameObject* camera = world.CreateGameObject("Main Camera");
+    camera->transform()->SetPosition(Platform::Vector3(1.2f, 1.5f, 4.8f));
+    camera->transform()->SetEulerAngles(Platform::Vector3(7.5f, -170.0f, 0.0f));
+    camera->AddComponent<Platform::Camera>();
+    camera->AddComponent<CameraController>();
+    Platform::RenderScene::Of(world).settings = EnvironmentLook(Environment::General);
     BuildConfetti(world);
 
     loader->initializationManager = ActivatorTemplate(objects);

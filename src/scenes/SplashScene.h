@@ -6,8 +6,9 @@ class World;
 
 namespace Vellicor::Scenes {
 
-// Builds the splash scene: the splash controller's object with the whole
-// splash display under it, the hidden consent notice and the loading bar.
+// Builds the splash scene: one canvas over the game's, which carries the
+// splash controller and the whole splash display: the title, the loading bar
+// and the hidden consent notice.
 void BuildSplashScene(Platform::World& world);
 
 }  // namespace Vellicor::Scenes
