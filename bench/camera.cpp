@@ -11,6 +11,8 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/InitializationManager.h"
+#include "flow/MainSceneObjectsLoader.h"
 #include "flow/ScoreManager.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -42,6 +44,15 @@ struct Run {
     float length = 0.0f;
 
     explicit Run(int obstacles) {
+        // The start-up has run: the scene's objects exist and every manager is on.
+        auto* loader = world.CreateGameObject("Main Scene Objects Loader")
+                           ->AddComponent<Vellicor::MainSceneObjectsLoader>();
+        loader->SetEnabled(false);
+        loader->isInitialized = true;
+        auto* activator = world.CreateGameObject("Initialization Manager")
+                              ->AddComponent<Vellicor::InitializationManager>();
+        activator->StopAllCoroutines();
+        activator->isDone = true;
         GameObject* managers = world.CreateGameObject("Game Manager");
         managers->AddComponent<Vellicor::GameManager>()->SetEnabled(false);
         managers->AddComponent<Vellicor::GameSession>()->gsData.gameSessionState =

@@ -2,6 +2,8 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/InitializationManager.h"
+#include "flow/MainSceneObjectsLoader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -78,34 +80,32 @@ void CameraController::OnDestroy() {
         instance = nullptr;
 }
 
-// The scene's loader and the start-up sequence do not exist yet and count as
-// done, as they do for the runner's steps; what the camera needs of them is the
-// runner, which the start routine caches.
+// Nothing follows or fades before the scene's objects exist and the start-up
+// has switched every manager on. The runner is cached by the start routine,
+// which resumes after the per-frame steps: in the frame the start-up ends the
+// step waits for it one frame more.
 bool CameraController::IsStartUpDone() const {
-    // if (!MainSceneObjectsLoader::instance->isInitialized || initializationManager == nullptr ||
-    //     !initializationManager->isDone)
-    //     return false;
-    return playerTransform != nullptr;
+    return MainSceneObjectsLoader::HasInitialized() && initializationManager != nullptr &&
+           initializationManager->isDone && playerTransform != nullptr;
 }
 
 Platform::Routine CameraController::WaitForStartUp() {
-    // while (!MainSceneObjectsLoader::instance->isInitialized)
-    //     co_await Platform::NextFrame();
-    // while (initializationManager == nullptr) {
-    //     initializationManager = Platform::FindObjectOfType<InitializationManager>();
-    //     co_await Platform::NextFrame();
-    // }
-    // while (!initializationManager->isDone)
-    //     co_await Platform::NextFrame();
+    while (!MainSceneObjectsLoader::HasInitialized())
+        co_await Platform::NextFrame();
+    while (initializationManager == nullptr) {
+        initializationManager = Platform::FindObjectOfType<InitializationManager>();
+        co_await Platform::NextFrame();
+    }
+    while (!initializationManager->isDone)
+        co_await Platform::NextFrame();
     if (PlayerStatsManager::instance != nullptr)
         playerTransform = PlayerStatsManager::instance->thisTransform;
     originalRotation = Quaternion::Euler(kRunningPitch, 0.0f, 0.0f);
-    // initializationManager = Platform::FindObjectOfType<InitializationManager>();
+    initializationManager = Platform::FindObjectOfType<InitializationManager>();
     if (const WorldCurver* curver = Platform::FindObjectOfType<WorldCurver>()) {
         initialCurveStrengthX = curver->curveStrengthX;
         initialCurveStrengthY = curver->curveStrengthY;
     }
-    co_return;
 }
 
 // The sweep's routine resumes after every per-frame step, so in a frame of the

@@ -18,6 +18,8 @@ class Transform;
 
 namespace Vellicor {
 
+class InitializationManager;
+
 /*
  * The run camera. In the menu it holds an opening pose in front of the runner,
  * looking back at it. The opening sweep swings it round behind the runner in
@@ -49,7 +51,7 @@ class CameraController : public Platform::Component {
     std::string matName = "_Material";
     Platform::MaterialPtr _material;
     Platform::MaterialPtr _materialTransparent;
-    // InitializationManager* initializationManager = nullptr;
+    InitializationManager* initializationManager = nullptr;
     float initialCurveStrengthX = 0.0f;
     float initialCurveStrengthY = 0.0f;
     bool hasBeginningTransitionCompleted = false;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "flow/InitializationManager.h"
+#include "flow/MainSceneObjectsLoader.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "runner/MovementRig.h"
@@ -418,17 +420,41 @@ TEST_F(SeeThrough, ATaggedColliderWithoutItsMarkerCountsAsAnyOtherCollider) {
 
 TEST(WorldCurver, PublishesItsValuesEveryFrameAndTheCameraKeepsTheStartingOnes) {
     Platform::Shader::ClearGlobals();
-    Platform::World world;
-    auto* curver = world.CreateGameObject("World Curver")->AddComponent<WorldCurver>();
+    MovementRig rig;  // its first frame has run the camera's start-up
+    auto* curver = rig.world.CreateGameObject("World Curver")->AddComponent<WorldCurver>();
     curver->curveStrengthX = 0.002f;
-    auto* camera = world.CreateGameObject("Main Camera")->AddComponent<CameraController>();
-    world.Step();
+    rig.world.Step();
     EXPECT_EQ(Platform::Shader::GetGlobalFloat("_CurveStrengthX"), 0.002f);
     EXPECT_EQ(Platform::Shader::GetGlobalFloat("_CurveStrengthY"), 0.005f);
-    EXPECT_EQ(camera->initialCurveStrengthX, 0.002f);
 
     curver->curveStrengthY = -0.01f;
-    world.Step();
+    rig.world.Step();
     EXPECT_EQ(Platform::Shader::GetGlobalFloat("_CurveStrengthY"), -0.01f);
-    EXPECT_EQ(camera->initialCurveStrengthY, 0.005f);
+}
+
+TEST(CameraStartUp, WaitsForTheScenesObjectsAndTheStartUpThenTakesTheRunnerAndTheCurve) {
+    Platform::World world;
+    auto* curver = world.CreateGameObject("World Curver")->AddComponent<WorldCurver>();
+    curver->curveStrengthX = 0.003f;
+    auto* loader = world.CreateGameObject("Main Scene Objects Loader")
+                       ->AddComponent<Vellicor::MainSceneObjectsLoader>();
+    loader->SetEnabled(false);
+    auto* camera = world.CreateGameObject("Main Camera")->AddComponent<CameraController>();
+    auto* stats = world.CreateGameObject("Runner")->AddComponent<Vellicor::PlayerStatsManager>();
+    world.Step(3);
+    EXPECT_EQ(camera->initializationManager, nullptr) << "the scene's objects do not exist yet";
+
+    loader->isInitialized = true;
+    auto* activator = world.CreateGameObject("Initialization Manager")
+                          ->AddComponent<Vellicor::InitializationManager>();
+    activator->StopAllCoroutines();
+    world.Step(3);
+    EXPECT_EQ(camera->initializationManager, activator);
+    EXPECT_EQ(camera->playerTransform, nullptr) << "the start-up is not done";
+
+    activator->isDone = true;
+    world.Step();
+    EXPECT_EQ(camera->playerTransform, stats->transform());
+    EXPECT_EQ(camera->initialCurveStrengthX, 0.003f);
+    EXPECT_NEAR(camera->originalRotation.eulerAngles().x, 14.036f, 1e-3f);
 }

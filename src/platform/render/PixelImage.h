@@ -5,10 +5,9 @@
 
 namespace Platform {
 
-// Pixels in rows from the top, four bytes each (red, green, blue, alpha). Not
-// called Image: that is the interface's image control, and two classes of one
-// name in one namespace clash at link time.
-struct Bitmap {
+// Pixels in rows from the top, four bytes each (red, green, blue, alpha): a
+// screenshot or a painted texture. Not the interface's Image, which draws one.
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
