@@ -6,6 +6,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "runner/AnimationHelper.h"
 #include "runner/PlayerAnimationController.h"
+#include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 
@@ -35,6 +36,7 @@ void BuildPlayer(Platform::GameObject& root) {
     root.AddComponent<Platform::Rigidbody>();
     auto* stats = root.AddComponent<PlayerStatsManager>();
     root.AddComponent<PlayerMovementController>();
+    root.AddComponent<PlayerCollisionManager>();
     root.AddComponent<PlayerAnimationController>();
 
     // The model carries the animator and the receiver of its clip events.
