@@ -512,9 +512,10 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
     const std::string& name, const Json& json, Platform::ContentReader& reader) {
     if (!reader.IsObject(json, ""))
         return nullptr;
-    reader.OnlyKnown(json, "",
-                     {"objectType", "objectName", "segmentLength", "enter", "mid", "exit",
-                      "lowestChunkGround", "isStatic", "floor", "objects", "patternable"});
+    reader.OnlyKnown(
+        json, "",
+        {"objectType", "objectName", "segmentLength", "enter", "mid", "exit", "lowestChunkGround",
+         "isStatic", "floor", "inputPoints", "ceilings", "objects", "patternable"});
     auto segment = std::make_shared<SegmentTemplateData>();
     segment->name = name;
     reader.Field(json, "", "objectType", segment->objectType);
@@ -540,6 +541,37 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
             reader.Field(box, at, "size", floorBox.size);
             reader.Field(box, at, "rotation", floorBox.rotation, false);
             segment->floor.push_back(floorBox);
+        }
+    }
+
+    if (const Json* points = reader.Member(json, "", "inputPoints", false);
+        points && reader.IsList(*points, "inputPoints")) {
+        for (std::size_t i = 0; i < points->size(); ++i) {
+            const std::string at = Platform::ContentReader::Index("inputPoints", i);
+            const Json& box = (*points)[i];
+            if (!reader.IsObject(box, at))
+                continue;
+            reader.OnlyKnown(box, at, {"center", "size", "expectedInput"});
+            InputPointBox point;
+            reader.Field(box, at, "center", point.center);
+            reader.Field(box, at, "size", point.size);
+            reader.Field(box, at, "expectedInput", point.expectedInput);
+            segment->inputPoints.push_back(point);
+        }
+    }
+
+    if (const Json* ceilings = reader.Member(json, "", "ceilings", false);
+        ceilings && reader.IsList(*ceilings, "ceilings")) {
+        for (std::size_t i = 0; i < ceilings->size(); ++i) {
+            const std::string at = Platform::ContentReader::Index("ceilings", i);
+            const Json& box = (*ceilings)[i];
+            if (!reader.IsObject(box, at))
+                continue;
+            reader.OnlyKnown(box, at, {"center", "size"});
+            CeilingBox ceiling;
+            reader.Field(box, at, "center", ceiling.center);
+            reader.Field(box, at, "size", ceiling.size);
+            segment->ceilings.push_back(ceiling);
         }
     }
 
