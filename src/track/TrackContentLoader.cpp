@@ -20,6 +20,25 @@ std::string PathOf(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name);
 }
 
+// Reads each entry of an optional list of objects whose fields are `known`;
+// an entry that is not an object is reported and passed over.
+template <class Read>
+void ReadBoxes(const Platform::Json& json, const std::string& field,
+               std::initializer_list<std::string_view> known, Platform::ContentReader& reader,
+               Read read) {
+    const Platform::Json* list = reader.Member(json, "", field, false);
+    if (list == nullptr || !reader.IsList(*list, field))
+        return;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string at = Platform::ContentReader::Index(field, i);
+        const auto& box = (*list)[i];
+        if (!reader.IsObject(box, at))
+            continue;
+        reader.OnlyKnown(box, at, known);
+        read(box, at);
+    }
+}
+
 }  // namespace
 
 TrackContentLoader::TrackContentLoader() : folder_(Platform::Resources::Root()) {}
@@ -528,52 +547,29 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
     reader.Field(json, "", "lowestChunkGround", segment->lowestChunkGround, false);
     reader.Field(json, "", "isStatic", segment->isStatic, false);
 
-    if (const Json* floor = reader.Member(json, "", "floor", false);
-        floor && reader.IsList(*floor, "floor")) {
-        for (std::size_t i = 0; i < floor->size(); ++i) {
-            const std::string at = Platform::ContentReader::Index("floor", i);
-            const Json& box = (*floor)[i];
-            if (!reader.IsObject(box, at))
-                continue;
-            reader.OnlyKnown(box, at, {"center", "size", "rotation"});
-            FloorBox floorBox;
-            reader.Field(box, at, "center", floorBox.center);
-            reader.Field(box, at, "size", floorBox.size);
-            reader.Field(box, at, "rotation", floorBox.rotation, false);
-            segment->floor.push_back(floorBox);
-        }
-    }
-
-    if (const Json* points = reader.Member(json, "", "inputPoints", false);
-        points && reader.IsList(*points, "inputPoints")) {
-        for (std::size_t i = 0; i < points->size(); ++i) {
-            const std::string at = Platform::ContentReader::Index("inputPoints", i);
-            const Json& box = (*points)[i];
-            if (!reader.IsObject(box, at))
-                continue;
-            reader.OnlyKnown(box, at, {"center", "size", "expectedInput"});
-            InputPointBox point;
-            reader.Field(box, at, "center", point.center);
-            reader.Field(box, at, "size", point.size);
-            reader.Field(box, at, "expectedInput", point.expectedInput);
-            segment->inputPoints.push_back(point);
-        }
-    }
-
-    if (const Json* ceilings = reader.Member(json, "", "ceilings", false);
-        ceilings && reader.IsList(*ceilings, "ceilings")) {
-        for (std::size_t i = 0; i < ceilings->size(); ++i) {
-            const std::string at = Platform::ContentReader::Index("ceilings", i);
-            const Json& box = (*ceilings)[i];
-            if (!reader.IsObject(box, at))
-                continue;
-            reader.OnlyKnown(box, at, {"center", "size"});
-            CeilingBox ceiling;
-            reader.Field(box, at, "center", ceiling.center);
-            reader.Field(box, at, "size", ceiling.size);
-            segment->ceilings.push_back(ceiling);
-        }
-    }
+    ReadBoxes(json, "floor", {"center", "size", "rotation"}, reader,
+              [&](const Json& box, const std::string& at) {
+                  FloorBox floorBox;
+                  reader.Field(box, at, "center", floorBox.center);
+                  reader.Field(box, at, "size", floorBox.size);
+                  reader.Field(box, at, "rotation", floorBox.rotation, false);
+                  segment->floor.push_back(floorBox);
+              });
+    ReadBoxes(json, "inputPoints", {"center", "size", "expectedInput"}, reader,
+              [&](const Json& box, const std::string& at) {
+                  InputPointBox point;
+                  reader.Field(box, at, "center", point.center);
+                  reader.Field(box, at, "size", point.size);
+                  reader.Field(box, at, "expectedInput", point.expectedInput);
+                  segment->inputPoints.push_back(point);
+              });
+    ReadBoxes(json, "ceilings", {"center", "size"}, reader,
+              [&](const Json& box, const std::string& at) {
+                  CeilingBox ceiling;
+                  reader.Field(box, at, "center", ceiling.center);
+                  reader.Field(box, at, "size", ceiling.size);
+                  segment->ceilings.push_back(ceiling);
+              });
 
     if (const Json* objects = reader.Member(json, "", "objects", false);
         objects && reader.IsList(*objects, "objects")) {

@@ -237,43 +237,49 @@ TEST_F(RealObstacles, RunningIntoABlockIsAHeadOnDeath) {
     }
 }
 
-TEST_F(RealObstacles, ClippingAJumpBlockerWhileRisingIsAStumble) {
-    for (const float speed : kSpeeds) {
-        for (const float phase : kPhases) {
-            SCOPED_TRACE(testing::Message() << "speed " << speed << ", phase " << phase);
-            CollisionRig rig;
-            rig.Run(speed);
-            rig.world.Step(3);
-            rig.mover->OnSwipeUp();
-            ASSERT_TRUE(rig.StepUntil([&] { return rig.position().y > 0.3f; }));
-            // Its box is half a unit deep around its root; the runner's feet are below its top.
-            rig.Piece("Brimwold_path_blocker_jump",
-                      Vector3(0.0f, 0.0f, rig.front() + phase * speed * kFixedStep + 0.25f));
-            ASSERT_TRUE(UntilHit(rig));
-            EXPECT_EQ(rig.stats->stumbleLocation, StumbleLocation::FrontUpper);
-            EXPECT_TRUE(rig.stats->isElevating);
-            EXPECT_FALSE(rig.stats->hasDied);
-            EXPECT_TRUE(rig.boss->isInitiating) << "the boss comes in behind";
-        }
-    }
-}
-
-TEST_F(RealObstacles, ComingDownOntoABlocksTopEdgeKills) {
-    for (const float speed : kSpeeds) {
-        for (const float phase : kPhases) {
-            SCOPED_TRACE(testing::Message() << "speed " << speed << ", phase " << phase);
-            CollisionRig rig;
-            rig.Run(speed);
-            rig.world.Step(3);
-            rig.mover->OnSwipeUp();
-            ASSERT_TRUE(rig.StepUntil([&] { return rig.stats->isFalling; }));
-            // 3.5 high and 0.6 deep: the feet, 3 up, meet its top edge.
-            rig.Piece("Garage_path_blocker_block",
-                      Vector3(0.0f, 0.0f, rig.front() + phase * speed * kFixedStep + 0.3f));
-            ASSERT_TRUE(UntilHit(rig));
-            EXPECT_EQ(rig.stats->stumbleLocation, StumbleLocation::FrontUpper);
-            EXPECT_TRUE(rig.stats->hasDied) << "a falling landing on it kills at the first hit";
-            EXPECT_EQ(Vellicor::AnalyticTriggerer::deathReason, DeathReason::DeathByCollision);
+// A jump meets the upper edge of an obstacle low on the runner: rising into
+// a jump blocker is a stumble, coming down onto a block's top kills.
+TEST_F(RealObstacles, AJumpStrikingAnUpperEdgeStumblesRisingAndKillsFalling) {
+    struct Moment {
+        const char* name;
+        bool (*reached)(const CollisionRig&);
+        const char* obstacle;
+        float halfDepth;  // of its box, around its root
+        bool dies;
+    };
+    const Moment moments[] = {
+        // The feet still below the blocker's top, 0.96.
+        {"rising", [](const CollisionRig& rig) { return rig.position().y > 0.3f; },
+         "Brimwold_path_blocker_jump", 0.25f, false},
+        // The feet 3 up, below the block's top, 3.5.
+        {"falling", [](const CollisionRig& rig) { return rig.stats->isFalling; },
+         "Garage_path_blocker_block", 0.3f, true},
+    };
+    for (const Moment& moment : moments) {
+        for (const float speed : kSpeeds) {
+            for (const float phase : kPhases) {
+                SCOPED_TRACE(testing::Message()
+                             << moment.name << ", speed " << speed << ", phase " << phase);
+                CollisionRig rig;
+                rig.Run(speed);
+                rig.world.Step(3);
+                rig.mover->OnSwipeUp();
+                ASSERT_TRUE(rig.StepUntil([&] { return moment.reached(rig); }));
+                const bool rising = rig.stats->isElevating;
+                rig.Piece(moment.obstacle,
+                          Vector3(0.0f, 0.0f,
+                                  rig.front() + phase * speed * kFixedStep + moment.halfDepth));
+                ASSERT_TRUE(UntilHit(rig));
+                EXPECT_EQ(rig.stats->stumbleLocation, StumbleLocation::FrontUpper);
+                EXPECT_EQ(rig.stats->isElevating, rising);
+                EXPECT_EQ(rig.stats->hasDied, moment.dies);
+                if (moment.dies) {
+                    EXPECT_EQ(Vellicor::AnalyticTriggerer::deathReason,
+                              DeathReason::DeathByCollision);
+                } else {
+                    EXPECT_TRUE(rig.boss->isInitiating) << "the boss comes in behind";
+                }
+            }
         }
     }
 }
