@@ -9,6 +9,8 @@ packages=(
     libssl-dev nlohmann-json3-dev
     libsdl2-mixer-dev
     clang libclang-rt-dev
+    libsdl2-dev libepoxy-dev libpng-dev
+    xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

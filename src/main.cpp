@@ -1,15 +1,19 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "flow/GameManager.h"
 #include "platform/app/Application.h"
+#include "platform/app/DesktopDriver.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderScene.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
@@ -17,29 +21,77 @@
 
 namespace {
 
+// The game states a run went through, in order, for its closing line.
+class StateLog {
+  public:
+    explicit StateLog(const Vellicor::Scenes::GameScene& scene) : scene_(scene) {}
+    void AfterFrame() {
+        const Vellicor::GameState* now = scene_.gameManager->currentState;
+        if (now != last_ && now != nullptr) {
+            entered_.emplace_back(Platform::NameOf(now->stateName));
+            last_ = now;
+        }
+    }
+    std::string Joined() const {
+        std::string states;
+        for (const std::string& s : entered_)
+            states += (states.empty() ? "" : " > ") + s;
+        return states.empty() ? "none" : states;
+    }
+
+  private:
+    const Vellicor::Scenes::GameScene& scene_;
+    std::vector<std::string> entered_;
+    const Vellicor::GameState* last_ = nullptr;
+};
+
 // Runs the game without a window and says which states it went through.
 int RunHeadless(const Platform::LaunchOptions& options) {
     Platform::World world;
     Platform::Input::Attach(world, nullptr);
+    Platform::NullRenderer nothing;
+    Platform::RenderScene::Of(world).SetRenderer(&nothing);
     const Vellicor::Scenes::GameScene scene = Vellicor::Scenes::BuildGameScene();
 
-    std::vector<std::string> entered;
-    const Vellicor::GameState* last = nullptr;
-    const std::int64_t frames = Platform::HeadlessDriver::Run(world, options.frames, [&] {
-        const Vellicor::GameState* now = scene.gameManager->currentState;
-        if (now != last && now != nullptr) {
-            entered.emplace_back(Platform::NameOf(now->stateName));
-            last = now;
-        }
-    });
-
-    std::string states;
-    for (const std::string& s : entered)
-        states += (states.empty() ? "" : " > ") + s;
+    StateLog states(scene);
+    const std::int64_t frames =
+        Platform::HeadlessDriver::Run(world, options.frames, [&] { states.AfterFrame(); });
     std::printf("vellicor %s: headless, %lld frames (%.2f s), seed %d, states: %s\n",
                 Platform::Application::version().c_str(), static_cast<long long>(frames),
-                world.time(), options.seed, states.empty() ? "none" : states.c_str());
+                world.time(), options.seed, states.Joined().c_str());
     return 0;
+}
+
+// Plays the game in a window until it closes (or for the frames asked).
+// Returns nothing when no window could be opened, having said why.
+std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
+    Platform::World world;
+    Platform::DesktopDriver driver;
+    const Platform::DesktopDriver::Options window;
+    std::string error;
+    if (!driver.Open(world, window, error)) {
+        std::fprintf(stderr, "vellicor: cannot open a window: %s; running headless\n",
+                     error.c_str());
+        return std::nullopt;
+    }
+    std::printf("vellicor %s: playing in a %dx%d window (F11: full screen)\n",
+                Platform::Application::version().c_str(), window.width, window.height);
+    std::fflush(stdout);
+    for (const auto& shot : options.screenshots)
+        driver.ScreenshotAt(shot.frame, shot.file);
+    const Vellicor::Scenes::GameScene scene = Vellicor::Scenes::BuildGameScene();
+
+    StateLog states(scene);
+    const std::int64_t frames =
+        driver.Run(options.framesGiven ? options.frames : -1, [&] { states.AfterFrame(); });
+    std::printf(
+        "vellicor %s: window, %lld frames (%.2f s), seed %d, %d screenshot(s), states: %s\n",
+        Platform::Application::version().c_str(), static_cast<long long>(frames), world.time(),
+        options.seed, driver.screenshotsWritten(), states.Joined().c_str());
+    driver.Close();
+    const bool allWritten =
+        driver.screenshotsWritten() == static_cast<int>(options.screenshots.size());
+    return allWritten ? 0 : 1;
 }
 
 }  // namespace
@@ -65,8 +117,19 @@ int main(int argc, char** argv) {
 
     Platform::JsonLinesAnalyticsSink analytics(Platform::DataFolder::Path());
     Platform::AnalyticsSink::SetCurrent(&analytics);
-    // There is no window yet: every run is headless.
-    const int status = RunHeadless(*options);
+    std::optional<int> status;
+    if (!options->headless) {
+        const std::string problem = Platform::DesktopDriver::DisplayProblem();
+        if (problem.empty())
+            status = RunWindowed(*options);
+        else
+            std::fprintf(stderr, "vellicor: %s: running headless\n", problem.c_str());
+    }
+    if (!status) {
+        if (!options->screenshots.empty())
+            std::fprintf(stderr, "vellicor: screenshots need a window; none written\n");
+        status = RunHeadless(*options);
+    }
     Platform::AnalyticsSink::SetCurrent(nullptr);
-    return status;
+    return *status;
 }

@@ -1,7 +1,7 @@
-// Checks the track's content in an assets folder (the built-in one by default),
-// with the templates the game builds for it, and prints one line per problem,
-// "file: field: problem". Exits with 1 when there is any, 2 on a wrong command
-// line.
+// Checks the content in an assets folder (the built-in one by default): the
+// track's, with the templates the game builds for it, and the composite
+// models. Prints one line per problem, "file: field: problem". Exits with 1
+// when there is any, 2 on a wrong command line.
 
 #include <filesystem>
 #include <iostream>
@@ -9,6 +9,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/render/ModelLibrary.h"
 #include "scenes/TrackTemplates.h"
 #include "track/ContentValidator.h"
 #include "track/TrackContentLoader.h"
@@ -33,10 +34,14 @@ int main(int argc, char** argv) {
     Platform::TemplateRegistry templates;
     Vellicor::Scenes::RegisterTrackTemplates(content, templates);
     const auto problems = Vellicor::ContentValidator().Validate(content, &templates);
+    const auto modelProblems = Platform::ModelLibrary::Check(folder);
     for (const auto& problem : problems)
         std::cout << problem << '\n';
-    if (!problems.empty()) {
-        std::cerr << problems.size() << " problem(s) in " << folder.string() << '\n';
+    for (const auto& problem : modelProblems)
+        std::cout << problem << '\n';
+    const std::size_t count = problems.size() + modelProblems.size();
+    if (count > 0) {
+        std::cerr << count << " problem(s) in " << folder.string() << '\n';
         return 1;
     }
     return 0;

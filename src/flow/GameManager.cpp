@@ -26,6 +26,7 @@
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/RaterController.h"
+#include "track/SpawnManager_V2.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
 
@@ -195,7 +196,8 @@ void GameManager::ResetGame() {
     // CameraController::instance->ResetCamera();
     if (AIMovementController::instance != nullptr)
         AIMovementController::instance->ResetAI();
-    // SpawnManager_V2::instance->Reset();
+    if (SpawnManager_V2::instance != nullptr)
+        SpawnManager_V2::instance->Reset();
     if (GameSession::instance != nullptr)
         GameSession::instance->ResetGameSession();
     // LevelProgressionStatus::instance->AssignLevelUIData(saved LevelData.currentLevel);
@@ -203,7 +205,8 @@ void GameManager::ResetGame() {
 }
 
 void GameManager::RepositionGlobal() {
-    // SpawnManager_V2::instance->ReositionSpawn();
+    if (SpawnManager_V2::instance != nullptr)
+        SpawnManager_V2::instance->ReositionSpawn();
     // CameraController::instance->RepositionCamera();
     if (AIMovementController::instance != nullptr)
         AIMovementController::instance->RepositionAI();

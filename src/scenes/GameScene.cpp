@@ -1,37 +1,47 @@
 #include "scenes/GameScene.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "flow/DramaStage.h"
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/ReferenceManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderScene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
 #include "runner/AnimationHelper.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerMovementController.h"
 #include "scenes/BossTemplate.h"
+#include "scenes/EnvironmentLook.h"
+#include "scenes/GameInterface.h"
 #include "scenes/ModelParts.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackAssets.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/RaterController.h"
+#include "track/ChunkSpawnManager_V3.h"
+#include "track/ChunkSpawnManager_V4.h"
+#include "track/ChunkSpawnMapper.h"
+#include "track/ChunkSpawnProgressTracker.h"
+#include "track/EnvironmentSelector.h"
 #include "track/PatternManager.h"
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
-#include "ui/screens/GameOverUIWaitTimer.h"
-#include "ui/screens/LevelStatusUIController.h"
-#include "ui/shell/InGameHeaderUIController.h"
+#include "track/SpawnManager_V4.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor::Scenes {
@@ -39,72 +49,6 @@ namespace Vellicor::Scenes {
 namespace {
 
 using Platform::GameObject;
-
-Platform::Button* MakeButton(GameObject& parent, const char* name) {
-    return parent.CreateChild(name)->AddComponent<Platform::Button>();
-}
-
-Platform::Text* MakeText(GameObject& parent, const char* name) {
-    return parent.CreateChild(name)->AddComponent<Platform::Text>();
-}
-
-GameObject* MakePanel(GameObject& parent, const char* name) {
-    GameObject* panel = parent.CreateChild(name);
-    panel->SetActive(false);
-    return panel;
-}
-
-// The two canvases with the panels that the managers bind.
-UIManager* BuildInterface(Platform::World& world, GameScene& scene) {
-    GameObject* root = world.CreateGameObject("UI Manager");
-    root->SetActive(false);  // the references are set before the managers wake
-    auto* ui = root->AddComponent<UIManager>();
-
-    GameObject* menu = root->CreateChild("Overlay Menu Canvas");
-    GameObject* home = menu->CreateChild("Home Stuff");
-    // Its HomeUIController, once the home panel is built, starts the world behind
-    // the menu when switched on, and stops it when switched off (each 1 below a 0):
-    // GameManager::instance->globalSpeedFactor = 1.0f;
-    // PlayerAnimationController::instance->SetAnimationSpeed(1.0f);
-    // AIAnimationController::instance->SetAnimationSpeed(1.0f);
-    // A missing animator is caught and logged.
-    ui->HomeStuff = home;
-    ui->playButton = MakeButton(*home, "Play Button");
-    ui->ExitPanel = MakePanel(*menu, "Exit Panel");
-
-    GameObject* inGame = root->CreateChild("Overlay In Game Canvas");
-    ui->AbilityHolder = inGame->CreateChild("Ability Holder");
-    ui->ThrowingButton = MakePanel(*inGame, "Throwing Button");
-    ui->ThrowingButton->AddComponent<Platform::Button>();
-    GameObject* continuePanel = MakePanel(*inGame, "Game End Panel Header");
-    ui->gameOverUIWaitTimer = continuePanel->AddComponent<GameOverUIWaitTimer>();
-
-    GameObject* header = inGame->CreateChild("In Game Menu Header");
-    auto* headerController = header->AddComponent<InGameHeaderUIController>();
-    headerController->pauseButton = MakeButton(*header, "Pause Button");
-    headerController->pauseButton->gameObject()->SetActive(false);
-
-    ui->PausePanel = MakePanel(*inGame, "Pause Panel");
-    // Its PauseUIController, once the pause panel is built, binds its resume
-    // button to PauseUIController::ResumeGame(), which resumes and hides the panel:
-    // GameManager::instance->isPaused = false;
-    // UIManager::instance->PausePanel->SetActive(false);
-
-    GameObject* status = MakePanel(*inGame, "Level Status Panel");
-    ui->LevelStatusUIPanel = status;
-    auto* statusController = status->AddComponent<LevelStatusUIController>();
-    statusController->levelComplete_Panel = status->CreateChild("Level Complete Panel");
-    statusController->levelFailed_Panel = status->CreateChild("Level Failed Panel");
-    statusController->status = MakeText(*status, "Status");
-    statusController->currentLevel = MakeText(*status, "Current Level");
-    statusController->nextLevel = MakeText(*status, "Next Level");
-    statusController->gameOverHomeButton = MakeButton(*status, "Home Button");
-    statusController->gameOverReplyButton = MakeButton(*status, "Replay Button");
-
-    root->SetActive(true);
-    scene.playButton = ui->playButton;
-    return ui;
-}
 
 // Effects seldom overlap more than a few at once (coins in a row, a click).
 constexpr int kEffectSources = 6;
@@ -147,10 +91,13 @@ void BuildAudio(Platform::World& world) {
     audio->rewardCollection = Platform::AudioClip::Load("Audio/rewardCollection");
 }
 
-// The opening scene's glass door, which the runner's drama opens for the
-// boss's walk-in. Its animator waits switched off until the drama starts it.
-Platform::Animator* BuildGlassDoor(Platform::World& world) {
-    GameObject* door = world.CreateGameObject("Glass Door");
+// The opening stage with its glass door, which the runner's drama opens for
+// the boss's walk-in. The door's animator waits switched off until the drama
+// starts it.
+GameObject* BuildOpeningStage(Platform::World& world) {
+    GameObject* stage = world.CreateGameObject("Initial Stage");
+    stage->SetTag("InitialStage");
+    GameObject* door = stage->CreateChild("Glass Door");
     door->SetTag("GlassDoor");
     door->transform()->SetPosition(Platform::Vector3(0.5f, 0.0f, -7.0f));
     auto* glass = door->AddComponent<Platform::MeshRenderer>();
@@ -161,7 +108,8 @@ Platform::Animator* BuildGlassDoor(Platform::World& world) {
     auto* animator = door->AddComponent<Platform::Animator>();
     animator->SetController("Glass Door");
     animator->SetEnabled(false);
-    return animator;
+    stage->AddComponent<DramaStage>()->glassDoorAnimator = animator;
+    return stage;
 }
 
 // Until the start-up sequence hands the glass door to the models' event
@@ -171,9 +119,34 @@ void GiveGlassDoor(GameObject* character, Platform::Animator* door) {
         helper->glassdoorAnimator = door;
 }
 
-// The object pool and the pattern converters, set up from the track's content
-// before they wake. The pool fills when the track first asks for it.
-void BuildTrackManagers(Platform::World& world) {
+// The chunk sets of the content, in file-name order.
+std::vector<std::shared_ptr<const ChunkSet>> ChunkSets(const TrackAssets& track) {
+    std::vector<std::shared_ptr<const ChunkSet>> sets;
+    for (const TrackContent::LoadedChunkSet& loaded : track.content.chunkSets)
+        sets.push_back(loaded.chunkSet);
+    return sets;
+}
+
+// The track's facades, the coordinator and its siblings on one object, set up
+// from the track's content before they wake.
+void BuildSpawnManagers(Platform::World& world) {
+    const TrackAssets& track = TrackAssets::Game();
+    GameObject* spawn = world.CreateGameObject("Spawn Manager");
+    spawn->SetActive(false);
+    spawn->AddComponent<SpawnManager_V2>();
+    spawn->AddComponent<SpawnManager_V4>();
+    spawn->AddComponent<ChunkSpawnManager_V4>()->sequence = track.content.levelInterestSequence;
+    spawn->AddComponent<ChunkSpawnMapper>()->chunkSets = ChunkSets(track);
+    spawn->AddComponent<ChunkSpawnProgressTracker>();
+    if (!EnvironmentSelector::lTEP)
+        EnvironmentSelector::lTEP = track.content.ltep;
+    spawn->SetActive(true);
+}
+
+// The object pool, the older chunk generator and the pattern converters, set
+// up from the track's content before they wake. The pool fills when the track
+// first asks for it.
+ChunkSpawnManager_V3* BuildTrackManagers(Platform::World& world) {
     const TrackAssets& track = TrackAssets::Game();
 
     GameObject* pool = world.CreateGameObject("Pool Manager");
@@ -184,10 +157,17 @@ void BuildTrackManagers(Platform::World& world) {
     poolManager->_material = ModelParts::ObstacleMaterial();
     pool->SetActive(true);
 
+    GameObject* older = world.CreateGameObject("Chunk Spawn Manager");
+    older->SetActive(false);
+    auto* chunkSpawnManager = older->AddComponent<ChunkSpawnManager_V3>();
+    chunkSpawnManager->chunkSets = ChunkSets(track);
+    older->SetActive(true);
+
     GameObject* patterns = world.CreateGameObject("Pattern Manager");
     patterns->SetActive(false);
     patterns->AddComponent<PatternManager>()->collection = track.content.patternCollection;
     patterns->SetActive(true);
+    return chunkSpawnManager;
 }
 
 }  // namespace
@@ -202,20 +182,35 @@ GameScene BuildGameScene() {
     scene.gameManager = manager->AddComponent<GameManager>();
     manager->AddComponent<GameSession>();
 
-    UIManager* ui = BuildInterface(world, scene);
+    UIManager* ui = BuildInterface(world);
+    scene.playButton = ui->playButton;
+    GameObject* references = world.CreateGameObject("Reference Manager");
+    references->SetActive(false);
+    references->AddComponent<ReferenceManager>()->playButton = ui->playButton;
+    references->SetActive(true);
 
     world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
-    world.CreateGameObject("Spawn Manager")->AddComponent<SpawnManager_V2>();
-    BuildTrackManagers(world);
+    BuildSpawnManagers(world);
+    ChunkSpawnManager_V3* chunkSpawnManager = BuildTrackManagers(world);
     scene.player = world.Instantiate(PlayerTemplate());
     scene.boss = world.Instantiate(BossTemplate());
-    Platform::Animator* door = BuildGlassDoor(world);
+    GameObject* stage = BuildOpeningStage(world);
+    // Until the start-up sequence hands the starting area over, the scene does.
+    chunkSpawnManager->initialBackground = stage;
+    Platform::Animator* door = DramaStage::instance->glassDoorAnimator;
     GiveGlassDoor(scene.player, door);
     GiveGlassDoor(scene.boss, door);
+    // The camera starts in the menu's opening pose, in front of the runner
+    // looking back at it.
+    GameObject* camera = world.CreateGameObject("Main Camera");
+    camera->transform()->SetPosition(Platform::Vector3(1.2f, 1.5f, 4.8f));
+    camera->transform()->SetEulerAngles(Platform::Vector3(7.5f, -170.0f, 0.0f));
+    camera->AddComponent<Platform::Camera>();
+    camera->AddComponent<CameraController>();
+    Platform::RenderScene::Of(world).settings = EnvironmentLook(Environment::General);
     // The in-run throw button throws the runner's paper roll.
     ui->ThrowingButton->GetComponent<Platform::Button>()->onClick.Add(
         scene.player->GetComponent<PlayerMovementController>(), &PlayerMovementController::Throw);
-    world.CreateGameObject("Main Camera")->AddComponent<CameraController>();
     world.CreateGameObject("Game Data Manager")->AddComponent<GameDataManager>();
     world.CreateGameObject("Rater")->AddComponent<RaterController>();
     BuildAudio(world);

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "runner/AnimationHelper.h"
 #include "runner/PlayerAnimationController.h"
 #include "runner/PlayerCollisionManager.h"
@@ -26,6 +27,16 @@ Platform::GameObject* Part(Platform::GameObject& parent, const char* name, bool 
 constexpr float kCapsuleHeight = 1.8f;
 constexpr float kCapsuleRadius = 0.4f;
 
+// The character's models are authored with the feet at the model's origin;
+// the power-up props sit on it where the body holds or wears them.
+Platform::MeshRenderer* Dress(Platform::GameObject& part, const char* model,
+                              Platform::Vector3 at = Platform::Vector3::zero) {
+    auto* renderer = part.AddComponent<Platform::MeshRenderer>();
+    renderer->model = model;
+    renderer->center = at;
+    return renderer;
+}
+
 void BuildPlayer(Platform::GameObject& root) {
     root.SetTag("Player");
     auto* capsule = root.AddComponent<Platform::CapsuleCollider>();
@@ -45,14 +56,22 @@ void BuildPlayer(Platform::GameObject& root) {
     model->AddComponent<Platform::Animator>()->SetController("Runner");
     model->AddComponent<AnimationHelper>();
     stats->playerModelTransform = model->transform();
+    Dress(*model, "Runner")->castShadow = true;
     stats->paperTowel = Part(*model, "Paper Towel", false);
+    Dress(*stats->paperTowel, "Paper Roll", Platform::Vector3(-0.37f, 0.77f, 0.08f));
     stats->collectionEffect = Part(*model, "Collection Effect", false);
     stats->magnetModel = Part(*model, "Magnet Model", false);
+    Dress(*stats->magnetModel, "Magnet", Platform::Vector3(0.37f, 0.77f, 0.08f));
     stats->employeeShoe = Part(*model, "Employee Shoe", true);
+    Dress(*stats->employeeShoe, "Runner Shoes");
     stats->powerShoeLeft = Part(*model, "Power Shoe Left", false);
+    Dress(*stats->powerShoeLeft, "Power Shoe", Platform::Vector3(-0.12f, 0.0f, 0.0f));
     stats->powerShoeRight = Part(*model, "Power Shoe Right", false);
+    Dress(*stats->powerShoeRight, "Power Shoe", Platform::Vector3(0.12f, 0.0f, 0.0f));
     stats->JetpackModel = Part(*model, "Jetpack Model", false);
+    Dress(*stats->JetpackModel, "Jetpack");
     stats->hoverBoardModel = Part(*model, "Hover Board Model", false);
+    Dress(*stats->hoverBoardModel, "Hover Board");
 
     stats->playerShadow = Part(root, "Shadow", true);
     stats->hoverBoardDuplicate = Part(root, "Hover Board Duplicate", false);

@@ -16,10 +16,15 @@ bool ParseNumber(std::string_view text, T& out) {
 }  // namespace
 
 const char* LaunchOptions::Usage() {
-    return "usage: vellicor [--headless] [--frames N] [--seed N] [--data-dir DIR] "
-           "[--device-model TEXT]\n"
-           "  --headless          run without a window, in fixed 1/60 s frames\n"
-           "  --frames N          frames to run headless (-1: until the game quits; default 600)\n"
+    return "usage: vellicor [--headless] [--frames N] [--screenshot FRAME:FILE] [--seed N] "
+           "[--data-dir DIR] [--device-model TEXT]\n"
+           "  --headless          run without a window, in fixed 1/60 s frames (also when\n"
+           "                      there is no display)\n"
+           "  --frames N          frames to run (-1: until the game quits; headless default 600,\n"
+           "                      in a window until it closes)\n"
+           "  --screenshot FRAME:FILE\n"
+           "                      write frame FRAME (1 is the first) of the window as a PNG\n"
+           "                      picture; may be given more than once\n"
            "  --seed N            seed of the game's random generator (default 1)\n"
            "  --data-dir DIR      folder for the save file and logs\n"
            "  --device-model TEXT report this device model (to try a TV device)\n";
@@ -51,6 +56,20 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
                     "--frames wants a whole number of at least -1, not '" + std::string(v) + "'";
                 return std::nullopt;
             }
+            options.framesGiven = true;
+        } else if (arg == "--screenshot") {
+            if (!value(v))
+                return std::nullopt;
+            const std::size_t colon = v.find(':');
+            Screenshot shot;
+            if (colon == std::string_view::npos || !ParseNumber(v.substr(0, colon), shot.frame) ||
+                shot.frame < 1 || colon + 1 == v.size()) {
+                error = "--screenshot wants FRAME:FILE with a frame of at least 1, not '" +
+                        std::string(v) + "'";
+                return std::nullopt;
+            }
+            shot.file = std::string(v.substr(colon + 1));
+            options.screenshots.push_back(std::move(shot));
         } else if (arg == "--seed") {
             if (!value(v))
                 return std::nullopt;

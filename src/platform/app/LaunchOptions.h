@@ -3,13 +3,23 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
 // What the command line asks of one run of the program.
 struct LaunchOptions {
+    struct Screenshot {
+        std::int64_t frame = 0;  // 1 is the first frame
+        std::string file;
+    };
+
     bool headless = false;
-    std::int64_t frames = 600;  // headless frames to run; -1 runs until the game quits
+    // Frames to run; -1 runs until the game quits. Headless runs default to
+    // 600, windowed ones run until the window closes unless given.
+    std::int64_t frames = 600;
+    bool framesGiven = false;
+    std::vector<Screenshot> screenshots;
     std::int32_t seed = 1;
     std::string dataDir;      // empty: the default data folder
     std::string deviceModel;  // empty: this machine's model

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/GameObject.h"
+
 namespace Platform {
 
 namespace {
@@ -15,6 +17,14 @@ std::vector<Camera*>& enabledCameras() {
 Camera* Camera::main() {
     auto& cameras = enabledCameras();
     return cameras.empty() ? nullptr : cameras.front();
+}
+
+Camera* Camera::MainOf(const World& world) {
+    for (Camera* camera : enabledCameras()) {
+        if (camera->gameObject()->world() == &world)
+            return camera;
+    }
+    return nullptr;
 }
 
 void Camera::OnEnable() {

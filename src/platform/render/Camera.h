@@ -15,6 +15,8 @@ class Camera : public Component {
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
     static Camera* main();
+    // The first enabled camera of that world.
+    static Camera* MainOf(const World& world);
 
     void OnEnable() override;
     void OnDisable() override;

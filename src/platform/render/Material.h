@@ -26,9 +26,11 @@ class Material {
     std::string name;
     Color color;
     bool seeThrough;
-    // A texture made at load by the renderer (floor tiles, wall panels...);
-    // empty for a plain colour.
+    // A texture made at load by the renderer (floor tiles, wall panels...;
+    // see ProceduralTextures); empty for a plain colour. One repeat of it
+    // covers `textureScale` units of a surface.
     std::string texture;
+    float textureScale = 1.0f;
 
     // Colour properties by their shader name; "_Color" is the only one.
     void SetColor(std::string_view property, Color value);

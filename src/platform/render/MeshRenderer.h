@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -11,11 +12,15 @@
 
 namespace Platform {
 
+class RenderScene;
+
 /*
  * Draws one shape on its object: a primitive, or a composite model authored in
- * assets/Models/ (named by `model`). The shape is placed at `center` and
- * stretched to `size` in the object's own space, so one object can carry a
- * part of a model without a child object of its own.
+ * assets/Models/ (named by `model`, which then wins over `shape`). The shape is
+ * placed at `center` and stretched by `size` in the object's own space: a
+ * primitive is one unit across before the stretch, a model keeps its authored
+ * size at (1, 1, 1). So one object can carry a part of a model without a child
+ * object of its own.
  *
  * `color` is the shape's own colour (a model's vertex colour): it is multiplied
  * by the material's colour, so renderers that share one material can still look
@@ -28,6 +33,8 @@ namespace Platform {
  */
 class MeshRenderer : public Component {
   public:
+    ~MeshRenderer() override;
+
     PrimitiveShape shape = PrimitiveShape::Box;
     std::string model;
     Vector3 center;
@@ -40,14 +47,17 @@ class MeshRenderer : public Component {
     void SetSharedMaterial(MaterialPtr material) { SetMaterial(std::move(material)); }
     void SetMaterial(MaterialPtr material);
 
-    // The world-aligned box around the drawn shape.
+    // The world-aligned box around the drawn shape (a model's authored parts).
     Bounds bounds() const;
 
     void OnEnable() override;
     void OnDisable() override;
 
   private:
+    friend class RenderScene;
     MaterialPtr material_ = Material::Shared("Default");
+    RenderScene* scene_ = nullptr;  // while joined
+    std::uint32_t slot_ = 0;        // place in the scene's list
 };
 
 }  // namespace Platform

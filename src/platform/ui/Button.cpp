@@ -1,11 +1,9 @@
 #include "platform/ui/Button.h"
 
-#include "platform/core/GameObject.h"
-
 namespace Platform {
 
 bool Button::Click() {
-    if (!interactable || !isActiveAndEnabled())
+    if (!IsInteractable())
         return false;
     onClick.Invoke();
     return true;

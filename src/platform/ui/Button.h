@@ -1,18 +1,17 @@
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
 
 namespace Platform {
 
-// A pressable control. Handlers are bound in code with onClick.Add and removed
-// with onClick.RemoveAll.
-class Button : public Component {
+// A pressable control. A pointer press and release on it, or the submit key
+// while it has the focus, clicks it.
+class Button : public Selectable {
   public:
-    Event<> onClick;
-    bool interactable = true;
+    UIEvent<> onClick;
 
-    // A press by the player: runs the handlers when the button is shown and
+    // A press by the player: runs the listeners when the button is shown and
     // interactable. Returns whether it did.
     bool Click();
 };

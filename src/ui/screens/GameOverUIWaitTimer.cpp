@@ -4,7 +4,7 @@ namespace Vellicor {
 
 // Runs each time the panel is switched on, two seconds after a death.
 void GameOverUIWaitTimer::OnEnable() {
-    // timerBar->fillAmount = 1; timer = targetTime;
+    // timerBar->SetFillAmount(1); timer = targetTime;
     // gemCount->text = saved resource.totalGems;
     // gemCostCount = 2 to the power GameSession::instance->gsData.gemUseCount;
     // tipsText->text = TipsForAvoidingDeath::GetTips();

@@ -5,6 +5,7 @@
 namespace Platform {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace Platform
 
@@ -16,11 +17,16 @@ class LevelStatusUIController : public Platform::Component {
   public:
     static inline LevelStatusUIController* instance = nullptr;
 
-    Platform::GameObject* levelComplete_Panel = nullptr;
-    Platform::GameObject* levelFailed_Panel = nullptr;
     Platform::Text* status = nullptr;
+    Platform::Text* score = nullptr;
+    Platform::Text* coin = nullptr;
+    Platform::Text* highestScore = nullptr;
     Platform::Text* currentLevel = nullptr;
     Platform::Text* nextLevel = nullptr;
+    Platform::Image* levelFiller = nullptr;
+    Platform::Text* levelFillerPercent = nullptr;
+    Platform::GameObject* levelFailed_Panel = nullptr;
+    Platform::GameObject* levelComplete_Panel = nullptr;
     Platform::Button* gameOverHomeButton = nullptr;
     Platform::Button* gameOverReplyButton = nullptr;
     bool forTutorial = false;

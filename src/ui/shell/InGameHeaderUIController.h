@@ -4,16 +4,23 @@
 
 namespace Platform {
 class Button;
-}
+class Text;
+class UIAnimator;
+}  // namespace Platform
 
 namespace Vellicor {
 
-// The in-run header. For now only its pause button, which the run states bind.
+// The in-run header: its labels, and the pause button that the run states bind.
 class InGameHeaderUIController : public Platform::Component {
   public:
     static inline InGameHeaderUIController* instance = nullptr;
 
+    Platform::Text* currentScore = nullptr;
+    Platform::Text* currentCoins = nullptr;
+    Platform::Text* currentXp = nullptr;
+    Platform::Text* currentLevel = nullptr;
     Platform::Button* pauseButton = nullptr;
+    Platform::UIAnimator* xpAnim = nullptr;
 
     // The header's own pause action, which no code calls (a scene may bind it):
     // InGameHeaderUIController::instance->PauseGame() does

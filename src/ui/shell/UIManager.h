@@ -7,6 +7,7 @@
 namespace Platform {
 class Button;
 class GameObject;
+class Transform;
 }  // namespace Platform
 
 namespace Vellicor {
@@ -21,11 +22,15 @@ class UIManager : public Platform::Component {
 
     Platform::Button* playButton = nullptr;
     Platform::GameObject* HomeStuff = nullptr;
-    Platform::GameObject* PausePanel = nullptr;
-    Platform::GameObject* ThrowingButton = nullptr;
-    Platform::GameObject* LevelStatusUIPanel = nullptr;
-    Platform::GameObject* AbilityHolder = nullptr;
     Platform::GameObject* ExitPanel = nullptr;
+    Platform::GameObject* AbilityHolder = nullptr;
+    Platform::GameObject* ThrowingButton = nullptr;
+    Platform::GameObject* GameEndPanelHeader = nullptr;
+    Platform::GameObject* InGameMenuHeader = nullptr;
+    Platform::GameObject* PausePanel = nullptr;
+    Platform::GameObject* LevelStatusUIPanel = nullptr;
+    Platform::Transform* menuCanvas = nullptr;
+    Platform::Transform* inGameCanvas = nullptr;
     GameOverUIWaitTimer* gameOverUIWaitTimer = nullptr;
 
     bool hasPopedUpGift = false;

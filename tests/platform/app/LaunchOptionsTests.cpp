@@ -34,3 +34,23 @@ TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
 }
+
+TEST(LaunchOptions, ScreenshotsAndAWindowedRunsLength) {
+    const char* argv[] = {"--screenshot", "120:shot.png", "--screenshot", "3:/tmp/a:b.png"};
+    std::string error;
+    const auto o = LaunchOptions::Parse(4, argv, error);
+    ASSERT_TRUE(o) << error;
+    ASSERT_EQ(o->screenshots.size(), 2u);
+    EXPECT_EQ(o->screenshots[0].frame, 120);
+    EXPECT_EQ(o->screenshots[0].file, "shot.png");
+    EXPECT_EQ(o->screenshots[1].file, "/tmp/a:b.png") << "the first colon splits";
+    EXPECT_FALSE(o->framesGiven);
+
+    for (const char* bad : {"shot.png", "0:shot.png", "x:shot.png", "12:"}) {
+        const char* args[] = {"--screenshot", bad};
+        EXPECT_FALSE(LaunchOptions::Parse(2, args, error)) << bad;
+        EXPECT_NE(error.find("FRAME:FILE"), std::string::npos) << error;
+    }
+    const char* counted[] = {"--frames", "130"};
+    EXPECT_TRUE(LaunchOptions::Parse(2, counted, error)->framesGiven);
+}

@@ -1,0 +1,121 @@
+// The interface's per-frame cost: layout and draw-list building of the in-run
+// header and of a scrolled panel of 200 objects, and the heap allocations of
+// those frames (aim: none once the lists have grown).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/app/Screen.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "platform/ui/UIModule.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/GameInterface.h"
+#include "support/CountingAllocator.h"
+#include "ui/shell/InGameHeaderUIController.h"
+
+namespace {
+
+using Platform::UIFactory;
+using Platform::UIPlace;
+using Platform::World;
+
+Platform::Canvas* LaptopCanvas(World& world) {
+    Platform::Screen::SetResolution(1280, 720);
+    return UIFactory::CreateCanvas(world, "Overlay In Game Canvas", 1,
+                                   Vellicor::Scenes::kReferenceResolution, 0.5f);
+}
+
+// The run's header as the game scene builds it, its labels as a run writes them.
+void BuildHeader(World& world) {
+    auto* header = Vellicor::Scenes::BuildInGameHeader(*LaptopCanvas(world)->gameObject());
+    header->pauseButton->gameObject()->SetActive(true);
+    header->currentScore->text = "128440";
+    header->currentCoins->text = "1365";
+    header->currentLevel->text = "Lvl 12";
+}
+
+// A list of 40 rows in a masked scroll view laid out by a column, each row an
+// image with an icon, a label and a button with its label: 200 objects.
+void BuildPanel(World& world) {
+    Platform::GameObject& canvas = *LaptopCanvas(world)->gameObject();
+    Platform::Image* view =
+        UIFactory::CreateImage(canvas, "View", UIPlace::At({0.5f, 0.5f}, {0, 0}, {900, 900}),
+                               {0.1f, 0.1f, 0.2f, 0.9f}, 40);
+    view->gameObject()->AddComponent<Platform::Mask>();
+    auto* scroll = view->gameObject()->AddComponent<Platform::ScrollRect>();
+    Platform::RectTransform* content = UIFactory::CreateRect(
+        *view->gameObject(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40 * 130}});
+    auto* column = content->gameObject()->AddComponent<Platform::VerticalLayoutGroup>();
+    column->spacing = 10;
+    column->childControlWidth = true;
+    scroll->content = content;
+    for (int i = 0; i < 40; ++i) {
+        Platform::Image* row = UIFactory::CreateImage(*content->gameObject(), "Row",
+                                                      UIPlace::At({0, 1}, {0, 0}, {0, 120}),
+                                                      {0.25f, 0.3f, 0.45f, 1}, 20);
+        UIFactory::CreateImage(*row->gameObject(), "Icon",
+                               UIPlace::At({0, 0.5f}, {20, 0}, {80, 80}), {1, 0.8f, 0.2f, 1}, 40);
+        UIFactory::CreateText(*row->gameObject(), "Label",
+                              UIPlace::At({0, 0.5f}, {120, 0}, {420, 80}),
+                              "Mission " + std::to_string(i + 1) + " of the day", 40,
+                              Platform::TextAnchor::MiddleLeft);
+        UIFactory::CreateButton(*row->gameObject(), "Go",
+                                UIPlace::At({1, 0.5f}, {-20, 0}, {200, 90}), "GO", 44,
+                                {1, 0.58f, 0.12f, 1});
+    }
+    scroll->SetVerticalNormalizedPosition(0.5f);
+}
+
+// `state.range(0)` pieces of track stand in the world beside the interface,
+// most of them switched off as a pool keeps them; the layout never meets them.
+void Measure(benchmark::State& state, void (*build)(World&)) {
+    const int width = Platform::Screen::width(), height = Platform::Screen::height();
+    World world;
+    for (int i = 0; i < state.range(0); ++i) {
+        Platform::GameObject* piece = world.CreateGameObject("Piece");
+        piece->CreateChild("Model");
+        piece->SetActive(i % 10 == 0);
+    }
+    build(world);
+    world.Step(3);  // lists grown, caches filled
+    Platform::UIModule& ui = Platform::UIModule::For(world);
+    std::size_t allocations = 0;
+    std::int64_t layouts = 0;
+    for (auto _ : state) {
+        const std::size_t before = Bench::AllocationCount();
+        ui.Layout();
+        allocations += Bench::AllocationCount() - before;
+        ++layouts;
+    }
+    state.counters["draw_items"] = static_cast<double>(ui.drawItems().size());
+    state.counters["allocations_per_layout"] =
+        static_cast<double>(allocations) / static_cast<double>(layouts);
+    // A whole frame with the interface in it allocates nothing either.
+    const std::size_t before = Bench::AllocationCount();
+    world.Step(60);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(Bench::AllocationCount() - before) / 60.0;
+    Platform::Screen::SetResolution(width, height);
+}
+
+void BM_InGameHeaderLayout(benchmark::State& state) {
+    Measure(state, BuildHeader);
+}
+BENCHMARK(BM_InGameHeaderLayout)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_Panel200Layout(benchmark::State& state) {
+    Measure(state, BuildPanel);
+}
+BENCHMARK(BM_Panel200Layout)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

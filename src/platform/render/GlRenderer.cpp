@@ -1,0 +1,449 @@
+#include "platform/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/ProceduralTextures.h"
+#include "platform/render/RenderFrame.h"
+
+namespace Platform {
+
+namespace {
+
+// The scene's shaders, in three variants (plain, TEXTURED, SHADOW) made by
+// prefixing defines. The light and the fog are worked out per vertex: the
+// surfaces are flat boxes or finely cut rounds, so it looks the same as per
+// pixel and leaves the software rasteriser a texture look-up and a mix.
+constexpr const char* kSceneVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aRow0;
+layout(location = 3) in vec4 aRow1;
+layout(location = 4) in vec4 aRow2;
+layout(location = 5) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uCurveForward;
+uniform vec3 uCurveRight;
+uniform vec2 uCurve;
+uniform float uTextureScale;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec2 uFog;
+out vec4 vColor;
+out vec3 vLight;
+out float vFog;
+out vec2 vUv;
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
+    vec3 c0 = vec3(aRow0.x, aRow1.x, aRow2.x);
+    vec3 c1 = vec3(aRow0.y, aRow1.y, aRow2.y);
+    vec3 c2 = vec3(aRow0.z, aRow1.z, aRow2.z);
+    vec3 scale2 = max(vec3(dot(c0, c0), dot(c1, c1), dot(c2, c2)), vec3(1e-12));
+#ifdef TEXTURED
+    // Laid on the face the normal points out of, in the surface's own
+    // stretched units, so that a texture keeps its size on any box.
+    vec3 surface = aPosition * sqrt(scale2);
+    vec3 a = abs(aNormal);
+    vec2 uv = (a.y >= a.x && a.y >= a.z) ? surface.xz : (a.x >= a.z) ? surface.zy : surface.xy;
+    uv = uv / uTextureScale + 0.5;
+    vUv = vec2(uv.x, 1.0 - uv.y);
+#elif defined(SHADOW)
+    // The blob covers its quad once, whatever its size.
+    vUv = aPosition.xy + 0.5;
+#else
+    vUv = vec2(0.0);
+#endif
+    // The inverse transpose of a rotation times a scale.
+    vec3 n = aNormal / scale2;
+    vec3 normal = normalize(n.x * c0 + n.y * c1 + n.z * c2);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    vLight = ambient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
+    vColor = aColor;
+    vFog = clamp((distance(world, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    float ahead = dot(world - uCamera, uCurveForward);
+    float bend = ahead * ahead;
+    world += uCurveRight * (bend * uCurve.x) - vec3(0.0, bend * uCurve.y, 0.0);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kSceneFragment = R"(
+in vec4 vColor;
+in vec3 vLight;
+in float vFog;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec4 albedo = vColor;
+#if defined(TEXTURED) || defined(SHADOW)
+    albedo *= texture(uTexture, vUv);
+#endif
+#ifdef SHADOW
+    fragColor = vec4(0.0, 0.0, 0.0, albedo.a * (1.0 - vFog));
+#else
+    fragColor = vec4(mix(albedo.rgb * vLight, uFogColor, vFog), albedo.a);
+#endif
+}
+)";
+
+// One triangle over the whole view at the far plane, drawn after the opaque
+// batches so that only the pixels they left are shaded.
+constexpr const char* kSkyVertex = R"(
+uniform mat4 uInverse;
+uniform vec3 uCamera;
+out vec3 vRay;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = uInverse * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCamera;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec3 vRay;
+uniform vec3 uHorizon;
+uniform vec3 uTop;
+out vec4 fragColor;
+void main() {
+    float up = clamp(normalize(vRay).y / 0.7, 0.0, 1.0);
+    fragColor = vec4(mix(uHorizon, uTop, sqrt(up)), 1.0);
+}
+)";
+
+unsigned Compile(GLenum kind, const char* defines, const char* source, std::string& error) {
+    const unsigned shader = glCreateShader(kind);
+    const char* parts[] = {"#version 330 core\n", defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = std::string("a shader does not compile: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+unsigned Link(const char* defines, const char* vertex, const char* fragment, std::string& error) {
+    const unsigned vs = Compile(GL_VERTEX_SHADER, defines, vertex, error);
+    if (vs == 0)
+        return 0;
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, defines, fragment, error);
+    if (fs == 0) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    const unsigned program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        error = std::string("a shader program does not link: ") + log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+void SetColor(int location, Color c) {
+    glUniform3f(location, c.r, c.g, c.b);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::Load(std::string& error) {
+    if (loaded_)
+        return true;
+    const char* defines[VariantCount] = {"", "#define TEXTURED 1\n", "#define SHADOW 1\n"};
+    for (int v = 0; v < VariantCount; ++v) {
+        SceneProgram& p = scene_[v];
+        p.id = Link(defines[v], kSceneVertex, kSceneFragment, error);
+        if (p.id == 0)
+            return false;
+        auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+        p.viewProjection = at("uViewProjection");
+        p.camera = at("uCamera");
+        p.curveForward = at("uCurveForward");
+        p.curveRight = at("uCurveRight");
+        p.curve = at("uCurve");
+        p.textureScale = at("uTextureScale");
+        p.lightDirection = at("uLightDirection");
+        p.lightColor = at("uLightColor");
+        p.ambientSky = at("uAmbientSky");
+        p.ambientGround = at("uAmbientGround");
+        p.fog = at("uFog");
+        p.fogColor = at("uFogColor");
+        p.texture = at("uTexture");
+    }
+    skyProgram_ = Link("", kSkyVertex, kSkyFragment, error);
+    if (skyProgram_ == 0)
+        return false;
+    uSkyInverse_ = glGetUniformLocation(skyProgram_, "uInverse");
+    uSkyCamera_ = glGetUniformLocation(skyProgram_, "uCamera");
+    uSkyHorizon_ = glGetUniformLocation(skyProgram_, "uHorizon");
+    uSkyTop_ = glGetUniformLocation(skyProgram_, "uTop");
+
+    glGenVertexArrays(1, &skyArray_);
+    glGenBuffers(1, &instanceBuffer_);
+
+    textures_.resize(ProceduralTextures::Count);
+    glGenTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+    for (int id = 0; id < ProceduralTextures::Count; ++id) {
+        const Image& image = ProceduralTextures::Get(id);
+        glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(id)]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.rgba.data());
+        const GLint wrap = id == ProceduralTextures::BlobShadow ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        // No mipmaps: choosing a level per pixel costs the software rasteriser a
+        // fifth of its frame, and the fog hides the far shimmer they would save.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    meshes_.assign(PrimitiveMeshes::kMeshCount, GpuMesh{});
+    loaded_ = true;
+    return true;
+}
+
+void GlRenderer::Unload() {
+    if (!loaded_)
+        return;
+    for (GpuMesh& m : meshes_) {
+        if (m.vertexArray != 0) {
+            glDeleteVertexArrays(1, &m.vertexArray);
+            glDeleteBuffers(1, &m.vertices);
+            glDeleteBuffers(1, &m.indices);
+        }
+    }
+    meshes_.clear();
+    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+    textures_.clear();
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &skyArray_);
+    for (SceneProgram& p : scene_) {
+        glDeleteProgram(p.id);
+        p = SceneProgram{};
+    }
+    glDeleteProgram(skyProgram_);
+    instanceCapacity_ = 0;
+    loaded_ = false;
+}
+
+void GlRenderer::SetViewport(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+const GlRenderer::GpuMesh& GlRenderer::MeshFor(int id) {
+    GpuMesh& gpu = meshes_[static_cast<std::size_t>(id)];
+    if (gpu.vertexArray != 0)
+        return gpu;
+    const Mesh& mesh = PrimitiveMeshes::ById(id);
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glBindVertexArray(gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glGenBuffers(1, &gpu.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    gpu.indexCount = static_cast<int>(mesh.indices.size());
+    // The instance attributes: three rows of the pose and the colour.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (unsigned i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(2 + i);
+        glVertexAttribDivisor(2 + i, 1);
+    }
+    glBindVertexArray(0);
+    return gpu;
+}
+
+void GlRenderer::DrawSky(const RenderFrame& frame) {
+    const Matrix4x4 inverse = frame.viewProjection.inverse();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(skyProgram_);
+    glUniformMatrix4fv(uSkyInverse_, 1, GL_FALSE, inverse.m);
+    glUniform3f(uSkyCamera_, frame.cameraPosition.x, frame.cameraPosition.y,
+                frame.cameraPosition.z);
+    SetColor(uSkyHorizon_, frame.settings.skyHorizon);
+    SetColor(uSkyTop_, frame.settings.skyTop);
+    glBindVertexArray(skyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::SetFrameUniforms(const RenderFrame& frame) {
+    const RenderSettings& s = frame.settings;
+    const Vector3 light = s.lightDirection.normalized();
+    for (const SceneProgram& p : scene_) {
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, frame.viewProjection.m);
+        glUniform3f(p.camera, frame.cameraPosition.x, frame.cameraPosition.y,
+                    frame.cameraPosition.z);
+        glUniform3f(p.curveForward, frame.curveForward.x, frame.curveForward.y,
+                    frame.curveForward.z);
+        glUniform3f(p.curveRight, frame.curveRight.x, frame.curveRight.y, frame.curveRight.z);
+        glUniform2f(p.curve, frame.curveX, frame.curveY);
+        glUniform3f(p.lightDirection, light.x, light.y, light.z);
+        SetColor(p.lightColor, s.lightColor);
+        SetColor(p.ambientSky, s.ambientSky);
+        SetColor(p.ambientGround, s.ambientGround);
+        SetColor(p.fogColor, s.fogColor);
+        glUniform2f(p.fog, s.fogStart, s.fogEnd);
+        glUniform1i(p.texture, 0);
+        glUniform1f(p.textureScale, 1.0f);
+    }
+}
+
+void GlRenderer::Draw(const RenderFrame& frame) {
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    lastDrawCalls_ = 0;
+    if (!frame.hasCamera) {
+        const Color bg = frame.background;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    // The sky covers every pixel the scene leaves, so only depth is cleared.
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    const std::size_t bytes = frame.instances.size() * sizeof(InstanceData);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    if (bytes > instanceCapacity_)
+        instanceCapacity_ = bytes + bytes / 2;
+    // A fresh store each frame (orphaning) lets the driver keep drawing from
+    // the last one instead of waiting for it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+    if (bytes > 0)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.instances.data());
+    SetFrameUniforms(frame);
+
+    // Opaque batches, then the sky where they left the view empty, then the
+    // blended ones over both.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glActiveTexture(GL_TEXTURE0);
+    bool blended = false;
+    int program = -1;
+    for (const DrawBatch& batch : frame.batches) {
+        if (batch.count == 0)
+            continue;
+        if (batch.kind != BatchKind::Opaque && !blended) {
+            DrawSky(frame);
+            ++lastDrawCalls_;
+            blended = true;
+            program = -1;
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        const bool textured = batch.texture >= 0 && batch.texture < ProceduralTextures::Count;
+        const int variant = batch.kind == BatchKind::Shadow ? Shadow : textured ? Textured : Plain;
+        if (variant != program) {
+            program = variant;
+            glUseProgram(scene_[variant].id);
+            // Blobs lie flat on the floor: seen from either side, just above it.
+            if (variant == Shadow) {
+                glDisable(GL_CULL_FACE);
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(-1.0f, -1.0f);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glDisable(GL_POLYGON_OFFSET_FILL);
+            }
+        }
+        if (textured) {
+            glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(batch.texture)]);
+            glUniform1f(scene_[variant].textureScale, batch.textureScale);
+        }
+        const GpuMesh& mesh = MeshFor(batch.mesh);
+        glBindVertexArray(mesh.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const std::size_t base = static_cast<std::size_t>(batch.first) * sizeof(InstanceData);
+        for (unsigned i = 0; i < 3; ++i) {
+            glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                                  reinterpret_cast<const void*>(base + i * 4 * sizeof(float)));
+        }
+        glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              reinterpret_cast<const void*>(base + offsetof(InstanceData, color)));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+        ++lastDrawCalls_;
+    }
+    if (!blended) {
+        DrawSky(frame);
+        ++lastDrawCalls_;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+Image GlRenderer::ReadPixels() const {
+    Image image;
+    image.width = width_;
+    image.height = height_;
+    image.rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    if (width_ <= 0 || height_ <= 0)
+        return image;
+    std::vector<std::uint8_t> bottomUp(image.rgba.size());
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                    image.rgba.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * row));
+    }
+    // The window has no alpha to speak of; a screenshot is opaque.
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 255;
+    return image;
+}
+
+}  // namespace Platform

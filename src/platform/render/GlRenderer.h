@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+
+namespace Platform {
+
+/*
+ * Draws frames with OpenGL 3.3 core into the current context (the desktop
+ * driver's window). Load makes every GPU object once: the shaders, the
+ * textures of ProceduralTextures, one persistent instance buffer; meshes are
+ * uploaded the first time a frame draws them. A frame is drawn as: the sky
+ * gradient, the opaque batches, the blob shadows, the see-through batches;
+ * each batch is one instanced draw call. The vertex stage bends the world by
+ * the frame's curve values, the fragment stage lights it (hemisphere plus one
+ * directional light) and fogs it by distance.
+ */
+class GlRenderer final : public Renderer {
+  public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Needs a current context. False, with the reason, when a shader does not build.
+    bool Load(std::string& error);
+    // Frees the GPU objects; the context must still be current.
+    void Unload();
+    void SetViewport(int width, int height);
+
+    bool drawsFrames() const override { return loaded_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void Draw(const RenderFrame& frame) override;
+
+    // The last frame drawn, read back from the back buffer.
+    Image ReadPixels() const;
+    std::uint32_t lastDrawCalls() const { return lastDrawCalls_; }
+
+  private:
+    struct GpuMesh {
+        unsigned vertexArray = 0;
+        unsigned vertices = 0;
+        unsigned indices = 0;
+        int indexCount = 0;
+    };
+    // One variant of the scene's shaders and where its uniforms are.
+    struct SceneProgram {
+        unsigned id = 0;
+        int viewProjection = -1, camera = -1, curveForward = -1, curveRight = -1, curve = -1,
+            textureScale = -1, lightDirection = -1, lightColor = -1, ambientSky = -1,
+            ambientGround = -1, fog = -1, fogColor = -1, texture = -1;
+    };
+    enum Variant { Plain, Textured, Shadow, VariantCount };
+
+    const GpuMesh& MeshFor(int id);
+    void DrawSky(const RenderFrame& frame);
+    void SetFrameUniforms(const RenderFrame& frame);
+
+    bool loaded_ = false;
+    int width_ = 0, height_ = 0;
+    SceneProgram scene_[VariantCount];
+    unsigned skyProgram_ = 0;
+    unsigned skyArray_ = 0;
+    unsigned instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;  // bytes
+    std::vector<unsigned> textures_;
+    std::vector<GpuMesh> meshes_;
+    std::uint32_t lastDrawCalls_ = 0;
+    int uSkyInverse_ = -1, uSkyCamera_ = -1, uSkyHorizon_ = -1, uSkyTop_ = -1;
+};
+
+}  // namespace Platform

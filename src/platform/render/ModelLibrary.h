@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/Model.h"
+
+namespace Platform {
+
+/*
+ * Composite models by name, read from "Models/<name>" in the content folder:
+ *
+ *     { "parts": [ { "shape": "Capsule", "position": [0, 1.1, 0],
+ *                    "rotation": [0, 0, 0], "size": [0.5, 0.7, 0.32],
+ *                    "color": [0.95, 0.2, 0.65], "texture": "" }, ... ] }
+ *
+ * Every field of a part is required: `position` and `size` in the model's
+ * units, `rotation` in Euler degrees, `color` three or four numbers 0..1,
+ * `texture` the name of a made texture or "" for the material's own. A model
+ * that does not read (a missing file, a field missing or malformed, a size not
+ * above zero, an unknown texture) is reported once, with its file and field,
+ * and renderers that name it draw nothing.
+ */
+class ModelLibrary {
+  public:
+    // The model, or null when it does not read. Loaded once and kept.
+    static std::shared_ptr<const Model> Find(std::string_view name);
+    // The problems of every model in the content folder's Models/, one line
+    // each ("Models/Desk.json: parts[1].size: ..."); empty when all read.
+    static std::vector<std::string> Check(const std::filesystem::path& contentFolder);
+    static void Clear();
+};
+
+}  // namespace Platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/render/Mesh.h"
+#include "platform/render/PrimitiveShape.h"
+
+namespace Platform {
+
+/*
+ * The meshes of the primitive shapes, each one unit across and centred on its
+ * origin, made on first ask and kept for the program's life.
+ *
+ * A capsule's round ends must stay round when the renderer stretches it to a
+ * tall size, so capsules come in one mesh per height-to-width ratio, in steps
+ * of a quarter from 1 to 8: the caps of each are squashed in y by the ratio,
+ * and the stretch makes them round again. Boxes drawn long (floors, walls)
+ * use a box cut across its long side, which the world curve can bend.
+ */
+class PrimitiveMeshes {
+  public:
+    static constexpr int kCapsuleRatios = 29;
+    static constexpr int kMeshCount = 7 + kCapsuleRatios;
+    // A box drawn longer than this along any side bends with the world curve.
+    static constexpr float kLongBox = 4.0f;
+
+    // `heightToWidth` matters for capsules only.
+    static const Mesh& Get(PrimitiveShape shape, float heightToWidth = 2.0f);
+    static int IdOf(PrimitiveShape shape, float heightToWidth = 2.0f);
+    // The box cut across its `axis` (0 x, 1 y, 2 z), for one drawn long that way.
+    static int LongBoxId(int axis);
+    static const Mesh& ById(int id);
+};
+
+}  // namespace Platform

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/WorldModule.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/Material.h"
+#include "platform/render/Model.h"
+#include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/RenderSettings.h"
+
+namespace Platform {
+
+class Camera;
+class MeshRenderer;
+class Renderer;
+class Transform;
+class World;
+
+/*
+ * The renderers of one world and the frame they make. The world owns it
+ * (RenderScene::Of makes it on first use); renderers join while they are
+ * active and enabled.
+ *
+ * Each frame, in the world's render pass after LateUpdate, when a renderer that
+ * draws is attached and the world has a camera:
+ * 1. every joined renderer's world box is tested against the camera's view,
+ *    moved as the world curve moves it ("_CurveStrengthX", "_CurveStrengthY"
+ *    bend things by the square of their distance ahead, across and down);
+ * 2. each visible renderer adds one instance per primitive of its shape or
+ *    model to the batch of that primitive's mesh and texture;
+ * 3. a renderer with `castShadow` adds a soft blob where a ray straight down
+ *    from its feet meets a solid collider, fading with the height;
+ * 4. instances of see-through materials are sorted from far to near, and
+ *    neighbours of one batch are drawn together.
+ * The lists keep their memory, so a steady scene allocates nothing per frame.
+ * What a renderer looks like (its material, shape, model and the material's
+ * texture and see-through flag) is worked out again only when it changes.
+ */
+class RenderScene final : public WorldModule {
+  public:
+    explicit RenderScene(World& world);
+    ~RenderScene() override;
+    RenderScene(const RenderScene&) = delete;
+    RenderScene& operator=(const RenderScene&) = delete;
+
+    static RenderScene& Of(World& world);
+    World& world() const { return world_; }
+
+    RenderSettings settings;
+
+    // Null (or the null renderer) draws nothing and costs nothing.
+    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* renderer() const { return renderer_; }
+
+    void Render() override;
+    // The frame as `camera` sees it in a view of width x height pixels.
+    const RenderFrame& BuildFrame(const Camera& camera, int width, int height);
+    const RenderFrame& frame() const { return frame_; }
+    std::size_t rendererCount() const { return entries_.size(); }
+
+  private:
+    friend class MeshRenderer;
+
+    struct LookPart {
+        PrimitiveShape shape = PrimitiveShape::Box;
+        Matrix4x4 local = Matrix4x4::identity;  // in the renderer's stretched space
+        bool placed = false;                    // false: `local` is the identity
+        Color color = Color::white;
+        std::string texture;
+        int bucket = -1;
+        int longBuckets[3] = {-1, -1, -1};  // a box drawn long along x, y or z
+        // Capsules pick their mesh by how tall they are drawn.
+        std::array<int, PrimitiveMeshes::kCapsuleRatios> capsuleBuckets{};
+    };
+    // What renderers with one material and one shape or model draw.
+    struct Look {
+        MaterialPtr material;
+        std::shared_ptr<const Model> model;
+        PrimitiveShape shape = PrimitiveShape::Box;
+        std::string modelName;
+        std::vector<LookPart> parts;  // empty: a model that does not read
+        Vector3 boundsCenter;
+        Vector3 boundsExtents;
+        int users = 0;
+        // The material's values that the parts' batches were chosen with.
+        bool seeThrough = false;
+        std::string texture;
+        float textureScale = 1.0f;
+    };
+    using LookKey = std::tuple<const Material*, int, std::string>;
+    struct Bucket {
+        int mesh = 0;
+        int texture = -1;
+        float textureScale = 1.0f;
+        bool seeThrough = false;
+        std::vector<InstanceData> instances;
+    };
+    using BucketKey = std::tuple<int, int, float, bool>;
+    struct Entry {
+        MeshRenderer* renderer = nullptr;
+        int look = -1;
+        // What the look was chosen for.
+        const Material* material = nullptr;
+        PrimitiveShape shape = PrimitiveShape::Box;
+        std::string model;
+    };
+    struct SeeThroughInstance {
+        float distance;
+        int bucket;
+        InstanceData instance;
+    };
+
+    void Register(MeshRenderer& renderer);
+    void Unregister(MeshRenderer& renderer);
+    void ChooseLook(Entry& entry);
+    void ReleaseLook(int look);
+    int MakeLook(const MeshRenderer& renderer);
+    void ChooseBuckets(Look& look);
+    int BucketOf(int mesh, int texture, float textureScale, bool seeThrough);
+    int PartBucket(LookPart& part, const Matrix4x4& world);
+
+    Matrix4x4 WorldMatrix(const Transform& transform);
+    void AddRenderer(Entry& entry, const Frustum& frustum);
+    void AddShadow(const MeshRenderer& renderer, Vector3 boundsCenter, Vector3 boundsExtents);
+    bool CurvedVisible(const Frustum& frustum, Vector3 center, Vector3 extents) const;
+    void Assemble();
+
+    World& world_;
+    Renderer* renderer_ = nullptr;
+    RenderFrame frame_;
+    std::vector<Entry> entries_;
+    std::vector<Look> looks_;
+    std::vector<int> freeLooks_;
+    std::map<LookKey, int> lookIndex_;
+    std::vector<Bucket> buckets_;
+    std::map<BucketKey, int> bucketIndex_;
+    std::vector<SeeThroughInstance> seeThrough_;
+    std::vector<InstanceData> shadows_;
+    const Transform* lastParent_ = nullptr;
+    Matrix4x4 lastParentMatrix_ = Matrix4x4::identity;
+    int curveXId_;
+    int curveYId_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,17 @@
+#include "platform/services/AndroidBridge.h"
+
+#include <utility>
+
+#include "platform/core/MainThreadQueue.h"
+#include "platform/services/ToastView.h"
+
+namespace Platform {
+
+void AndroidBridge::ShowToast(std::string text) {
+    MainThreadQueue::Post([text = std::move(text)] {
+        if (toastView_ != nullptr)
+            toastView_->ShowToast(text);
+    });
+}
+
+}  // namespace Platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+class ToastView;
+
+// The desktop's stand-in for the calls the game makes into the Android side.
+class AndroidBridge {
+  public:
+    // A short message over the game. Safe from any thread: the task carries
+    // its own copy of the text and the main thread shows it at the start of the
+    // next frame, on the toast view of that moment; without one, nothing shows
+    // and nothing is reported, as when a phone has no activity to post to.
+    static void ShowToast(std::string text);
+
+    // Main thread only.
+    static void SetToastView(ToastView* view) { toastView_ = view; }
+    static ToastView* toastView() { return toastView_; }
+
+  private:
+    static inline ToastView* toastView_ = nullptr;
+};
+
+}  // namespace Platform

@@ -1,0 +1,149 @@
+#include "platform/ui/Selectable.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIModule.h"
+
+namespace Platform {
+
+Selectable::~Selectable() {
+    if (targetGraphic_ != nullptr)
+        targetGraphic_->tintSource_ = nullptr;
+    // The object is going: nothing may stay selected on it.
+    if (EventSystem::current != nullptr && EventSystem::current->selected_ == gameObject())
+        EventSystem::current->selected_ = nullptr;
+}
+
+void Selectable::SetTargetGraphic(Graphic* graphic) {
+    if (targetGraphic_ != nullptr)
+        targetGraphic_->tintSource_ = nullptr;
+    targetGraphic_ = graphic;
+    if (graphic != nullptr)
+        graphic->tintSource_ = this;
+}
+
+Image* Selectable::image() const {
+    return dynamic_cast<Image*>(targetGraphic_);
+}
+
+void Selectable::OnEnable() {
+    module().AddSelectable(this);
+}
+
+void Selectable::OnDisable() {
+    pressed_ = false;
+    hovered_ = false;
+    module().RemoveSelectable(this);
+    if (EventSystem::current != nullptr)
+        EventSystem::current->Forget(this);
+}
+
+Color Selectable::StateTint() const {
+    if (!interactable)
+        return kDisabledColor;
+    if (pressed_)
+        return kPressedColor;
+    if (EventSystem::current != nullptr &&
+        EventSystem::current->currentSelectedGameObject() == gameObject())
+        return kSelectedColor;
+    return hovered_ ? kHighlightedColor : kNormalColor;
+}
+
+Selectable* Selectable::OnMove(MoveDirection direction) {
+    return FindSelectable(direction);
+}
+
+namespace {
+
+Vector2 DirectionVector(MoveDirection d) {
+    switch (d) {
+        case MoveDirection::Left:
+            return Vector2::left;
+        case MoveDirection::Right:
+            return Vector2::right;
+        case MoveDirection::Up:
+            return Vector2::up;
+        case MoveDirection::Down:
+            return Vector2::down;
+    }
+    return Vector2::zero;
+}
+
+}  // namespace
+
+Selectable* Selectable::FindSelectable(MoveDirection direction) const {
+    using Mode = Navigation::Mode;
+    const bool horizontal = direction == MoveDirection::Left || direction == MoveDirection::Right;
+    switch (navigation.mode) {
+        case Mode::None:
+            return nullptr;
+        case Mode::Explicit:
+            switch (direction) {
+                case MoveDirection::Left:
+                    return navigation.selectOnLeft;
+                case MoveDirection::Right:
+                    return navigation.selectOnRight;
+                case MoveDirection::Up:
+                    return navigation.selectOnUp;
+                case MoveDirection::Down:
+                    return navigation.selectOnDown;
+            }
+            return nullptr;
+        case Mode::Horizontal:
+            if (!horizontal)
+                return nullptr;
+            break;
+        case Mode::Vertical:
+            if (horizontal)
+                return nullptr;
+            break;
+        case Mode::Automatic:
+            break;
+    }
+
+    const UIModule& ui = module();
+    const RectTransform* own = rectTransform();
+    if (!ui.IsShown(*own))
+        return nullptr;  // not drawn: nothing to measure from
+    const Vector2 dir = DirectionVector(direction);
+    // The point on this control's edge in the direction, in window pixels.
+    UIAffine inverse;
+    Vector2 localDir = dir;
+    if (own->layoutWorld_.Inverse(inverse))
+        localDir = inverse.ApplyVector(dir);
+    const float longest = std::max(std::fabs(localDir.x), std::fabs(localDir.y));
+    if (longest > 0.0f)
+        localDir /= longest;
+    const Rect& r = own->layoutRect_;
+    const Vector2 edge =
+        own->layoutWorld_.Apply(r.center() + RectTransform::Scale(r.size(), localDir * 0.5f));
+
+    Selectable* best = nullptr;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    for (Selectable* candidate : ui.selectables()) {
+        if (candidate == this || !candidate->IsInteractable() ||
+            candidate->navigation.mode == Mode::None)
+            continue;
+        const RectTransform* rt = candidate->rectTransform();
+        if (!ui.IsShown(*rt))
+            continue;  // hidden: in a switched-off canvas or not laid out
+        const Vector2 offset = rt->layoutWorld_.Apply(rt->layoutRect_.center()) - edge;
+        const float along = Vector2::Dot(dir, offset);
+        if (along <= 0.0f)
+            continue;
+        const float score = along / offset.sqrMagnitude();
+        if (score > bestScore) {
+            bestScore = score;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+}  // namespace Platform
