@@ -9,6 +9,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/MainSceneObjectsLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -41,6 +42,10 @@ struct Track {
     float length = 0.0f;
 
     explicit Track(int pieces, bool withRules = true) {
+        auto* loader = world.CreateGameObject("Main Scene Objects Loader")
+                           ->AddComponent<Vellicor::MainSceneObjectsLoader>();
+        loader->SetEnabled(false);  // it creates nothing: the track is made here
+        loader->isInitialized = true;
         GameObject* managers = world.CreateGameObject("Game Manager");
         managers->AddComponent<Vellicor::GameManager>()->SetEnabled(false);
         managers->AddComponent<Vellicor::GameSession>()->gsData.hasGameSessionStarted = true;
@@ -115,6 +120,8 @@ void BM_RunnerFrame(benchmark::State& state) {
         }
     }
     Report(state, Bench::AllocationCount() - before);
+    if (track.runner->transform()->position().z <= 20.0f)
+        state.SkipWithError("the runner did not run");
 }
 BENCHMARK(BM_RunnerFrame)->ArgsProduct({{2000, 20000}, {1, 0}});
 
