@@ -6,7 +6,7 @@
 namespace Platform {
 
 // Pixels in rows from the top, four bytes each (red, green, blue, alpha).
-struct Image {
+struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
