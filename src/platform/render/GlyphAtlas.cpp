@@ -13,14 +13,18 @@ GlyphAtlas::GlyphAtlas(int width, int height)
 bool GlyphAtlas::Add(const std::uint8_t* pixels, int width, int height, int& x, int& y) {
     if (width <= 0 || height <= 0 || width + 2 * kGap > width_)
         return false;
-    if (shelfX_ + width + kGap > width_) {
+    int top = shelfTop_, tallest = shelfHeight_, left = shelfX_;
+    if (left + width + kGap > width_) {
         // The next shelf starts under the tallest picture of this one.
-        shelfTop_ += shelfHeight_ + kGap;
-        shelfHeight_ = 0;
-        shelfX_ = kGap;
+        top += tallest + kGap;
+        tallest = 0;
+        left = kGap;
     }
-    if (shelfTop_ + height + kGap > height_)
+    if (top + height + kGap > height_)
         return false;
+    shelfTop_ = top;
+    shelfHeight_ = tallest;
+    shelfX_ = left;
     x = shelfX_;
     y = shelfTop_;
     for (int row = 0; row < height; ++row) {
