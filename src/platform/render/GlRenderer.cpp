@@ -400,6 +400,10 @@ void GlRenderer::DrawWorld(const RenderFrame& frame) {
     glDisable(GL_BLEND);
 }
 
+void GlRenderer::WaitForGpu() const {
+    glFinish();
+}
+
 Picture GlRenderer::ReadPixels() const {
     Picture image;
     image.width = width_;

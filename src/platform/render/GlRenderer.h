@@ -48,6 +48,9 @@ class GlRenderer final : public Renderer {
     // (texts are then not drawn). Valid from Load to Unload.
     const TextMetrics* textMetrics() const { return fonts_.fontCount() > 0 ? &fonts_ : nullptr; }
 
+    // Returns once the GPU has drawn everything asked of it (for measuring).
+    void WaitForGpu() const;
+
     // The last frame drawn, read back from the back buffer.
     Picture ReadPixels() const;
     std::uint32_t lastDrawCalls() const { return lastDrawCalls_; }
