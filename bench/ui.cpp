@@ -93,6 +93,27 @@ void AddPieces(World& world, std::int64_t count) {
     }
 }
 
+// Runs `frame` in each iteration, then `untimed` outside the timing; returns
+// the heap allocations of one frame.
+template <class Frame, class Untimed>
+double AllocationsPerFrame(benchmark::State& state, Frame frame, Untimed untimed) {
+    std::size_t allocations = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const std::size_t before = Bench::AllocationCount();
+        frame();
+        allocations += Bench::AllocationCount() - before;
+        ++frames;
+        untimed();
+    }
+    return frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+}
+
+template <class Frame>
+double AllocationsPerFrame(benchmark::State& state, Frame frame) {
+    return AllocationsPerFrame(state, frame, [] {});
+}
+
 void Measure(benchmark::State& state, void (*build)(World&)) {
     const int width = Platform::Screen::width(), height = Platform::Screen::height();
     World world;
@@ -100,17 +121,8 @@ void Measure(benchmark::State& state, void (*build)(World&)) {
     build(world);
     world.Step(3);  // lists grown, caches filled
     Platform::UIModule& ui = Platform::UIModule::For(world);
-    std::size_t allocations = 0;
-    std::int64_t layouts = 0;
-    for (auto _ : state) {
-        const std::size_t before = Bench::AllocationCount();
-        ui.Layout();
-        allocations += Bench::AllocationCount() - before;
-        ++layouts;
-    }
+    state.counters["allocations_per_layout"] = AllocationsPerFrame(state, [&] { ui.Layout(); });
     state.counters["draw_items"] = static_cast<double>(ui.drawItems().size());
-    state.counters["allocations_per_layout"] =
-        static_cast<double>(allocations) / static_cast<double>(layouts);
     // A whole frame with the interface in it allocates nothing either.
     const std::size_t before = Bench::AllocationCount();
     world.Step(60);
@@ -145,19 +157,12 @@ void MeasureQuads(benchmark::State& state, void (*build)(World&)) {
     world.Step(3);
     Platform::UIBatcher quads;
     quads.Build(ui.drawItems(), &fonts, nullptr);
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = Bench::AllocationCount();
+    state.counters["allocations_per_frame"] = AllocationsPerFrame(state, [&] {
         ui.Layout();
         quads.Build(ui.drawItems(), &fonts, nullptr);
-        allocations += Bench::AllocationCount() - before;
-        ++frames;
-    }
+    });
     state.counters["quads"] = quads.quadCount();
     state.counters["draw_calls"] = static_cast<double>(quads.batches().size());
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(frames);
     ui.SetTextMetrics(nullptr);
     Platform::Screen::SetResolution(width, height);
 }
@@ -182,21 +187,18 @@ void MeasureWindow(benchmark::State& state, void (*build)(World&)) {
         driver.StepFrame(Platform::Time::kHeadlessFrameTicks);  // lists grown, glyphs made
     Platform::UIModule& ui = Platform::UIModule::For(world);
     Platform::RenderScene& scene = Platform::RenderScene::Of(world);
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = Bench::AllocationCount();
-        ui.Layout();
-        scene.Render();
-        allocations += Bench::AllocationCount() - before;
-        ++frames;
-        state.PauseTiming();
-        driver.renderer().WaitForGpu();
-        state.ResumeTiming();
-    }
+    state.counters["allocations_per_frame"] = AllocationsPerFrame(
+        state,
+        [&] {
+            ui.Layout();
+            scene.Render();
+        },
+        [&] {
+            state.PauseTiming();
+            driver.renderer().WaitForGpu();
+            state.ResumeTiming();
+        });
     state.counters["draw_calls"] = driver.renderer().lastDrawCalls();
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(frames);
     driver.Close();
     Platform::Screen::SetResolution(width, height);
 }
@@ -210,6 +212,12 @@ void BM_Panel200Quads(benchmark::State& state) {
     MeasureQuads(state, BuildPanel);
 }
 BENCHMARK(BM_Panel200Quads)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The same frame with no interface: what the window costs on its own.
+void BM_EmptyWindowDraw(benchmark::State& state) {
+    MeasureWindow(state, [](World&) {});
+}
+BENCHMARK(BM_EmptyWindowDraw)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_InGameHeaderWindowDraw(benchmark::State& state) {
     MeasureWindow(state, BuildHeader);

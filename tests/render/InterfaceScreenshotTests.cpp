@@ -150,15 +150,23 @@ void ShowThePause(FlowScene& f) {
     f.ui().PausePanel->SetActive(true);
 }
 
+// The game scene in a window, showing its menu.
+class MenuInAWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(rig.open);
+        f.Enter(GameStateName::GamePreparation);
+        ShowTheMenu(f);
+        rig.Step(2);
+    }
+
+    FlowScene f;
+    WindowRig rig{f.world};
+};
+
 }  // namespace
 
-TEST(InterfaceScreenshot, TheMenuShowsItsAccentPlayButtonAndReadableTitleOverTheView) {
-    FlowScene f;
-    WindowRig rig(f.world);
-    ASSERT_TRUE(rig.open);
-    f.Enter(GameStateName::GamePreparation);
-    ShowTheMenu(f);
-    rig.Step(2);
+TEST_F(MenuInAWindow, TheMenuShowsItsAccentPlayButtonAndReadableTitleOverTheView) {
     EXPECT_EQ(&Platform::UIModule::For(f.world).textMetrics(), rig.driver.renderer().textMetrics())
         << "texts are laid out in the fonts they are drawn in";
     const Platform::Picture menu = rig.Shoot("menu");
@@ -185,14 +193,7 @@ TEST(InterfaceScreenshot, TheMenuShowsItsAccentPlayButtonAndReadableTitleOverThe
     EXPECT_TRUE(LooksLikeTheRunner(At(menu, RunnerChest(f, rig)))) << At(menu, RunnerChest(f, rig));
 }
 
-TEST(InterfaceScreenshot, AClickOnPlayStartsTheRunUnderItsHeaderAndEscapePausesUnderADimmedView) {
-    FlowScene f;
-    WindowRig rig(f.world);
-    ASSERT_TRUE(rig.open);
-    f.Enter(GameStateName::GamePreparation);
-    ShowTheMenu(f);
-    rig.Step(2);
-
+TEST_F(MenuInAWindow, AClickOnPlayStartsTheRunUnderItsHeaderAndEscapePausesUnderADimmedView) {
     PushClick(f.ui().playButton->rectTransform()->worldRect().center());
     rig.Step(2);  // the press, then the state it asked for
     ASSERT_EQ(f.current(), GameStateName::GameBeginning);
