@@ -8,7 +8,7 @@ void ApplicationStartState::OnStateEnter(GameState* from) {
     EnterFrom(from);
     Manager().ResetGame();
     RunnerAnimation().StartPlaybackAnimation();
-    // SpawnManager_V2::instance->ActivateSpawn();
+    Spawn().ActivateSpawn();
 }
 
 void ApplicationStartState::OnStateStay() {

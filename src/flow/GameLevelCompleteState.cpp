@@ -5,9 +5,11 @@
 #include "flow/GameEndedState.h"
 #include "flow/RunContext.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
@@ -23,9 +25,9 @@ void GameLevelCompleteState::OnStateEnter(GameState* from) {
     if (Boss().hasEntered)
         Boss().BanishAI();
     // From here the saved level is the next one:
-    // SpawnManager_V2::instance->UpdateLevelData();
-    // AnalyticsManager::LogEvent("Environment___" +
-    //                            Platform::ToText(SpawnManager_V2::instance->lastEnvironment));
+    Spawn().UpdateLevelData();
+    AnalyticsManager::LogEvent("Environment___" +
+                               std::string(Platform::NameOf(Spawn().lastEnvironment)));
     // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
     GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
     if (AudioManager* audio = AudioManager::instance)
@@ -91,7 +93,7 @@ void GameLevelCompleteState::Continue() {
 }
 
 void GameLevelCompleteState::Home() {
-    // SpawnManager_V2::instance->Reset();
+    Spawn().Reset();
     // ScoreManager::instance->SaveHighScore();
     // ScoreManager::instance->SaveCurrentCoin();
     // ScoreManager::instance->ResetCoin();

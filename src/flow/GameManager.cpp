@@ -12,10 +12,12 @@
 #include "flow/GameRunningState.h"
 #include "flow/GameSession.h"
 #include "flow/GameTutorialState.h"
+#include "flow/InitializationManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/services/Device.h"
@@ -26,6 +28,7 @@
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/RaterController.h"
+#include "track/SpawnManager_V2.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
 
@@ -195,7 +198,8 @@ void GameManager::ResetGame() {
     // CameraController::instance->ResetCamera();
     if (AIMovementController::instance != nullptr)
         AIMovementController::instance->ResetAI();
-    // SpawnManager_V2::instance->Reset();
+    if (SpawnManager_V2::instance != nullptr)
+        SpawnManager_V2::instance->Reset();
     if (GameSession::instance != nullptr)
         GameSession::instance->ResetGameSession();
     // LevelProgressionStatus::instance->AssignLevelUIData(saved LevelData.currentLevel);
@@ -203,23 +207,32 @@ void GameManager::ResetGame() {
 }
 
 void GameManager::RepositionGlobal() {
-    // SpawnManager_V2::instance->ReositionSpawn();
+    if (SpawnManager_V2::instance != nullptr)
+        SpawnManager_V2::instance->ReositionSpawn();
     // CameraController::instance->RepositionCamera();
     if (AIMovementController::instance != nullptr)
         AIMovementController::instance->RepositionAI();
     if (PlayerMovementController::instance != nullptr) {
         PlayerMovementController::instance->RepositionPlayer();
     }
+    // Everything has moved back together: the engine's modules (physics) move
+    // what they keep of the world along instead of reading it all again.
+    if (PlayerStatsManager::instance != nullptr) {
+        const float limit = PlayerStatsManager::instance->repositionLimit;
+        gameObject()->world()->NotifyWorldShifted(Platform::Vector3::forward * -limit);
+    }
 }
 
-// Until the start-up sequence exists there is no manager to wait for, so the
-// machine is never started from here.
+// Nothing starts this routine: the start step builds the machine itself.
 Platform::Routine GameManager::WaitForInitializeManager() {
-    // InitializationManager* initializer = Platform::FindObjectOfType<InitializationManager>();
-    // while (!initializer->isDone)
-    //     co_await Platform::NextFrame();
-    // StartCoroutine(InitiateStateMachine());
-    co_return;
+    InitializationManager* initializer = Platform::FindObjectOfType<InitializationManager>();
+    if (initializer == nullptr) {
+        Platform::Log::Error("No start-up activator to wait for");
+        co_return;
+    }
+    while (!initializer->isDone)
+        co_await Platform::NextFrame();
+    StartCoroutine(InitiateStateMachine());
 }
 
 void GameManager::StartStatePlay(std::function<void()> action) {

@@ -3,6 +3,7 @@
 #include "flow/RunContext.h"
 #include "platform/ui/Button.h"
 #include "services/AnalyticsManager.h"
+#include "track/ChunkSpawnManager_V3.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor {
@@ -12,11 +13,12 @@ void GamePreparationState::OnStateEnter(GameState* from) {
     tutorialFlag = Saved().levelData.triggerTutorial;
     if (from != nullptr && from->stateName == GameStateName::ApplicationStart) {
         // The start-up has already reset everything and placed the starting area.
-        // ChunkSpawnManager_V3::instance->ResetStartingArea();
+        if (ChunkSpawnManager_V3::instance != nullptr)
+            ChunkSpawnManager_V3::instance->ResetStartingArea();
     } else {
         Manager().ResetGame();
         RunnerAnimation().StartPlaybackAnimation();
-        // SpawnManager_V2::instance->ActivateSpawn();
+        Spawn().ActivateSpawn();
     }
     // CameraController::instance->SetBeginningCamera();
     Movement().InitialPlayerSet();
@@ -37,8 +39,8 @@ void GamePreparationState::OnStateStay() {
     // A change of the tutorial trigger rebuilds the track without leaving the menu.
     if (Saved().levelData.triggerTutorial != tutorialFlag) {
         tutorialFlag = Saved().levelData.triggerTutorial;
-        // SpawnManager_V2::instance->Reset();
-        // SpawnManager_V2::instance->ActivateSpawn();
+        Spawn().Reset();
+        Spawn().ActivateSpawn();
     }
     SwitchWhenCompleted();
 }

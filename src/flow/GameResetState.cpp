@@ -8,7 +8,7 @@ void GameResetState::OnStateEnter(GameState* from) {
     EnterFrom(from);
     Manager().ResetGame();
     RunnerAnimation().StartPlaybackAnimation();
-    // SpawnManager_V2::instance->ActivateSpawn();
+    Spawn().ActivateSpawn();
     // CameraController::instance->SetBeginningCamera();
     // UIManager::instance->ChangeUIOnRun();
     // ScoreManager::instance->StartScoring();

@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/MainSceneObjectsLoader.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/GameObject.h"
@@ -105,9 +106,10 @@ void PlayerMovementController::OnDestroy() {
 }
 
 // The scene's loader, the session, the camera's opening sweep and the pause all
-// gate both steps. The loader does not exist yet and counts as ready.
+// gate both steps.
 bool PlayerMovementController::CanStep() const {
-    // if (!MainSceneObjectsLoader::instance->isInitialized) return false;
+    if (!MainSceneObjectsLoader::HasInitialized())
+        return false;
     if (plStMngr == nullptr || GameSession::instance == nullptr ||
         CameraController::instance == nullptr || GameManager::instance == nullptr) {
         return false;

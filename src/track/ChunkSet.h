@@ -13,8 +13,16 @@ namespace Vellicor {
 // The chunk templates of one environment, per zone.
 class ChunkSet {
   public:
+    using Dictionary = std::map<Environment, std::shared_ptr<const ChunkSet>>;
+
     Environment environment = Environment::Unset;
     std::map<Zone, std::vector<std::shared_ptr<const Chunk>>> zoneChunks;
+
+    // Adds each set under its own environment, in order. A second set for an
+    // environment stops the adding there with an error: the sets before it
+    // stay, the rest are left out.
+    static void AddEach(const std::vector<std::shared_ptr<const ChunkSet>>& sets,
+                        Dictionary& dictionary);
 };
 
 }  // namespace Vellicor

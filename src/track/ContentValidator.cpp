@@ -10,19 +10,11 @@
 #include "platform/assets/ContentReader.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Format.h"
+#include "track/EnvironmentSelector.h"
 
 namespace Vellicor {
 
 namespace {
-
-// Environments that levels get without a weighted draw: the tutorial below
-// level 2 and the fixed levels' table.
-constexpr Environment kFixedLevelEnvironments[] = {
-    Environment::Tutorial,
-    Environment::Garage,
-    Environment::Cafeteria,
-    Environment::Warehouse,
-};
 
 constexpr float kLengthTolerance = 1e-3f;
 constexpr float kPercentageTolerance = 1e-3f;
@@ -96,8 +88,11 @@ void ContentValidator::CheckChunkSets(const TrackContent& content,
                  {Zone::Start, Zone::AscendingTransition, Zone::DescendingTransition},
                  "the run's opening and every stairway come from General");
 
-    std::set<Environment> levelEnvironments(std::begin(kFixedLevelEnvironments),
-                                            std::end(kFixedLevelEnvironments));
+    // Levels get the tutorial below level 2 and the fixed levels' table
+    // without a weighted draw.
+    std::set<Environment> levelEnvironments{Environment::Tutorial};
+    for (const auto& [level, environment] : EnvironmentSelector::kFixedLevels)
+        levelEnvironments.insert(environment);
     if (content.ltep) {
         for (const auto& [tier, entries] : content.ltep->ltepDictionary) {
             for (const EnvironmentPercentage& entry : entries) {
@@ -278,16 +273,25 @@ void ContentValidator::CheckLTEP(const TrackContent& content,
             continue;
         }
         float sum = 0;
+        bool namesUnset = false;
         for (std::size_t i = 0; i < found->second.size(); ++i) {
             const EnvironmentPercentage& entry = found->second[i];
             sum += entry.percentage;
             if (entry.environment == Environment::Unset) {
+                namesUnset = true;
                 Add(out, file, field + "[" + std::to_string(i) + "].environment",
                     "Unset is not an environment a level can be planned in");
             }
         }
         if (std::fabs(sum - 100.0f) > kPercentageTolerance) {
             Add(out, file, field, "percentages add up to " + Number(sum) + ", not 100");
+        } else if (!namesUnset &&
+                   EnvironmentSelector::Pick(found->second, 1.0f) == Environment::Unset) {
+            // The draw sums percentage / 100 in single precision, which can
+            // stop just short of 1 although the percentages make 100.
+            Add(out, file, field,
+                "a draw of 1 falls past the last environment: the weights, summed as the "
+                "draw sums them, stop short of 1");
         }
     }
 }

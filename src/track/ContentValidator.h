@@ -26,7 +26,8 @@ namespace Vellicor {
  *   their own pair;
  * - every moving obstacle with its set-up (a moveDirection);
  * - when the templates are given, every pool entry naming a registered one;
- * - tier weights for tiers 1 to 4, each adding up to 100;
+ * - tier weights for tiers 1 to 4, each adding up to 100, so that every draw
+ *   finds an environment;
  * - a non-empty list of level interest factors.
  * Problems that loading found come first; every problem names its file and field.
  */

@@ -16,7 +16,8 @@ namespace Vellicor {
 // as long as any of them holds one; nothing is copied.
 class LevelMap {
   public:
-    // Where a reset hands the level's segment plans (the coordinator's reserve).
+    // Where a reset hands the level's segment plans: the coordinator passes
+    // its StoreSegmentMap.
     using SegmentMapStore = std::function<void(const std::shared_ptr<SegmentMap>&)>;
 
     LevelMapState state = LevelMapState::Unset;

@@ -12,6 +12,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "render/WindowRig.h"
+#include "track/PoolManager.h"
+#include "track/SpawnManager_V2.h"
 
 using Platform::Vector3;
 using Testing::FlowScene;
@@ -43,8 +45,13 @@ void LayFloor(Platform::World& world) {
     floor->AddComponent<Platform::BoxCollider>()->SetSize(Vector3(12.0f, 1.0f, 200.0f));
 }
 
+// Once the pool stands the track starts, and a first run's save would hold the
+// runner to the tutorial's expected inputs: this run is past the tutorial.
 void IntoTheRun(FlowScene& f, const std::function<void()>& step) {
     LayFloor(f.world);
+    for (int i = 0; i < 600 && !Vellicor::PoolManager::instance->isPoolReady; ++i)
+        step();
+    Vellicor::SpawnManager_V2::instance->isTutorial = false;
     f.Enter(GameStateName::GameBeginning);
     f.camera().hasBeginningTransitionCompleted = true;
     f.stats().hasTransitionedToTrack = true;

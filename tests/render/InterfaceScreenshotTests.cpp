@@ -43,7 +43,7 @@ Vector2 InPicture(Vector2 p) {
     return {p.x, static_cast<float>(WindowRig::kHeight) - p.y};
 }
 
-Rgb At(const Platform::Picture& image, Vector2 windowPoint) {
+Rgb At(const Platform::PixelImage& image, Vector2 windowPoint) {
     return PixelAt(image, InPicture(windowPoint));
 }
 
@@ -79,7 +79,7 @@ struct Ink {
     float share() const { return total > 0 ? static_cast<float>(count) / total : 0.0f; }
 };
 
-Ink InkIn(const Platform::Picture& image, const Rect& r, const std::function<bool(Rgb)>& ink) {
+Ink InkIn(const Platform::PixelImage& image, const Rect& r, const std::function<bool(Rgb)>& ink) {
     Ink found;
     for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
         for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y) {
@@ -169,7 +169,7 @@ class MenuInAWindow : public ::testing::Test {
 TEST_F(MenuInAWindow, TheMenuShowsItsAccentPlayButtonAndReadableTitleOverTheView) {
     EXPECT_EQ(&Platform::UIModule::For(f.world).textMetrics(), rig.driver.renderer().textMetrics())
         << "texts are laid out in the fonts they are drawn in";
-    const Platform::Picture menu = rig.Shoot("menu");
+    const Platform::PixelImage menu = rig.Shoot("menu");
 
     const Rect play = f.ui().playButton->rectTransform()->worldRect();
     EXPECT_TRUE(Near(At(menu, Within(play, 0.08f, 0.5f)), kAccent, 12))
@@ -202,7 +202,7 @@ TEST_F(MenuInAWindow, AClickOnPlayStartsTheRunUnderItsHeaderAndEscapePausesUnder
     rig.Step(3);
     ASSERT_EQ(f.current(), GameStateName::GameRunning);
     ShowTheRun(f);
-    const Platform::Picture running = rig.Shoot("running");
+    const Platform::PixelImage running = rig.Shoot("running");
 
     auto* header = Vellicor::InGameHeaderUIController::instance;
     const Rect pause = header->pauseButton->rectTransform()->worldRect();
@@ -219,7 +219,7 @@ TEST_F(MenuInAWindow, AClickOnPlayStartsTheRunUnderItsHeaderAndEscapePausesUnder
     rig.Step(3);
     ASSERT_EQ(f.current(), GameStateName::GamePaused);
     ShowThePause(f);
-    const Platform::Picture paused = rig.Shoot("paused");
+    const Platform::PixelImage paused = rig.Shoot("paused");
 
     auto* panel = f.ui().PausePanel->GetComponent<Vellicor::PauseUIController>();
     const Rect resume = panel->resumeButton->rectTransform()->worldRect();
@@ -242,7 +242,7 @@ TEST(InterfaceScreenshot, AuthoredSpritesFillAmountsAndMasksAreDrawnAsLaidOut) {
     // A content folder with one sprite: red on its left half, blue on its right.
     Testing::TemporaryFolder content;
     std::filesystem::create_directories(content / "Sprites" / "Icons");
-    Platform::Picture halves;
+    Platform::PixelImage halves;
     halves.width = 8;
     halves.height = 4;
     halves.rgba.resize(8 * 4 * 4);
@@ -285,10 +285,10 @@ TEST(InterfaceScreenshot, AuthoredSpritesFillAmountsAndMasksAreDrawnAsLaidOut) {
     UIFactory::CreateImage(*view->gameObject(), "Wide",
                            UIPlace::At({0.5f, 0.5f}, {0, 0}, {400, 40}), {1, 1, 1, 1});
 
-    const Platform::Picture shot = [&] {
+    const Platform::PixelImage shot = [&] {
         WindowRig rig(world);
         EXPECT_TRUE(rig.open);
-        return rig.open ? rig.Shoot("shapes") : Platform::Picture{};
+        return rig.open ? rig.Shoot("shapes") : Platform::PixelImage{};
     }();
     Platform::Resources::SetRoot(oldRoot);
     ASSERT_GT(shot.width, 0);

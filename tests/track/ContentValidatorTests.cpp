@@ -63,6 +63,8 @@ struct BrokenCase {
     std::string expectedField;
     std::string expectedText;  // part of the problem's text
     std::string rawText = {};  // written as the file instead of a change
+    // The planner would loop or index nothing on it: the only line reported.
+    bool onlyLine = false;
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* out) {
@@ -108,6 +110,9 @@ TEST_P(BrokenContent, NamesTheFileAndFieldOfTheBrokenRule) {
     EXPECT_TRUE(found) << "expected " << c.expectedFile << ": " << c.expectedField << ": ..."
                        << c.expectedText << "...\ngot:\n"
                        << Lines(problems);
+    if (c.onlyLine) {
+        EXPECT_EQ(problems.size(), 1u) << Lines(problems);
+    }
 }
 
 const char* const kGarageSet = "Spawn/Chunk Sets/Garage.json";
@@ -129,10 +134,10 @@ const BrokenCase kBrokenCases[] = {
      "environment",
      "no usable chunk set for Garage"},
     {"SetWithoutEnd", "Spawn/Chunk Sets/Brimwold.json", Erase("/zoneChunks", "End"),
-     "Spawn/Chunk Sets/Brimwold.json", "zoneChunks.End", "no usable chunks"},
+     "Spawn/Chunk Sets/Brimwold.json", "zoneChunks.End", "no usable chunks", "", true},
     {"SetWithEmptyPrimary", "Spawn/Chunk Sets/Cafeteria.json",
      Set("/zoneChunks/Primary", Json::array()), "Spawn/Chunk Sets/Cafeteria.json",
-     "zoneChunks.Primary", "no usable chunks"},
+     "zoneChunks.Primary", "no usable chunks", "", true},
     {"GeneralWithoutStart", kGeneralSet, Erase("/zoneChunks", "Start"), kGeneralSet,
      "zoneChunks.Start", "no usable chunks"},
     {"GeneralWithoutStairsUp", kGeneralSet, Erase("/zoneChunks", "AscendingTransition"),
@@ -166,10 +171,10 @@ const BrokenCase kBrokenCases[] = {
      "Spawn/Chunk Segments/Garage Primary.json", "segmentsDictionary.2", "keys must run 0 to 1"},
     {"CollectionWithEmptyList", "Spawn/Chunk Segments/Garage Primary.json",
      Set("/segmentsDictionary/1", Json::array()), "Spawn/Chunk Segments/Garage Primary.json",
-     "segmentsDictionary.1", "empty list"},
+     "segmentsDictionary.1", "empty list", "", true},
     {"CollectionWithoutKeys", "Spawn/Chunk Segments/Garage End.json",
      Set("/segmentsDictionary", Json::object()), "Spawn/Chunk Segments/Garage End.json",
-     "segmentsDictionary", "no keys"},
+     "segmentsDictionary", "no keys", "", true},
     {"CollectionKeyNotANumber", "Spawn/Chunk Segments/Garage End.json",
      Set("/segmentsDictionary/first", Json::array()), "Spawn/Chunk Segments/Garage End.json",
      "segmentsDictionary.first", "is not a whole number"},
@@ -178,7 +183,9 @@ const BrokenCase kBrokenCases[] = {
     {"ExitBeforeEnter", "Spawn/Segments/GarageSegment_1.json", Set("/exit", {0, 0, -60}),
      "Spawn/Segments/GarageSegment_1.json", "exit", "must lie beyond Enter"},
     {"ZeroLength", "Spawn/Segments/GarageSegment_1.json", Set("/segmentLength", 0),
-     "Spawn/Segments/GarageSegment_1.json", "segmentLength", "must be positive"},
+     "Spawn/Segments/GarageSegment_1.json", "segmentLength", "must be positive", "", true},
+    {"NegativeLength", "Spawn/Segments/GarageSegment_1.json", Set("/segmentLength", -60),
+     "Spawn/Segments/GarageSegment_1.json", "segmentLength", "must be positive", "", true},
     {"LengthOtherThanAnchors", "Spawn/Segments/GarageSegment_1.json", Set("/segmentLength", 50),
      "Spawn/Segments/GarageSegment_1.json", "segmentLength", "must equal Exit z minus Enter z"},
     {"SegmentNotPooledAsSegment", "Spawn/Segments/GarageSegment_1.json",
@@ -226,7 +233,13 @@ const BrokenCase kBrokenCases[] = {
     {"TierMissing", "LTEP.json", Erase("/ltepDictionary", "3"), "LTEP.json", "ltepDictionary.3",
      "no environments for level tier 3"},
     {"TierShortOfAHundred", "LTEP.json", Set("/ltepDictionary/1/1/percentage", 20), "LTEP.json",
-     "ltepDictionary.1", "add up to 90, not 100"},
+     "ltepDictionary.1", "add up to 90, not 100", "", true},
+    // 2 + 53 + 45 make 100, but 0.02 + 0.53 + 0.45 in single precision stop below 1.
+    {"TierShortOfOneAsTheDrawSumsIt", "LTEP.json",
+     Set("/ltepDictionary/1", Json::array({{{"environment", "Brimwold"}, {"percentage", 2}},
+                                           {{"environment", "Garage"}, {"percentage", 53}},
+                                           {{"environment", "Warehouse"}, {"percentage", 45}}})),
+     "LTEP.json", "ltepDictionary.1", "a draw of 1 falls past the last environment", "", true},
     {"TierOverAHundred", "LTEP.json", Set("/ltepDictionary/4/0/percentage", 26), "LTEP.json",
      "ltepDictionary.4", "add up to 101, not 100"},
     {"NoInterestFactors", "Level Interest Sequence.json",

@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include "platform/core/Clock.h"
+
 namespace Platform {
 
 void Random::InitState(std::int32_t seed) {
@@ -11,6 +13,11 @@ void Random::InitState(std::int32_t seed) {
     state_.w = s = 1812433253u * (s ^ (s >> 30)) + 1;
     if ((state_.x | state_.y | state_.z | state_.w) == 0)
         state_.w = 1;
+}
+
+void Random::InitStateFromLocalClock() {
+    const auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(Clock::Now().ticks));
+    InitState(static_cast<std::int32_t>(low));
 }
 
 std::uint32_t Random::NextUInt() {

@@ -10,6 +10,9 @@ namespace Platform {
 class Random {
   public:
     static void InitState(std::int32_t seed);
+    // Seeds from the low 32 bits of the local clock's tick count, so that a
+    // fixed clock gives a repeatable sequence.
+    static void InitStateFromLocalClock();
     static std::int32_t Range(std::int32_t minInclusive, std::int32_t maxExclusive);
     static float Range(float minInclusive, float maxInclusive);
     // A float in [0, 1], both ends possible.

@@ -132,7 +132,7 @@ bool GlInterfaceRenderer::Load(const SpriteLibrary& sprites, GlyphAtlas& atlas,
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     SetLinearClamped();
     for (int i = 0; i < sprites.count(); ++i) {
-        const Picture& image = sprites.image(i);
+        const PixelImage& image = sprites.image(i);
         glBindTexture(GL_TEXTURE_2D, spriteTextures_[static_cast<std::size_t>(i) + 1]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image.rgba.data());

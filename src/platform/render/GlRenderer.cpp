@@ -171,7 +171,7 @@ bool GlRenderer::Load(std::string& error) {
     textures_.resize(ProceduralTextures::Count);
     glGenTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
     for (int id = 0; id < ProceduralTextures::Count; ++id) {
-        const Picture& image = ProceduralTextures::Get(id);
+        const PixelImage& image = ProceduralTextures::Get(id);
         glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(id)]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image.rgba.data());
@@ -404,8 +404,8 @@ void GlRenderer::WaitForGpu() const {
     glFinish();
 }
 
-Picture GlRenderer::ReadPixels() const {
-    Picture image;
+PixelImage GlRenderer::ReadPixels() const {
+    PixelImage image;
     image.width = width_;
     image.height = height_;
     image.rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);

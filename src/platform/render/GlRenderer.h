@@ -6,7 +6,7 @@
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GlInterfaceRenderer.h"
-#include "platform/render/Picture.h"
+#include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/UIBatcher.h"
@@ -52,7 +52,7 @@ class GlRenderer final : public Renderer {
     void WaitForGpu() const;
 
     // The last frame drawn, read back from the back buffer.
-    Picture ReadPixels() const;
+    PixelImage ReadPixels() const;
     std::uint32_t lastDrawCalls() const { return lastDrawCalls_; }
 
   private:

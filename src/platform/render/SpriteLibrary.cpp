@@ -12,13 +12,13 @@ namespace Platform {
 
 namespace {
 
-bool ReadPicture(const std::filesystem::path& file, Picture& image, std::string& reason) {
+bool ReadPicture(const std::filesystem::path& file, PixelImage& image, std::string& reason) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (loaded == nullptr) {
         reason = IMG_GetError();
         return false;
     }
-    // RGBA32 is red, green, blue, alpha in memory order, as Picture keeps them.
+    // RGBA32 is red, green, blue, alpha in memory order, as PixelImage keeps them.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
@@ -54,7 +54,7 @@ int SpriteLibrary::Load(const std::filesystem::path& folder) {
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        Picture image;
+        PixelImage image;
         std::string reason;
         if (!ReadPicture(file, image, reason)) {
             Log::Error("Sprite ", file.string(), " does not read: ", reason);

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/Picture.h"
+#include "platform/render/PixelImage.h"
 
 namespace Platform {
 
@@ -28,7 +28,7 @@ class SpriteLibrary {
     int count() const { return static_cast<int>(images_.size()); }
     // The sprite of a name, or -1.
     int Find(std::string_view name) const;
-    const Picture& image(int sprite) const { return images_[static_cast<std::size_t>(sprite)]; }
+    const PixelImage& image(int sprite) const { return images_[static_cast<std::size_t>(sprite)]; }
     const std::string& nameOf(int sprite) const { return names_[static_cast<std::size_t>(sprite)]; }
 
   private:
@@ -40,7 +40,7 @@ class SpriteLibrary {
         }
     };
 
-    std::vector<Picture> images_;
+    std::vector<PixelImage> images_;
     std::vector<std::string> names_;
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> index_;
 };

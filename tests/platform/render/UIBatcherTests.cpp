@@ -46,7 +46,7 @@ UIDrawItem Sprite(Rect r, std::string_view name) {
 }
 
 bool WritePicture(const std::filesystem::path& file, int width, int height, std::uint8_t red) {
-    Platform::Picture p;
+    Platform::PixelImage p;
     p.width = width;
     p.height = height;
     p.rgba.assign(static_cast<std::size_t>(width * height * 4), 255);
