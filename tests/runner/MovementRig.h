@@ -59,6 +59,9 @@ class MovementRig {
         camera->initializationManager = activator;
         boss = world.Instantiate(Vellicor::Scenes::BossTemplate())
                    ->GetComponent<Vellicor::AIMovementController>();
+        // Parked out of the runner's way until something brings it in: its
+        // touch ends a run.
+        boss->transform()->SetPosition(Platform::Vector3(0.0f, 0.0f, -100.0f));
         data =
             world.CreateGameObject("Game Data Manager")->AddComponent<Vellicor::GameDataManager>();
         ui = world.CreateGameObject("UI Manager")->AddComponent<Vellicor::UIManager>();
