@@ -37,6 +37,7 @@
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawnMapper.h"
 #include "track/ChunkSpawnProgressTracker.h"
+#include "track/ChunkSpawner.h"
 #include "track/EnvironmentSelector.h"
 #include "track/PatternManager.h"
 #include "track/PoolManager.h"
@@ -137,6 +138,7 @@ void BuildSpawnManagers(Platform::World& world) {
     spawn->AddComponent<SpawnManager_V4>();
     spawn->AddComponent<ChunkSpawnManager_V4>()->sequence = track.content.levelInterestSequence;
     spawn->AddComponent<ChunkSpawnMapper>()->chunkSets = ChunkSets(track);
+    spawn->AddComponent<ChunkSpawner>();
     spawn->AddComponent<ChunkSpawnProgressTracker>();
     if (!EnvironmentSelector::lTEP)
         EnvironmentSelector::lTEP = track.content.ltep;
