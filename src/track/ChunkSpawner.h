@@ -110,6 +110,9 @@ class ChunkSpawner : public Platform::Component {
 
     void InitiateSpawn();
     Platform::Routine Spawner();
+    // One spawning pass with the runner at `runnerZ`: segments, the six
+    // placers, the return step.
+    void SpawnPass(float runnerZ);
 
     void SpawnSegment();
     void SpawnObstacle();
@@ -134,8 +137,6 @@ class ChunkSpawner : public Platform::Component {
   private:
     struct ObjectKind;
 
-    // One spawning pass, with the runner at `runnerZ`.
-    void SpawnPass(float runnerZ);
     void TakeLevel();
     // Places the plans [first, first + count) of the cursor's level, one per
     // frame, after `earlier` (the batch started before) has ended. The plans

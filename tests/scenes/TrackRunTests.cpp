@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "platform/app/HeadlessDriver.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -132,9 +133,7 @@ TEST(TrackRun, TheRunnerRunsThroughThreeLevelsOnTrackThatStandsAheadAndGoesBehin
 using TrackRecord = std::tuple<std::vector<std::string>, std::vector<std::string>>;
 
 TrackRecord RunWithSeed(std::int32_t seed) {
-    // As the headless program seeds a run.
-    Platform::Random::InitState(seed);
-    Platform::Random::DeriveClockReseedsFrom(seed);
+    Platform::HeadlessDriver::SeedRandom(seed);
     Testing::FlowScene f;
     StartRunning(f);
     f.world.Step(60 * 90);
