@@ -10,6 +10,7 @@
 #include "platform/app/DesktopDriver.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/app/SceneManager.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -20,18 +21,19 @@
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
 #include "runner/PlayerStatsManager.h"
-#include "scenes/GameScene.h"
+#include "scenes/SceneList.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawner.h"
 
 namespace {
 
-// The game states a run went through, in order, for its closing line.
+// The game states a run went through, in order, for its closing line. The run
+// controller exists once the splash scene has handed over to the game scene.
 class StateLog {
   public:
-    explicit StateLog(const Vellicor::Scenes::GameScene& scene) : scene_(scene) {}
     void AfterFrame() {
-        const Vellicor::GameState* now = scene_.gameManager->currentState;
+        const Vellicor::GameManager* manager = Vellicor::GameManager::instance;
+        const Vellicor::GameState* now = manager != nullptr ? manager->currentState : nullptr;
         if (now != last_ && now != nullptr) {
             entered_.emplace_back(Platform::NameOf(now->stateName));
             last_ = now;
@@ -45,7 +47,6 @@ class StateLog {
     }
 
   private:
-    const Vellicor::Scenes::GameScene& scene_;
     std::vector<std::string> entered_;
     const Vellicor::GameState* last_ = nullptr;
 };
@@ -77,6 +78,13 @@ class RunProgress {
     float furthest_ = 0;
 };
 
+// The game starts in the first scene of its build list, the splash.
+void LoadTheFirstScene(Platform::World& world) {
+    Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
+    Vellicor::Scenes::AddScenesToBuild(scenes);
+    scenes.Load(0);
+}
+
 // Runs the game without a window and says which states it went through and
 // how far the run got. The track's clock reseeds follow the seed, so a
 // headless run repeats exactly.
@@ -86,9 +94,9 @@ int RunHeadless(const Platform::LaunchOptions& options) {
     Platform::Input::Attach(world, nullptr);
     Platform::NullRenderer nothing;
     Platform::RenderScene::Of(world).SetRenderer(&nothing);
-    const Vellicor::Scenes::GameScene scene = Vellicor::Scenes::BuildGameScene();
+    LoadTheFirstScene(world);
 
-    StateLog states(scene);
+    StateLog states;
     RunProgress progress;
     const std::int64_t frames = Platform::HeadlessDriver::Run(world, options.frames, [&] {
         states.AfterFrame();
@@ -120,9 +128,9 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     std::fflush(stdout);
     for (const auto& shot : options.screenshots)
         driver.ScreenshotAt(shot.frame, shot.file);
-    const Vellicor::Scenes::GameScene scene = Vellicor::Scenes::BuildGameScene();
+    LoadTheFirstScene(world);
 
-    StateLog states(scene);
+    StateLog states;
     const std::int64_t frames =
         driver.Run(options.framesGiven ? options.frames : -1, [&] { states.AfterFrame(); });
     std::printf(

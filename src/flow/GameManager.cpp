@@ -12,10 +12,12 @@
 #include "flow/GameRunningState.h"
 #include "flow/GameSession.h"
 #include "flow/GameTutorialState.h"
+#include "flow/InitializationManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/services/Device.h"
@@ -213,16 +215,24 @@ void GameManager::RepositionGlobal() {
     if (PlayerMovementController::instance != nullptr) {
         PlayerMovementController::instance->RepositionPlayer();
     }
+    // Everything has moved back together: the engine's modules (physics) move
+    // what they keep of the world along instead of reading it all again.
+    if (PlayerStatsManager::instance != nullptr) {
+        const float limit = PlayerStatsManager::instance->repositionLimit;
+        gameObject()->world()->NotifyWorldShifted(Platform::Vector3::forward * -limit);
+    }
 }
 
-// Until the start-up sequence exists there is no manager to wait for, so the
-// machine is never started from here.
+// Nothing starts this routine: the start step builds the machine itself.
 Platform::Routine GameManager::WaitForInitializeManager() {
-    // InitializationManager* initializer = Platform::FindObjectOfType<InitializationManager>();
-    // while (!initializer->isDone)
-    //     co_await Platform::NextFrame();
-    // StartCoroutine(InitiateStateMachine());
-    co_return;
+    InitializationManager* initializer = Platform::FindObjectOfType<InitializationManager>();
+    if (initializer == nullptr) {
+        Platform::Log::Error("No start-up activator to wait for");
+        co_return;
+    }
+    while (!initializer->isDone)
+        co_await Platform::NextFrame();
+    StartCoroutine(InitiateStateMachine());
 }
 
 void GameManager::StartStatePlay(std::function<void()> action) {

@@ -4,9 +4,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "runner/AnimationHelper.h"
 #include "runner/PlayerAnimationController.h"
-#include "platform/render/MeshRenderer.h"
+#include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 
@@ -46,6 +47,7 @@ void BuildPlayer(Platform::GameObject& root) {
     root.AddComponent<Platform::Rigidbody>();
     auto* stats = root.AddComponent<PlayerStatsManager>();
     root.AddComponent<PlayerMovementController>();
+    root.AddComponent<PlayerCollisionManager>();
     root.AddComponent<PlayerAnimationController>();
 
     // The model carries the animator and the receiver of its clip events.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "flow/FlowScene.h"
 #include "platform/ui/Button.h"
@@ -81,6 +82,20 @@ TEST(RunnerWiring, TheRunnerMovesOnlyOnceTheRunHasBegunAndShiftsWithTheWorld) {
     f.world.Step(10);
     EXPECT_EQ(f.stats().repositionCount, 1);
     EXPECT_LT(f.scene.player->transform()->position().z, 5.0f);
+}
+
+TEST(RunnerWiring, TheFloatingOriginShiftIsAnnouncedToTheEngineOnce) {
+    struct Listener : Platform::WorldModule {
+        std::vector<Vector3> shifts;
+        void OnWorldShifted(Vector3 offset) override { shifts.push_back(offset); }
+    } listener;
+    FlowScene f;
+    f.world.AddModule(&listener);
+    IntoTheRun(f);
+    f.scene.player->transform()->SetPosition(Vector3(0.0f, 0.0f, 99.5f));
+    f.world.Step(10);
+    EXPECT_EQ(listener.shifts, std::vector<Vector3>{Vector3(0, 0, -100)});
+    f.world.RemoveModule(&listener);
 }
 
 TEST(RunnerWiring, AThrowWithRollsIsReportedAndWithoutAsksForTheOffer) {

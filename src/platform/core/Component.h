@@ -57,8 +57,10 @@ struct InvokeMember {
  *   then by first enable.
  * - OnDestroy at the end of the frame in which the object was destroyed.
  *
- * The per-frame hooks a component does not override cost nothing after their
- * first call: the base version takes the component off that hook's dispatch.
+ * Only runnable components (started, enabled, active, not destroyed) are in
+ * the per-frame dispatch, so switched-off ones cost nothing per frame; and the
+ * per-frame hooks a component does not override cost nothing after their first
+ * call: the base version takes the component off that hook's dispatch.
  */
 class Component {
   public:
@@ -134,10 +136,12 @@ class Component {
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
+    friend class DispatchList;
 
     static constexpr std::uint8_t kHookFixedUpdate = 1;
     static constexpr std::uint8_t kHookUpdate = 2;
     static constexpr std::uint8_t kHookLateUpdate = 4;
+    static constexpr std::uint8_t kRunnable = 8;  // the list of every runnable one
 
     void ScheduleInvoke(const InvokeMember& member, float seconds);
     void CancelInvokes(const InvokeMember& member, bool matchMember);
@@ -149,7 +153,9 @@ class Component {
     int priority_ = 0;
     int routineCount_ = 0;
     int invokeCount_ = 0;
-    std::uint8_t hooks_ = kHookFixedUpdate | kHookUpdate | kHookLateUpdate;
+    std::uint8_t hooks_ = kHookFixedUpdate | kHookUpdate | kHookLateUpdate | kRunnable;
+    std::uint8_t listed_ = 0;  // the dispatch lists it is in, by bit
+    std::uint8_t placed_ = 0;  // the lists holding an entry for it (maybe a left one)
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledState_ = false;  // OnEnable has run and OnDisable not since

@@ -5,7 +5,10 @@
 namespace Platform {
 
 GameObject::GameObject(World* world, std::string name, std::uint64_t id)
-    : world_(world), name_(std::move(name)), id_(id), transform_(this) {}
+    : world_(world),
+      name_(std::move(name)),
+      id_(id),
+      transform_(this, &world->transformChanges()) {}
 
 GameObject::~GameObject() = default;
 
@@ -14,6 +17,13 @@ void GameObject::SetActive(bool value) {
         return;
     activeSelf_ = value;
     world_->RefreshActiveInHierarchy(this);
+}
+
+int GameObject::sceneHandle() const {
+    const Transform* root = &transform_;
+    while (root->parent() != nullptr)
+        root = root->parent();
+    return root->gameObject()->sceneHandle_;
 }
 
 GameObject* GameObject::CreateChild(std::string name) {

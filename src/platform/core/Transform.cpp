@@ -20,33 +20,23 @@ Vector3 DivideScale(Vector3 v, Vector3 s) {
 
 }  // namespace
 
-Vector3 Transform::position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 world) {
+    WillMove();
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    NoteMoved();
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    Moved();
 }
 
 void Transform::SetRotation(Quaternion world) {
+    WillMove();
     const Quaternion q =
         parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * world : world;
     localRotation_ = q.normalized();
-    NoteMoved();
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetPosition(position);
     SetRotation(rotation);
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
@@ -77,27 +67,6 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
-}
-
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_),
-                       localScale_);
-}
-
-Vector3 Transform::TransformVector(Vector3 local) const {
-    const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ != nullptr ? parent_->TransformVector(inParent) : inParent;
-}
-
-Vector3 Transform::InverseTransformVector(Vector3 world) const {
-    const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformVector(world) : world;
-    return DivideScale(Quaternion::Inverse(localRotation_) * inParent, localScale_);
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_)
         return;
@@ -110,23 +79,88 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
+    WillMove();
     Detach();
     parent_ = newParent;
     if (newParent != nullptr)
         newParent->children_.push_back(this);
 
     if (worldPositionStays) {
-        SetPosition(worldPosition);
-        SetRotation(worldRotation);
-        localScale_ =
-            parent_ != nullptr ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
+        if (newParent != nullptr) {
+            localPosition_ = newParent->InverseTransformPoint(worldPosition);
+            localRotation_ =
+                (Quaternion::Inverse(newParent->rotation()) * worldRotation).normalized();
+            localScale_ = DivideScale(worldScale, newParent->lossyScale());
+        } else {
+            localPosition_ = worldPosition;
+            localRotation_ = worldRotation.normalized();
+            localScale_ = worldScale;
+        }
     }
-    NoteMoved();
+    Moved();
     gameObject_->world()->RefreshActiveInHierarchy(gameObject_);
 }
 
-void Transform::ListAsMoved() {
-    gameObject_->world()->ListMoved(this);
+void Transform::BecomeRoot() {
+    WillMove();
+    parent_ = nullptr;
+    Moved();
+}
+
+void Transform::LogMove() {
+    feed_->Log(*this, localToWorldMatrix());
+}
+
+void Transform::MarkSubtreeStale() {
+    stale_ |= kAllStale;
+    if (stale_ & kChildrenStale)
+        return;
+    for (Transform* child : children_) {
+        if ((child->stale_ & kAllStale) != kAllStale)
+            child->MarkSubtreeStale();
+    }
+    stale_ |= kChildrenStale;
+}
+
+void Transform::UpdateWorld() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_ != nullptr) {
+        const Matrix4x4& parentMatrix = parent_->localToWorldMatrix();
+        localToWorld_ = Matrix4x4::MultiplyAffine(parentMatrix, local);
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    stale_ &= static_cast<std::uint8_t>(~kWorldStale);
+    if (parent_ != nullptr)
+        parent_->stale_ &= static_cast<std::uint8_t>(~kChildrenStale);
+}
+
+// The local steps undone in reverse: translation, rotation, then scale, whose
+// rows divide by the scale (0 for a zero scale).
+void Transform::UpdateInverse() const {
+    const Matrix4x4 turn = Matrix4x4::Rotate(localRotation_);
+    const Vector3 inverseScale(SafeDivide(1.0f, localScale_.x), SafeDivide(1.0f, localScale_.y),
+                               SafeDivide(1.0f, localScale_.z));
+    Matrix4x4 local;
+    for (int row = 0; row < 3; ++row) {
+        const float s = inverseScale[row];
+        local(row, 0) = turn(0, row) * s;
+        local(row, 1) = turn(1, row) * s;
+        local(row, 2) = turn(2, row) * s;
+        local(row, 3) = -(local(row, 0) * localPosition_.x + local(row, 1) * localPosition_.y +
+                          local(row, 2) * localPosition_.z);
+    }
+    local(3, 3) = 1.0f;
+    worldToLocal_ = parent_ != nullptr
+                        ? Matrix4x4::MultiplyAffine(local, parent_->worldToLocalMatrix())
+                        : local;
+    stale_ &= static_cast<std::uint8_t>(~kInverseStale);
+    if (parent_ != nullptr)
+        parent_->stale_ &= static_cast<std::uint8_t>(~kChildrenStale);
 }
 
 void Transform::Detach() {

@@ -37,14 +37,14 @@ World::~World() {
     routines_.Clear();
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
-        if (o->transform_.parent_ == nullptr && !o->gone_) {
+        if (o != nullptr && o->transform_.parent_ == nullptr && !o->gone_) {
             MarkDestroyed(o);
             Finalize(o);
         }
     }
     routines_.Clear();
     graveyard_.clear();
-    movedTransforms_.clear();
+    transformChanges_.Clear();
     objects_.clear();
     modules_.clear();
     joiningModules_.clear();
@@ -79,11 +79,14 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
     objects_.push_back(
         std::unique_ptr<GameObject>(new GameObject(this, std::move(name), ++nextObjectId_)));
     GameObject* o = objects_.back().get();
+    o->slot_ = objects_.size() - 1;
     if (parent != nullptr) {
+        o->sceneHandle_ = parent->gameObject()->sceneHandle();
         o->transform_.parent_ = parent;
         parent->children_.push_back(&o->transform_);
         o->activeInHierarchy_ = o->activeSelf_ && parent->gameObject()->activeInHierarchy_;
     } else {
+        o->sceneHandle_ = sceneOfNewObjects_;
         o->activeInHierarchy_ = o->activeSelf_;
     }
     return o;
@@ -119,9 +122,17 @@ GameObject* World::Instantiate(const Template& recipe, Vector3 position, Quatern
     return root;
 }
 
+void World::GetRootObjects(int sceneHandle, std::vector<GameObject*>& out) const {
+    out.clear();
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->transform_.parent_ == nullptr && o->sceneHandle_ == sceneHandle)
+            out.push_back(o.get());
+    }
+}
+
 std::size_t World::objectCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->gone_; }));
+    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                                  [](const auto& o) { return o && !o->gone_; }));
 }
 
 // --- Activation -------------------------------------------------------------------
@@ -216,7 +227,7 @@ void World::EnterEnabledState(Component* c) {
         c->priority_ = c->executionPriority();
     }
     if (c->started_) {
-        c->runnable_ = true;
+        SetRunnable(c, true);
     } else if (!c->pendingStart_) {
         c->pendingStart_ = true;
         pendingStart_.push_back(c);
@@ -225,7 +236,7 @@ void World::EnterEnabledState(Component* c) {
 
 void World::LeaveEnabledState(Component* c, bool stopRoutines) {
     c->enabledState_ = false;
-    c->runnable_ = false;
+    SetRunnable(c, false);
     if (stopRoutines && c->routineCount_ > 0)
         routines_.StopAll(c);
 }
@@ -249,14 +260,17 @@ void World::SetComponentEnabled(Component* c, bool value) {
     }
 }
 
-void World::InsertIntoExecutionOrder(Component* c) {
-    const auto at = std::upper_bound(executionOrder_.begin(), executionOrder_.end(), c,
-                                     [](const Component* a, const Component* b) {
-                                         return a->priority_ != b->priority_
-                                                    ? a->priority_ < b->priority_
-                                                    : a->enableOrder_ < b->enableOrder_;
-                                     });
-    executionOrder_.insert(at, c);
+void World::SetRunnable(Component* c, bool runnable) {
+    if (c->runnable_ == runnable)
+        return;
+    c->runnable_ = runnable;
+    for (DispatchList* list : {&fixedUpdates_, &updates_, &lateUpdates_, &runnables_}) {
+        if (runnable) {
+            list->Add(c);
+        } else {
+            list->Remove(c);
+        }
+    }
 }
 
 // --- The frame ------------------------------------------------------------------------
@@ -288,21 +302,13 @@ void World::StepTicks(std::int64_t frameTicks) {
     // 4.
     StartPass();
     // 5.
-    for (std::size_t i = 0, n = executionOrder_.size(); i < n; ++i) {
-        Component* c = executionOrder_[i];
-        if (c->runnable_ && (c->hooks_ & Component::kHookUpdate))
-            c->Update();
-    }
+    updates_.Run([](Component* c) { c->Update(); });
     routines_.RunFramePass(frame_, frameTimeTicks_);
     RunDelayedCalls();
     // 6.
     RunModules([](WorldModule& m) { m.AnimationUpdate(); });
     // 7.
-    for (std::size_t i = 0, n = executionOrder_.size(); i < n; ++i) {
-        Component* c = executionOrder_[i];
-        if (c->runnable_ && (c->hooks_ & Component::kHookLateUpdate))
-            c->LateUpdate();
-    }
+    lateUpdates_.Run([](Component* c) { c->LateUpdate(); });
     RunModules([](WorldModule& m) { m.PreRender(); });
     RunModules([](WorldModule& m) { m.Render(); });
     EndOfFrame();
@@ -313,11 +319,7 @@ void World::FixedStep() {
     ++fixedStep_;
     fixedTimeTicks_ += Time::kFixedStepTicks;
     PublishTime(Time::TicksToSeconds(fixedTimeTicks_), Time::state_.fixedDeltaTime, true);
-    for (std::size_t i = 0, n = executionOrder_.size(); i < n; ++i) {
-        Component* c = executionOrder_[i];
-        if (c->runnable_ && (c->hooks_ & Component::kHookFixedUpdate))
-            c->FixedUpdate();
-    }
+    fixedUpdates_.Run([](Component* c) { c->FixedUpdate(); });
     RunModules([](WorldModule& m) { m.AfterFixedStep(); });
     routines_.RunFixedStepPass(fixedStep_);
 }
@@ -330,8 +332,7 @@ void World::StartPass() {
         if (c->destroyed_ || c->started_ || !c->enabledState_)
             continue;
         c->started_ = true;
-        c->runnable_ = true;
-        InsertIntoExecutionOrder(c);
+        SetRunnable(c, true);
         c->Start();
     }
     pendingStart_.clear();
@@ -398,38 +399,6 @@ WorldModule& World::AdoptModule(std::unique_ptr<WorldModule> module) {
     return adopted;
 }
 
-// --- Moved transforms -------------------------------------------------------------------
-
-void World::ListMoved(Transform* t) {
-    t->movedSlot_ = static_cast<std::uint32_t>(movedTransforms_.size());
-    movedTransforms_.push_back(t);
-}
-
-void World::UnlistMoved(Transform* t) {
-    if (t->movedSlot_ == Transform::kNotMoved)
-        return;
-    Transform* last = movedTransforms_.back();
-    movedTransforms_[t->movedSlot_] = last;
-    last->movedSlot_ = t->movedSlot_;
-    movedTransforms_.pop_back();
-    t->movedSlot_ = Transform::kNotMoved;
-}
-
-void World::TakeMovedTransforms(std::vector<Transform*>& out) {
-    out.clear();
-    for (Transform* t : movedTransforms_) {
-        bool underListed = false;
-        for (const Transform* p = t->parent_; p != nullptr && !underListed; p = p->parent_) {
-            underListed = p->movedSlot_ != Transform::kNotMoved;
-        }
-        if (!underListed)
-            out.push_back(t);
-    }
-    for (Transform* t : movedTransforms_)
-        t->movedSlot_ = Transform::kNotMoved;
-    movedTransforms_.clear();
-}
-
 void World::QueueApplicationFocus(bool hasFocus) {
     notifications_.push_back({true, hasFocus});
 }
@@ -440,16 +409,13 @@ void World::QueueApplicationPause(bool paused) {
 void World::DeliverNotifications() {
     for (std::size_t k = 0; k < notifications_.size(); ++k) {
         const Notification n = notifications_[k];
-        for (std::size_t i = 0, count = executionOrder_.size(); i < count; ++i) {
-            Component* c = executionOrder_[i];
-            if (!c->runnable_)
-                continue;
+        runnables_.Run([n](Component* c) {
             if (n.focus) {
                 c->OnApplicationFocus(n.value);
             } else {
                 c->OnApplicationPause(n.value);
             }
-        }
+        });
     }
     notifications_.clear();
 }
@@ -531,7 +497,7 @@ void World::DestroyImmediate(GameObject* object) {
 
 void World::MarkComponentDestroyed(Component* c) {
     c->destroyed_ = true;
-    c->runnable_ = false;
+    SetRunnable(c, false);
     if (c->routineCount_ > 0)
         routines_.StopAll(c);
     if (c->invokeCount_ > 0)
@@ -571,7 +537,10 @@ void World::FinalizeHooks(GameObject* object) {
         FinalizeHooks(child);
         return true;
     });
-    object->gone_ = true;
+    if (!object->gone_) {  // a hook may have finalized it already
+        object->gone_ = true;
+        goneObjects_.push_back(object);
+    }
     std::erase_if(timedDestroys_, [object](const TimedDestroy& t) { return t.object == object; });
 }
 
@@ -612,44 +581,48 @@ void World::EndOfFrame() {
     Sweep();
 }
 
+// Costs what went and what runs, never every object: the dispatch lists hold
+// only runnable components, and the objects list is visited only where one went.
 void World::Sweep() {
     if (!sweepNeeded_)
         return;
     sweepNeeded_ = false;
-    auto finalized = [](const Component* c) { return c->finalized_; };
-    std::erase_if(executionOrder_, finalized);
-    std::erase_if(pendingStart_, finalized);
+    for (DispatchList* list : {&fixedUpdates_, &updates_, &lateUpdates_, &runnables_})
+        list->Purge();
+    std::erase_if(pendingStart_, [](const Component* c) { return c->finalized_; });
     routines_.Sweep();
     graveyard_.clear();
     // A destruction hook may have moved a going object under one that stays, or
     // the other way round: cut those links before the memory goes. A child that
     // stays becomes a root, so its world pose changes.
-    for (const auto& o : objects_) {
-        if (!o->gone_)
-            continue;
+    for (GameObject* o : goneObjects_) {
         Transform& t = o->transform_;
         if (t.parent_ != nullptr && !t.parent_->gameObject()->gone_)
             t.Detach();
         for (Transform* child : t.children_) {
-            if (child->gameObject()->gone_)
-                continue;
-            child->parent_ = nullptr;
-            child->NoteMoved();
+            if (!child->gameObject()->gone_)
+                child->BecomeRoot();
         }
     }
-    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
-        if (!o->gone_)
-            return false;
-        UnlistMoved(&o->transform_);
-        return true;
-    });
+    for (GameObject* o : goneObjects_) {
+        transformChanges_.Forget(o->transform_);
+        objects_[o->slot_].reset();
+        ++objectHoles_;
+    }
+    goneObjects_.clear();
+    if (objectHoles_ * 2 > objects_.size()) {
+        std::erase(objects_, nullptr);
+        for (std::size_t i = 0; i < objects_.size(); ++i)
+            objects_[i]->slot_ = i;
+        objectHoles_ = 0;
+    }
 }
 
 // --- Searches -------------------------------------------------------------------------
 
 GameObject* World::Find(std::string_view name) const {
     for (const auto& o : objects_) {
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name)
+        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->name_ == name)
             return o.get();
     }
     return nullptr;
@@ -657,7 +630,7 @@ GameObject* World::Find(std::string_view name) const {
 
 GameObject* World::FindWithTag(std::string_view tag) const {
     for (const auto& o : objects_) {
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag)
+        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag)
             return o.get();
     }
     return nullptr;
@@ -666,7 +639,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_) {
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag)
+        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag)
             out.push_back(o.get());
     }
     return out;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DispatchList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Template.h"
@@ -35,6 +36,19 @@ namespace Platform {
  * Components step by execution priority, then by first enable; modules by
  * their priority, then by the order they were added. The frame time is capped
  * at 1/3 s. Time is kept in integer ticks (see Time).
+ *
+ * Two rules that follow from this order and that the game relies on:
+ * - A NextFixedStep awaited inside a FixedUpdate waits for the step under way:
+ *   the routine goes on after that same step's trigger contacts.
+ * - An object switched on inside a fixed step is in that step's contact pass,
+ *   so its trigger messages can reach it before its Start (which runs at the
+ *   start pass after the fixed steps).
+ *
+ * What a frame costs follows what runs, not what stands: only runnable
+ * components are in the per-hook dispatch lists (a switched-off pool costs
+ * nothing; delayed calls still reach it), the end-of-frame sweep visits only
+ * what went, and the modules that keep world poses learn what moved from the
+ * transforms' change feed instead of polling.
  */
 class World {
   public:
@@ -73,6 +87,14 @@ class World {
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     std::size_t objectCount() const;
 
+    // --- Scenes -----------------------------------------------------------------
+    // The scene that new root objects join (0: none); the scene manager sets it
+    // while a scene builds and to the active scene otherwise.
+    int sceneOfNewObjects() const { return sceneOfNewObjects_; }
+    void SetSceneOfNewObjects(int handle) { sceneOfNewObjects_ = handle; }
+    // The live root objects of a scene, in creation order, into `out` (emptied first).
+    void GetRootObjects(int sceneHandle, std::vector<GameObject*>& out) const;
+
     // --- Frames -------------------------------------------------------------------
     void Step() { StepTicks(Time::kHeadlessFrameTicks); }
     void Step(int frames) {
@@ -96,11 +118,8 @@ class World {
     template <class T>
     T* FindModule() const;
 
-    // The transforms whose local pose or parent changed since the last call, so a
-    // spatial module can refresh what lies in those subtrees (every descendant
-    // moved too); a transform under another listed one is left out. One module
-    // takes the list: the physics scene.
-    void TakeMovedTransforms(std::vector<Transform*>& out);
+    // What moved, for the modules that keep world poses (each with its reader).
+    TransformChangeFeed& transformChanges() { return transformChanges_; }
     // Tells every module that the game has just moved the whole world by
     // `offset` (the floating origin), so that what they keep of world positions
     // moves along instead of being read again object by object.
@@ -141,7 +160,8 @@ class World {
     void EnterEnabledState(Component* c);
     void LeaveEnabledState(Component* c, bool stopRoutines);
     void SetComponentEnabled(Component* c, bool value);
-    void InsertIntoExecutionOrder(Component* c);
+    // Into or out of the per-frame dispatch.
+    void SetRunnable(Component* c, bool runnable);
 
     void StartPass();
     void FixedStep();
@@ -158,9 +178,6 @@ class World {
     void FinalizeComponent(Component* c);
     void Sweep();
 
-    void ListMoved(Transform* t);
-    void UnlistMoved(Transform* t);
-
     void ScheduleInvoke(Component* c, const InvokeMember& m, float seconds);
     void CancelInvokes(Component* c, const InvokeMember* m);
     bool HasInvoke(const Component* c, const InvokeMember* m) const;
@@ -168,8 +185,14 @@ class World {
 
     static inline World* current_ = nullptr;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-    std::vector<Component*> executionOrder_;            // started components, sorted
+    // Creation order; a freed object leaves a hole until holes are half of it.
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t objectHoles_ = 0;
+    std::vector<GameObject*> goneObjects_;  // finalized, freed at the sweep
+    DispatchList fixedUpdates_{Component::kHookFixedUpdate};
+    DispatchList updates_{Component::kHookUpdate};
+    DispatchList lateUpdates_{Component::kHookLateUpdate};
+    DispatchList runnables_{Component::kRunnable};  // focus and pause notifications
     std::vector<Component*> pendingStart_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<TimedDestroy> timedDestroys_;
@@ -180,10 +203,11 @@ class World {
     std::vector<WorldModule*> joiningModules_;  // added during a pass
     std::vector<std::unique_ptr<WorldModule>> ownedModules_;
     int modulePasses_ = 0;  // passes over modules_ under way
-    std::vector<Transform*> movedTransforms_;
+    TransformChangeFeed transformChanges_;
     std::vector<Notification> notifications_;
     RoutineScheduler routines_;
 
+    int sceneOfNewObjects_ = 0;
     std::uint64_t nextObjectId_ = 0;
     std::uint64_t nextEnableOrder_ = 0;
     std::int64_t frame_ = 0;
@@ -212,7 +236,7 @@ T* World::FindModule() const {
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (const auto& o : objects_) {
-        if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_))
+        if (!o || o->destroyed_ || (!includeInactive && !o->activeInHierarchy_))
             continue;
         if (T* found = o->GetComponent<T>())
             return found;
@@ -224,7 +248,7 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
-        if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_))
+        if (!o || o->destroyed_ || (!includeInactive && !o->activeInHierarchy_))
             continue;
         for (T* found : o->GetComponents<T>())
             out.push_back(found);

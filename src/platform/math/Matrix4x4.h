@@ -48,6 +48,8 @@ struct Matrix4x4 {
     static Matrix4x4 LookAt(Vector3 eye, Vector3 target, Vector3 up = Vector3::up);
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
+    // The same product for two affine matrices, a quarter cheaper.
+    static Matrix4x4 MultiplyAffine(const Matrix4x4& a, const Matrix4x4& b);
     Vector4 operator*(Vector4 v) const;
     // With the perspective divide, for projections.
     Vector3 MultiplyPoint(Vector3 p) const;

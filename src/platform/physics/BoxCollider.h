@@ -21,9 +21,6 @@ class BoxCollider : public Collider {
 
     WorldShape worldShape() const override;
 
-  protected:
-    ShapeFields shapeFields() const override { return {center_, size_, 0.0f, 0.0f}; }
-
   private:
     Vector3 center_;
     Vector3 size_{1.0f, 1.0f, 1.0f};

@@ -1,6 +1,7 @@
 #include "platform/physics/BroadPhase.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Platform {
 
@@ -11,8 +12,8 @@ constexpr double kCellLimit = 1e15;
 
 }  // namespace
 
-std::int64_t BroadPhase::CellOf(float z) {
-    const double cell = std::floor(static_cast<double>(z) / kCellLength);
+std::int64_t BroadPhase::CellOf(float z) const {
+    const double cell = std::floor((static_cast<double>(z) - originZ_) / kCellLength);
     return static_cast<std::int64_t>(std::clamp(cell, -kCellLimit, kCellLimit));
 }
 
@@ -27,7 +28,7 @@ void BroadPhase::Insert(std::uint32_t id, float minZ, float maxZ) {
     if (!item.wide) {
         item.first = CellOf(minZ);
         item.last = CellOf(maxZ);
-        item.wide = item.last - item.first >= kMaxCellsPerItem;
+        item.wide = item.last - item.first >= kMaxCellsPerItem || !Cover(item.first, item.last);
     }
     Place(id);
 }
@@ -52,33 +53,55 @@ void BroadPhase::Remove(std::uint32_t id) {
     items_[id].present = false;
 }
 
+bool BroadPhase::Cover(std::int64_t first, std::int64_t last) {
+    if (spanCount_ == 0) {
+        spanFirst_ = first;
+        spanCount_ = 0;
+    }
+    const std::int64_t newFirst = std::min(first, spanFirst_);
+    const std::int64_t newLast = std::max(last, spanCount_ == 0 ? last : spanLast());
+    const std::int64_t count = newLast - newFirst + 1;
+    if (count > kMaxSpan)
+        return false;
+    if (static_cast<std::size_t>(count) > ring_.size())
+        Regrow(std::bit_ceil(static_cast<std::size_t>(count)));
+    spanFirst_ = newFirst;
+    spanCount_ = count;
+    return true;
+}
+
+// The cells keep their place by number, so each moves to its slot in the new
+// ring. Every slot starts with room for a busy stretch of track, since the
+// cells that pass through a slot differ from lap to lap.
+void BroadPhase::Regrow(std::size_t capacity) {
+    std::vector<std::vector<std::uint32_t>> grown(std::max<std::size_t>(capacity, 64));
+    for (std::vector<std::uint32_t>& slot : grown)
+        slot.reserve(kCellRoom);
+    const std::size_t mask = grown.size() - 1;
+    for (std::int64_t cell = spanFirst_; spanCount_ > 0 && cell <= spanLast(); ++cell) {
+        grown[static_cast<std::size_t>(static_cast<std::uint64_t>(cell) & mask)] =
+            std::move(Cell(cell));
+    }
+    ring_.swap(grown);
+}
+
+void BroadPhase::TrimEnds() {
+    while (spanCount_ > 0 && Cell(spanFirst_).empty()) {
+        ++spanFirst_;
+        --spanCount_;
+    }
+    while (spanCount_ > 0 && Cell(spanLast()).empty())
+        --spanCount_;
+}
+
 void BroadPhase::Place(std::uint32_t id) {
     const Item& item = items_[id];
     if (item.wide) {
         wide_.push_back(id);
         return;
     }
-    std::size_t i = ListOf(item.first);
-    for (std::int64_t cell = item.first; cell <= item.last; ++cell, ++i) {
-        if (i == cells_.size() || cells_[i] != cell)
-            i = ListOf(cell);
-        lists_[i].push_back(id);
-    }
-}
-
-std::size_t BroadPhase::LowerBound(std::int64_t cell) const {
-    return static_cast<std::size_t>(std::lower_bound(cells_.begin(), cells_.end(), cell) -
-                                    cells_.begin());
-}
-
-std::size_t BroadPhase::ListOf(std::int64_t cell) {
-    const std::size_t i = LowerBound(cell);
-    if (i == cells_.size() || cells_[i] != cell) {
-        cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(i), cell);
-        lists_.insert(lists_.begin() + static_cast<std::ptrdiff_t>(i),
-                      std::vector<std::uint32_t>{});
-    }
-    return i;
+    for (std::int64_t cell = item.first; cell <= item.last; ++cell)
+        Cell(cell).push_back(id);
 }
 
 void BroadPhase::Unplace(std::uint32_t id) {
@@ -94,10 +117,9 @@ void BroadPhase::Unplace(std::uint32_t id) {
         drop(wide_);
         return;
     }
-    // Every cell of the range exists: Place made them.
-    std::size_t i = LowerBound(item.first);
-    for (std::int64_t cell = item.first; cell <= item.last; ++cell, ++i)
-        drop(lists_[i]);
+    for (std::int64_t cell = item.first; cell <= item.last; ++cell)
+        drop(Cell(cell));
+    TrimEnds();
 }
 
 void BroadPhase::NextStamp() {

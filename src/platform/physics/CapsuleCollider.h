@@ -29,9 +29,6 @@ class CapsuleCollider : public Collider {
 
     WorldShape worldShape() const override;
 
-  protected:
-    ShapeFields shapeFields() const override { return {center_, Vector3::zero, radius_, height_}; }
-
   private:
     Vector3 center_;
     float radius_ = 0.5f;

@@ -23,6 +23,11 @@ void Collider::OnEnable() {
     Physics::SceneOf(*gameObject()->world()).Register(*this);
 }
 
+void Collider::MarkShapeChanged() {
+    if (scene_ != nullptr)
+        scene_->MarkChanged(slot_);
+}
+
 void Collider::OnDisable() {
     if (scene_ != nullptr)
         scene_->Unregister(*this);

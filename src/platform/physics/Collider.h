@@ -17,12 +17,9 @@ class Rigidbody;
  * its world's physics scene in OnEnable and leaves it in OnDisable, so a
  * switched-off object is neither hit nor touched.
  *
- * The shape is read from the public fields and the transform. The physics scene
- * notices transform changes at once. Edits of the shape fields reach ray casts
- * and overlaps at once for capsules, for colliders whose object carries a
- * Rigidbody and for colliders switched on since the last fixed step (so one can
- * be added and then sized); a box or sphere that has stood longer is re-read at
- * the next fixed step, or at Physics::SyncColliders.
+ * The shape is made of the subclass's fields and the transform. The physics
+ * scene sees a move of the transform (or of an ancestor) and every edit of the
+ * fields, made through the setters, at its next query or contact pass.
  */
 class Collider : public Component {
   public:
@@ -43,17 +40,8 @@ class Collider : public Component {
   protected:
     Collider() = default;
 
-    // The fields the shape is made of, so that the scene can spot edits.
-    struct ShapeFields {
-        Vector3 center;
-        Vector3 size;
-        float radius = 0.0f;
-        float height = 0.0f;
-        bool operator==(const ShapeFields&) const = default;
-    };
-    virtual ShapeFields shapeFields() const = 0;
     // Every edit of a shape field lands here, so the scene can tell what changed.
-    void MarkShapeChanged() {}
+    void MarkShapeChanged();
 
   private:
     friend class PhysicsScene;

@@ -36,7 +36,7 @@ void EraseValue(std::vector<std::uint32_t>& list, std::uint32_t value) {
 
 }  // namespace
 
-PhysicsScene::PhysicsScene(World& world) : world_(world) {}
+PhysicsScene::PhysicsScene(World& world) : world_(world), moves_(world.transformChanges()) {}
 
 PhysicsScene::~PhysicsScene() {
     Physics::SceneGone(this);
@@ -68,12 +68,9 @@ void PhysicsScene::Register(Collider& c) {
     e.order = ++nextOrder_;
     e.usable = true;
     e.body = CarriesBody(*c.gameObject());
-    e.fresh = true;
-    fresh_.push_back(slot);
     Refresh(slot);
     if (e.body)
         bodies_.push_back(slot);
-    SetWatched(slot);
 }
 
 void PhysicsScene::Unregister(Collider& c) {
@@ -107,10 +104,8 @@ void PhysicsScene::Forget(Collider& c) {
     broadPhase_.Remove(slot);
     if (entries_[slot].body)
         EraseValue(bodies_, slot);
-    if (entries_[slot].watched)
-        EraseValue(watched_, slot);
-    if (entries_[slot].fresh)
-        EraseValue(fresh_, slot);
+    if (entries_[slot].changed)
+        EraseValue(changed_, slot);
     entries_[slot] = Entry{};
     freeSlots_.push_back(slot);
     c.scene_ = nullptr;
@@ -141,23 +136,15 @@ void PhysicsScene::RefreshBody(GameObject& object) {
         } else {
             EraseValue(bodies_, c->slot_);
         }
-        SetWatched(c->slot_);
     }
 }
 
-// Capsules are resized while they stand (the runner's slide) and bodies are
-// what the game moves and reshapes, so their fields are compared at every sync.
-void PhysicsScene::SetWatched(std::uint32_t slot) {
+void PhysicsScene::MarkChanged(std::uint32_t slot) {
     Entry& e = entries_[slot];
-    const bool watched = e.body || dynamic_cast<const CapsuleCollider*>(e.collider) != nullptr;
-    if (watched == e.watched)
+    if (e.changed)
         return;
-    e.watched = watched;
-    if (watched) {
-        watched_.push_back(slot);
-    } else {
-        EraseValue(watched_, slot);
-    }
+    e.changed = true;
+    changed_.push_back(slot);
 }
 
 // --- Keeping shapes current ------------------------------------------------------------
@@ -165,8 +152,10 @@ void PhysicsScene::SetWatched(std::uint32_t slot) {
 void PhysicsScene::Refresh(std::uint32_t slot) {
     Entry& e = entries_[slot];
     e.shape = e.collider->worldShape();
-    e.fields = e.collider->shapeFields();
     e.bounds = e.shape.bounds();
+    e.placedAt = shifted_;
+    e.epoch = epoch_;
+    e.changed = false;
     const bool usable = e.shape.IsFinite();
     if (!usable && e.usable) {
         Log::Warning("The collider of '", e.collider->gameObject()->name(),
@@ -194,34 +183,75 @@ void PhysicsScene::RefreshSubtree(Transform* root) {
     }
 }
 
-void PhysicsScene::RefreshIfReshaped(std::uint32_t slot) {
-    const Entry& e = entries_[slot];
-    if (!(e.collider->shapeFields() == e.fields))
-        Refresh(slot);
+void PhysicsScene::RefreshChanged() {
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+        if (entries_[changed_[i]].changed)
+            Refresh(changed_[i]);
+    }
+    changed_.clear();
 }
 
-void PhysicsScene::Sync(bool everyShape) {
-    world_.TakeMovedTransforms(moved_);
+// A moved transform's walk covers the moved transforms below it.
+void PhysicsScene::Sync() {
+    TransformChangeFeed& feed = world_.transformChanges();
+    feed.Read(moves_, [&](Transform& t, const Matrix4x4&) {
+        if (!feed.CoveredByAncestor(moves_, t))
+            RefreshSubtree(&t);
+    });
+    RefreshChanged();
+}
+
+namespace {
+
+// True when `now` is `before` moved by `offset` and nothing else, within
+// rounding.
+bool MovedOnlyBy(const Matrix4x4& now, const Matrix4x4& before, Vector3 offset) {
+    constexpr float kTolerance = 1e-5f;
+    auto near = [](float a, float b) {
+        return std::fabs(a - b) <= kTolerance * (1.0f + std::fabs(b));
+    };
+    for (int i = 0; i < 12; ++i) {
+        if (!near(now.m[i], before.m[i]))
+            return false;
+    }
+    return near(now.m[12], before.m[12] + offset.x) && near(now.m[13], before.m[13] + offset.y) &&
+           near(now.m[14], before.m[14] + offset.z) && near(now.m[15], before.m[15]);
+}
+
+}  // namespace
+
+// The shapes move lazily (see At); the broad phase's cells move with its origin.
+// A subtree shifted by a moved transform is not walked, so a moved transform
+// below it must be looked at on its own: no covering by ancestors here.
+void PhysicsScene::OnWorldShifted(Vector3 offset) {
+    shifted_.x += offset.x;
+    shifted_.y += offset.y;
+    shifted_.z += offset.z;
+    ++epoch_;
+    broadPhase_.ShiftOrigin(offset.z);
+
+    moved_.clear();
+    world_.transformChanges().Read(moves_, [&](Transform& t, const Matrix4x4& before) {
+        if (!MovedOnlyBy(t.localToWorldMatrix(), before, offset))
+            moved_.push_back(&t);
+    });
     for (Transform* t : moved_)
         RefreshSubtree(t);
-    if (everyShape) {
-        for (std::uint32_t slot = 0; slot < entries_.size(); ++slot) {
-            if (entries_[slot].collider != nullptr)
-                RefreshIfReshaped(slot);
-        }
-        for (std::uint32_t slot : fresh_)
-            entries_[slot].fresh = false;
-        fresh_.clear();
-        return;
-    }
-    for (std::uint32_t slot : watched_)
-        RefreshIfReshaped(slot);
-    for (std::uint32_t slot : fresh_)
-        RefreshIfReshaped(slot);
+    RefreshChanged();
 }
 
-void PhysicsScene::SyncColliders() {
-    Sync(true);
+PhysicsScene::Entry& PhysicsScene::At(std::uint32_t slot) {
+    Entry& e = entries_[slot];
+    if (e.epoch != epoch_) {
+        const Vector3 delta(static_cast<float>(shifted_.x - e.placedAt.x),
+                            static_cast<float>(shifted_.y - e.placedAt.y),
+                            static_cast<float>(shifted_.z - e.placedAt.z));
+        e.shape.center += delta;
+        e.bounds.center += delta;
+        e.placedAt = shifted_;
+        e.epoch = epoch_;
+    }
+    return e;
 }
 
 bool PhysicsScene::Live(const Collider* c) const {
@@ -241,14 +271,14 @@ bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     const Vector3 unit = direction.normalized();
     if (unit.sqrMagnitude() == 0.0f)
         return false;
-    Sync(false);
+    Sync();
 
     const Ray ray(origin, unit);
     float reach = maxDistance;
     std::uint32_t best = kNone;
     Vector3 bestNormal;
     broadPhase_.Along(origin.z, unit.z, reach, [&](std::uint32_t id) {
-        const Entry& e = entries_[id];
+        const Entry& e = At(id);
         if (!Usable(e) || !layerMask.Contains(e.collider->gameObject()->layer()) ||
             (!includeTriggers && e.collider->isTrigger)) {
             return;
@@ -285,12 +315,12 @@ void PhysicsScene::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion or
     const WorldShape box = WorldShape::Box(center, orientation.normalized(), halfExtents);
     if (!box.IsFinite())
         return;
-    Sync(false);
+    Sync();
 
     const Bounds area = box.bounds();
     hits_.clear();
     broadPhase_.Query(area.min().z, area.max().z, [&](std::uint32_t id) {
-        const Entry& e = entries_[id];
+        const Entry& e = At(id);
         if (Usable(e) && layerMask.Contains(e.collider->gameObject()->layer()) &&
             area.Intersects(e.bounds) && box.Overlaps(e.shape)) {
             hits_.push_back(id);
@@ -308,7 +338,7 @@ void PhysicsScene::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion or
 void PhysicsScene::AfterFixedStep() {
     if (dispatching_)
         return;
-    Sync(true);
+    Sync();
     FindContacts();
     UpdateContacts();
     Dispatch();
@@ -319,11 +349,11 @@ void PhysicsScene::AfterFixedStep() {
 void PhysicsScene::FindContacts() {
     found_.clear();
     for (std::uint32_t slot : bodies_) {
-        const Entry& e = entries_[slot];
+        const Entry& e = At(slot);
         if (!Usable(e))
             continue;
         broadPhase_.Query(e.bounds.min().z, e.bounds.max().z, [&](std::uint32_t id) {
-            const Entry& f = entries_[id];
+            const Entry& f = At(id);
             if (id == slot || !Usable(f) || (f.body && f.order < e.order))
                 return;
             if (!e.collider->isTrigger && !f.collider->isTrigger)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/TransformChangeFeed.h"
 #include "platform/core/WorldModule.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
@@ -22,12 +23,20 @@ class World;
  * The colliders of one world, its queries and its trigger contacts. The world
  * owns it (Physics::SceneOf makes it on first use).
  *
- * Every query, and the contact pass after each fixed step, first brings the
- * colliders' world shapes up to date: those under a transform that moved since
- * the last time (the world lists them); by their shape fields, capsules and
- * bodies (which the game reshapes while they stand) and colliders that joined
- * since the last fixed step (made and then sized); and at each fixed step every
- * other collider whose fields changed. Shapes sit in a broad phase along z.
+ * Shapes are kept as world shapes in a broad phase along z, and brought up to
+ * date without polling: every query, and the contact pass after each fixed
+ * step, first reads the world's change feed (the subtrees whose transforms
+ * moved) and the colliders whose shape fields were edited, and refreshes only
+ * those. Standing colliders cost nothing.
+ *
+ * The floating-origin shift (OnWorldShifted) stands for a move of the whole
+ * world: the scene moves the broad phase's origin and takes every stored shape
+ * as moved by the offset, bringing each one across when it is next looked at,
+ * instead of reading every collider again. The moves the shift was made of are
+ * recognised in the change feed (a transform whose world matrix moved by
+ * exactly the offset carried its subtree along); any other move made since the
+ * last read, before or after the shift, is read as a move. A collider the game
+ * left where it was counts, to the scene, as shifted until it next moves.
  *
  * Trigger contacts, after each fixed step's FixedUpdate:
  * - a pair counts when its shapes overlap, at least one side is a trigger, one
@@ -57,6 +66,7 @@ class PhysicsScene final : public WorldModule {
     World& world() const { return world_; }
 
     void AfterFixedStep() override;
+    void OnWorldShifted(Vector3 offset) override;
 
     // The nearest hit along the ray within maxDistance; ties go to the earlier
     // registered collider.
@@ -66,8 +76,9 @@ class PhysicsScene final : public WorldModule {
     // registration order, replacing what `results` held.
     void OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                     LayerMask layerMask, std::vector<Collider*>& results);
-    // Re-reads every collider's shape now.
-    void SyncColliders();
+    // Brings in every move and shape edit now (queries and the contact pass
+    // do this themselves).
+    void SyncColliders() { Sync(); }
 
     std::size_t colliderCount() const { return entries_.size() - freeSlots_.size(); }
     std::size_t contactCount() const;
@@ -76,16 +87,21 @@ class PhysicsScene final : public WorldModule {
     friend class Collider;
     friend class Rigidbody;
 
+    // How far the world has moved in all; doubles, so that the sum of a long
+    // run's shifts keeps every single shift whole.
+    struct Shift {
+        double x = 0, y = 0, z = 0;
+    };
     struct Entry {
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t order = 0;       // registration order
         WorldShape shape;
         Bounds bounds;
-        Collider::ShapeFields fields;  // as the shape was made from
-        bool usable = false;           // finite shape
+        Shift placedAt;           // the world's shift the shape is placed for
+        std::uint32_t epoch = 0;  // the count of shifts then, to tell at a glance
+        bool usable = false;      // finite shape
         bool body = false;
-        bool watched = false;  // re-read at every sync
-        bool fresh = false;    // joined since the last fixed step
+        bool changed = false;  // listed for a refresh
     };
     struct Contact {
         std::uint64_t first = 0, second = 0;  // orders, first < second
@@ -106,12 +122,14 @@ class PhysicsScene final : public WorldModule {
     void Forget(Collider& c);
     void RefreshBody(GameObject& object);
     static bool CarriesBody(const GameObject& object);
-    void SetWatched(std::uint32_t slot);
+    void MarkChanged(std::uint32_t slot);
 
-    void Sync(bool everyShape);
+    void Sync();
+    void RefreshChanged();
     void Refresh(std::uint32_t slot);
-    void RefreshIfReshaped(std::uint32_t slot);
     void RefreshSubtree(Transform* root);
+    // The entry with its shape brought across every shift since it was placed.
+    Entry& At(std::uint32_t slot);
     bool Usable(const Entry& e) const;
     bool Live(const Collider* c) const;
 
@@ -125,9 +143,11 @@ class PhysicsScene final : public WorldModule {
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> bodies_;
-    std::vector<std::uint32_t> watched_;
-    std::vector<std::uint32_t> fresh_;
+    std::vector<std::uint32_t> changed_;
     BroadPhase broadPhase_;
+    TransformChangeFeed::Reader moves_;
+    Shift shifted_;            // the world's shift now
+    std::uint32_t epoch_ = 0;  // shifts so far
     std::uint64_t nextOrder_ = 0;
 
     std::vector<Contact> contacts_;  // by (first, second)

@@ -20,9 +20,6 @@ class SphereCollider : public Collider {
 
     WorldShape worldShape() const override;
 
-  protected:
-    ShapeFields shapeFields() const override { return {center_, Vector3::zero, radius_, 0.0f}; }
-
   private:
     Vector3 center_;
     float radius_ = 0.5f;

@@ -362,6 +362,44 @@ TEST(Lifecycle, ComponentsStepByPriorityThenByFirstEnable) {
                                                    "c.Update", "d.Update", "late.Update"}));
 }
 
+// Switched off a frame before, b has left the dispatch; switched on again by an
+// earlier component it still steps in that pass, while one behind does not.
+TEST(Lifecycle, SwitchedBackOnInAPassAComponentStepsThereOnlyIfItsTurnIsAhead) {
+    Journal j;  // outlives the world, whose teardown still reports
+    World world;
+    GameObject* o = world.CreateGameObject("o");
+    Probe* a = AddProbe(o, j, "a");
+    Probe* b = AddProbe(o, j, "b");
+    Probe* c = AddProbe(o, j, "c");
+    Probe* d = AddProbe(world.CreateGameObject("other"), j, "d");
+    world.Step();
+    b->SetEnabled(false);
+    d->gameObject()->SetActive(false);
+    world.Step();
+
+    a->onUpdate = [&] {
+        b->SetEnabled(true);
+        c->SetEnabled(false);
+        d->gameObject()->SetActive(true);
+    };
+    c->onUpdate = [&] { a->SetEnabled(true); };
+    d->onUpdate = [&] {
+        a->SetEnabled(false);
+        a->SetEnabled(true);
+    };
+    j.clear();
+    world.Step();
+    EXPECT_EQ(Testing::Only(j, "Update"), (Journal{"a.Update", "b.Update", "d.Update"}));
+
+    a->onUpdate = nullptr;
+    d->onUpdate = nullptr;
+    c->SetEnabled(true);
+    j.clear();
+    world.Step();
+    EXPECT_EQ(Testing::Only(j, "Update"), (Journal{"a.Update", "b.Update", "c.Update", "d.Update"}))
+        << "each back in its place";
+}
+
 TEST(Lifecycle, DestroyedObjectGetsNoFurtherStepsAndIsGoneAtTheEndOfTheFrame) {
     Journal j;  // outlives the world, whose teardown still reports
     World world;

@@ -11,6 +11,7 @@
 using Platform::GameObject;
 using Platform::Quaternion;
 using Platform::Transform;
+using Platform::TransformChangeFeed;
 using Platform::Vector3;
 using Platform::World;
 using Platform::WorldModule;
@@ -46,9 +47,14 @@ struct Reacher : Platform::Component {
     }
 };
 
-std::vector<Transform*> Moved(World& world) {
+// What a spatial module walks: the moved transforms not under a moved ancestor.
+std::vector<Transform*> Moved(World& world, TransformChangeFeed::Reader& reader) {
     std::vector<Transform*> out;
-    world.TakeMovedTransforms(out);
+    TransformChangeFeed& feed = world.transformChanges();
+    feed.Read(reader, [&](Transform& t, const Platform::Matrix4x4&) {
+        if (!feed.CoveredByAncestor(reader, t))
+            out.push_back(&t);
+    });
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -188,7 +194,8 @@ TEST(Modules, MovedTransformsAreListedOnceByTheirTopMostMovedAncestor) {
     GameObject* obstacle = world.CreateGameObject("Obstacle", level->transform());
     GameObject* mesh = world.CreateGameObject("Mesh", obstacle->transform());
     GameObject* runner = world.CreateGameObject("Runner");
-    EXPECT_TRUE(Moved(world).empty());
+    TransformChangeFeed::Reader reader(world.transformChanges());
+    EXPECT_TRUE(Moved(world, reader).empty());
 
     // Every way to move, one at a time.
     const std::vector<std::function<void(Transform*)>> moves = {
@@ -205,20 +212,20 @@ TEST(Modules, MovedTransformsAreListedOnceByTheirTopMostMovedAncestor) {
     };
     for (std::size_t i = 0; i < moves.size(); ++i) {
         moves[i](mesh->transform());
-        EXPECT_EQ(Moved(world), std::vector<Transform*>{mesh->transform()}) << "move " << i;
+        EXPECT_EQ(Moved(world, reader), std::vector<Transform*>{mesh->transform()}) << "move " << i;
     }
 
     // A moved container covers what it holds; separate subtrees are listed apart.
     mesh->transform()->SetLocalPosition(Vector3(0, 0, 1));
     level->transform()->Translate(Vector3(0, 0, -100));
     runner->transform()->Translate(Vector3(0, 0, -100));
-    EXPECT_EQ(Moved(world), Sorted({level->transform(), runner->transform()}));
+    EXPECT_EQ(Moved(world, reader), Sorted({level->transform(), runner->transform()}));
 
     // Re-parenting moves the object, whichever pose it keeps.
     mesh->transform()->SetParent(runner->transform(), false);
-    EXPECT_EQ(Moved(world), std::vector<Transform*>{mesh->transform()});
+    EXPECT_EQ(Moved(world, reader), std::vector<Transform*>{mesh->transform()});
     mesh->transform()->SetSiblingIndex(0);  // not a move
-    EXPECT_TRUE(Moved(world).empty());
+    EXPECT_TRUE(Moved(world, reader).empty());
 }
 
 TEST(Modules, ADestroyedTransformLeavesTheMovedList) {
@@ -226,11 +233,59 @@ TEST(Modules, ADestroyedTransformLeavesTheMovedList) {
     GameObject* a = world.CreateGameObject("A");
     GameObject* b = world.CreateGameObject("B");
     GameObject* c = world.CreateGameObject("C");
+    TransformChangeFeed::Reader reader(world.transformChanges());
     a->transform()->SetLocalPosition(Vector3(1, 0, 0));
     b->transform()->SetLocalPosition(Vector3(1, 0, 0));
     c->transform()->SetLocalPosition(Vector3(1, 0, 0));
     world.Destroy(a);
     world.DestroyImmediate(c);
     world.Step();  // the memory of A and C goes here
-    EXPECT_EQ(Moved(world), std::vector<Transform*>{b->transform()});
+    EXPECT_EQ(Moved(world, reader), std::vector<Transform*>{b->transform()});
+}
+
+TEST(Modules, EachReaderOfTheChangeFeedSeesEveryMoveOnceWithThePoseItLeft) {
+    World world;
+    GameObject* coin = world.CreateGameObject("Coin");
+    coin->transform()->SetPosition(Vector3(0, 1, 5));
+    EXPECT_EQ(world.transformChanges().entryCount(), 0u) << "nothing is kept without a reader";
+
+    TransformChangeFeed& feed = world.transformChanges();
+    TransformChangeFeed::Reader everyFrame(feed), nowAndThen(feed);
+    auto read = [&](TransformChangeFeed::Reader& r) {
+        std::vector<Vector3> before;
+        feed.Read(r, [&](Transform& t, const Platform::Matrix4x4& m) {
+            EXPECT_EQ(&t, coin->transform());
+            before.push_back(m.GetPosition());
+        });
+        return before;
+    };
+    coin->transform()->SetPosition(Vector3(0, 1, 6));
+    coin->transform()->SetPosition(Vector3(0, 1, 7));
+    EXPECT_EQ(read(everyFrame), std::vector<Vector3>{Vector3(0, 1, 5)});
+    coin->transform()->SetPosition(Vector3(0, 1, 8));
+    EXPECT_EQ(read(everyFrame), std::vector<Vector3>{Vector3(0, 1, 7)});
+    EXPECT_EQ(read(nowAndThen), std::vector<Vector3>{Vector3(0, 1, 5)}) << "once, from its first";
+    EXPECT_TRUE(read(nowAndThen).empty());
+    EXPECT_EQ(feed.entryCount(), 0u) << "what both have read is dropped";
+}
+
+// A ray cast from a visit reads the feed for the physics scene inside the
+// renderer's read; neither loses or repeats a move.
+TEST(Modules, AReadMayRunInsideAnotherReadersVisit) {
+    World world;
+    std::vector<GameObject*> coins;
+    for (int i = 0; i < 4; ++i)
+        coins.push_back(world.CreateGameObject("Coin"));
+    TransformChangeFeed& feed = world.transformChanges();
+    TransformChangeFeed::Reader outer(feed), inner(feed);
+    for (GameObject* coin : coins)
+        coin->transform()->SetPosition(Vector3(0, 1, 2));
+    int outerVisits = 0, innerVisits = 0;
+    feed.Read(outer, [&](Transform&, const Platform::Matrix4x4&) {
+        ++outerVisits;
+        feed.Read(inner, [&](Transform&, const Platform::Matrix4x4&) { ++innerVisits; });
+    });
+    EXPECT_EQ(outerVisits, 4);
+    EXPECT_EQ(innerVisits, 4);
+    EXPECT_EQ(feed.entryCount(), 0u);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <string>
 
 #include "platform/core/World.h"
 #include "support/Probe.h"
@@ -308,6 +309,36 @@ TEST(Routine, NextFixedStepWaitsForAFrameWithAStep) {
     EXPECT_EQ(r->log, (Journal{"step1@3", "step2@3"}));
     world.StepSeconds(0.02);  // frame 4: one
     EXPECT_EQ(r->log, (Journal{"step1@3", "step2@3", "step3@4"}));
+}
+
+// Awaited inside a FixedUpdate, the next fixed step is the one under way: the
+// routine goes on after that step's trigger contacts, not a step later.
+TEST(Routine, NextFixedStepAwaitedInAFixedUpdateResumesAfterThatStepsContacts) {
+    struct Contacts : Platform::WorldModule {
+        Journal* log = nullptr;
+        void AfterFixedStep() override {
+            log->push_back("contacts " + std::to_string(World::Current().fixedStepCount()));
+        }
+    };
+    World world;
+    auto* r = world.CreateGameObject("runner")->AddComponent<Runner>();
+    Contacts contacts;
+    contacts.log = &r->log;
+    world.AddModule(&contacts);
+    auto waiter = [](Runner* self) -> Routine {
+        co_await NextFixedStep();
+        self->log.push_back("resumed " + std::to_string(World::Current().fixedStepCount()));
+    };
+    r->onFixedUpdate = [&] {
+        if (world.fixedStepCount() != 2)
+            return;
+        r->log.push_back("awaits in step 2");
+        r->StartCoroutine(waiter(r));
+    };
+    world.StepSeconds(0.06);  // three fixed steps in one frame
+    EXPECT_EQ(r->log,
+              (Journal{"contacts 1", "awaits in step 2", "contacts 2", "resumed 2", "contacts 3"}));
+    world.RemoveModule(&contacts);
 }
 
 TEST(Routine, RoutineFramesComeFromThePoolOnceWarm) {

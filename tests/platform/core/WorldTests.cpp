@@ -1,6 +1,10 @@
 // Searches, templates and transforms of the world.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/core/World.h"
 #include "support/Probe.h"
 
@@ -41,6 +45,38 @@ TEST(World, SearchesSeeActiveObjectsUnlessAskedOtherwise) {
     EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
     EXPECT_EQ(Platform::FindObjectOfType<Marker>(), nullptr);
     EXPECT_EQ(Platform::FindObjectOfType<Marker>(true), a->GetComponent<Marker>());
+}
+
+// Freed objects leave holes that later frames close; searches keep the order
+// the objects were made in throughout.
+TEST(World, SearchesKeepTheCreationOrderAcrossDestroyedObjects) {
+    World world;
+    std::vector<GameObject*> made;
+    auto make = [&] {
+        made.push_back(world.CreateGameObject(std::to_string(made.size())));
+        made.back()->AddComponent<Marker>();
+        made.back()->SetTag("Piece");
+    };
+    auto order = [&] {
+        std::string out;
+        for (const Marker* m : world.FindObjectsOfType<Marker>())
+            out += m->name() + " ";
+        return out;
+    };
+    for (int i = 0; i < 12; ++i)
+        make();
+    world.Destroy(made[1]);
+    world.Destroy(made[4]);
+    world.Step();
+    EXPECT_EQ(order(), "0 2 3 5 6 7 8 9 10 11 ");
+    for (int i : {0, 2, 3, 5, 7, 9})
+        world.Destroy(made[static_cast<std::size_t>(i)]);
+    world.Step();  // more holes than objects: closed up
+    make();
+    EXPECT_EQ(order(), "6 8 10 11 12 ");
+    EXPECT_EQ(world.FindWithTag("Piece"), made[6]);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Piece").back(), made[12]);
+    EXPECT_EQ(world.objectCount(), 5u);
 }
 
 TEST(World, ComponentsInChildrenSelfFirstThenDepthFirst) {
@@ -151,4 +187,95 @@ TEST(Transform, TranslateInOwnOrWorldAxes) {
     o->transform()->Translate(Vector3(0, 0, 1), Space::World);
     EXPECT_TRUE(Near(o->transform()->position(), Vector3(1, 0, 1)));
     EXPECT_TRUE(Near(o->transform()->right(), Vector3(0, 0, -1)));
+}
+
+namespace {
+
+using Platform::Transform;
+
+// The world pose worked out again from the local poses, step by step.
+Vector3 ComposedPoint(const Transform* t, Vector3 p) {
+    for (; t != nullptr; t = t->parent())
+        p = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), p);
+    return p;
+}
+
+Quaternion ComposedRotation(const Transform* t) {
+    Quaternion q = Quaternion::identity;
+    for (; t != nullptr; t = t->parent())
+        q = t->localRotation() * q;
+    return q;
+}
+
+}  // namespace
+
+// The leaf's pose is read (and cached) before each change, so a change that
+// failed to reach it would leave the old pose behind.
+TEST(Transform, CachedPosesFollowEveryChangeAboveThem) {
+    World world;
+    GameObject* root = world.CreateGameObject("Level");
+    GameObject* other = world.CreateGameObject("Other Level");
+    other->transform()->SetPosition(Vector3(0, 3, -40));
+    GameObject* mid = root->CreateChild("Segment");
+    GameObject* leaf = mid->CreateChild("Coin");
+    root->transform()->SetPosition(Vector3(0, 0, 100));
+    mid->transform()->SetLocalPosition(Vector3(1, 0, 20));
+    mid->transform()->SetLocalEulerAngles(Vector3(0, 30, 0));
+    leaf->transform()->SetLocalPosition(Vector3(0, 1, 2));
+    leaf->transform()->SetLocalScale(Vector3(1, 2, 1));
+
+    const std::vector<std::function<void()>> changes = {
+        [&] { root->transform()->SetLocalPosition(Vector3(0, 0, 0)); },
+        [&] { root->transform()->SetLocalRotation(Quaternion::Euler(10, 0, 5)); },
+        [&] { root->transform()->SetLocalScale(Vector3(2, 1, 3)); },
+        [&] { mid->transform()->SetPosition(Vector3(4, 4, 4)); },
+        [&] { mid->transform()->Rotate(Vector3(0, 45, 0)); },
+        [&] { root->transform()->Translate(Vector3(0, 0, -100), Space::World); },
+        [&] { mid->transform()->SetParent(other->transform(), false); },
+        [&] { mid->transform()->SetParent(nullptr, true); },
+        [&] { leaf->transform()->SetLocalEulerAngles(Vector3(0, 0, 90)); },
+    };
+    const Vector3 p(0.5f, -1, 2);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        (void)leaf->transform()->position();
+        (void)leaf->transform()->worldToLocalMatrix();
+        changes[i]();
+        const Transform* t = leaf->transform();
+        EXPECT_TRUE(Near(t->position(), ComposedPoint(t, Vector3::zero))) << "change " << i;
+        EXPECT_TRUE(Near(t->TransformPoint(p), ComposedPoint(t, p))) << "change " << i;
+        EXPECT_EQ(t->rotation(), ComposedRotation(t)) << "change " << i;
+        EXPECT_TRUE(Near(t->localToWorldMatrix().MultiplyPoint3x4(p), ComposedPoint(t, p)));
+        EXPECT_TRUE(Near(t->InverseTransformPoint(ComposedPoint(t, p)), p)) << "change " << i;
+    }
+}
+
+TEST(Transform, TheInverseMapsAFlattenedAxisToZero) {
+    World world;
+    GameObject* shadow = world.CreateGameObject("Shadow");
+    shadow->transform()->SetPosition(Vector3(1, 2, 3));
+    shadow->transform()->SetLocalScale(Vector3(2, 0, 1));
+    EXPECT_TRUE(
+        Near(shadow->transform()->InverseTransformPoint(Vector3(5, 7, 3)), Vector3(2, 0, 0)));
+    GameObject* child = shadow->CreateChild("child");
+    child->transform()->SetPosition(Vector3(3, 9, 4));
+    EXPECT_TRUE(Near(child->transform()->localPosition(), Vector3(1, 0, 1)));
+}
+
+// Its parent freed under it, a child that stays stands where its local pose
+// puts it, whatever it read before.
+TEST(Transform, AChildLeftByAFreedParentStandsAtItsLocalPose) {
+    World world;
+    GameObject* parent = world.CreateGameObject("parent");
+    parent->transform()->SetPosition(Vector3(0, 0, 100));
+    GameObject* first = parent->CreateChild("first");
+    GameObject* pool = world.CreateGameObject("pool");
+    auto* hook = parent->CreateChild("second")->AddComponent<Testing::Probe>();
+    hook->onDestroy = [&] {  // under a child that has already gone
+        pool->transform()->SetParent(first->transform());
+        EXPECT_TRUE(Near(pool->transform()->TransformPoint(Vector3::zero), Vector3::zero));
+    };
+    world.Destroy(parent);
+    world.Step();
+    EXPECT_EQ(pool->transform()->parent(), nullptr);
+    EXPECT_TRUE(Near(pool->transform()->TransformPoint(Vector3::zero), Vector3(0, 0, -100)));
 }

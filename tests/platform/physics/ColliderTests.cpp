@@ -126,3 +126,32 @@ TEST(Collider, EditedBoxesReachQueriesByTheNextFixedStep) {
     ASSERT_TRUE(Physics::Raycast(from, Vector3::forward, &hit));
     EXPECT_FLOAT_EQ(hit.distance, 27.0f);
 }
+
+// Each shape edit through its setter is seen by the next query, however long
+// the collider has stood.
+TEST(Collider, EditsOfAStandingShapeReachTheNextQuery) {
+    World world;
+    auto* box = Place(world, "Wall", {0, 0, 10})->AddComponent<BoxCollider>();
+    auto* sphere = Place(world, "Coin", {5, 0, 10})->AddComponent<SphereCollider>();
+    auto* capsule = Place(world, "Pillar", {-5, 0, 10})->AddComponent<CapsuleCollider>();
+    world.Step(30);
+    auto distance = [](float x) {
+        RaycastHit hit;
+        return Physics::Raycast(Vector3(x, 0, 0), Vector3::forward, &hit) ? hit.distance : -1.0f;
+    };
+    EXPECT_FLOAT_EQ(distance(0), 9.5f);
+
+    box->SetSize(Vector3(1, 1, 4));
+    EXPECT_FLOAT_EQ(distance(0), 8.0f);
+    box->SetCenter(Vector3(0, 0, 1));
+    EXPECT_FLOAT_EQ(distance(0), 9.0f);
+    sphere->SetRadius(2.0f);
+    EXPECT_FLOAT_EQ(distance(5), 8.0f);
+    sphere->SetCenter(Vector3(0, 0, -1));
+    EXPECT_FLOAT_EQ(distance(5), 7.0f);
+    capsule->SetRadius(1.5f);
+    EXPECT_FLOAT_EQ(distance(-5), 8.5f);
+    capsule->SetHeight(0.5f);  // a sphere now, raised by nothing
+    capsule->SetCenter(Vector3(0, 3, 0));
+    EXPECT_EQ(distance(-5), -1.0f);
+}

@@ -261,6 +261,73 @@ TEST_F(Triggers, TheFloatingOriginShiftRaisesNothing) {
     EXPECT_EQ(journal.size(), 4u);
 }
 
+// The game moves everything back and says so; in the same fixed step one
+// object moves on its own before the shift and one after the notice.
+TEST_F(Triggers, AWorldShiftCarriesEveryShapeAndMissesNoOtherMoveOfItsStep) {
+    GameObject* origin = Place(world, "Spawn Origin", {0, 0, 0});
+    GameObject* level = Place(world, "Level 1", {0, 0, 100}, origin->transform());
+    for (int i = 0; i < 50; ++i)
+        AddBox(Place(world, "Wall", {3, 0.5f, 100.0f + static_cast<float>(i)}, level->transform()),
+               {1, 1, 1});
+    MakeBlock(world, &journal, "Coin", 101.0f, true)->transform()->SetParent(level->transform());
+    GameObject* runner = MakeRunner(world, &journal, {0, 0, 100.5f});
+    GameObject* early = MakeBlock(world, &journal, "Early", 130.0f, true);
+    GameObject* late = MakeBlock(world, &journal, "Late", 140.0f, true);
+    FixedStep(world);
+    ASSERT_EQ(journal.size(), 2u);
+    journal.clear();
+
+    auto* game = world.CreateGameObject("Game")->AddComponent<Testing::Probe>();
+    game->onFixedUpdate = [&] {
+        if (world.fixedStepCount() != 2)
+            return;
+        early->transform()->SetPosition(Vector3(0, 0.5f, 100.5f));
+        const Vector3 shift(0, 0, -100);
+        for (GameObject* o : {level, runner, early, late})
+            o->transform()->Translate(shift, Space::World);
+        world.NotifyWorldShifted(shift);
+        late->transform()->SetPosition(Vector3(0, 0.5f, 0.5f));  // pulled in by a magnet
+    };
+    FixedStep(world);
+    EXPECT_EQ(journal, (Journal{"Runner.Enter(Early)", "Early.Enter(Runner)", "Runner.Enter(Late)",
+                                "Late.Enter(Runner)"}))
+        << "the standing pair raises nothing";
+    EXPECT_EQ(Physics::SceneOf(world).contactCount(), 3u);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(3, 0.5f, -10), Vector3::forward, &hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+    EXPECT_EQ(Physics::OverlapBox(Vector3(3, 0.5f, 24.5f), Vector3(0.4f, 0.4f, 25)).size(), 50u);
+    EXPECT_EQ(Physics::OverlapBox(Vector3(3, 0.5f, 124.5f), Vector3(0.4f, 0.4f, 25)).size(), 0u);
+
+    // Moves after the shift are read as ever.
+    runner->transform()->SetPosition(Vector3(0, 0, 50));
+    FixedStep(world);
+    EXPECT_EQ(journal.size(), 10u);
+}
+
+// Over hundreds of shifts, a shape that no query looked at in between is still
+// where the world has it when one does.
+TEST_F(Triggers, ShapesStayWithTheWorldOverAnHourOfShifts) {
+    GameObject* level = Place(world, "Level 1", {0, 0, 0});
+    AddBox(Place(world, "Wall", {0, 0.5f, 30}, level->transform()), {1, 1, 1});
+    AddBox(Place(world, "Far Wall", {0, 0.5f, 90}, level->transform()), {1, 1, 1});
+    const Vector3 shift(0, 0, -100);
+    RaycastHit hit;
+    for (int i = 1; i <= 600; ++i) {
+        level->transform()->Translate(shift, Space::World);
+        world.NotifyWorldShifted(shift);
+        if (i % 97 == 0) {
+            const Vector3 from(0, 0.5f, -100.0f * static_cast<float>(i));
+            ASSERT_TRUE(Physics::Raycast(from, Vector3::forward, 40.0f, ~0, &hit)) << i;
+            EXPECT_NEAR(hit.distance, 29.5f, 1e-3f) << i;
+        }
+    }
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 0.5f, 60.0f - 60000.0f), Vector3::forward, &hit));
+    EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
+    EXPECT_EQ(hit.collider->name(), "Far Wall");
+}
+
 TEST_F(Triggers, AStepsEventsComeExitsFirstThenByRegistration) {
     GameObject* runner = MakeRunner(world, &journal, {0, 0, 0});
     MakeBlock(world, &journal, "A", 0.0f, true);
@@ -359,6 +426,24 @@ TEST_F(Triggers, HandlersMayMakeAndQueryCollidersWhileEventsGoOut) {
     EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(A)", "A.Enter(Runner)"}));
     EXPECT_TRUE(hit);
     EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(Spawned)", "Spawned.Enter(Runner)"}));
+}
+
+// Switched on inside a fixed step, a coin hears the runner's contact from that
+// step's contact pass, before the start pass after the fixed steps runs its Start.
+TEST_F(Triggers, AnObjectSwitchedOnInAFixedStepHearsContactsBeforeItsStart) {
+    MakeRunner(world, &journal, {0, 0, 10});
+    GameObject* coin = Place(world, "Coin", {0, 1, 10.5f});
+    coin->SetActive(false);
+    AddBox(coin, {1, 1, 1}, true);
+    coin->AddComponent<ContactLog>(&journal);
+    auto* hooks = coin->AddComponent<Testing::Probe>(&journal, "Coin");
+    auto* spawner = world.CreateGameObject("Spawner")->AddComponent<Testing::Probe>();
+    spawner->onFixedUpdate = [&] { coin->SetActive(true); };
+    FixedStep(world);
+    EXPECT_EQ(journal,
+              (Journal{"Coin.Awake", "Coin.OnEnable", "Runner.Enter(Coin)", "Coin.Enter(Runner)",
+                       "Coin.Start", "Coin.Update", "Coin.LateUpdate"}));
+    EXPECT_EQ(hooks->fixedUpdates, 0);
 }
 
 TEST_F(Triggers, SwitchedOffComponentsStillHearContacts) {

@@ -1,0 +1,193 @@
+// The game scene run headless for a few thousand frames from a seed and an
+// input script: two runs give the same hash of every pose and of the game's
+// state, frame by frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "flow/FlowScene.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Random.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/ui/Button.h"
+#include "runner/AIMovementController.h"
+#include "ui/screens/LevelStatusUIController.h"
+
+using Platform::GameObject;
+using Platform::KeyCode;
+using Platform::Vector3;
+using Testing::FlowScene;
+using Vellicor::GameStateName;
+
+namespace {
+
+// FNV-1a over the values the run produces.
+class Hash {
+  public:
+    void Add(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            value_ ^= (v >> (i * 8)) & 0xFF;
+            value_ *= 0x100000001b3ULL;
+        }
+    }
+    void Add(float f) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f))); }
+    void Add(bool b) { Add(static_cast<std::uint64_t>(b)); }
+    void Add(Vector3 v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
+    }
+    void Add(const Platform::Transform& t) {
+        Add(t.position());
+        const Platform::Quaternion q = t.rotation();
+        Add(q.x);
+        Add(q.y);
+        Add(q.z);
+        Add(q.w);
+        for (const Platform::Transform* child : t.children())
+            Add(*child);
+    }
+    std::uint64_t value() const { return value_; }
+
+  private:
+    std::uint64_t value_ = 0xcbf29ce484222325ULL;
+};
+
+// Stands in for the track, which is not built yet: a long floor on "Ground"
+// that moves back with the world at every floating-origin shift.
+struct FloorStandIn : Platform::Component {
+    int shifts = 0;
+    void FixedUpdate() override {
+        const auto& stats = *Vellicor::PlayerStatsManager::instance;
+        for (; shifts < stats.repositionCount; ++shifts)
+            transform()->Translate(Vector3(0, 0, -stats.repositionLimit), Platform::Space::World);
+    }
+};
+
+struct RunRecord {
+    std::uint64_t hash = 0;
+    std::vector<std::string> states;
+    int repositions = 0;
+    float widestLane = 0.0f, highestJump = 0.0f, lowest = 0.0f;
+};
+
+// What the missing parts of the game would do, at fixed frames: the starting
+// area placed (past the tutorial), the play button, the camera's opening sweep done, the level's
+// end reached, the next level chosen, a fatal hit; and the player's answer to the boss.
+void Direct(FlowScene& f, std::int64_t frame) {
+    // The paper roll the player throws once the boss is behind after a bump
+    // into the border, so that the boss never catches the runner.
+    if (Vellicor::AIMovementController* boss = Vellicor::AIMovementController::instance;
+        boss != nullptr && boss->hasEntered && !boss->isBanishing) {
+        boss->BanishAI();
+    }
+    switch (frame) {
+        case 30:
+            f.spawn().isStartingAreaSet = true;
+            break;
+        case 50:  // the pool stands and the track has started: past the tutorial
+            f.spawn().isTutorial = false;
+            break;
+        case 60:
+            f.scene.playButton->Click();
+            break;
+        case 120:
+            f.camera().hasBeginningTransitionCompleted = true;
+            f.stats().hasTransitionedToTrack = true;
+            break;
+        case 1500:
+            f.spawn().levelEndReached = true;
+            break;
+        case 1800:
+            Vellicor::LevelStatusUIController::instance->gameOverReplyButton->Click();
+            break;
+        case 2900:
+            f.stats().isRunOver = true;
+            break;
+        default:
+            break;
+    }
+}
+
+RunRecord PlayHeadless(int seed) {
+    Platform::Random::InitState(seed);
+    FlowScene f;
+    GameObject* floor = f.world.CreateGameObject("Floor Stand-in");
+    floor->SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+    floor->transform()->SetPosition(Vector3(0, -0.5f, 400));
+    floor->AddComponent<Platform::BoxCollider>()->SetSize(Vector3(7.5f, 1, 2000));
+    floor->AddComponent<FloorStandIn>();
+
+    // Lanes, jumps, slides and taps, with a key now and then pressed and let go
+    // within one frame.
+    const KeyCode keys[] = {KeyCode::LeftArrow, KeyCode::UpArrow,   KeyCode::RightArrow,
+                            KeyCode::Space,     KeyCode::DownArrow, KeyCode::RightArrow,
+                            KeyCode::A,         KeyCode::W,         KeyCode::D};
+    for (std::int64_t frame = 140, i = 0; frame < 3000; frame += 23, ++i) {
+        const KeyCode key = keys[i % 9];
+        if (i % 7 == 3) {
+            f.input.Press(frame, key);
+            f.input.Release(frame, key);
+        } else {
+            f.input.Tap(frame, key, 2 + i % 3);
+        }
+    }
+
+    RunRecord record;
+    Hash hash;
+    const Vellicor::GameState* last = nullptr;
+    while (f.world.frameCount() < 3000) {
+        Direct(f, f.world.frameCount() + 1);
+        f.world.Step();
+        const Vellicor::GameState* now = f.gm->currentState;
+        if (now != last && now != nullptr) {
+            record.states.emplace_back(Platform::NameOf(now->stateName));
+            hash.Add(static_cast<std::uint64_t>(now->stateName));
+            last = now;
+        }
+        hash.Add(static_cast<std::uint64_t>(f.world.frameCount()));
+        hash.Add(*f.scene.player->transform());
+        hash.Add(*floor->transform());
+        hash.Add(f.gm->isPaused);
+        hash.Add(f.gm->isPausable);
+        hash.Add(f.gm->hasStopped);
+        hash.Add(f.gm->isSkipingTapInput);
+        hash.Add(f.gm->globalSpeedFactor);
+        hash.Add(static_cast<std::uint64_t>(f.stats().currentPlayerState));
+        hash.Add(static_cast<std::uint64_t>(f.stats().currentLane));
+        hash.Add(f.stats().isGrounded);
+        hash.Add(f.stats().runningSpeed);
+        hash.Add(static_cast<std::uint64_t>(f.stats().repositionCount));
+        const Vector3 p = f.scene.player->transform()->position();
+        record.widestLane = std::max(record.widestLane, std::abs(p.x));
+        record.highestJump = std::max(record.highestJump, p.y);
+        record.lowest = std::min(record.lowest, p.y);
+    }
+    record.hash = hash.value();
+    record.repositions = f.stats().repositionCount;
+    return record;
+}
+
+}  // namespace
+
+TEST(GameScene, TwoRunsFromOneSeedAndScriptHashTheSame) {
+    const RunRecord first = PlayHeadless(7);
+    const RunRecord second = PlayHeadless(7);
+    EXPECT_EQ(first.hash, second.hash);
+    EXPECT_EQ(first.states, second.states);
+
+    // The run went through the game rather than standing still.
+    EXPECT_EQ(first.states, (std::vector<std::string>{
+                                "ApplicationStart", "GamePreparation", "GameBeginning",
+                                "GameRunning", "GameLevelCompleted", "GameRunning", "GameDying"}));
+    EXPECT_GE(first.repositions, 3);
+    EXPECT_GE(first.widestLane, 2.4f) << "lane changes";
+    EXPECT_GE(first.highestJump, 1.0f) << "jumps";
+    EXPECT_GE(first.lowest, -1.0f) << "on the floor throughout, shifts included";
+}
