@@ -16,6 +16,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
+#include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerMovementController.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawner.h"
@@ -39,8 +40,12 @@ float TrackZ(float worldZ) {
 }
 
 // Boots the scene until its first segment stands, then lets the runner run
-// as a run does once the camera's opening has ended.
+// as a run does once the camera's opening has ended. It is the runner of
+// its moves alone: without the contact rules it runs through what it meets
+// and never waits at a tutorial point for an input.
 void StartRunning(Testing::FlowScene& f) {
+    f.world.Destroy(f.scene.player->GetComponent<PlayerCollisionManager>());
+    PlayerMovementController::instance->plClMngr = nullptr;
     for (int i = 0; i < 300 && !f.spawn().isStartingAreaSet; ++i)
         f.world.Step();
     ASSERT_TRUE(f.spawn().isStartingAreaSet);
