@@ -5,93 +5,47 @@
 // size and the process's memory after 10 and after 100 levels.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "flow/GameManager.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/World.h"
-#include "platform/storage/DataFolder.h"
-#include "progress/GameDataManager.h"
-#include "scenes/TrackAssets.h"
 #include "support/CountingAllocator.h"
-#include "track/ChunkSpawnManager_V4.h"
-#include "track/ChunkSpawnMapper.h"
-#include "track/ChunkSpawnProgressTracker.h"
-#include "track/ChunkSpawner.h"
-#include "track/EnvironmentSelector.h"
-#include "track/PatternManager.h"
-#include "track/PoolManager.h"
+#include "support/TrackBenchWorld.h"
 #include "track/Poolable.h"
-#include "track/SpawnManager_V4.h"
 
 namespace {
-
-using Vellicor::Scenes::TrackAssets;
 
 constexpr float kFixedStep = 0.02f;
 constexpr float kRunningSpeed = 12.0f;
 constexpr float kRepositionLimit = 100.0f;
 
-// The whole track in a fresh world, with `standing` extra coins idle in the
-// pool. No runner record stands in it: the spawning routine takes the levels,
-// and the benchmark runs the passes itself, for a runner only it moves.
-class TrackWorld {
+// The game's pool dictionary with `standing` more coins.
+std::shared_ptr<const Vellicor::PoolDictionary> WithStandingCoins(int standing) {
+    auto dictionary = std::make_shared<Vellicor::PoolDictionary>(
+        *Vellicor::Scenes::TrackAssets::Game().content.poolDictionary);
+    for (auto& type : dictionary->objectDictionary) {
+        for (auto& name : type.names) {
+            if (name.objectName == Vellicor::ObjectName::Coin)
+                name.objectAndQuantity.quantity += standing;
+        }
+    }
+    return dictionary;
+}
+
+// The whole track, with `standing` extra coins idle in the pool. No runner
+// record stands in it: the spawning routine takes the levels, and the
+// benchmark runs the passes itself, for a runner only it moves.
+class TrackWorld : public Bench::TrackBenchWorld {
   public:
-    explicit TrackWorld(int standing) {
-        Platform::Log::SetMinimumLevel(Platform::LogLevel::None);
-        folder_ = std::filesystem::temp_directory_path() / "vellicor-bench-spawner";
-        std::filesystem::create_directories(folder_);
-        Platform::DataFolder::SetPath(folder_);
-        const TrackAssets& track = TrackAssets::Game();
-        Vellicor::EnvironmentSelector::lTEP = track.content.ltep;
-
-        world.CreateGameObject("Game Manager")
-            ->AddComponent<Vellicor::GameManager>()
-            ->SetEnabled(false);
-        data =
-            world.CreateGameObject("Game Data Manager")->AddComponent<Vellicor::GameDataManager>();
-        Platform::GameObject* patterns = world.CreateGameObject("Pattern Manager");
-        patterns->SetActive(false);
-        patterns->AddComponent<Vellicor::PatternManager>()->collection =
-            track.content.patternCollection;
-        patterns->SetActive(true);
-
-        auto dictionary = std::make_shared<Vellicor::PoolDictionary>(*track.content.poolDictionary);
-        dictionary->objectDictionary.push_back(
-            {Vellicor::ObjectType::Coin, {{Vellicor::ObjectName::Coin, {"Coin", standing}}}});
-        pool = world.CreateGameObject("Pool Manager")->AddComponent<Vellicor::PoolManager>();
-        pool->poolDictionary = dictionary;
-        pool->templates = &track.templates;
-        pool->_material = Platform::Material::Shared("_Material");
-        pool->PreparePool();
-
-        Platform::GameObject* spawn = world.CreateGameObject("Spawn Manager");
-        spawn->SetActive(false);
-        origin = spawn->AddComponent<Vellicor::SpawnManager_V4>();
-        coordinator = spawn->AddComponent<Vellicor::ChunkSpawnManager_V4>();
-        coordinator->sequence = track.content.levelInterestSequence;
-        auto* mapper = spawn->AddComponent<Vellicor::ChunkSpawnMapper>();
-        for (const auto& loaded : track.content.chunkSets)
-            mapper->chunkSets.push_back(loaded.chunkSet);
-        spawner = spawn->AddComponent<Vellicor::ChunkSpawner>();
-        spawn->AddComponent<Vellicor::ChunkSpawnProgressTracker>();
-        spawn->SetActive(true);
-        while (!pool->isPoolReady)
-            world.Step();
+    explicit TrackWorld(int standing) : TrackBenchWorld(WithStandingCoins(standing), true) {
         Platform::Random::InitState(5);
         coordinator->InitiateChunkSpawn();
         while (spawner->spawnedLevelDatas.empty())
             world.Step();
-    }
-    ~TrackWorld() {
-        Platform::DataFolder::ResetPath();
-        std::error_code error;
-        std::filesystem::remove_all(folder_, error);
     }
 
     // One physics step of the runner, and its pass.
@@ -112,16 +66,9 @@ class TrackWorld {
         return world.FindObjectsOfType<Vellicor::Poolable>(true).size();
     }
 
-    Platform::World world;
-    Vellicor::GameDataManager* data = nullptr;
-    Vellicor::PoolManager* pool = nullptr;
-    Vellicor::SpawnManager_V4* origin = nullptr;
-    Vellicor::ChunkSpawnManager_V4* coordinator = nullptr;
-    Vellicor::ChunkSpawner* spawner = nullptr;
     float z = 0;
 
   private:
-    std::filesystem::path folder_;
     std::vector<Vellicor::Poolable*> pieces_;
 };
 

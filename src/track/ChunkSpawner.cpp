@@ -60,18 +60,6 @@ void GiveBack(Poolable* piece) {
 
 }  // namespace
 
-// One of the six object placers: its cursor, the stretch-plan list it walks,
-// the level-record list it fills, and its keep rule.
-struct ChunkSpawner::ObjectKind {
-    Cursor ChunkSpawner::*cursor;
-    std::vector<MappedObject> PatternMap::*plans;
-    std::vector<Poolable*> SpawnedLevelData::*placed;
-    float drawLimit;
-    unsigned alwaysIn;    // environments that keep every object
-    bool keptOffPrimary;  // every zone but Primary keeps every object
-    bool moves;           // moving obstacles take their set-up first
-};
-
 // --- The spawning routine ------------------------------------------------------------
 
 void ChunkSpawner::InitiateSpawn() {
@@ -337,71 +325,48 @@ void ChunkSpawner::PlaceSegment(SpawnIndexes& cursor, const std::shared_ptr<Segm
 
 // --- Objects -------------------------------------------------------------------------
 
+// The six placers: cursor, stretch-plan list, level-record list, draw limit,
+// the environments that keep every object, whether every zone but Primary
+// keeps every object, and whether the object takes a moving set-up.
+// clang-format off
+const ChunkSpawner::ObjectKind ChunkSpawner::kObstacles{&ChunkSpawner::obstacleSI,
+    &PatternMap::obstacleMap, &SpawnedLevelData::obstacles, 0.9f, kEveryFloorButGeneral, true, false};
+const ChunkSpawner::ObjectKind ChunkSpawner::kDynamicObstacles{&ChunkSpawner::dynamicSI,
+    &PatternMap::dynamicObstacleMap, &SpawnedLevelData::dynamicObstacles, 0.9f,
+    kTutorialBrimwoldGarage, true, true};
+const ChunkSpawner::ObjectKind ChunkSpawner::kCoins{&ChunkSpawner::coinSI,
+    &PatternMap::coinMap, &SpawnedLevelData::coins, 0.9f, kEveryFloorButGeneral, false, false};
+const ChunkSpawner::ObjectKind ChunkSpawner::kPowerUps{&ChunkSpawner::powerUpSI,
+    &PatternMap::powerUpMap, &SpawnedLevelData::powerUps, 0.5f, kEveryFloorButGeneral, false, false};
+const ChunkSpawner::ObjectKind ChunkSpawner::kLetters{&ChunkSpawner::letterSI,
+    &PatternMap::letterMap, &SpawnedLevelData::letters, 0.5f, kTutorialBrimwoldGarage, false, false};
+const ChunkSpawner::ObjectKind ChunkSpawner::kOthers{&ChunkSpawner::otherSI,
+    &PatternMap::otherMap, &SpawnedLevelData::others, 1.0f, kTutorialBrimwoldGarage, false, false};
+// clang-format on
+
 void ChunkSpawner::SpawnObstacle() {
-    static const ObjectKind kind{&ChunkSpawner::obstacleSI,
-                                 &PatternMap::obstacleMap,
-                                 &SpawnedLevelData::obstacles,
-                                 0.9f,
-                                 kEveryFloorButGeneral,
-                                 true,
-                                 false};
-    SpawnObjects(kind);
+    SpawnObjects(kObstacles);
 }
 
 void ChunkSpawner::SpawnDynamic() {
-    static const ObjectKind kind{&ChunkSpawner::dynamicSI,
-                                 &PatternMap::dynamicObstacleMap,
-                                 &SpawnedLevelData::dynamicObstacles,
-                                 0.9f,
-                                 kTutorialBrimwoldGarage,
-                                 true,
-                                 true};
-    SpawnObjects(kind);
+    SpawnObjects(kDynamicObstacles);
 }
 
 void ChunkSpawner::SpawnCoin() {
-    static const ObjectKind kind{&ChunkSpawner::coinSI,
-                                 &PatternMap::coinMap,
-                                 &SpawnedLevelData::coins,
-                                 0.9f,
-                                 kEveryFloorButGeneral,
-                                 false,
-                                 false};
-    SpawnObjects(kind);
+    SpawnObjects(kCoins);
     spIndexes = coinSI.get();
 }
 
 void ChunkSpawner::SpawnPowerUp() {
-    static const ObjectKind kind{&ChunkSpawner::powerUpSI,
-                                 &PatternMap::powerUpMap,
-                                 &SpawnedLevelData::powerUps,
-                                 0.5f,
-                                 kEveryFloorButGeneral,
-                                 false,
-                                 false};
-    SpawnObjects(kind);
+    SpawnObjects(kPowerUps);
 }
 
 void ChunkSpawner::SpawnLetter() {
-    static const ObjectKind kind{&ChunkSpawner::letterSI,
-                                 &PatternMap::letterMap,
-                                 &SpawnedLevelData::letters,
-                                 0.5f,
-                                 kTutorialBrimwoldGarage,
-                                 false,
-                                 false};
-    SpawnObjects(kind);
+    SpawnObjects(kLetters);
 }
 
 void ChunkSpawner::SpawnOthers() {
-    static const ObjectKind kind{&ChunkSpawner::otherSI,
-                                 &PatternMap::otherMap,
-                                 &SpawnedLevelData::others,
-                                 1.0f,
-                                 kTutorialBrimwoldGarage,
-                                 false,
-                                 false};
-    SpawnObjects(kind);
+    SpawnObjects(kOthers);
 }
 
 ChunkSpawner::Cursor ChunkSpawner::NewObjectCursor(const ObjectKind& kind) {
@@ -522,9 +487,16 @@ void ChunkSpawner::Despawn() {
         ReturnPassed(level.others, objectMargin);
         ReturnPassedSegments(level.segments);
     }
-    // Records stay for the run; spent ones need no further look.
-    while (firstLiveLevel_ < spawnedLevelDatas.size() && IsSpent(firstLiveLevel_))
-        ++firstLiveLevel_;
+    // Records stay for the run; a spent one needs no further look, and lets
+    // go of its plan and its lists' room so that a long run's memory stays
+    // flat. Its container stays until the reset.
+    while (firstLiveLevel_ < spawnedLevelDatas.size() && IsSpent(firstLiveLevel_)) {
+        SpawnedLevelData& spent = *spawnedLevelDatas[firstLiveLevel_++];
+        spent.levelMap.reset();
+        for (std::vector<Poolable*> SpawnedLevelData::*list : kObjectLists)
+            std::vector<Poolable*>().swap(spent.*list);
+        std::vector<Poolable*>().swap(spent.segments);
+    }
 }
 
 void ChunkSpawner::ReturnPassed(std::vector<Poolable*>& list, float margin) {
@@ -571,10 +543,13 @@ bool ChunkSpawner::Unlist(const Poolable* piece) {
 }
 
 bool ChunkSpawner::IsSpent(std::size_t levelIndex) const {
-    // Objects go to the level taken last, segments to the segment cursor's.
-    if (levelIndex + 1 >= spawnedLevelDatas.size() || !segmentSI ||
-        segmentSI->spwnLvlDataIndex <= static_cast<int>(levelIndex)) {
+    // Objects go to the level taken last and segments to the segment
+    // cursor's; every cursor must have left the level's plans behind.
+    if (levelIndex + 1 >= spawnedLevelDatas.size())
         return false;
+    for (const Cursor* cursor : Cursors()) {
+        if (!*cursor || (*cursor)->spwnLvlDataIndex <= static_cast<int>(levelIndex))
+            return false;
     }
     const SpawnedLevelData& level = *spawnedLevelDatas[levelIndex];
     for (std::vector<Poolable*> SpawnedLevelData::*list : kObjectLists) {
@@ -597,8 +572,7 @@ void ChunkSpawner::RepositionChunkSpawn() {
         if (container != nullptr && !container->gameObject()->isDestroyed())
             container->SetPosition(container->position() - Vector3::forward * limit);
     }
-    for (const Cursor* cursor :
-         {&segmentSI, &obstacleSI, &dynamicSI, &coinSI, &powerUpSI, &letterSI, &otherSI}) {
+    for (const Cursor* cursor : Cursors()) {
         if (*cursor)
             (*cursor)->lastMeasuredDistance -= limit;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,10 @@ class Segment;
  * segments 40 behind their Exit. A returned segment takes the listed pieces
  * still standing on it back with it, so no list keeps a piece that the pool
  * may hand out again.
+ *
+ * Level records stay until the reset; once nothing of a level stands and no
+ * cursor will read it again, its record lets go of the plan, so that a long
+ * run's memory stays flat.
  *
  * A reset returns every listed piece, switched off or not, destroys the
  * containers and forgets the levels and cursors; the floating-origin shift
@@ -135,7 +140,18 @@ class ChunkSpawner : public Platform::Component {
     void ResetSpawner();
 
   private:
-    struct ObjectKind;
+    // One of the six object placers: its cursor, the stretch-plan list it
+    // walks, the level-record list it fills, and its keep rule.
+    struct ObjectKind {
+        Cursor ChunkSpawner::*cursor;
+        std::vector<MappedObject> PatternMap::*plans;
+        std::vector<Poolable*> SpawnedLevelData::*placed;
+        float drawLimit;
+        unsigned alwaysIn;    // environments that keep every object
+        bool keptOffPrimary;  // every zone but Primary keeps every object
+        bool moves;           // moving obstacles take their set-up first
+    };
+    static const ObjectKind kObstacles, kDynamicObstacles, kCoins, kPowerUps, kLetters, kOthers;
 
     void TakeLevel();
     // Places the plans [first, first + count) of the cursor's level, one per
@@ -156,8 +172,13 @@ class ChunkSpawner : public Platform::Component {
     // and drops them from the level lists.
     void GiveBackPiecesOn(Poolable& segment);
     bool Unlist(const Poolable* piece);
-    // A level no list will ever receive more for, with nothing left standing.
+    // A level with nothing left standing, which no list will receive more
+    // for and no cursor will read again.
     bool IsSpent(std::size_t levelIndex) const;
+    // The segment cursor and the six object cursors.
+    std::array<const Cursor*, 7> Cursors() const {
+        return {&segmentSI, &obstacleSI, &dynamicSI, &coinSI, &powerUpSI, &letterSI, &otherSI};
+    }
 
     Platform::RoutineHandle lastBatch_;
     std::size_t firstLiveLevel_ = 0;    // levels before it are spent

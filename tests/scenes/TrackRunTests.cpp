@@ -117,12 +117,12 @@ TEST(TrackRun, TheRunnerRunsThroughThreeLevelsOnTrackThatStandsAheadAndGoesBehin
 
         if (thirdLevelEnd < 0 && spawner.spawnedLevelDatas.size() >= 3) {
             const LevelMap& third = *spawner.spawnedLevelDatas[2]->levelMap;
+            EXPECT_EQ(third.levelNo, 3);
             const Segment* last = third.segmentMaps.back()->spawnedSegment;
             if (last != nullptr)
                 thirdLevelEnd = TrackZ(last->exit->position().z);
         }
     }
-    EXPECT_EQ(Spawner().spawnedLevelDatas[2]->levelMap->levelNo, 3);
     EXPECT_GT(f.stats().repositionCount, 10) << "the floating origin moved the world";
     // The track stands from 40 behind the runner to about 100 ahead of it;
     // the content holds a few dozen pieces over such a stretch.
@@ -141,14 +141,19 @@ TrackRecord RunWithSeed(std::int32_t seed) {
     Platform::HeadlessDriver::SeedRandom(seed);
     Testing::FlowScene f;
     StartRunning(f);
-    f.world.Step(60 * 90);
     TrackRecord record;
     auto& [levels, pieces] = record;
-    for (const auto& level : Spawner().spawnedLevelDatas) {
-        std::string line = std::to_string(level->levelMap->levelNo) + " " +
-                           std::string(Platform::NameOf(level->levelMap->environment)) + ":";
-        for (const auto& plan : level->levelMap->segmentMaps)
-            line += " " + std::string(Platform::NameOf(plan->objectName));
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        f.world.Step();
+        // Each level as it is taken, whole.
+        const auto& taken = Spawner().spawnedLevelDatas;
+        if (taken.size() == levels.size())
+            continue;
+        const LevelMap& plan = *taken.back()->levelMap;
+        std::string line = std::to_string(plan.levelNo) + " " +
+                           std::string(Platform::NameOf(plan.environment)) + ":";
+        for (const auto& segment : plan.segmentMaps)
+            line += " " + std::string(Platform::NameOf(segment->objectName));
         levels.push_back(line);
     }
     std::vector<Poolable*> standing;

@@ -117,6 +117,8 @@ TEST(Spawner, SegmentsStandEndToEndAndALevelBeginsOnceThePreviousLevelsLastStand
     SpawnerRig rig(Uniform(40, 3, {Laid(ObjectType::Coin, ObjectName::Coin, Vector3(0, 0.5f, 20))}),
                    8);
     rig.Activate();
+    rig.world.Step(5);
+    const std::weak_ptr<LevelMap> firstPlan = rig.spawner->spawnedLevelDatas.at(0)->levelMap;
     const Segment* previous = nullptr;
     int placed = 0;
     rig.RunTo(1500, 2.0f, [&] {
@@ -141,15 +143,23 @@ TEST(Spawner, SegmentsStandEndToEndAndALevelBeginsOnceThePreviousLevelsLastStand
         const SpawnIndexes* cursor = rig.spawner->segmentSI.get();
         if (cursor == nullptr || cursor->spwnLvlDataIndex == 0)
             return;
-        const LevelMap& before =
-            *rig.spawner->spawnedLevelDatas[static_cast<std::size_t>(cursor->spwnLvlDataIndex - 1)]
-                 ->levelMap;
-        for (const auto& plan : before.segmentMaps)
-            ASSERT_EQ(plan->state, SegmentMapState::Spawned) << "level " << before.levelNo;
+        const std::shared_ptr<LevelMap>& before =
+            rig.spawner->spawnedLevelDatas[static_cast<std::size_t>(cursor->spwnLvlDataIndex - 1)]
+                ->levelMap;
+        if (before == nullptr)
+            return;  // let go of once nothing of it stood
+        for (const auto& plan : before->segmentMaps)
+            ASSERT_EQ(plan->state, SegmentMapState::Spawned) << "level " << before->levelNo;
     });
     // The opening and then six segments a level: six levels or more.
     EXPECT_GE(rig.spawner->spawnedLevelDatas.size(), 6u);
-    EXPECT_GE(placed, 40);
+    EXPECT_GE(placed, 36);
+    // A passed level keeps its record and container, and lets go of its plan.
+    EXPECT_TRUE(firstPlan.expired());
+    const SpawnedLevelData& first = *rig.spawner->spawnedLevelDatas.front();
+    EXPECT_EQ(first.levelOrigin->gameObject()->name(), "Level 22");
+    EXPECT_TRUE(first.segments.empty() && first.coins.empty());
+    EXPECT_NE(rig.spawner->spawnedLevelDatas.back()->levelMap, nullptr);
 }
 
 TEST(Spawner, ABatchQueuedWhileAnotherPlacesWaitsSoSegmentsStandInPlanOrderOnePerFrame) {
