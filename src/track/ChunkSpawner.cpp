@@ -115,7 +115,9 @@ void ChunkSpawner::TakeLevel() {
     segmentMaps = &currentLevelMap->segmentMaps;
     segmentMapsIndex = 0;
 
-    // Room for the whole level up front, so that the passes never grow a list.
+    // Room up front, so that the passes never grow a list: the level's own
+    // objects, and those of the level before that are placed after this one
+    // is taken (they are listed here, in the level taken last).
     SpawnedLevelData& level = *currentSpawnedLevelData;
     level.segments.reserve(currentLevelMap->segmentMaps.size());
     std::size_t counts[6] = {};
@@ -129,8 +131,10 @@ void ChunkSpawner::TakeLevel() {
             counts[5] += stretch->otherMap.size();
         }
     }
-    for (int i = 0; i < 6; ++i)
-        (level.*kObjectLists[i]).reserve(counts[i]);
+    for (std::size_t i = 0; i < 6; ++i) {
+        (level.*kObjectLists[i]).reserve(counts[i] + previousCounts_[i]);
+        previousCounts_[i] = counts[i];
+    }
 }
 
 void ChunkSpawner::SpawnPass(float runnerZ) {
@@ -623,6 +627,7 @@ void ChunkSpawner::ResetSpawner() {
     segmentMaps = nullptr;
     lastBatch_.Reset();
     firstLiveLevel_ = 0;
+    previousCounts_.fill(0);
     StopAllCoroutines();
 }
 

@@ -181,8 +181,9 @@ class ChunkSpawner : public Platform::Component {
     }
 
     Platform::RoutineHandle lastBatch_;
-    std::size_t firstLiveLevel_ = 0;    // levels before it are spent
-    std::vector<Poolable*> onSegment_;  // reused by every segment return
+    std::size_t firstLiveLevel_ = 0;               // levels before it are spent
+    std::array<std::size_t, 6> previousCounts_{};  // objects of each kind in the level before
+    std::vector<Poolable*> onSegment_;             // reused by every segment return
 };
 
 }  // namespace Vellicor
