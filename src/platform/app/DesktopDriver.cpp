@@ -8,12 +8,14 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderScene.h"
+#include "platform/ui/UIModule.h"
 
 namespace Platform {
 
@@ -38,6 +40,9 @@ bool DesktopDriver::Open(World& world, const Options& options, std::string& erro
         error = std::string("SDL cannot start its video: ") + SDL_GetError();
         return false;
     }
+    // Without a sound device the game plays on silently (logged as "No sound").
+    started_ = true;
+    soundOpened_ = Audio::UseSdlMixer();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -48,7 +53,7 @@ bool DesktopDriver::Open(World& world, const Options& options, std::string& erro
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         error = std::string("SDL cannot open a window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        Close();
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
@@ -67,6 +72,8 @@ bool DesktopDriver::Open(World& world, const Options& options, std::string& erro
     minimised_ = false;
     UpdateSize();
     RenderScene::Of(world).SetRenderer(&renderer_);
+    // Texts are laid out by the fonts they are drawn in.
+    UIModule::For(world).SetTextMetrics(renderer_.textMetrics());
     Input::Attach(world, &input_);
     return true;
 }
@@ -74,6 +81,7 @@ bool DesktopDriver::Open(World& world, const Options& options, std::string& erro
 void DesktopDriver::Close() {
     if (world_ != nullptr) {
         RenderScene::Of(*world_).SetRenderer(nullptr);
+        UIModule::For(*world_).SetTextMetrics(nullptr);
         Input::Detach(*world_);
         world_ = nullptr;
     }
@@ -86,7 +94,13 @@ void DesktopDriver::Close() {
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
+    }
+    if (started_) {
+        if (soundOpened_)
+            Audio::UseSilent();
+        soundOpened_ = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        started_ = false;
     }
     shots_.clear();
     swapInterval_ = -2;
