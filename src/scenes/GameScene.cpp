@@ -44,6 +44,7 @@
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawnMapper.h"
 #include "track/ChunkSpawnProgressTracker.h"
+#include "track/ChunkSpawner.h"
 #include "track/EnvironmentSelector.h"
 #include "track/PatternManager.h"
 #include "track/PoolManager.h"
@@ -188,6 +189,7 @@ GameObject* BuildSpawnManagers(Platform::World& world) {
     spawn->AddComponent<SpawnManager_V4>();
     spawn->AddComponent<ChunkSpawnManager_V4>()->sequence = track.content.levelInterestSequence;
     spawn->AddComponent<ChunkSpawnMapper>()->chunkSets = ChunkSets(track);
+    spawn->AddComponent<ChunkSpawner>();
     spawn->AddComponent<ChunkSpawnProgressTracker>();
     if (!EnvironmentSelector::lTEP)
         EnvironmentSelector::lTEP = track.content.ltep;

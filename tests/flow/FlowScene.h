@@ -22,6 +22,7 @@
 #include "support/TemporaryFolder.h"
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
+#include "track/SpawnManager_V4.h"
 #include "ui/shell/UIManager.h"
 
 namespace Testing {
@@ -93,6 +94,12 @@ class FlowScene {
         Vellicor::PoolManager::instance->isPoolReady = true;
         spawn().isStartingAreaSet = true;
         world.Step();
+    }
+    // Moves the spawner's track out of the runner's way, for a test that lays
+    // a floor or a track of its own where the runner runs.
+    void MoveTrackAside() {
+        Vellicor::SpawnManager_V4::instance->spawnOrigin->SetPosition(
+            Platform::Vector3(60.0f, 0.0f, 0.0f));
     }
     // Presses Escape in the next frame.
     void PressBack() { input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape); }

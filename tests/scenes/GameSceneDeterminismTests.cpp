@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "platform/app/HeadlessDriver.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
@@ -59,8 +60,10 @@ class Hash {
     std::uint64_t value_ = 0xcbf29ce484222325ULL;
 };
 
-// Stands in for the track, which is not built yet: a long floor on "Ground"
-// that moves back with the world at every floating-origin shift.
+// Stands in for the track under the runner (the spawner's own is moved aside),
+// so that the run meets the same floor and nothing else whatever the content:
+// a long floor on "Ground" that moves back with the world at every
+// floating-origin shift.
 struct FloorStandIn : Platform::Component {
     int shifts = 0;
     void FixedUpdate() override {
@@ -116,8 +119,9 @@ void Direct(FlowScene& f, std::int64_t frame) {
 }
 
 RunRecord PlayHeadless(int seed) {
-    Platform::Random::InitState(seed);
+    Platform::HeadlessDriver::SeedRandom(seed);
     FlowScene f;
+    f.MoveTrackAside();
     GameObject* floor = f.world.CreateGameObject("Floor Stand-in");
     floor->SetLayer(Platform::LayerMask::NameToLayer("Ground"));
     floor->transform()->SetPosition(Vector3(0, -0.5f, 400));
@@ -171,6 +175,7 @@ RunRecord PlayHeadless(int seed) {
     }
     record.hash = hash.value();
     record.repositions = f.stats().repositionCount;
+    Platform::Random::UseClockForReseeds();
     return record;
 }
 
