@@ -33,6 +33,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/RaterController.h"
+#include "services/Vibration.h"
 #include "track/ChunkSpawnManager_V3.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawnMapper.h"
@@ -214,6 +215,7 @@ GameScene BuildGameScene() {
     world.CreateGameObject("Game Data Manager")->AddComponent<GameDataManager>();
     world.CreateGameObject("Rater")->AddComponent<RaterController>();
     BuildAudio(world);
+    world.CreateGameObject("Vibration")->AddComponent<Vibration>();
     return scene;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Template.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "scenes/FinishLineTemplate.h"
 #include "scenes/ModelParts.h"
 #include "track/Patternable.h"
 #include "track/Poolable.h"
@@ -88,6 +89,8 @@ void BuildSegment(GameObject& root, const SegmentTemplateData& data) {
     Anchor(root, "Exit", data.exit);
     for (const FloorBox& box : data.floor)
         BuildFloor(root, data, box);
+    if (data.finishLine)
+        AddFinishLine(root, *data.finishLine);
 
     auto* slots = root.AddComponent<Patternable>();
     slots->patternMode = data.patternable.patternMode;

@@ -512,9 +512,10 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
     const std::string& name, const Json& json, Platform::ContentReader& reader) {
     if (!reader.IsObject(json, ""))
         return nullptr;
-    reader.OnlyKnown(json, "",
-                     {"objectType", "objectName", "segmentLength", "enter", "mid", "exit",
-                      "lowestChunkGround", "isStatic", "floor", "objects", "patternable"});
+    reader.OnlyKnown(
+        json, "",
+        {"objectType", "objectName", "segmentLength", "enter", "mid", "exit", "lowestChunkGround",
+         "isStatic", "floor", "finishLine", "objects", "patternable"});
     auto segment = std::make_shared<SegmentTemplateData>();
     segment->name = name;
     reader.Field(json, "", "objectType", segment->objectType);
@@ -526,6 +527,11 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
     reader.Field(json, "", "mid", segment->mid, false);
     reader.Field(json, "", "lowestChunkGround", segment->lowestChunkGround, false);
     reader.Field(json, "", "isStatic", segment->isStatic, false);
+    if (const Json* line = reader.Member(json, "", "finishLine", false)) {
+        Platform::Vector3 at;
+        if (reader.Read(*line, "finishLine", at))
+            segment->finishLine = at;
+    }
 
     if (const Json* floor = reader.Member(json, "", "floor", false);
         floor && reader.IsList(*floor, "floor")) {
