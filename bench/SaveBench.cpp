@@ -3,8 +3,6 @@
 // write and rename. Wall-clock time, since most of it is waiting for the disk.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
@@ -14,25 +12,12 @@
 #include "progress/GameDataManager.h"
 #include "progress/SaveCipherSettings.h"
 #include "progress/SaveFile.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
+using Bench::ScratchFolder;
 using Vellicor::GameDataManager;
-
-// A data folder of its own, removed afterwards.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vellicor-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        Platform::DataFolder::SetPath(path);
-    }
-    ~ScratchFolder() {
-        Platform::DataFolder::ResetPath();
-        std::filesystem::remove_all(path);
-    }
-    std::filesystem::path path;
-};
 
 GameDataManager* StartSave(Platform::World& world) {
     Vellicor::SaveCipherSettings::SetCurrent(Vellicor::SaveCipherSettings::Defaults());

@@ -8,6 +8,7 @@
 #include "platform/app/DesktopDriver.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/app/SceneManager.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -17,16 +18,17 @@
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
-#include "scenes/GameScene.h"
+#include "scenes/SceneList.h"
 
 namespace {
 
-// The game states a run went through, in order, for its closing line.
+// The game states a run went through, in order, for its closing line. The run
+// controller exists once the splash scene has handed over to the game scene.
 class StateLog {
   public:
-    explicit StateLog(const Vellicor::Scenes::GameScene& scene) : scene_(scene) {}
     void AfterFrame() {
-        const Vellicor::GameState* now = scene_.gameManager->currentState;
+        const Vellicor::GameManager* manager = Vellicor::GameManager::instance;
+        const Vellicor::GameState* now = manager != nullptr ? manager->currentState : nullptr;
         if (now != last_ && now != nullptr) {
             entered_.emplace_back(Platform::NameOf(now->stateName));
             last_ = now;
@@ -40,10 +42,16 @@ class StateLog {
     }
 
   private:
-    const Vellicor::Scenes::GameScene& scene_;
     std::vector<std::string> entered_;
     const Vellicor::GameState* last_ = nullptr;
 };
+
+// The game starts in the first scene of its build list, the splash.
+void LoadTheFirstScene(Platform::World& world) {
+    Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
+    Vellicor::Scenes::AddScenesToBuild(scenes);
+    scenes.Load(0);
+}
 
 // Runs the game without a window and says which states it went through.
 int RunHeadless(const Platform::LaunchOptions& options) {
@@ -51,9 +59,9 @@ int RunHeadless(const Platform::LaunchOptions& options) {
     Platform::Input::Attach(world, nullptr);
     Platform::NullRenderer nothing;
     Platform::RenderScene::Of(world).SetRenderer(&nothing);
-    const Vellicor::Scenes::GameScene scene = Vellicor::Scenes::BuildGameScene();
+    LoadTheFirstScene(world);
 
-    StateLog states(scene);
+    StateLog states;
     const std::int64_t frames =
         Platform::HeadlessDriver::Run(world, options.frames, [&] { states.AfterFrame(); });
     std::printf("vellicor %s: headless, %lld frames (%.2f s), seed %d, states: %s\n",
@@ -79,9 +87,9 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     std::fflush(stdout);
     for (const auto& shot : options.screenshots)
         driver.ScreenshotAt(shot.frame, shot.file);
-    const Vellicor::Scenes::GameScene scene = Vellicor::Scenes::BuildGameScene();
+    LoadTheFirstScene(world);
 
-    StateLog states(scene);
+    StateLog states;
     const std::int64_t frames =
         driver.Run(options.framesGiven ? options.frames : -1, [&] { states.AfterFrame(); });
     std::printf(

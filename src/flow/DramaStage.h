@@ -9,18 +9,20 @@ class GameObject;
 
 namespace Vellicor {
 
-// The opening stage, where the boss walks in through the glass door. A track
-// reset shows it again with the door back at the start of its animation.
+// The opening stage, where the menu's drama plays: its own object and the
+// glass door's animator. The first stage to wake keeps `instance`.
 class DramaStage : public Platform::Component {
   public:
     static inline DramaStage* instance = nullptr;
 
-    Platform::GameObject* stageArea = nullptr;        // the stage's own object
-    Platform::Animator* glassDoorAnimator = nullptr;  // set in the scene
+    Platform::GameObject* stageArea = nullptr;
+    Platform::Animator* glassDoorAnimator = nullptr;
 
     void Awake() override;
     void OnDestroy() override;
 
+    // Shows the stage again with its door back at the start; the track calls
+    // it whenever it resets.
     void ResetStage();
     void DeactivateStage();
 };

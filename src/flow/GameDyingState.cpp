@@ -1,6 +1,7 @@
 #include "flow/GameDyingState.h"
 
 #include "flow/RunContext.h"
+#include "runner/PlayerCollisionManager.h"
 #include "services/AudioManager.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/shell/SelectedUIControlller.h"
@@ -42,7 +43,8 @@ void GameDyingState::OnStateStay() {
 }
 
 void GameDyingState::Continue() {
-    // PlayerCollisionManager::instance->ClearAreaAroundPlayer();
+    if (PlayerCollisionManager::instance != nullptr)
+        PlayerCollisionManager::instance->ClearAreaAroundPlayer();
     Stats().isRunOver = false;
     hasCompleted = true;
     Manager().SetNextState(GameStateName::GameRunning);

@@ -12,6 +12,7 @@
 #include "flow/GameRunningState.h"
 #include "flow/GameSession.h"
 #include "flow/GameTutorialState.h"
+#include "flow/InitializationManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -222,14 +223,16 @@ void GameManager::RepositionGlobal() {
     }
 }
 
-// Until the start-up sequence exists there is no manager to wait for, so the
-// machine is never started from here.
+// Nothing starts this routine: the start step builds the machine itself.
 Platform::Routine GameManager::WaitForInitializeManager() {
-    // InitializationManager* initializer = Platform::FindObjectOfType<InitializationManager>();
-    // while (!initializer->isDone)
-    //     co_await Platform::NextFrame();
-    // StartCoroutine(InitiateStateMachine());
-    co_return;
+    InitializationManager* initializer = Platform::FindObjectOfType<InitializationManager>();
+    if (initializer == nullptr) {
+        Platform::Log::Error("No start-up activator to wait for");
+        co_return;
+    }
+    while (!initializer->isDone)
+        co_await Platform::NextFrame();
+    StartCoroutine(InitiateStateMachine());
 }
 
 void GameManager::StartStatePlay(std::function<void()> action) {

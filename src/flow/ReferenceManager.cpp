@@ -5,10 +5,8 @@
 namespace Vellicor {
 
 void ReferenceManager::Awake() {
-    if (instance != nullptr) {
-        // Marked at once: the copy takes no further step and goes at the end
-        // of the frame, when no call is inside it any more.
-        gameObject()->world()->Destroy(gameObject());
+    if (instance != nullptr && instance != this) {
+        Platform::Destroy(gameObject());
         return;
     }
     instance = this;

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Template.h"
 
 namespace Platform {
 class Button;
 class GameObject;
 class Text;
-struct Template;
 }  // namespace Platform
 
 namespace Vellicor {
 
-// Scene references that a few parts of the game reach by one name: the play
-// button (the level list's automatic start), the paper roll the throw button
-// launches, and the tile-set generator's templates. A second holder removes
-// its own object.
+// Scene references that a few callers reach by one name: the play button that
+// the level list presses after a scene load, the thrown paper roll, and the
+// tile-set generator's three templates. The rest are held for the scene only.
+// A second copy destroys its own object as it wakes.
 class ReferenceManager : public Platform::Component {
   public:
     static inline ReferenceManager* instance = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "flow/GameManager.h"
+#include "flow/MainSceneObjectsLoader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -86,9 +87,10 @@ void AIMovementController::OnDestroy() {
         instance = nullptr;
 }
 
-// The start-up's MainSceneObjectsLoader::isInitialized gates this step; it does
-// not exist yet and counts as met.
+// Nothing moves before the scene's loader has made the runner and the boss.
 void AIMovementController::FixedUpdate() {
+    if (!MainSceneObjectsLoader::HasInitialized())
+        return;
     PlayerStatsManager* runner = Runner();
     if (runner == nullptr)
         return;

@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/MainSceneObjectsLoader.h"
 #include "platform/core/GameObject.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerStatsManager.h"
@@ -32,11 +33,10 @@ AnimationHelper::AnimationHelper() {
                            &AnimationHelper::DisableHoverboardDuplicate);
 }
 
-// Before a run the glass door keeps time with the world. The start-up's
-// MainSceneObjectsLoader::isInitialized does not exist yet and counts as met.
+// Before a run the glass door keeps time with the world.
 void AnimationHelper::Update() {
-    if (glassdoorAnimator == nullptr || GameSession::instance == nullptr ||
-        GameManager::instance == nullptr) {
+    if (!MainSceneObjectsLoader::HasInitialized() || glassdoorAnimator == nullptr ||
+        GameSession::instance == nullptr || GameManager::instance == nullptr) {
         return;
     }
     if (GameSession::instance->gsData.gameSessionState == GameSessionState::Unset)

@@ -7,6 +7,7 @@
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
 #include "runner/CharacterAnimation.h"
+#include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticTriggerer.h"
@@ -264,7 +265,8 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
         stats.stumbleLocation = struck;
         Vibration::BumpHard();
         AnalyticTriggerer::deathReason = DeathReason::DeathBySideStumble;
-        // PlayerCollisionManager::instance->TriggerDeath();
+        if (PlayerCollisionManager::instance != nullptr)
+            PlayerCollisionManager::instance->TriggerDeath();
     } else {
         stats.hasStumbled = true;
         if (PlayerAnimationController::instance != nullptr)

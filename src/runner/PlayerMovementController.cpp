@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/MainSceneObjectsLoader.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "runner/CameraController.h"
 #include "runner/CharacterAnimation.h"
 #include "runner/InputManager.h"
+#include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/Vibration.h"
@@ -89,7 +91,7 @@ void PlayerMovementController::Awake() {
 
 void PlayerMovementController::Start() {
     plStMngr = PlayerStatsManager::instance;
-    // plClMngr = PlayerCollisionManager::instance;
+    plClMngr = PlayerCollisionManager::instance;
     laneSwitchController = std::make_unique<LaneSwitchController>(this);
     jumpController = std::make_unique<JumpController>(this);
     slideController = std::make_unique<SlideController>(this);
@@ -106,9 +108,10 @@ void PlayerMovementController::OnDestroy() {
 }
 
 // The scene's loader, the session, the camera's opening sweep and the pause all
-// gate both steps. The loader does not exist yet and counts as ready.
+// gate both steps.
 bool PlayerMovementController::CanStep() const {
-    // if (!MainSceneObjectsLoader::instance->isInitialized) return false;
+    if (!MainSceneObjectsLoader::HasInitialized())
+        return false;
     if (plStMngr == nullptr || GameSession::instance == nullptr ||
         CameraController::instance == nullptr || GameManager::instance == nullptr) {
         return false;
@@ -180,7 +183,8 @@ void PlayerMovementController::ResetPlayer() {
     ResetPlayerPosition();
     if (plStMngr != nullptr)
         plStMngr->Reset();
-    // PlayerCollisionManager::instance->Reset();
+    if (plClMngr != nullptr)
+        plClMngr->Reset();
     if (PlayerAnimationController* animation = PlayerAnimationController::instance;
         animation != nullptr && plStMngr != nullptr) {
         animation->ActivateHoverAnimations(plStMngr->isHovering);
@@ -398,7 +402,8 @@ Platform::Routine PlayerMovementController::FallToTheGround() {
         CastGroundRay();
         co_await Platform::NextFixedStep();
     }
-    if (stats.isTransitioning)
+    // A runner that died in the air lands in its death, not running.
+    if (stats.isTransitioning && !stats.hasDied)
         SetRunnerAnimation(PlayerAnimationStates::Run);
     reAdjusting = false;
 }

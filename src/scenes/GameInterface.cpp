@@ -219,8 +219,9 @@ InGameHeaderUIController* BuildInGameHeader(GameObject& canvas) {
 UIManager* BuildInterface(Platform::World& world) {
     world.CreateGameObject("EventSystem")->AddComponent<Platform::EventSystem>();
 
+    // The start-up switches the manager on in its group, its references set.
     GameObject* root = world.CreateGameObject("UI Manager");
-    root->SetActive(false);  // the references are set before the manager wakes
+    root->SetActive(false);
     auto* ui = root->AddComponent<UIManager>();
 
     // A TV is watched from afar in landscape: its canvases follow the height.
@@ -250,8 +251,6 @@ UIManager* BuildInterface(Platform::World& world) {
     Platform::Canvas* toasts =
         UIFactory::CreateCanvas(world, "Toast Canvas", 30000, kReferenceResolution, match);
     toasts->gameObject()->AddComponent<Platform::ToastOverlay>();
-
-    root->SetActive(true);
     return ui;
 }
 

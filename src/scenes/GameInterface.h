@@ -22,6 +22,7 @@ inline constexpr Platform::Vector2 kReferenceResolution{1920.0f, 1080.0f};
 
 // The event system, the two overlay canvases with the panels that the run flow
 // uses (a placeholder look the screens will complete), and the toast canvas.
+// The manager's own object stays switched off for the start-up to wake.
 UIManager* BuildInterface(Platform::World& world);
 
 // The in-run header, under `canvas`.

@@ -1,14 +1,18 @@
 #include "scenes/GameScene.h"
 
-#include <memory>
 #include <string>
+
+#include <memory>
 #include <vector>
 
 #include "flow/DramaStage.h"
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/InitializationManager.h"
+#include "flow/MainSceneObjectsLoader.h"
 #include "flow/ReferenceManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -20,10 +24,11 @@
 #include "platform/render/RenderScene.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
-#include "runner/AnimationHelper.h"
+#include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerMovementController.h"
+#include "runner/PlayerStatsManager.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/EnvironmentLook.h"
 #include "scenes/GameInterface.h"
@@ -43,6 +48,7 @@
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
 #include "track/SpawnManager_V4.h"
+#include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor::Scenes {
@@ -50,6 +56,28 @@ namespace Vellicor::Scenes {
 namespace {
 
 using Platform::GameObject;
+
+// A manager's object waits switched off until the start-up's activator
+// switches it on in its group.
+GameObject* MakeDormant(Platform::World& world, const char* name) {
+    GameObject* object = world.CreateGameObject(name);
+    object->SetActive(false);
+    return object;
+}
+
+// The scene references that the reference holder keeps of the interface.
+GameObject* BuildReferenceManager(Platform::World& world, const UIManager& ui) {
+    GameObject* object = MakeDormant(world, "Reference Manager");
+    auto* references = object->AddComponent<ReferenceManager>();
+    references->playButton = ui.playButton;
+    references->pauseButton =
+        ui.InGameMenuHeader->GetComponent<InGameHeaderUIController>()->pauseButton;
+    references->pausePanel = ui.PausePanel;
+    references->gameOverPanel = ui.GameEndPanelHeader;
+    references->levelCompletePanel = ui.LevelStatusUIPanel;
+    references->homePanel = ui.HomeStuff;
+    return object;
+}
 
 // Effects seldom overlap more than a few at once (coins in a row, a click).
 constexpr int kEffectSources = 6;
@@ -63,8 +91,8 @@ Platform::AudioSource* MakeSource(GameObject& parent, const char* name,
 
 // The sound manager with its mixer (effects and music under the master), the
 // effect pool, the two looping music tracks and the clips.
-void BuildAudio(Platform::World& world) {
-    GameObject* root = world.CreateGameObject("Audio Manager");
+GameObject* BuildAudio(Platform::World& world) {
+    GameObject* root = MakeDormant(world, "Audio Manager");
     auto* audio = root->AddComponent<AudioManager>();
 
     Platform::AudioMixer& mixer = Platform::AudioSystem::Of(world).CreateMixer("Master Mixer");
@@ -90,17 +118,17 @@ void BuildAudio(Platform::World& world) {
     audio->levelFailed = Platform::AudioClip::Load("Audio/levelFailed");
     audio->levelSuccessful = Platform::AudioClip::Load("Audio/levelSuccessful");
     audio->rewardCollection = Platform::AudioClip::Load("Audio/rewardCollection");
+    return root;
 }
 
-// The opening stage with its glass door, which the runner's drama opens for
-// the boss's walk-in. The door's animator waits switched off until the drama
-// starts it.
-GameObject* BuildOpeningStage(Platform::World& world) {
-    GameObject* stage = world.CreateGameObject("Initial Stage");
-    stage->SetTag("InitialStage");
-    GameObject* door = stage->CreateChild("Glass Door");
+// The opening stage, where the menu's drama plays, with its glass door that
+// the runner's drama opens for the boss's walk-in. The door's animator waits
+// switched off until the drama starts it.
+void BuildInitialStage(GameObject& stage) {
+    stage.SetTag("InitialStage");
+    GameObject* door = stage.CreateChild("Glass Door");
     door->SetTag("GlassDoor");
-    door->transform()->SetPosition(Platform::Vector3(0.5f, 0.0f, -7.0f));
+    door->transform()->SetLocalPosition(Platform::Vector3(0.5f, 0.0f, -7.0f));
     auto* glass = door->AddComponent<Platform::MeshRenderer>();
     glass->center = Platform::Vector3(0.0f, 1.25f, 0.0f);
     glass->size = Platform::Vector3(2.0f, 2.5f, 0.05f);
@@ -109,15 +137,15 @@ GameObject* BuildOpeningStage(Platform::World& world) {
     auto* animator = door->AddComponent<Platform::Animator>();
     animator->SetController("Glass Door");
     animator->SetEnabled(false);
-    stage->AddComponent<DramaStage>()->glassDoorAnimator = animator;
-    return stage;
+    stage.AddComponent<DramaStage>()->glassDoorAnimator = animator;
 }
 
-// Until the start-up sequence hands the glass door to the models' event
-// receivers, the scene does.
-void GiveGlassDoor(GameObject* character, Platform::Animator* door) {
-    if (auto* helper = character->GetComponentInChildren<AnimationHelper>())
-        helper->glassdoorAnimator = door;
+// The level end's confetti, which the start-up hands the runner; it plays only
+// when the celebration starts it.
+void BuildConfetti(Platform::World& world) {
+    auto* confetti = world.CreateGameObject("Confetti 1")->AddComponent<Platform::ParticleSystem>();
+    confetti->playOnAwake = false;
+    confetti->loop = true;
 }
 
 // The chunk sets of the content, in file-name order.
@@ -130,10 +158,9 @@ std::vector<std::shared_ptr<const ChunkSet>> ChunkSets(const TrackAssets& track)
 
 // The track's facades, the coordinator and its siblings on one object, set up
 // from the track's content before they wake.
-void BuildSpawnManagers(Platform::World& world) {
+GameObject* BuildSpawnManagers(Platform::World& world) {
     const TrackAssets& track = TrackAssets::Game();
-    GameObject* spawn = world.CreateGameObject("Spawn Manager");
-    spawn->SetActive(false);
+    GameObject* spawn = MakeDormant(world, "Spawn Manager");
     spawn->AddComponent<SpawnManager_V2>();
     spawn->AddComponent<SpawnManager_V4>();
     spawn->AddComponent<ChunkSpawnManager_V4>()->sequence = track.content.levelInterestSequence;
@@ -141,66 +168,109 @@ void BuildSpawnManagers(Platform::World& world) {
     spawn->AddComponent<ChunkSpawnProgressTracker>();
     if (!EnvironmentSelector::lTEP)
         EnvironmentSelector::lTEP = track.content.ltep;
-    spawn->SetActive(true);
+    return spawn;
 }
 
-// The object pool, the older chunk generator and the pattern converters, set
-// up from the track's content before they wake. The pool fills when the track
-// first asks for it.
-ChunkSpawnManager_V3* BuildTrackManagers(Platform::World& world) {
-    const TrackAssets& track = TrackAssets::Game();
+// The older chunk generator, which keeps the run's starting area.
+GameObject* BuildOlderChunkSpawner(Platform::World& world) {
+    GameObject* older = MakeDormant(world, "Chunk Spawn Manager");
+    older->AddComponent<ChunkSpawnManager_V3>()->chunkSets = ChunkSets(TrackAssets::Game());
+    return older;
+}
 
-    GameObject* pool = world.CreateGameObject("Pool Manager");
-    pool->SetActive(false);
+// The object pool with the pattern converters beside it, set up from the
+// track's content. The pool fills when the track first asks for it.
+GameObject* BuildTrackManagers(Platform::World& world) {
+    const TrackAssets& track = TrackAssets::Game();
+    GameObject* pool = MakeDormant(world, "Pool Manager");
     auto* poolManager = pool->AddComponent<PoolManager>();
     poolManager->poolDictionary = track.content.poolDictionary;
     poolManager->templates = &track.templates;
     poolManager->_material = ModelParts::ObstacleMaterial();
-    pool->SetActive(true);
+    pool->AddComponent<PatternManager>()->collection = track.content.patternCollection;
+    return pool;
+}
 
-    GameObject* older = world.CreateGameObject("Chunk Spawn Manager");
-    older->SetActive(false);
-    auto* chunkSpawnManager = older->AddComponent<ChunkSpawnManager_V3>();
-    chunkSpawnManager->chunkSets = ChunkSets(track);
-    older->SetActive(true);
+// The scene objects that the activator switches on, as the scene data gives them.
+struct ManagerObjects {
+    GameObject* analyticsManager = nullptr;
+    GameObject* gameManager = nullptr;
+    GameObject* referenceManager = nullptr;
+    GameObject* uiManager = nullptr;
+    GameObject* inputManager = nullptr;
+    GameObject* spawnManager = nullptr;
+    GameObject* gameDataManager = nullptr;
+    GameObject* audioManager = nullptr;
+    GameObject* rater = nullptr;
+    GameObject* poolManager = nullptr;
+    GameObject* chunkSpawnManager = nullptr;
+};
 
-    GameObject* patterns = world.CreateGameObject("Pattern Manager");
-    patterns->SetActive(false);
-    patterns->AddComponent<PatternManager>()->collection = track.content.patternCollection;
-    patterns->SetActive(true);
-    return chunkSpawnManager;
+Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
+    return {"Initialization Manager", true, [objects](GameObject& root) {
+                auto* activator = root.AddComponent<InitializationManager>();
+                activator->analyticsManager = objects.analyticsManager;
+                activator->gameManager = objects.gameManager;
+                activator->referenceManager = objects.referenceManager;
+                activator->uiManager = objects.uiManager;
+                activator->inputManager = objects.inputManager;
+                activator->spawnManager = objects.spawnManager;
+                activator->gameDataManager = objects.gameDataManager;
+                activator->audioManager = objects.audioManager;
+                activator->rater = objects.rater;
+                activator->poolManager = objects.poolManager;
+                activator->chunkSpawnmanager = objects.chunkSpawnManager;
+            }};
+}
+
+// The runner, stored switched off, whose roll the in-run throw button throws.
+Platform::Template RunnerTemplate(Platform::Button* throwButton) {
+    Platform::Template runner = PlayerTemplate();
+    runner.active = false;
+    runner.build = [build = runner.build, throwButton](GameObject& root) {
+        build(root);
+        throwButton->onClick.Add(root.GetComponent<PlayerMovementController>(),
+                                 &PlayerMovementController::Throw);
+    };
+    return runner;
+}
+
+Platform::Template BossTemplateSwitchedOff() {
+    Platform::Template boss = BossTemplate();
+    boss.active = false;
+    return boss;
 }
 
 }  // namespace
 
-GameScene BuildGameScene() {
-    Platform::World& world = Platform::World::Current();
-    GameScene scene;
+void BuildGameScene(Platform::World& world) {
+    // The first object; it wakes last, once every reference below is set.
+    GameObject* loaderObject = MakeDormant(world, "Main Scene Objects Loader");
+    auto* loader = loaderObject->AddComponent<MainSceneObjectsLoader>();
 
-    world.CreateGameObject("Analytics Manager")->AddComponent<AnalyticsManager>();
+    ManagerObjects objects;
+    objects.analyticsManager = MakeDormant(world, "Analytics Manager");
+    objects.analyticsManager->AddComponent<AnalyticsManager>();
 
-    GameObject* manager = world.CreateGameObject("Game Manager");
-    scene.gameManager = manager->AddComponent<GameManager>();
-    manager->AddComponent<GameSession>();
+    objects.gameManager = MakeDormant(world, "Game Manager");
+    objects.gameManager->AddComponent<GameManager>();
+    objects.gameManager->AddComponent<GameSession>();
 
     UIManager* ui = BuildInterface(world);
-    scene.playButton = ui->playButton;
-    GameObject* references = world.CreateGameObject("Reference Manager");
-    references->SetActive(false);
-    references->AddComponent<ReferenceManager>()->playButton = ui->playButton;
-    references->SetActive(true);
+    objects.uiManager = ui->gameObject();
+    objects.referenceManager = BuildReferenceManager(world, *ui);
 
-    world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
-    BuildSpawnManagers(world);
-    ChunkSpawnManager_V3* chunkSpawnManager = BuildTrackManagers(world);
-    scene.player = world.Instantiate(PlayerTemplate());
-    scene.boss = world.Instantiate(BossTemplate());
-    GameObject* stage = BuildOpeningStage(world);
-    // Until the start-up sequence hands the starting area over, the scene does.
-    chunkSpawnManager->initialBackground = stage;
-    Platform::Animator* door = DramaStage::instance->glassDoorAnimator;
-    GiveGlassDoor(scene.player, door);
-    GiveGlassDoor(scene.boss, door);
+    objects.inputManager = MakeDormant(world, "Input Manager");
+    objects.inputManager->AddComponent<InputManager>();
+    objects.spawnManager = BuildSpawnManagers(world);
+    objects.gameDataManager = MakeDormant(world, "Game Data Manager");
+    objects.gameDataManager->AddComponent<GameDataManager>();
+    objects.audioManager = BuildAudio(world);
+    objects.rater = MakeDormant(world, "Rater");
+    objects.rater->AddComponent<RaterController>();
+    objects.poolManager = BuildTrackManagers(world);
+    objects.chunkSpawnManager = BuildOlderChunkSpawner(world);
+
     // The camera starts in the menu's opening pose, in front of the runner
     // looking back at it.
     GameObject* camera = world.CreateGameObject("Main Camera");
@@ -209,13 +279,26 @@ GameScene BuildGameScene() {
     camera->AddComponent<Platform::Camera>();
     camera->AddComponent<CameraController>();
     Platform::RenderScene::Of(world).settings = EnvironmentLook(Environment::General);
-    // The in-run throw button throws the runner's paper roll.
-    ui->ThrowingButton->GetComponent<Platform::Button>()->onClick.Add(
-        scene.player->GetComponent<PlayerMovementController>(), &PlayerMovementController::Throw);
-    world.CreateGameObject("Game Data Manager")->AddComponent<GameDataManager>();
-    world.CreateGameObject("Rater")->AddComponent<RaterController>();
-    BuildAudio(world);
+    BuildConfetti(world);
+    // The haptics are a plain scene component, on from the start.
     world.CreateGameObject("Vibration")->AddComponent<Vibration>();
+
+    loader->initializationManager = ActivatorTemplate(objects);
+    loader->player = RunnerTemplate(ui->ThrowingButton->GetComponent<Platform::Button>());
+    loader->ai = BossTemplateSwitchedOff();
+    loader->initialStage = {"Initial Stage", true, &BuildInitialStage};
+    loaderObject->SetActive(true);
+}
+
+GameScene FindGameScene() {
+    GameScene scene;
+    scene.gameManager = GameManager::instance;
+    if (PlayerStatsManager::instance != nullptr)
+        scene.player = PlayerStatsManager::instance->gameObject();
+    if (AIMovementController::instance != nullptr)
+        scene.boss = AIMovementController::instance->gameObject();
+    if (UIManager::instance != nullptr)
+        scene.playButton = UIManager::instance->playButton;
     return scene;
 }
 

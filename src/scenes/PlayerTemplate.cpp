@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "runner/AnimationHelper.h"
 #include "runner/PlayerAnimationController.h"
+#include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerMagnetTrigger.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
@@ -49,6 +50,7 @@ void BuildPlayer(Platform::GameObject& root) {
     root.AddComponent<Platform::Rigidbody>();
     auto* stats = root.AddComponent<PlayerStatsManager>();
     root.AddComponent<PlayerMovementController>();
+    root.AddComponent<PlayerCollisionManager>();
     root.AddComponent<PlayerAnimationController>();
 
     // The model carries the animator and the receiver of its clip events.

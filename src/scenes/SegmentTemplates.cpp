@@ -7,6 +7,7 @@
 #include "platform/core/Template.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "runner/ExpectedInput.h"
 #include "scenes/FinishLineTemplate.h"
 #include "scenes/ModelParts.h"
 #include "track/Patternable.h"
@@ -77,6 +78,52 @@ void BuildFloor(GameObject& root, const SegmentTemplateData& data, const FloorBo
     }
 }
 
+// Trigger volumes of the track keep out of every ray: the ground ray and the
+// camera's view of the runner look past them.
+GameObject* TriggerVolume(GameObject& root, const char* name, const char* tag, Vector3 center,
+                          Vector3 size) {
+    static const int ignoreRaycast = Platform::LayerMask::NameToLayer("Ignore Raycast");
+    GameObject* volume = root.CreateChild(name);
+    volume->SetTag(tag);
+    volume->SetLayer(ignoreRaycast);
+    volume->transform()->SetLocalPosition(center);
+    auto* box = volume->AddComponent<Platform::BoxCollider>();
+    box->SetSize(size);
+    box->isTrigger = true;
+    return volume;
+}
+
+// A hint board above the track a little ahead of its point, hidden until the
+// runner reaches the point.
+GameObject* Hint(GameObject& point, const char* name, Vector3 at, Color color) {
+    GameObject* hint = point.CreateChild(name);
+    hint->transform()->SetLocalPosition(at);
+    ModelParts::Add(*hint, PrimitiveShape::Box, Vector3::zero, Vector3(1.2f, 1.2f, 0.02f), color,
+                    Platform::Material::Shared("Hint"));
+    hint->SetActive(false);
+    return hint;
+}
+
+void BuildInputPoint(GameObject& root, const InputPointBox& box) {
+    GameObject* point = TriggerVolume(root, "Input Point", "InputPoint", box.center, box.size);
+    auto* marker = point->AddComponent<ExpectedInput>();
+    marker->expectedInput = box.expectedInput;
+    const float above = 0.5f * box.size.y + 1.0f;
+    marker->sign = Hint(*point, "Sign", Vector3(-0.7f, above, 3.0f), Color(1.0f, 1.0f, 1.0f));
+    marker->amazonRemoteSign =
+        Hint(*point, "Remote Sign", Vector3(0.7f, above, 3.0f), Color(1.0f, 0.65f, 0.15f));
+}
+
+// The trigger hangs just under a beam that shows where the space above is low.
+void BuildCeiling(GameObject& root, const CeilingBox& box) {
+    GameObject* ceiling = TriggerVolume(root, "Ceiling", "Ceiling", box.center, box.size);
+    constexpr float kBeamHeight = 0.3f;
+    ModelParts::Add(*ceiling, PrimitiveShape::Box,
+                    Vector3(0.0f, 0.5f * (box.size.y + kBeamHeight), 0.0f),
+                    Vector3(box.size.x, kBeamHeight, box.size.z), Color(0.70f, 0.72f, 0.76f),
+                    Platform::Material::Shared("Ceiling Beam"));
+}
+
 Platform::Transform* Anchor(GameObject& root, const char* name, Vector3 position) {
     GameObject* anchor = root.CreateChild(name);
     anchor->transform()->SetLocalPosition(position);
@@ -89,6 +136,10 @@ void BuildSegment(GameObject& root, const SegmentTemplateData& data) {
     Anchor(root, "Exit", data.exit);
     for (const FloorBox& box : data.floor)
         BuildFloor(root, data, box);
+    for (const InputPointBox& box : data.inputPoints)
+        BuildInputPoint(root, box);
+    for (const CeilingBox& box : data.ceilings)
+        BuildCeiling(root, box);
     if (data.finishLine)
         AddFinishLine(root, *data.finishLine);
 

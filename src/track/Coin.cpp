@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "progress/GameDataManager.h"
+#include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AudioManager.h"
 #include "services/Vibration.h"
@@ -28,7 +29,8 @@ void Coin::OnTriggerEnter(Platform::Collider& other) {
         saved.achievementResource.CoinCollection += 1;
         saved.missionResource.CoinCollection += 1;
     }
-    // PlayerCollisionManager::instance->PlayCollectionParticle();
+    if (PlayerCollisionManager::instance != nullptr)
+        PlayerCollisionManager::instance->PlayCollectionParticle();
     gameObject()->SetActive(false);
 }
 

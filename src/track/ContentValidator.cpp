@@ -161,6 +161,13 @@ void ContentValidator::CheckSegments(const TrackContent& content,
                 "must equal Exit z minus Enter z (" + Number(span) + "), is " +
                     Number(segment->segmentLength));
         }
+        // A point that asks for nothing would stop the world for good.
+        for (std::size_t i = 0; i < segment->inputPoints.size(); ++i) {
+            if (segment->inputPoints[i].expectedInput == SwipeDirection::Unset) {
+                Add(out, file, Platform::ContentReader::Index("inputPoints", i) + ".expectedInput",
+                    "an input point must ask for an input");
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/Vector3.h"
+#include "runner/SwipeDirection.h"
 #include "track/ObjectName.h"
 #include "track/ObjectType.h"
 #include "track/PatternEnums.h"
@@ -19,6 +20,21 @@ struct FloorBox {
     Platform::Vector3 center;
     Platform::Vector3 size;
     Platform::Vector3 rotation;  // Euler angles in degrees
+};
+
+// A tutorial input point: a trigger volume across the track that asks for one
+// input, with an on-screen hint and one for a TV's remote; local to the root.
+struct InputPointBox {
+    Platform::Vector3 center;
+    Platform::Vector3 size;
+    SwipeDirection expectedInput = SwipeDirection::Unset;
+};
+
+// A trigger volume under something low overhead: a jump that rises into it
+// stops rising there. Local to the root.
+struct CeilingBox {
+    Platform::Vector3 center;
+    Platform::Vector3 size;
 };
 
 // The pattern slots of a segment.
@@ -41,6 +57,8 @@ struct SegmentTemplateData {
     float lowestChunkGround = 0;
     bool isStatic = true;
     std::vector<FloorBox> floor;
+    std::vector<InputPointBox> inputPoints;
+    std::vector<CeilingBox> ceilings;
     // Where a level's last segment has its finish line, with its gate.
     std::optional<Platform::Vector3> finishLine;
     std::vector<PoolObject> sortedPoolObjects;  // nearest to "Enter" first

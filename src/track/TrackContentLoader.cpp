@@ -20,6 +20,25 @@ std::string PathOf(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name);
 }
 
+// Reads each entry of an optional list of objects whose fields are `known`;
+// an entry that is not an object is reported and passed over.
+template <class Read>
+void ReadBoxes(const Platform::Json& json, const std::string& field,
+               std::initializer_list<std::string_view> known, Platform::ContentReader& reader,
+               Read read) {
+    const Platform::Json* list = reader.Member(json, "", field, false);
+    if (list == nullptr || !reader.IsList(*list, field))
+        return;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string at = Platform::ContentReader::Index(field, i);
+        const auto& box = (*list)[i];
+        if (!reader.IsObject(box, at))
+            continue;
+        reader.OnlyKnown(box, at, known);
+        read(box, at);
+    }
+}
+
 }  // namespace
 
 TrackContentLoader::TrackContentLoader() : folder_(Platform::Resources::Root()) {}
@@ -515,7 +534,7 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
     reader.OnlyKnown(
         json, "",
         {"objectType", "objectName", "segmentLength", "enter", "mid", "exit", "lowestChunkGround",
-         "isStatic", "floor", "finishLine", "objects", "patternable"});
+         "isStatic", "floor", "inputPoints", "ceilings", "finishLine", "objects", "patternable"});
     auto segment = std::make_shared<SegmentTemplateData>();
     segment->name = name;
     reader.Field(json, "", "objectType", segment->objectType);
@@ -533,21 +552,29 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
             segment->finishLine = at;
     }
 
-    if (const Json* floor = reader.Member(json, "", "floor", false);
-        floor && reader.IsList(*floor, "floor")) {
-        for (std::size_t i = 0; i < floor->size(); ++i) {
-            const std::string at = Platform::ContentReader::Index("floor", i);
-            const Json& box = (*floor)[i];
-            if (!reader.IsObject(box, at))
-                continue;
-            reader.OnlyKnown(box, at, {"center", "size", "rotation"});
-            FloorBox floorBox;
-            reader.Field(box, at, "center", floorBox.center);
-            reader.Field(box, at, "size", floorBox.size);
-            reader.Field(box, at, "rotation", floorBox.rotation, false);
-            segment->floor.push_back(floorBox);
-        }
-    }
+    ReadBoxes(json, "floor", {"center", "size", "rotation"}, reader,
+              [&](const Json& box, const std::string& at) {
+                  FloorBox floorBox;
+                  reader.Field(box, at, "center", floorBox.center);
+                  reader.Field(box, at, "size", floorBox.size);
+                  reader.Field(box, at, "rotation", floorBox.rotation, false);
+                  segment->floor.push_back(floorBox);
+              });
+    ReadBoxes(json, "inputPoints", {"center", "size", "expectedInput"}, reader,
+              [&](const Json& box, const std::string& at) {
+                  InputPointBox point;
+                  reader.Field(box, at, "center", point.center);
+                  reader.Field(box, at, "size", point.size);
+                  reader.Field(box, at, "expectedInput", point.expectedInput);
+                  segment->inputPoints.push_back(point);
+              });
+    ReadBoxes(json, "ceilings", {"center", "size"}, reader,
+              [&](const Json& box, const std::string& at) {
+                  CeilingBox ceiling;
+                  reader.Field(box, at, "center", ceiling.center);
+                  reader.Field(box, at, "size", ceiling.size);
+                  segment->ceilings.push_back(ceiling);
+              });
 
     if (const Json* objects = reader.Member(json, "", "objects", false);
         objects && reader.IsList(*objects, "objects")) {

@@ -121,13 +121,20 @@ TEST(RunFlowAnalytics, TheEngineLogFollowsStartUpMenuAndPlayInOrder) {
     f.world.Step();
     ASSERT_EQ(f.current(), S::GameBeginning);
 
-    const std::vector<std::string> expected{"Game_Started", "Button_Pressed____Play",
-                                            "Level_Started_0001"};
-    const std::vector<std::string> engine = f.analytics.Names("engine");
+    // The start-up's first event comes before the analytics object wakes and
+    // starts a dependency check of its own; each check that passes configures
+    // the service and reports the start of the game.
+    const std::vector<std::string> expected{"Game_Started", "Game_Started",
+                                            "Button_Pressed____Play", "Level_Started_0001"};
+    std::vector<std::string> engine = f.analytics.Names("engine");
+    ASSERT_FALSE(engine.empty());
+    EXPECT_EQ(engine.front(), "___Analytics_Initialized___");
+    engine.erase(engine.begin());
     EXPECT_EQ(engine, expected);
     // The two outside services are ready by then and hear the menu's events too.
     const std::vector<std::string> mobile = f.analytics.Names("mobile");
     EXPECT_EQ(mobile, expected);
     const std::vector<std::string> social = f.analytics.Names("social");
-    EXPECT_EQ(social, (std::vector<std::string>{"Button_Pressed____Play", "Level_Started_0001"}));
+    EXPECT_EQ(social, (std::vector<std::string>{"Game_Started", "Button_Pressed____Play",
+                                                "Level_Started_0001"}));
 }

@@ -48,6 +48,7 @@ void SweepDone(FlowScene& f) {
 
 TEST(CharacterWiring, TheMenuPlaysTheDramaAndTheBossWalksInThroughTheGlassDoor) {
     FlowScene f;
+    f.FinishStartUp();  // which gives the runner the glass door
     f.Enter(GameStateName::GamePreparation);
     EXPECT_EQ(BossAt(), Boss().beginningStartAIPosition) << "the menu's opening pose";
     EXPECT_FALSE(Door(f).enabled());

@@ -4,6 +4,8 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/InitializationManager.h"
+#include "platform/app/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -14,25 +16,40 @@
 #include "runner/InputManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/SceneList.h"
 #include "support/TemporaryFolder.h"
+#include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
 #include "ui/shell/UIManager.h"
 
 namespace Testing {
 
-// The game scene in a fresh world with its own data folder, scripted input and
-// an analytics recorder, stepped until the machine has entered ApplicationStart.
+// The game in a fresh world with its own data folder, scripted input and an
+// analytics recorder. By default the game scene is loaded without the splash
+// and stepped through the start-up until every manager is switched on (the next
+// frame runs their start steps), then, booted, on until the machine has entered
+// ApplicationStart. From the splash, nothing is stepped yet.
 class FlowScene {
   public:
-    explicit FlowScene(bool boot = true) {
+    enum class From { Splash, GameScene };
+
+    explicit FlowScene(bool boot = true) : FlowScene(From::GameScene) {
+        // The load, then one object a frame, then the activator's groups.
+        world.Step(5);
+        activator = world.FindObjectOfType<Vellicor::InitializationManager>();
+        scene = Vellicor::Scenes::FindGameScene();
+        gm = scene.gameManager;
+        if (boot)
+            world.Step(11);
+    }
+    explicit FlowScene(From from) {
         Platform::DataFolder::SetPath(folder.path());
         Platform::AnalyticsSink::SetCurrent(&analytics);
         Platform::Input::Attach(world, &input);
         Vellicor::InputManager::BackEvent.RemoveAll();
-        scene = Vellicor::Scenes::BuildGameScene();
-        gm = scene.gameManager;
-        if (boot)
-            world.Step(11);
+        Vellicor::Scenes::AddScenesToBuild(scenes());
+        scenes().Load(from == From::Splash ? Vellicor::Scenes::kSplashSceneName
+                                           : Vellicor::Scenes::kGameSceneName);
     }
     ~FlowScene() {
         Platform::Input::Detach(world);
@@ -40,20 +57,31 @@ class FlowScene {
         Vellicor::InputManager::BackEvent.RemoveAll();
     }
 
+    // Started from the splash, the machine is the one the hand-over made.
     Vellicor::GameStateName current() const {
-        return gm->currentState != nullptr ? gm->currentState->stateName
-                                           : Vellicor::GameStateName::Unset;
+        const Vellicor::GameManager* m = gm != nullptr ? gm : Vellicor::GameManager::instance;
+        return m != nullptr && m->currentState != nullptr ? m->currentState->stateName
+                                                          : Vellicor::GameStateName::Unset;
     }
     // Puts the machine into a state from outside a frame, as a switch would.
     void Enter(Vellicor::GameStateName name) {
         gm->SetNextState(name);
         gm->UpdateToNextState();
     }
+    Platform::SceneManager& scenes() { return Platform::SceneManager::Of(world); }
     Vellicor::GameSessionData& session() { return Vellicor::GameSession::instance->gsData; }
     Vellicor::PlayerStatsManager& stats() { return *Vellicor::PlayerStatsManager::instance; }
     Vellicor::SpawnManager_V2& spawn() { return *Vellicor::SpawnManager_V2::instance; }
     Vellicor::CameraController& camera() { return *Vellicor::CameraController::instance; }
     Vellicor::UIManager& ui() { return *Vellicor::UIManager::instance; }
+    // The track stands, as the spawner would leave it: the pool is filled and
+    // the starting area placed. The next frame the activator hands the runner
+    // the confetti and the glass door (and ApplicationStart moves on).
+    void FinishStartUp() {
+        Vellicor::PoolManager::instance->isPoolReady = true;
+        spawn().isStartingAreaSet = true;
+        world.Step();
+    }
     // Presses Escape in the next frame.
     void PressBack() { input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape); }
 
@@ -61,6 +89,7 @@ class FlowScene {
     Platform::AnalyticsRecorder analytics;
     Platform::World world;
     Platform::ScriptedInputSource input;
+    Vellicor::InitializationManager* activator = nullptr;
     Vellicor::Scenes::GameScene scene;
     Vellicor::GameManager* gm = nullptr;
 };

@@ -27,7 +27,7 @@ TEST(Screenshot, TheRunnerItsFloorAndTheSeeThroughObstacleBetween) {
     const Probe::ProbeScene scene = Probe::BuildProbeScene(200);
     rig.Step(2);
 
-    const Platform::Image seeThrough = rig.Shoot("see-through");
+    const Platform::PixelImage seeThrough = rig.Shoot("see-through");
     // From the camera the barrier hides the runner's legs, not its chest.
     const Vector3 chest{0, 1.55f, 0}, knees{0, 0.45f, 0}, floor{0.6f, 0, -2.4f};
     const Rgb runner = PixelAt(seeThrough, rig.Project(chest));
@@ -37,7 +37,7 @@ TEST(Screenshot, TheRunnerItsFloorAndTheSeeThroughObstacleBetween) {
 
     // The camera gives the obstacle its opaque twin back.
     scene.barrierRenderer->SetMaterial(scene.opaque);
-    const Platform::Image opaque = rig.Shoot("opaque");
+    const Platform::PixelImage opaque = rig.Shoot("opaque");
     const Rgb barrier = PixelAt(opaque, rig.Project(knees));
 
     EXPECT_TRUE(LooksLikeTheRunner(runner)) << runner;
@@ -61,9 +61,9 @@ TEST(Screenshot, AJumpingRunnerLeavesASoftShadowOnTheFloorBelow) {
     scene.runner->transform()->SetPosition({0, 1.2f, 0});
 
     scene.runnerRenderer->castShadow = false;
-    const Platform::Image plain = rig.Shoot("no-shadow");
+    const Platform::PixelImage plain = rig.Shoot("no-shadow");
     scene.runnerRenderer->castShadow = true;
-    const Platform::Image shaded = rig.Shoot("shadow");
+    const Platform::PixelImage shaded = rig.Shoot("shadow");
 
     const Platform::Vector2 below = rig.Project({0, 0, 0});
     const Rgb without = PixelAt(plain, below);
@@ -92,7 +92,7 @@ TEST(Screenshot, TheWorldCurveBendsTheFarTrackDownInTheVertexStage) {
     r->color = Platform::Color::red;
 
     // The topmost red pixel of the pillar's column.
-    auto top = [&](const Platform::Image& image) {
+    auto top = [&](const Platform::PixelImage& image) {
         const int x = static_cast<int>(rig.Project({0, 3, 30}).x);
         for (int y = 0; y < image.height; ++y) {
             const std::uint8_t* p = image.pixel(x, y);
@@ -102,10 +102,10 @@ TEST(Screenshot, TheWorldCurveBendsTheFarTrackDownInTheVertexStage) {
         return -1;
     };
     Platform::Shader::SetGlobalFloat("_CurveStrengthY", 0.0f);
-    const Platform::Image flat = rig.Shoot("flat");
+    const Platform::PixelImage flat = rig.Shoot("flat");
     const float flatTop = rig.Project({0, 6, 29.5f}).y;
     Platform::Shader::SetGlobalFloat("_CurveStrengthY", 0.005f);
-    const Platform::Image bent = rig.Shoot("bent");
+    const Platform::PixelImage bent = rig.Shoot("bent");
     const float bentTop = rig.Project({0, 6, 29.5f}).y;
     Platform::Shader::ClearGlobals();
 

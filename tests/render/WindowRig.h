@@ -37,11 +37,11 @@ class WindowRig {
             driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
     }
     // The picture of the next frame.
-    Platform::Image Shoot(const std::string& name) {
+    Platform::PixelImage Shoot(const std::string& name) {
         const auto file = folder / (name + ".png");
         driver.ScreenshotAt(world_.frameCount() + 1, file);
         Step();
-        Platform::Image image;
+        Platform::PixelImage image;
         std::string reason;
         EXPECT_TRUE(Platform::PngFile::Read(file, image, &reason)) << reason;
         return image;
@@ -84,7 +84,7 @@ struct Rgb {
     int r, g, b;
 };
 
-inline Rgb PixelAt(const Platform::Image& image, Platform::Vector2 at) {
+inline Rgb PixelAt(const Platform::PixelImage& image, Platform::Vector2 at) {
     const int x = static_cast<int>(std::lround(at.x));
     const int y = static_cast<int>(std::lround(at.y));
     if (x < 0 || y < 0 || x >= image.width || y >= image.height)

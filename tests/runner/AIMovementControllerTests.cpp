@@ -181,7 +181,6 @@ TEST(BossChase, ItGainsAFifthOfAUnitASecondUntilItsTouchReachesTheRunner) {
     MovementRig rig;
     auto* touches = rig.player->AddComponent<TouchLog>();
     EnterBehindARunningRunner(rig);
-    touches->touchedAt = -1;  // the rig's boss started out on the runner
     const std::int64_t entered = rig.world.frameCount();
     const float start = Gap(rig);
     rig.StepFixed(250);  // five seconds
@@ -347,6 +346,8 @@ TEST(BossOlderChase, ItClosesInAfterAStumbleAndEndsTheRunWithinHalfAUnit) {
     rig.stats->repositionLimit = 1e6f;  // a long run without the world's shift
     rig.boss->transform()->SetPosition(rig.position() - Vector3(0.0f, 0.0f, 10.0f));
     rig.boss->transform()->SetRotation(Quaternion::identity);
+    // The live touch would end the run 0.9 behind; this logic ends it itself.
+    rig.boss->gameObject()->SetTag("Untagged");
     auto frame = [&] {
         rig.world.Step();
         rig.boss->ForwardMovement();

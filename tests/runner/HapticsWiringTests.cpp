@@ -1,6 +1,6 @@
-// The runner's moves play their haptics: a bump at the track's border (medium
-// the first time, hard the second), the tick for as long as a slide lasts, and
-// the boss's beating.
+// The runner's moves and contacts play their haptics: a bump at the track's
+// border (medium the first time, hard the second), the tick for as long as a
+// slide lasts, a power-up picked up, stumbles, and the boss's beating.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,14 +8,15 @@
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/Device.h"
 #include "runner/AnimationHelper.h"
-#include "runner/MovementRig.h"
+#include "runner/CollisionRig.h"
 #include "services/Vibration.h"
 
 namespace Vellicor {
 namespace {
 
+using Platform::GameObject;
 using Platform::HapticRecord;
-using Testing::MovementRig;
+using Testing::CollisionRig;
 
 // The rig with the haptics component on a Pixel (factor 1), haptics on.
 class HapticsWiring : public ::testing::Test {
@@ -41,19 +42,19 @@ class HapticsWiring : public ::testing::Test {
         return lengths;
     }
 
-    MovementRig rig;
+    CollisionRig rig;
 };
 
 TEST_F(HapticsWiring, TheBorderBumpsMediumFirstAndHardTheSecondTime) {
     rig.stats->currentLane = Lanes::RightLane;
     rig.Place(Platform::Vector3(2.5f, 0.0f, 0.0f));
-    for (int bump = 0; bump < 2; ++bump) {
-        rig.mover->OnSwipeRight();
-        // Sent back, then free to move again.
-        ASSERT_TRUE(rig.StepUntil(
-            [&] { return rig.mover->processedLRInput == SwipeDirection::SwipeLeft; }));
-        ASSERT_TRUE(rig.StepUntil([&] { return rig.stats->canTakeLaneSwitchInput; }));
-    }
+    rig.mover->OnSwipeRight();
+    // Sent back, then free to move again.
+    ASSERT_TRUE(
+        rig.StepUntil([&] { return rig.mover->processedLRInput == SwipeDirection::SwipeLeft; }));
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.stats->canTakeLaneSwitchInput; }));
+    rig.mover->OnSwipeRight();  // the second bump kills
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.stats->hasDied; }));
     ASSERT_EQ(Lengths(), (std::vector<long>{9, 10}));
     EXPECT_EQ(Phone().Records()[0].amplitude, 40);
     EXPECT_EQ(Phone().Records()[1].amplitude, 50);
@@ -84,6 +85,16 @@ TEST_F(HapticsWiring, ASlideTicksForAsLongAsItLasts) {
     const std::uint64_t afterBreak = Phone().recordCount();
     rig.world.Step(15);
     EXPECT_EQ(Phone().recordCount(), afterBreak) << "no tick outlives its slide";
+}
+
+TEST_F(HapticsWiring, APowerUpBumpsMediumAndEachStumbleHard) {
+    rig.stats->runningSpeed = 12.0f;
+    GameObject* magnet =
+        rig.Piece("Magnet", Platform::Vector3(0.0f, 1.0f, rig.position().z + 3.0f));
+    ASSERT_TRUE(rig.StepUntil([&] { return !magnet->activeSelf(); }, 60));
+    rig.collision->TriggerStumble(StumbleLocation::FrontLower);
+    rig.collision->TriggerStumble(StumbleLocation::LeftSide);  // the second, which kills
+    EXPECT_EQ(Lengths(), (std::vector<long>{9, 10, 10}));
 }
 
 TEST_F(HapticsWiring, TheBossBeatingBumpsHardWhenItsVibrationIsOn) {

@@ -195,10 +195,10 @@ TEST(LaneChange, AMoveIntoTheBorderBouncesBackStumblesAndKillsTheSecondTime) {
             }));
             EXPECT_FALSE(rig.stats->canTakeLaneSwitchInput) << "lane input waits for the reverse";
             EXPECT_TRUE(rig.mover->lrInputQueue.empty());
-            ASSERT_TRUE(rig.StepUntil([&] { return rig.stats->canTakeLaneSwitchInput; }));
         };
 
         bounce();
+        ASSERT_TRUE(rig.StepUntil([&] { return rig.stats->canTakeLaneSwitchInput; }));
         EXPECT_NEAR(farthest, side.x * 1.2f, 1e-4f) << "it touched the border";
         EXPECT_NEAR(rig.position().x, side.x, 1e-4f) << "and came back to its lane";
         EXPECT_EQ(rig.stats->currentLane, side.lane);
@@ -213,6 +213,8 @@ TEST(LaneChange, AMoveIntoTheBorderBouncesBackStumblesAndKillsTheSecondTime) {
         bounce();
         EXPECT_EQ(Vellicor::AnalyticTriggerer::deathReason, DeathReason::DeathBySideStumble);
         EXPECT_EQ(rig.stats->stumbleLocation, side.struck);
+        EXPECT_TRUE(rig.stats->hasDied && rig.stats->isRunOver);
+        EXPECT_TRUE(rig.gm->isPaused) << "the death holds the world";
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "MovementRig.h"
+#include "CollisionRig.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/PlayerMagnetTrigger.h"
@@ -41,7 +41,7 @@ class Magnet : public ::testing::Test {
     }
     int collected() { return rig.saved().missionResource.CoinCollection; }
 
-    Testing::MovementRig rig;
+    Testing::CollisionRig rig;
     Touches* touches = nullptr;
 };
 
@@ -85,13 +85,20 @@ TEST_F(Magnet, ACoinCaughtFliesInEvenIfTheMagnetEndsBeforeItArrives) {
 
 TEST_F(Magnet, ItsContactsReachNoneOfTheRunnersOwnRulesNorAPickUp) {
     Coin* coin = PlaceCoin(Vector3(2.5f, 0.5f, rig.position().z + 8.0f));
+    // An obstacle in a side lane, inside the volume but clear of the runner.
+    GameObject* block =
+        rig.Piece("Garage_path_blocker_block", Vector3(-2.5f, 0.0f, rig.position().z + 4.0f));
     rig.stats->magnet->SetActive(true);
     rig.world.Step();
     rig.StepFixed(1);
     ASSERT_TRUE(coin->magnetTrigger);
     EXPECT_TRUE(coin->gameObject()->activeSelf()) << "caught, not collected";
-    for (const std::string& name : touches->names)
+    for (const std::string& name : touches->names) {
         EXPECT_NE(name, coin->name()) << "the runner heard the magnet's catch";
+        EXPECT_NE(name, block->name()) << "the runner heard the magnet's obstacle";
+    }
+    rig.StepFixed(30);
+    EXPECT_FALSE(rig.stats->hasStumbled);
 }
 
 }  // namespace

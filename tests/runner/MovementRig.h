@@ -4,6 +4,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/MainSceneObjectsLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -24,7 +25,8 @@
 namespace Testing {
 
 // The runner on a floor of box tiles on layer "Ground" (top at y = 0, from
-// z = -10 to 190, 12 wide), with the singletons its steps read: a game manager
+// z = -10 to 190, 12 wide), with the singletons its steps read: the scene's
+// loader with nothing left to create, a game manager
 // whose state machine stays off, the session, the camera, the boss, the track
 // flags, the save and the interface's pause kind. Stepped frame by frame.
 class MovementRig {
@@ -35,6 +37,10 @@ class MovementRig {
     MovementRig() {
         Platform::DataFolder::SetPath(folder.path());
         Vellicor::AnalyticTriggerer::deathReason = Vellicor::DeathReason::Unset;
+        loader = world.CreateGameObject("Main Scene Objects Loader")
+                     ->AddComponent<Vellicor::MainSceneObjectsLoader>();
+        loader->SetEnabled(false);  // it creates nothing: the rig makes its objects
+        loader->isInitialized = true;
         Platform::GameObject* managers = world.CreateGameObject("Game Manager");
         gm = managers->AddComponent<Vellicor::GameManager>();
         gm->SetEnabled(false);  // its flags only: no state machine
@@ -43,6 +49,9 @@ class MovementRig {
         camera = world.CreateGameObject("Main Camera")->AddComponent<Vellicor::CameraController>();
         boss = world.Instantiate(Vellicor::Scenes::BossTemplate())
                    ->GetComponent<Vellicor::AIMovementController>();
+        // Parked out of the runner's way until something brings it in: its
+        // touch ends a run.
+        boss->transform()->SetPosition(Platform::Vector3(0.0f, 0.0f, -100.0f));
         data =
             world.CreateGameObject("Game Data Manager")->AddComponent<Vellicor::GameDataManager>();
         ui = world.CreateGameObject("UI Manager")->AddComponent<Vellicor::UIManager>();
@@ -95,6 +104,7 @@ class MovementRig {
 
     TemporaryFolder folder;
     Platform::World world;
+    Vellicor::MainSceneObjectsLoader* loader = nullptr;
     Vellicor::GameManager* gm = nullptr;
     Vellicor::GameSession* session = nullptr;
     Vellicor::SpawnManager_V2* spawn = nullptr;

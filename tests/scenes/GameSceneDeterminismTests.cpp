@@ -16,6 +16,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/Button.h"
+#include "runner/AIMovementController.h"
+#include "track/PoolManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 using Platform::GameObject;
@@ -78,14 +80,23 @@ struct RunRecord {
 
 // What the missing parts of the game would do, at fixed frames: the starting
 // area placed (past the tutorial), the play button, the camera's opening sweep done, the level's
-// end reached, the next level chosen, a fatal hit.
+// end reached, the next level chosen, a fatal hit; and the player's answer to the boss.
 void Direct(FlowScene& f, std::int64_t frame) {
+    // The paper roll the player throws once the boss is behind after a bump
+    // into the border, so that the boss never catches the runner.
+    if (Vellicor::AIMovementController* boss = Vellicor::AIMovementController::instance;
+        boss != nullptr && boss->hasEntered && !boss->isBanishing) {
+        boss->BanishAI();
+    }
+    // Once the pool stands the track has started, and the run is past the
+    // tutorial; the pool fills a name a frame, so when depends on the content.
+    if (frame >= 50 && frame < 120 && Vellicor::PoolManager::instance != nullptr &&
+        Vellicor::PoolManager::instance->isPoolReady) {
+        f.spawn().isTutorial = false;
+    }
     switch (frame) {
         case 30:
             f.spawn().isStartingAreaSet = true;
-            break;
-        case 50:  // the pool stands and the track has started: past the tutorial
-            f.spawn().isTutorial = false;
             break;
         case 60:
             f.scene.playButton->Click();

@@ -8,9 +8,11 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/MeshRenderer.h"
+#include "runner/ExpectedInput.h"
 #include "scenes/TrackAssets.h"
 #include "support/LogRecorder.h"
 #include "track/MovingObstacleV2.h"
@@ -97,6 +99,44 @@ TEST_F(TrackTemplates, ASegmentTemplateCarriesItsAnchorsAndFloor) {
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(floor->gameObject()->layer(), Platform::LayerMask::NameToLayer("Ground"));
     EXPECT_EQ(floor->localRotation(), Platform::Quaternion::Euler(data->floor[0].rotation));
+}
+
+// The tutorial's teaching points and its ceiling are trigger volumes of the
+// segment itself, out of every ray, their hints hidden until reached.
+TEST_F(TrackTemplates, ATutorialSegmentCarriesItsInputPointsAndCeiling) {
+    const auto data = assets.content.segmentTemplates.Find("TutorialSegment_1");
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->inputPoints.size(), 3u);
+    ASSERT_EQ(data->ceilings.size(), 1u);
+    GameObject* piece = Make("TutorialSegment_1");
+    const int ignoreRaycast = Platform::LayerMask::NameToLayer("Ignore Raycast");
+    std::size_t point = 0, ceilings = 0;
+    for (const Platform::Transform* child : piece->transform()->children()) {
+        GameObject* object = child->gameObject();
+        if (!object->CompareTag("InputPoint") && !object->CompareTag("Ceiling"))
+            continue;
+        const auto* box = object->GetComponent<Platform::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isTrigger);
+        EXPECT_EQ(object->layer(), ignoreRaycast);
+        if (object->CompareTag("Ceiling")) {
+            EXPECT_EQ(child->localPosition(), data->ceilings[0].center);
+            EXPECT_EQ(box->size(), data->ceilings[0].size);
+            ++ceilings;
+            continue;
+        }
+        ASSERT_LT(point, data->inputPoints.size());
+        const InputPointBox& authored = data->inputPoints[point++];
+        EXPECT_EQ(child->localPosition(), authored.center);
+        EXPECT_EQ(box->size(), authored.size);
+        const auto* marker = object->GetComponent<ExpectedInput>();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->expectedInput, authored.expectedInput);
+        ASSERT_TRUE(marker->sign != nullptr && marker->amazonRemoteSign != nullptr);
+        EXPECT_FALSE(marker->sign->activeSelf() || marker->amazonRemoteSign->activeSelf());
+    }
+    EXPECT_EQ(point, 3u);
+    EXPECT_EQ(ceilings, 1u);
 }
 
 // The segment's authored layout as its template would hold it in an editor,

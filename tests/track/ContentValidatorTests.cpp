@@ -202,6 +202,11 @@ const BrokenCase kBrokenCases[] = {
      Set("/objects/0/dynamicData", {{"moveDirection", "Left"}}),
      "Spawn/Segments/GarageSegment_1.json", "objects[0].dynamicData",
      "only a DynamicObstacle has a set-up"},
+    {"InputPointAskingForNothing", "Spawn/Segments/TutorialSegment_1.json",
+     Set("/inputPoints/1/expectedInput", "Unset"), "Spawn/Segments/TutorialSegment_1.json",
+     "inputPoints[1].expectedInput", "must ask for an input"},
+    {"CeilingWithoutSize", "Spawn/Segments/TutorialSegment_1.json", Erase("/ceilings/0", "size"),
+     "Spawn/Segments/TutorialSegment_1.json", "ceilings[0].size", "missing"},
 
     // Pool pairs.
     {"BakedPairNotPooled", "Spawn/Segments/GarageSegment_1.json",

@@ -19,6 +19,13 @@ void GameObject::SetActive(bool value) {
     world_->RefreshActiveInHierarchy(this);
 }
 
+int GameObject::sceneHandle() const {
+    const Transform* root = &transform_;
+    while (root->parent() != nullptr)
+        root = root->parent();
+    return root->gameObject()->sceneHandle_;
+}
+
 GameObject* GameObject::CreateChild(std::string name) {
     return world_->CreateGameObject(std::move(name), &transform_);
 }

@@ -41,6 +41,10 @@ class GameObject {
     std::uint64_t GetInstanceID() const { return id_; }
     // Marked by Destroy; gone at the end of the frame.
     bool isDestroyed() const { return destroyed_; }
+    // The loaded scene this object belongs to: its root's (0 for none). A root
+    // joins the scene that the world gives new objects when it is made; a child
+    // joins its parent's.
+    int sceneHandle() const;
 
     // A new child, active in its own right; dormant while this object is inactive.
     GameObject* CreateChild(std::string name);
@@ -97,6 +101,7 @@ class GameObject {
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     bool gone_ = false;  // finalized: hooks done, memory goes at the sweep
+    int sceneHandle_ = 0;
     std::uint64_t id_;
     std::size_t slot_ = 0;  // place in the world's list of objects
     Transform transform_;

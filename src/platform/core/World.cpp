@@ -81,10 +81,12 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
     GameObject* o = objects_.back().get();
     o->slot_ = objects_.size() - 1;
     if (parent != nullptr) {
+        o->sceneHandle_ = parent->gameObject()->sceneHandle();
         o->transform_.parent_ = parent;
         parent->children_.push_back(&o->transform_);
         o->activeInHierarchy_ = o->activeSelf_ && parent->gameObject()->activeInHierarchy_;
     } else {
+        o->sceneHandle_ = sceneOfNewObjects_;
         o->activeInHierarchy_ = o->activeSelf_;
     }
     return o;
@@ -118,6 +120,14 @@ GameObject* World::Instantiate(const Template& recipe, Vector3 position, Quatern
     root->transform_.SetPositionAndRotation(position, rotation);
     root->SetActive(recipe.active);
     return root;
+}
+
+void World::GetRootObjects(int sceneHandle, std::vector<GameObject*>& out) const {
+    out.clear();
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->transform_.parent_ == nullptr && o->sceneHandle_ == sceneHandle)
+            out.push_back(o.get());
+    }
 }
 
 std::size_t World::objectCount() const {

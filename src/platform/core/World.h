@@ -87,6 +87,14 @@ class World {
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     std::size_t objectCount() const;
 
+    // --- Scenes -----------------------------------------------------------------
+    // The scene that new root objects join (0: none); the scene manager sets it
+    // while a scene builds and to the active scene otherwise.
+    int sceneOfNewObjects() const { return sceneOfNewObjects_; }
+    void SetSceneOfNewObjects(int handle) { sceneOfNewObjects_ = handle; }
+    // The live root objects of a scene, in creation order, into `out` (emptied first).
+    void GetRootObjects(int sceneHandle, std::vector<GameObject*>& out) const;
+
     // --- Frames -------------------------------------------------------------------
     void Step() { StepTicks(Time::kHeadlessFrameTicks); }
     void Step(int frames) {
@@ -199,6 +207,7 @@ class World {
     std::vector<Notification> notifications_;
     RoutineScheduler routines_;
 
+    int sceneOfNewObjects_ = 0;
     std::uint64_t nextObjectId_ = 0;
     std::uint64_t nextEnableOrder_ = 0;
     std::int64_t frame_ = 0;

@@ -213,7 +213,7 @@ bool GlRenderer::Load(std::string& error) {
     textures_.resize(ProceduralTextures::Count);
     glGenTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
     for (int id = 0; id < ProceduralTextures::Count; ++id) {
-        const Image& image = ProceduralTextures::Get(id);
+        const PixelImage& image = ProceduralTextures::Get(id);
         glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(id)]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image.rgba.data());
@@ -424,8 +424,8 @@ void GlRenderer::Draw(const RenderFrame& frame) {
     glDisable(GL_BLEND);
 }
 
-Image GlRenderer::ReadPixels() const {
-    Image image;
+PixelImage GlRenderer::ReadPixels() const {
+    PixelImage image;
     image.width = width_;
     image.height = height_;
     image.rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Image.h"
+#include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
 
 namespace Platform {
@@ -38,7 +38,7 @@ class GlRenderer final : public Renderer {
     void Draw(const RenderFrame& frame) override;
 
     // The last frame drawn, read back from the back buffer.
-    Image ReadPixels() const;
+    PixelImage ReadPixels() const;
     std::uint32_t lastDrawCalls() const { return lastDrawCalls_; }
 
   private:

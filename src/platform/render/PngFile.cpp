@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-bool PngFile::Write(const std::filesystem::path& path, const Image& image, std::string* reason) {
+bool PngFile::Write(const std::filesystem::path& path, const PixelImage& image,
+                    std::string* reason) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         if (reason != nullptr)
@@ -39,7 +40,7 @@ bool PngFile::Write(const std::filesystem::path& path, const Image& image, std::
     return File::WriteAllAtomic(path, bytes, reason);
 }
 
-bool PngFile::Read(const std::filesystem::path& path, Image& image, std::string* reason) {
+bool PngFile::Read(const std::filesystem::path& path, PixelImage& image, std::string* reason) {
     const std::optional<std::string> bytes = File::ReadAll(path, reason);
     if (!bytes)
         return false;

@@ -146,8 +146,8 @@ Color PaintBlob(float u, float v) {
     return {0.0f, 0.0f, 0.0f, fade * fade * (3 - 2 * fade)};
 }
 
-Image Paint(int size, const std::function<Color(float, float)>& paint) {
-    Image image;
+PixelImage Paint(int size, const std::function<Color(float, float)>& paint) {
+    PixelImage image;
     image.width = image.height = size;
     image.rgba.resize(static_cast<std::size_t>(size) * size * 4);
     for (int y = 0; y < size; ++y) {
@@ -177,10 +177,10 @@ std::string_view ProceduralTextures::NameOf(int id) {
     return id >= 0 && id < Count ? kNames[static_cast<std::size_t>(id)] : std::string_view{};
 }
 
-const Image& ProceduralTextures::Get(int id) {
-    static std::array<std::unique_ptr<Image>, Count> images;
+const PixelImage& ProceduralTextures::Get(int id) {
+    static std::array<std::unique_ptr<PixelImage>, Count> images;
     id = std::clamp(id, 0, Count - 1);
-    std::unique_ptr<Image>& slot = images[static_cast<std::size_t>(id)];
+    std::unique_ptr<PixelImage>& slot = images[static_cast<std::size_t>(id)];
     if (slot == nullptr) {
         // In the order of the ids; the blob is small, it is only ever a soft spot.
         using Painter = Color (*)(float, float);
@@ -188,7 +188,7 @@ const Image& ProceduralTextures::Get(int id) {
             PaintCarpetTiles, PaintFloorTiles, PaintConcrete,  PaintRoadMarkings,
             PaintWoodPlanks,  PaintWallPanels, PaintWoodGrain, PaintBlob};
         const int size = id == BlobShadow ? 64 : 256;
-        slot = std::make_unique<Image>(Paint(size, kPainters[static_cast<std::size_t>(id)]));
+        slot = std::make_unique<PixelImage>(Paint(size, kPainters[static_cast<std::size_t>(id)]));
     }
     return *slot;
 }

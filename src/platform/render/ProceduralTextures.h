@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/render/Image.h"
+#include "platform/render/PixelImage.h"
 
 namespace Platform {
 
@@ -35,7 +35,7 @@ class ProceduralTextures {
     static int IdOf(std::string_view name);
     static std::string_view NameOf(int id);
     // Painted on first ask and kept.
-    static const Image& Get(int id);
+    static const PixelImage& Get(int id);
 };
 
 }  // namespace Platform

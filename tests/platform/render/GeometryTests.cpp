@@ -65,7 +65,7 @@ TEST(ProceduralTextures, EveryTextureTilesAndRepeatsExactly) {
     for (int id = 0; id < ProceduralTextures::Count; ++id) {
         const std::string_view name = ProceduralTextures::NameOf(id);
         EXPECT_EQ(ProceduralTextures::IdOf(name), id);
-        const Platform::Image& image = ProceduralTextures::Get(id);
+        const Platform::PixelImage& image = ProceduralTextures::Get(id);
         ASSERT_GT(image.width, 0);
         // Opposite edges meet without a step, so repeats show no seam.
         double step = 0, inside = 0;
@@ -79,7 +79,7 @@ TEST(ProceduralTextures, EveryTextureTilesAndRepeatsExactly) {
     }
     EXPECT_EQ(ProceduralTextures::IdOf(""), -1);
     EXPECT_EQ(ProceduralTextures::IdOf("Marble"), -1);
-    const Platform::Image& blob = ProceduralTextures::Get(ProceduralTextures::BlobShadow);
+    const Platform::PixelImage& blob = ProceduralTextures::Get(ProceduralTextures::BlobShadow);
     EXPECT_EQ(blob.pixel(0, 0)[3], 0) << "clear at the corners";
     EXPECT_GT(blob.pixel(blob.width / 2, blob.height / 2)[3], 240) << "dark in the middle";
 }

@@ -5,8 +5,9 @@
 
 namespace Platform {
 
-// Pixels in rows from the top, four bytes each (red, green, blue, alpha).
-struct Image {
+// Pixels in rows from the top, four bytes each (red, green, blue, alpha): a
+// screenshot or a painted texture. Not the interface's Image, which draws one.
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Platform {
+class World;
+}
+
+namespace Vellicor::Scenes {
+
+// Builds the splash scene: one canvas over the game's, which carries the
+// splash controller and the whole splash display: the title, the loading bar
+// and the hidden consent notice.
+void BuildSplashScene(Platform::World& world);
+
+}  // namespace Vellicor::Scenes
