@@ -24,6 +24,8 @@ constexpr Vector3 kTouching(0.0f, 0.5f, 0.3f);
 
 TEST(Coin, TheRunnerPicksItUpPulseFirstThenSoundThenCountersAndItGoesOff) {
     TrackPieceRig rig;
+    rig.world.Step(40);  // the glow's half-second burst, started with the runner, is over
+    ASSERT_FALSE(rig.glow->isPlaying());
     GameObject* coin = rig.Place("Coin", kTouching);
     ASSERT_NE(coin, nullptr);
     bool checkedAtSound = false;
@@ -39,6 +41,7 @@ TEST(Coin, TheRunnerPicksItUpPulseFirstThenSoundThenCountersAndItGoesOff) {
     EXPECT_TRUE(checkedAtSound);
     EXPECT_EQ(rig.saved().achievementResource.CoinCollection, 1);
     EXPECT_EQ(rig.saved().missionResource.CoinCollection, 1);
+    EXPECT_TRUE(rig.glow->isPlaying()) << "the runner's glow starts over";
     EXPECT_FALSE(coin->activeSelf());
     EXPECT_EQ(coin->transform()->position(), kTouching) << "it stays where it was";
     const auto pulse = Platform::AndroidBridge::vibrator().Records().at(0);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -11,6 +12,7 @@
 #include "platform/services/AndroidBridge.h"
 #include "platform/storage/DataFolder.h"
 #include "progress/GameDataManager.h"
+#include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/TrackAssets.h"
 #include "services/AudioManager.h"
@@ -21,7 +23,8 @@
 namespace Testing {
 
 // The game's track pieces from their templates beside a bare runner (tagged
-// "Player": its trigger capsule, the body marker and the state record), with
+// "Player": its trigger capsule, the body marker, the state record with its
+// pick-up glow, and the contact rules), with
 // the save, the sound manager (two effect sources on a recording back end) and
 // the haptics switched on. Stepped frame by frame.
 class TrackPieceRig {
@@ -48,6 +51,10 @@ class TrackPieceRig {
         capsule->isTrigger = true;
         runner->AddComponent<Platform::Rigidbody>();
         stats = runner->AddComponent<Vellicor::PlayerStatsManager>();
+        runner->AddComponent<Vellicor::PlayerCollisionManager>();
+        stats->collectionEffect = runner->CreateChild("Collection Effect");
+        glow = stats->collectionEffect->AddComponent<Platform::ParticleSystem>();
+        glow->duration = 0.5f;
         world.Step();  // start steps
         Vellicor::Vibration::hasHaptic = true;
         Platform::AndroidBridge::vibrator().Clear();
@@ -83,6 +90,7 @@ class TrackPieceRig {
     Vellicor::AudioManager* audio = nullptr;
     Platform::GameObject* runner = nullptr;
     Vellicor::PlayerStatsManager* stats = nullptr;
+    Platform::ParticleSystem* glow = nullptr;
 };
 
 }  // namespace Testing
