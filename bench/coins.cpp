@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameManager.h"
-#include "flow/GameSession.h"
-#include "flow/MainSceneObjectsLoader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -21,7 +18,6 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "progress/GameDataManager.h"
-#include "runner/CameraController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/PlayerTemplate.h"
@@ -29,6 +25,7 @@
 #include "services/AudioManager.h"
 #include "services/Vibration.h"
 #include "support/CountingAllocator.h"
+#include "support/RunManagers.h"
 #include "support/ScratchFolder.h"
 #include "track/Coin.h"
 
@@ -57,16 +54,7 @@ struct Track {
     float length = 0.0f;
 
     Track(int coinCount, bool everyCoinStanding) : allStanding(everyCoinStanding) {
-        auto* loader = world.CreateGameObject("Main Scene Objects Loader")
-                           ->AddComponent<Vellicor::MainSceneObjectsLoader>();
-        loader->SetEnabled(false);  // it creates nothing: the track is made here
-        loader->isInitialized = true;
-        GameObject* managers = world.CreateGameObject("Game Manager");
-        managers->AddComponent<Vellicor::GameManager>()->SetEnabled(false);
-        managers->AddComponent<Vellicor::GameSession>()->gsData.hasGameSessionStarted = true;
-        world.CreateGameObject("Main Camera")
-            ->AddComponent<Vellicor::CameraController>()
-            ->hasBeginningTransitionCompleted = true;
+        Bench::MakeRunManagers(world);
         world.CreateGameObject("Game Data Manager")->AddComponent<Vellicor::GameDataManager>();
         GameObject* sound = world.CreateGameObject("Audio Manager");
         auto* audio = sound->AddComponent<Vellicor::AudioManager>();

@@ -7,10 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/ModelParts.h"
+#include "scenes/ObstacleTemplates.h"
 #include "track/GarageGateOpen.h"
 #include "track/ObjectName.h"
-#include "track/Obstacle.h"
-#include "track/Poolable.h"
 
 namespace Vellicor::Scenes {
 
@@ -56,13 +55,7 @@ void BuildParkingGate(GameObject& root, ObjectName name, bool reachesLeft) {
     pivot->transform()->SetLocalPosition(Vector3(0.0f, kPivotHeight, 0.0f));
     BuildArm(*pivot);
     root.AddComponent<GarageGateOpen>()->barricadePivot = pivot;
-
-    auto* marker = root.AddComponent<Obstacle>();
-    marker->parentObject = &root;
-    auto* poolable = root.AddComponent<Poolable>();
-    poolable->thisObjectType = ObjectType::Obstacle;
-    poolable->thisObjectName = name;
-    poolable->responder = marker;
+    MakePooledObstacle(root, name);
 }
 
 }  // namespace

@@ -74,17 +74,25 @@ Platform::Routine Vibration::VibrationRepeater(float duration, float frequency) 
 
 // --- The vibrator's calls ------------------------------------------------------------------
 
-void Vibration::CreateOneShot(long milliseconds, int amplitude) {
+// The effect where the platform level has effects, else the legacy call; a
+// missing vibrator or a refused call is not felt, and nothing is reported.
+template <class Effect, class Legacy>
+void Vibration::Vibrate(Effect effect, Legacy legacy) {
     try {
         if (vibrator == nullptr)
             return;
         if (getSDKInt() >= kEffectsLevel) {
-            vibrator->vibrate(Platform::VibrationEffect::createOneShot(milliseconds, amplitude));
+            vibrator->vibrate(effect());
         } else {
-            vibrator->vibrate(milliseconds);
+            legacy();
         }
     } catch (...) {
     }
+}
+
+void Vibration::CreateOneShot(long milliseconds, int amplitude) {
+    Vibrate([&] { return Platform::VibrationEffect::createOneShot(milliseconds, amplitude); },
+            [&] { vibrator->vibrate(milliseconds); });
 }
 
 void Vibration::CreateOneShot(long milliseconds) {
@@ -92,31 +100,14 @@ void Vibration::CreateOneShot(long milliseconds) {
 }
 
 void Vibration::CreateWaveform(std::span<const long> timings, int repeat) {
-    try {
-        if (vibrator == nullptr)
-            return;
-        if (getSDKInt() >= kEffectsLevel) {
-            vibrator->vibrate(Platform::VibrationEffect::createWaveform(timings, repeat));
-        } else {
-            vibrator->vibrate(timings, repeat);
-        }
-    } catch (...) {
-    }
+    Vibrate([&] { return Platform::VibrationEffect::createWaveform(timings, repeat); },
+            [&] { vibrator->vibrate(timings, repeat); });
 }
 
 void Vibration::CreateWaveform(std::span<const long> timings, std::span<const int> amplitudes,
                                int repeat) {
-    try {
-        if (vibrator == nullptr)
-            return;
-        if (getSDKInt() >= kEffectsLevel) {
-            vibrator->vibrate(
-                Platform::VibrationEffect::createWaveform(timings, amplitudes, repeat));
-        } else {
-            vibrator->vibrate(timings, repeat);
-        }
-    } catch (...) {
-    }
+    Vibrate([&] { return Platform::VibrationEffect::createWaveform(timings, amplitudes, repeat); },
+            [&] { vibrator->vibrate(timings, repeat); });
 }
 
 bool Vibration::HasVibrator() {

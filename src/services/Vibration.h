@@ -72,6 +72,8 @@ class Vibration : public Platform::Component {
   private:
     // A pattern's values, scaled and played when haptics are on.
     static void Pulse(long milliseconds, int amplitude);
+    template <class Effect, class Legacy>
+    static void Vibrate(Effect effect, Legacy legacy);
 
     Platform::RoutineHandle repeater_;
 };
