@@ -1,12 +1,21 @@
 // The interface's per-frame cost: layout and draw-list building of the in-run
-// header and of a scrolled panel of 200 objects, and the heap allocations of
-// those frames (aim: none once the lists have grown).
+// header and of a scrolled panel of 200 objects; then their drawing: the
+// quads made from the draw list with the fonts' glyphs (no display needed),
+// and the whole interface frame in a window (layout, quads, upload and draw
+// calls, the GPU's own work left out). And the heap allocations of those
+// frames (aim: none once the lists have grown). The window benchmarks need a
+// display: run them under scripts/with-display.sh.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "platform/app/DesktopDriver.h"
 #include "platform/app/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/RenderScene.h"
+#include "platform/render/UIBatcher.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -76,28 +85,44 @@ void BuildPanel(World& world) {
 
 // `state.range(0)` pieces of track stand in the world beside the interface,
 // most of them switched off as a pool keeps them; the layout never meets them.
-void Measure(benchmark::State& state, void (*build)(World&)) {
-    const int width = Platform::Screen::width(), height = Platform::Screen::height();
-    World world;
-    for (int i = 0; i < state.range(0); ++i) {
+void AddPieces(World& world, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
         Platform::GameObject* piece = world.CreateGameObject("Piece");
         piece->CreateChild("Model");
         piece->SetActive(i % 10 == 0);
     }
+}
+
+// Runs `frame` in each iteration, then `untimed` outside the timing; returns
+// the heap allocations of one frame.
+template <class Frame, class Untimed>
+double AllocationsPerFrame(benchmark::State& state, Frame frame, Untimed untimed) {
+    std::size_t allocations = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const std::size_t before = Bench::AllocationCount();
+        frame();
+        allocations += Bench::AllocationCount() - before;
+        ++frames;
+        untimed();
+    }
+    return frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+}
+
+template <class Frame>
+double AllocationsPerFrame(benchmark::State& state, Frame frame) {
+    return AllocationsPerFrame(state, frame, [] {});
+}
+
+void Measure(benchmark::State& state, void (*build)(World&)) {
+    const int width = Platform::Screen::width(), height = Platform::Screen::height();
+    World world;
+    AddPieces(world, state.range(0));
     build(world);
     world.Step(3);  // lists grown, caches filled
     Platform::UIModule& ui = Platform::UIModule::For(world);
-    std::size_t allocations = 0;
-    std::int64_t layouts = 0;
-    for (auto _ : state) {
-        const std::size_t before = Bench::AllocationCount();
-        ui.Layout();
-        allocations += Bench::AllocationCount() - before;
-        ++layouts;
-    }
+    state.counters["allocations_per_layout"] = AllocationsPerFrame(state, [&] { ui.Layout(); });
     state.counters["draw_items"] = static_cast<double>(ui.drawItems().size());
-    state.counters["allocations_per_layout"] =
-        static_cast<double>(allocations) / static_cast<double>(layouts);
     // A whole frame with the interface in it allocates nothing either.
     const std::size_t before = Bench::AllocationCount();
     world.Step(60);
@@ -115,6 +140,94 @@ void BM_Panel200Layout(benchmark::State& state) {
     Measure(state, BuildPanel);
 }
 BENCHMARK(BM_Panel200Layout)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The quads of the frame's draw list, laid out in the fonts they are drawn in.
+void MeasureQuads(benchmark::State& state, void (*build)(World&)) {
+    const int width = Platform::Screen::width(), height = Platform::Screen::height();
+    Platform::FontLibrary fonts;
+    if (fonts.Load() == 0) {
+        state.SkipWithError("no fonts");
+        return;
+    }
+    World world;
+    AddPieces(world, state.range(0));
+    build(world);
+    Platform::UIModule& ui = Platform::UIModule::For(world);
+    ui.SetTextMetrics(&fonts);
+    world.Step(3);
+    Platform::UIBatcher quads;
+    quads.Build(ui.drawItems(), &fonts, nullptr);
+    state.counters["allocations_per_frame"] = AllocationsPerFrame(state, [&] {
+        ui.Layout();
+        quads.Build(ui.drawItems(), &fonts, nullptr);
+    });
+    state.counters["quads"] = quads.quadCount();
+    state.counters["draw_calls"] = static_cast<double>(quads.batches().size());
+    ui.SetTextMetrics(nullptr);
+    Platform::Screen::SetResolution(width, height);
+}
+
+// The interface's whole frame in a 1280x720 window over a cleared view:
+// layout, quads, upload and draw calls. The GPU (Mesa's rasteriser on a
+// virtual display) finishes each frame outside the timing.
+void MeasureWindow(benchmark::State& state, void (*build)(World&)) {
+    const int width = Platform::Screen::width(), height = Platform::Screen::height();
+    World world;
+    Platform::DesktopDriver driver;
+    std::string error;
+    if (!Platform::DesktopDriver::DisplayProblem().empty() ||
+        !driver.Open(world, Platform::DesktopDriver::Options{}, error)) {
+        state.SkipWithError("no window: run under scripts/with-display.sh");
+        return;
+    }
+    AddPieces(world, state.range(0));
+    build(world);
+    Platform::Screen::SetResolution(driver.renderer().width(), driver.renderer().height());
+    for (int i = 0; i < 3; ++i)
+        driver.StepFrame(Platform::Time::kHeadlessFrameTicks);  // lists grown, glyphs made
+    Platform::UIModule& ui = Platform::UIModule::For(world);
+    Platform::RenderScene& scene = Platform::RenderScene::Of(world);
+    state.counters["allocations_per_frame"] = AllocationsPerFrame(
+        state,
+        [&] {
+            ui.Layout();
+            scene.Render();
+        },
+        [&] {
+            state.PauseTiming();
+            driver.renderer().WaitForGpu();
+            state.ResumeTiming();
+        });
+    state.counters["draw_calls"] = driver.renderer().lastDrawCalls();
+    driver.Close();
+    Platform::Screen::SetResolution(width, height);
+}
+
+void BM_InGameHeaderQuads(benchmark::State& state) {
+    MeasureQuads(state, BuildHeader);
+}
+BENCHMARK(BM_InGameHeaderQuads)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_Panel200Quads(benchmark::State& state) {
+    MeasureQuads(state, BuildPanel);
+}
+BENCHMARK(BM_Panel200Quads)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The same frame with no interface: what the window costs on its own.
+void BM_EmptyWindowDraw(benchmark::State& state) {
+    MeasureWindow(state, [](World&) {});
+}
+BENCHMARK(BM_EmptyWindowDraw)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_InGameHeaderWindowDraw(benchmark::State& state) {
+    MeasureWindow(state, BuildHeader);
+}
+BENCHMARK(BM_InGameHeaderWindowDraw)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_Panel200WindowDraw(benchmark::State& state) {
+    MeasureWindow(state, BuildPanel);
+}
+BENCHMARK(BM_Panel200WindowDraw)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

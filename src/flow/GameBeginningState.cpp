@@ -34,7 +34,7 @@ void GameBeginningState::OnStateEnter(GameState* from) {
     if (from == nullptr || from->stateName != GameStateName::GamePaused) {
         SendLevelEvent("Level_Started_", Spawn().currentLevel);
         Boss().CancelInitialCoroutineImmediate();
-        // CameraController::instance->BeginningCameraTransition();
+        Camera().BeginningCameraTransition();
         Manager().globalSpeedFactor = 1.0f;
         SetCharacterSpeedsToFull();
     }

@@ -25,9 +25,9 @@ void GameEndedState::OnStateEnter(GameState* from) {
     //     AdController::Instance()->ShowInterestitialAd();
     if (AudioManager* audio = AudioManager::instance)
         audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
-    // ScoreManager::instance->SaveHighScore();
-    // ScoreManager::instance->SaveCurrentCoin();
-    // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
+    Score().SaveHighScore();
+    Score().SaveCurrentCoin();
+    Saved().missionResource.TargetScore = Score().currentScore;
     GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
     // A complete word of the day shows its gift first, then the panel:
     // if (WordManager::instance->WordCollectAvailable())
@@ -45,8 +45,8 @@ void GameEndedState::LevelStatusUIActivation() {
         if (panel->status != nullptr)
             panel->status->text = "Level Failed";
     }
-    // ScoreManager::instance->ResetScoring();
-    // ScoreManager::instance->ResetCoin();
+    Score().ResetScoring();
+    Score().ResetCoin();
     if (UIManager::instance != nullptr && UIManager::instance->ThrowingButton != nullptr) {
         UIManager::instance->ThrowingButton->SetActive(false);
     }

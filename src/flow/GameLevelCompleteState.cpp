@@ -29,7 +29,7 @@ void GameLevelCompleteState::OnStateEnter(GameState* from) {
     Spawn().UpdateLevelData();
     AnalyticsManager::LogEvent("Environment___" +
                                std::string(Platform::NameOf(Spawn().lastEnvironment)));
-    // Saved().missionResource.TargetScore = ScoreManager::instance->currentScore;
+    Saved().missionResource.TargetScore = Score().currentScore;
     GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
     if (AudioManager* audio = AudioManager::instance)
         audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
@@ -83,8 +83,8 @@ void GameLevelCompleteState::Continue() {
         Boss().BanishAI();
     // LevelProgressionStatus::instance->AssignLevelUIData(Saved().levelData.currentLevel);
     SendLevelEvent("Level_Started_", Spawn().currentLevel);
-    // The finished level's coins go without being credited:
-    // ScoreManager::instance->ResetCoin();
+    // The finished level's coins go without being credited.
+    Score().ResetCoin();
     if (AudioManager* audio = AudioManager::instance)
         audio->AudioSourceIncreaseCoroutineStarter(audio->bgGamePlayMusic);
     hasCompleted = true;
@@ -95,10 +95,10 @@ void GameLevelCompleteState::Continue() {
 
 void GameLevelCompleteState::Home() {
     Spawn().Reset();
-    // ScoreManager::instance->SaveHighScore();
-    // ScoreManager::instance->SaveCurrentCoin();
-    // ScoreManager::instance->ResetCoin();
-    // ScoreManager::instance->ResetScoring();
+    Score().SaveHighScore();
+    Score().SaveCurrentCoin();
+    Score().ResetCoin();
+    Score().ResetScoring();
     ShowLevelStatusPanel(false);
     // InGameHeaderUIController::instance->UpdateLevelTextOnComplete();
     hasCompleted = true;

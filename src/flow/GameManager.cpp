@@ -23,6 +23,7 @@
 #include "platform/services/Device.h"
 #include "runner/AIAnimationController.h"
 #include "runner/AIMovementController.h"
+#include "runner/CameraController.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerAnimationController.h"
 #include "runner/PlayerMovementController.h"
@@ -195,7 +196,8 @@ void GameManager::ResetGame() {
     ResetRunFlags();
     if (PlayerMovementController::instance != nullptr)
         PlayerMovementController::instance->ResetPlayer();
-    // CameraController::instance->ResetCamera();
+    if (CameraController::instance != nullptr)
+        CameraController::instance->ResetCamera();
     if (AIMovementController::instance != nullptr)
         AIMovementController::instance->ResetAI();
     if (SpawnManager_V2::instance != nullptr)
@@ -209,7 +211,8 @@ void GameManager::ResetGame() {
 void GameManager::RepositionGlobal() {
     if (SpawnManager_V2::instance != nullptr)
         SpawnManager_V2::instance->ReositionSpawn();
-    // CameraController::instance->RepositionCamera();
+    if (CameraController::instance != nullptr)
+        CameraController::instance->RepositionCamera();
     if (AIMovementController::instance != nullptr)
         AIMovementController::instance->RepositionAI();
     if (PlayerMovementController::instance != nullptr) {

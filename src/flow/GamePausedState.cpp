@@ -16,7 +16,7 @@ void GamePausedState::OnStateEnter(GameState* from) {
     GameDataManager::instance->SaveGameData();
     gm.SetCharacterAnimationSpeeds(0.0f);
     Session().gameSessionState = GameSessionState::Paused;
-    // ScoreManager::instance->PauseScoring();
+    Score().PauseScoring();
     // The pause panel or the buy popup that pauseType names, with these two bound
     // to its buttons:
     // UIManager::instance->SetPauseUI(Resume, MainMenu);
@@ -31,7 +31,7 @@ void GamePausedState::Resume() {
         audio->SoundPlay(audio->buttonClick);
     Manager().isPaused = false;
     // UIManager::instance->ResetPauseUI();
-    // ScoreManager::instance->StartScoring();
+    Score().StartScoring();
     hasCompleted = true;
     if (!Camera().hasBeginningTransitionCompleted) {
         Manager().SetNextState(GameStateName::GameBeginning);
@@ -46,8 +46,8 @@ void GamePausedState::MainMenu() {
     UIManager* ui = UIManager::instance;
     if (ui != nullptr && ui->PausePanel != nullptr)
         ui->PausePanel->SetActive(false);
-    // ScoreManager::instance->ResetScoring();
-    // ScoreManager::instance->ResetCoin();
+    Score().ResetScoring();
+    Score().ResetCoin();
     if (ui != nullptr && ui->ThrowingButton != nullptr)
         ui->ThrowingButton->SetActive(false);
     // AbilityController::instance->DeactiveAllLiveItem();

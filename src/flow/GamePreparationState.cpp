@@ -20,7 +20,7 @@ void GamePreparationState::OnStateEnter(GameState* from) {
         RunnerAnimation().StartPlaybackAnimation();
         Spawn().ActivateSpawn();
     }
-    // CameraController::instance->SetBeginningCamera();
+    Camera().SetBeginningCamera();
     Movement().InitialPlayerSet();
     RunnerAnimation().TriggerDrama();
     Boss().InitialAISet();
@@ -49,7 +49,7 @@ void GamePreparationState::OnPressPlay() {
     AnalyticsManager::LogEvent("Button_Pressed____Play");
     Manager().SetNextState(GameStateName::GameBeginning);
     // UIManager::instance->ChangeUIOnRun();
-    // ScoreManager::instance->StartScoring();
+    Score().StartScoring();
     // MissionManager::instance->SetCurrentMissionValuesBefore();
     hasCompleted = true;
 }

@@ -9,9 +9,9 @@ void GameResetState::OnStateEnter(GameState* from) {
     Manager().ResetGame();
     RunnerAnimation().StartPlaybackAnimation();
     Spawn().ActivateSpawn();
-    // CameraController::instance->SetBeginningCamera();
+    Camera().SetBeginningCamera();
     // UIManager::instance->ChangeUIOnRun();
-    // ScoreManager::instance->StartScoring();
+    Score().StartScoring();
     // MissionManager::instance->SetCurrentMissionValuesBefore();
     hasCompleted = true;
 }

@@ -109,7 +109,7 @@ void InitializationManager::SwitchOnManagers() {
     // PurchaseManager::instance->IsInitialized(), whose answer changes nothing.
     SwitchOn(audioManager, "audioManager");
     // SettingsUIController: SwitchOn(settingsManager, "settingsManager");
-    // ScoreManager::instance: SwitchOn(scoreManager, "scoreManager");
+    SwitchOn(scoreManager, "scoreManager");
     // RewardManager::instance: SwitchOn(rewardManager, "rewardManager");
     FillLoadingBar(0.025f);
 

@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/ScoreManager.h"
 #include "progress/GameDataManager.h"
 #include "runner/AIAnimationController.h"
 #include "runner/AIMovementController.h"
@@ -33,6 +34,9 @@ inline SpawnManager_V2& Spawn() {
 }
 inline CameraController& Camera() {
     return *CameraController::instance;
+}
+inline ScoreManager& Score() {
+    return *ScoreManager::instance;
 }
 inline AIMovementController& Boss() {
     return *AIMovementController::instance;

@@ -5,6 +5,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
 #include "runner/AIMovementController.h"
+#include "runner/CameraController.h"
 #include "runner/CharacterAnimation.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
@@ -79,7 +80,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
             currPosy = Curve(lerpTime, upTime, 1.0f);
             result = currPosy - prevPosy;
             runner.Translate(Vector3::up * result);
-            // CameraController::instance->CameraYAdjustment();
+            CameraController::instance->CameraYAdjustment();
             if (!isStayAnimation && lerpTime >= kAnimationShare * upTime) {
                 isStayAnimation = true;
                 SetRunnerAnimation(PlayerAnimationStates::JumpStay);
@@ -113,7 +114,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
                 SetRunnerAnimation(PlayerAnimationStates::JumpFalling);
             }
             runner.Translate(Vector3::up * result);
-            // CameraController::instance->CameraYAdjustment();
+            CameraController::instance->CameraYAdjustment();
             FollowDownWithBoss(runner);
             if (lerpTime <= kEasedFallEnd)
                 stats.isFalling = false;
@@ -126,7 +127,7 @@ Platform::Routine JumpController::Jump(JumpType jumpType, MoveCallback callback)
                 break;
             }
             runner.Translate(Vector3::up * (lastVelocity * step));
-            // CameraController::instance->CameraYAdjustment();
+            CameraController::instance->CameraYAdjustment();
             FollowDownWithBoss(runner);
             lastVelocity -= Platform::Physics::gravity.magnitude() * step;
             co_await Platform::NextFixedStep();

@@ -235,7 +235,8 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
                                 Platform::Mathf::InverseLerp(0.0f, targetLerpTime, lerpTime));
         result = currPos - prevPos;
         runner.Translate(result);
-        // CameraController::instance->MoveCameraOnLaneChange(lerpTime, targetLerpTime);
+        if (CameraController* camera = CameraController::instance)
+            camera->MoveCameraOnLaneChange(lerpTime, targetLerpTime);
         // Only a boss that chases after a stumble follows the runner's lane.
         if (AIMovementController* boss = AIMovementController::instance;
             stats.hasStumbled && boss != nullptr && boss->hasEntered) {

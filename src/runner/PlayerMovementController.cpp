@@ -307,13 +307,13 @@ void PlayerMovementController::ApplyGravity() {
         runner.Translate(Platform::Physics::gravity * Time::fixedDeltaTime() * WorldSpeedFactor() *
                              kGravityFactor,
                          Platform::Space::World);
-        // CameraController::instance->CameraYAdjustment();
+        CameraController::instance->CameraYAdjustment();
         AdjustBossHeight();
     } else if (y < stats.lowestChunkYGround) {
         SetHeight(runner, stats.lowestChunkYGround);
         stats.canTakeJumpInput = true;
         Show(stats.playerShadow, true);
-        // CameraController::instance->CameraYAdjustment();
+        CameraController::instance->CameraYAdjustment();
         AdjustBossHeight();
     }
 }
@@ -327,7 +327,7 @@ void PlayerMovementController::ForwardMovement() {
     transform()->Translate(stats.playerForward * step);
     stats.movedAmount = step;
     stats.hasMoved = true;
-    // CameraController::instance->CameraForwardMovement();
+    CameraController::instance->CameraForwardMovement();
     // Tested before the addition, so the speed may end one step's increment past the top.
     if (stats.runningSpeed < kTopSpeed && !IsTutorial()) {
         stats.runningSpeed += Time::fixedDeltaTime() * kSpeedRamp * WorldSpeedFactor();
@@ -396,7 +396,7 @@ Platform::Routine PlayerMovementController::FallToTheGround() {
         if (runner.position().y > stats.lowestChunkYGround) {
             runner.Translate(Platform::Physics::gravity * Time::fixedDeltaTime(),
                              Platform::Space::World);
-            // CameraController::instance->CameraYAdjustment();
+            CameraController::instance->CameraYAdjustment();
             AdjustBossHeight();
         }
         CastGroundRay();

@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "runner/AIMovementController.h"
+#include "runner/CameraController.h"
 #include "runner/CharacterAnimation.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
@@ -77,7 +78,7 @@ Platform::Routine SlideController::Slide(MoveCallback callback) {
         if (!stats.isGrounded && runner.position().y > stats.lowestChunkYGround) {
             // Pulled down, not placed: the ground check lands the runner.
             runner.Translate(Vector3::up * (downVelocity * step));
-            // CameraController::instance->CameraYAdjustment();
+            CameraController::instance->CameraYAdjustment();
             FollowDownWithBoss(runner);
         }
         co_await Platform::NextFixedStep();

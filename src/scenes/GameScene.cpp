@@ -11,6 +11,7 @@
 #include "flow/InitializationManager.h"
 #include "flow/MainSceneObjectsLoader.h"
 #include "flow/ReferenceManager.h"
+#include "flow/ScoreManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioClip.h"
@@ -29,6 +30,7 @@
 #include "runner/InputManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
+#include "runner/WorldCurver.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/EnvironmentLook.h"
 #include "scenes/GameInterface.h"
@@ -121,6 +123,28 @@ GameObject* BuildAudio(Platform::World& world) {
     return root;
 }
 
+// The one camera the renderer draws from, with the run camera's scene values,
+// and the world curve that its shaders read.
+void BuildCamera(Platform::World& world) {
+    GameObject* object = world.CreateGameObject("Main Camera");
+    auto* lens = object->AddComponent<Platform::Camera>();
+    lens->fieldOfView = 60.0f;
+    lens->nearClipPlane = 0.3f;
+    lens->farClipPlane = 1000.0f;
+    auto* camera = object->AddComponent<CameraController>();
+    // Behind and above the runner; at the running pitch the view's centre meets
+    // the floor a few units ahead of it.
+    camera->offset = Platform::Vector3(0.0f, 3.5f, -8.0f);
+    camera->_material = ModelParts::ObstacleMaterial();
+    camera->_materialTransparent = Platform::Material::Shared(
+        "_Material Transparent", Platform::Color(1.0f, 1.0f, 1.0f, 0.35f), true);
+    // The menu's opening pose, until the menu sets it itself.
+    object->transform()->SetPositionAndRotation(
+        camera->beginningPosition, Platform::Quaternion::Euler(camera->beginningRotation));
+
+    world.CreateGameObject("World Curver")->AddComponent<WorldCurver>();
+}
+
 // The opening stage, where the menu's drama plays, with its glass door that
 // the runner's drama opens for the boss's walk-in. The door's animator waits
 // switched off until the drama starts it.
@@ -201,6 +225,7 @@ struct ManagerObjects {
     GameObject* spawnManager = nullptr;
     GameObject* gameDataManager = nullptr;
     GameObject* audioManager = nullptr;
+    GameObject* scoreManager = nullptr;
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
@@ -217,6 +242,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->spawnManager = objects.spawnManager;
                 activator->gameDataManager = objects.gameDataManager;
                 activator->audioManager = objects.audioManager;
+                activator->scoreManager = objects.scoreManager;
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
@@ -266,18 +292,14 @@ void BuildGameScene(Platform::World& world) {
     objects.gameDataManager = MakeDormant(world, "Game Data Manager");
     objects.gameDataManager->AddComponent<GameDataManager>();
     objects.audioManager = BuildAudio(world);
+    objects.scoreManager = MakeDormant(world, "Score Manager");
+    objects.scoreManager->AddComponent<ScoreManager>();
     objects.rater = MakeDormant(world, "Rater");
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);
     objects.chunkSpawnManager = BuildOlderChunkSpawner(world);
 
-    // The camera starts in the menu's opening pose, in front of the runner
-    // looking back at it.
-    GameObject* camera = world.CreateGameObject("Main Camera");
-    camera->transform()->SetPosition(Platform::Vector3(1.2f, 1.5f, 4.8f));
-    camera->transform()->SetEulerAngles(Platform::Vector3(7.5f, -170.0f, 0.0f));
-    camera->AddComponent<Platform::Camera>();
-    camera->AddComponent<CameraController>();
+    BuildCamera(world);
     Platform::RenderScene::Of(world).settings = EnvironmentLook(Environment::General);
     BuildConfetti(world);
     // The haptics are a plain scene component, on from the start.

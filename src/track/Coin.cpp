@@ -1,5 +1,6 @@
 #include "track/Coin.h"
 
+#include "flow/ScoreManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -23,7 +24,8 @@ void Coin::OnTriggerEnter(Platform::Collider& other) {
     Vibration::Coin();
     if (AudioManager::instance != nullptr)
         AudioManager::instance->SoundPlay(AudioManager::instance->coinCollect);
-    // ScoreManager::instance->currenCoin += 1;
+    if (ScoreManager::instance != nullptr)
+        ScoreManager::instance->currenCoin += 1;
     if (GameDataManager::instance != nullptr) {
         GameData& saved = GameDataManager::instance->gameData;
         saved.achievementResource.CoinCollection += 1;

@@ -94,8 +94,7 @@ TEST(BackKey, BeforeTheMachineRunsTheMenuRuleApplies) {
 TEST(BackKey, DuringARunThePauseFollowsInTheNextFrame) {
     FlowScene f;
     f.Enter(Vellicor::GameStateName::GameBeginning);
-    f.camera().hasBeginningTransitionCompleted = true;
-    f.stats().hasTransitionedToTrack = true;
+    f.EndOpeningSweep();
     f.world.Step();
     ASSERT_EQ(f.current(), Vellicor::GameStateName::GameRunning);
     f.PressBack();

@@ -40,8 +40,7 @@ Vector3 BossAt() {
 }
 
 void SweepDone(FlowScene& f) {
-    f.camera().hasBeginningTransitionCompleted = true;
-    f.stats().hasTransitionedToTrack = true;
+    f.EndOpeningSweep();
 }
 
 }  // namespace
@@ -81,14 +80,22 @@ TEST(CharacterWiring, TheIntroCutsTheWalkShortAndPutsBothAnimatorsAtFullSpeed) {
     f.world.Step(90);                                              // walking
     PlayerAnimationController::instance->SetAnimationSpeed(0.0f);  // as the home panel leaves
     AIAnimationController::instance->SetAnimationSpeed(0.0f);
+    // The walk ends at once at its end position; the sweep, whose first step
+    // runs inside the entry, then steps the boss onto the track beside the
+    // runner, as far behind it as that position lies behind the runner's start.
+    const Vector3 end = Boss().beginningEndAIPosition;
+    const auto behindRunner = [&] {
+        return BossAt().z - f.scene.player->transform()->position().z;
+    };
     f.Enter(GameStateName::GameBeginning);
-    EXPECT_EQ(BossAt(), Boss().beginningEndAIPosition);
-    EXPECT_EQ(AIAnimationController::instance->currentAnimationState,
-              AIAnimationStates::Preparation);
+    EXPECT_NEAR(behindRunner(), end.z, 1e-4f);
+    EXPECT_LT(BossAt().x, end.x) << "drawn toward the middle lane";
+    EXPECT_EQ(AIAnimationController::instance->currentAnimationState, AIAnimationStates::Run);
     EXPECT_EQ(RunnerAnimator().speed, 1.0f);
     EXPECT_EQ(BossAnimator().speed, 1.0f);
     f.world.Step(30);
-    EXPECT_EQ(BossAt(), Boss().beginningEndAIPosition);
+    EXPECT_NEAR(behindRunner(), end.z, 1e-4f);
+    EXPECT_GT(f.scene.player->transform()->position().z, 5.0f);
 
     // A runner without an animator does not hold the intro up.
     FlowScene g;

@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
 #include "flow/InitializationManager.h"
+#include "flow/ScoreManager.h"
 #include "platform/app/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -12,6 +13,7 @@
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/storage/DataFolder.h"
+#include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerStatsManager.h"
@@ -68,12 +70,22 @@ class FlowScene {
         gm->SetNextState(name);
         gm->UpdateToNextState();
     }
+    // As if the camera's opening sweep had just ended with the runner on the
+    // track: a sweep still under way stops where it stands, so that it no longer
+    // steps the runner once the run has begun.
+    void EndOpeningSweep() {
+        camera().ResetCamera();
+        camera().hasBeginningTransitionCompleted = true;
+        stats().hasTransitionedToTrack = true;
+    }
     Platform::SceneManager& scenes() { return Platform::SceneManager::Of(world); }
     Vellicor::GameSessionData& session() { return Vellicor::GameSession::instance->gsData; }
     Vellicor::PlayerStatsManager& stats() { return *Vellicor::PlayerStatsManager::instance; }
     Vellicor::SpawnManager_V2& spawn() { return *Vellicor::SpawnManager_V2::instance; }
     Vellicor::CameraController& camera() { return *Vellicor::CameraController::instance; }
     Vellicor::UIManager& ui() { return *Vellicor::UIManager::instance; }
+    Vellicor::ScoreManager& score() { return *Vellicor::ScoreManager::instance; }
+    Vellicor::GameData& saved() { return Vellicor::GameDataManager::instance->gameData; }
     // The track stands, as the spawner would leave it: the pool is filled and
     // the starting area placed. The next frame the activator hands the runner
     // the confetti and the glass door (and ApplicationStart moves on).

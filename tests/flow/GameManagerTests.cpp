@@ -74,8 +74,7 @@ TEST(StateMachine, OldExitRunsInsideTheNewEntryBeforeItsOwnWork) {
     ASSERT_EQ(pause->onClick.Count(), 1);
     // The intro's exit empties and hides the button, the run's entry binds and
     // shows it: the button ends up bound once and shown only in that order.
-    f.camera().hasBeginningTransitionCompleted = true;
-    f.stats().hasTransitionedToTrack = true;
+    f.EndOpeningSweep();
     f.world.Step();
     ASSERT_EQ(f.current(), S::GameRunning);
     EXPECT_EQ(pause->onClick.Count(), 1);
@@ -117,8 +116,7 @@ T* State(FlowScene& f, GameStateName name) {
 }
 
 void SweepDone(FlowScene& f) {
-    f.camera().hasBeginningTransitionCompleted = true;
-    f.stats().hasTransitionedToTrack = true;
+    f.EndOpeningSweep();
 }
 
 void EnoughContinues(FlowScene& f) {

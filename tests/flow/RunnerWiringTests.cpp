@@ -29,8 +29,7 @@ Vellicor::GameData& Saved() {
 
 void IntoTheRun(FlowScene& f) {
     f.Enter(GameStateName::GameBeginning);
-    f.camera().hasBeginningTransitionCompleted = true;
-    f.stats().hasTransitionedToTrack = true;
+    f.EndOpeningSweep();
     f.world.Step();
     ASSERT_EQ(f.current(), GameStateName::GameRunning);
 }

@@ -69,8 +69,7 @@ TEST(GameSession, ANewRunStartsASessionAndAResumeDoesNot) {
     FlowScene f;
     f.Enter(Vellicor::GameStateName::GameBeginning);
     EXPECT_EQ(f.session().gameSessionState, GameSessionState::Beginning);
-    f.camera().hasBeginningTransitionCompleted = true;
-    f.stats().hasTransitionedToTrack = true;
+    f.EndOpeningSweep();
     f.world.Step();
     EXPECT_TRUE(f.session().hasGameSessionStarted);
     f.session().adUseCount = 2;

@@ -4,6 +4,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameSession.h"
+#include "flow/InitializationManager.h"
 #include "flow/MainSceneObjectsLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -26,9 +27,10 @@ namespace Testing {
 
 // The runner on a floor of box tiles on layer "Ground" (top at y = 0, from
 // z = -10 to 190, 12 wide), with the singletons its steps read: the scene's
-// loader with nothing left to create, a game manager
-// whose state machine stays off, the session, the camera, the boss, the track
-// flags, the save and the interface's pause kind. Stepped frame by frame.
+// loader with nothing left to create, the start-up's activator done, a game
+// manager whose state machine stays off, the session, the camera, the boss,
+// the track flags, the save and the interface's pause kind. Stepped frame by
+// frame.
 class MovementRig {
   public:
     static constexpr int kFloorTiles = 20;
@@ -41,12 +43,20 @@ class MovementRig {
                      ->AddComponent<Vellicor::MainSceneObjectsLoader>();
         loader->SetEnabled(false);  // it creates nothing: the rig makes its objects
         loader->isInitialized = true;
+        // The start-up has run: its activator stands done, its own routine
+        // stopped, as the rig has no manager objects for it to switch on.
+        activator = world.CreateGameObject("Initialization Manager")
+                        ->AddComponent<Vellicor::InitializationManager>();
+        activator->StopAllCoroutines();
+        activator->isDone = true;
         Platform::GameObject* managers = world.CreateGameObject("Game Manager");
         gm = managers->AddComponent<Vellicor::GameManager>();
         gm->SetEnabled(false);  // its flags only: no state machine
         session = managers->AddComponent<Vellicor::GameSession>();
         spawn = world.CreateGameObject("Spawn Manager")->AddComponent<Vellicor::SpawnManager_V2>();
         camera = world.CreateGameObject("Main Camera")->AddComponent<Vellicor::CameraController>();
+        // Found already, so that the camera takes the runner over in the first frame.
+        camera->initializationManager = activator;
         boss = world.Instantiate(Vellicor::Scenes::BossTemplate())
                    ->GetComponent<Vellicor::AIMovementController>();
         // Parked out of the runner's way until something brings it in: its
@@ -105,6 +115,7 @@ class MovementRig {
     TemporaryFolder folder;
     Platform::World world;
     Vellicor::MainSceneObjectsLoader* loader = nullptr;
+    Vellicor::InitializationManager* activator = nullptr;
     Vellicor::GameManager* gm = nullptr;
     Vellicor::GameSession* session = nullptr;
     Vellicor::SpawnManager_V2* spawn = nullptr;

@@ -1,7 +1,9 @@
 // A headless run of the game scene over the content's pieces, placed from the
 // pool as the spawner places them (the spawner itself is not here yet): the
 // runner keeps its lane and picks up exactly that lane's coins, single or in
-// groups, and the level's end writes the counters into the save.
+// groups; the run's coin count and the mission and achievement counters
+// agree, the level's end saves the counters, and Home after it credits the
+// coins to the saved total.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "flow/ScoreManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
@@ -17,6 +20,7 @@
 #include "track/Coin.h"
 #include "track/Poolable.h"
 #include "track/SegmentTemplateData.h"
+#include "ui/screens/LevelStatusUIController.h"
 
 namespace Vellicor {
 namespace {
@@ -51,7 +55,7 @@ std::vector<Coin*> LayTrack(const std::vector<std::string>& segments, float z) {
     return coins;
 }
 
-TEST(CoinRun, TheRunnerPicksUpItsLanesCoinsAndTheLevelsEndSavesTheCounters) {
+TEST(CoinRun, TheRunnerPicksUpItsLanesCoinsAndTheCountersAndTheSavedTotalAgree) {
     Testing::FlowScene f;
     ASSERT_TRUE([&] {
         for (int i = 0; i < 300 && !PoolManager::instance->isPoolReady; ++i)
@@ -93,10 +97,10 @@ TEST(CoinRun, TheRunnerPicksUpItsLanesCoinsAndTheLevelsEndSavesTheCounters) {
         collected += coin->gameObject()->activeSelf() ? 0 : 1;
     }
     const GameData& live = GameDataManager::instance->gameData;
+    EXPECT_EQ(ScoreManager::instance->currenCoin, inLane);
     EXPECT_EQ(live.achievementResource.CoinCollection, inLane);
     EXPECT_EQ(live.missionResource.CoinCollection, inLane);
-    // ScoreManager::instance->currenCoin == inLane, and after Home the saved
-    // totalCoins has grown by it.
+    const int totalBefore = live.resource.totalCoins;
 
     // The progress tracker's mark past the last segment's Mid.
     f.spawn().levelEndReached = true;
@@ -106,10 +110,20 @@ TEST(CoinRun, TheRunnerPicksUpItsLanesCoinsAndTheLevelsEndSavesTheCounters) {
         return f.current() == GameStateName::GameLevelCompleted;
     }());
     const GameDataManager& data = *GameDataManager::instance;
-    const SaveFile::LoadResult saved =
-        SaveFile::Load(data.dataFilePath, data.encryption, data.encrypt);
+    const auto readBack = [&] {
+        return SaveFile::Load(data.dataFilePath, data.encryption, data.encrypt);
+    };
+    SaveFile::LoadResult saved = readBack();
     ASSERT_EQ(saved.outcome, SaveFile::Outcome::Loaded);
     EXPECT_EQ(saved.data.achievementResource.CoinCollection, collected);
+    EXPECT_EQ(saved.data.missionResource.CoinCollection, collected);
+    EXPECT_EQ(saved.data.resource.totalCoins, totalBefore) << "not credited before Home";
+
+    LevelStatusUIController::instance->gameOverHomeButton->Click();
+    EXPECT_EQ(ScoreManager::instance->currenCoin, 0);
+    saved = readBack();
+    ASSERT_EQ(saved.outcome, SaveFile::Outcome::Loaded);
+    EXPECT_EQ(saved.data.resource.totalCoins, totalBefore + collected);
     EXPECT_EQ(saved.data.missionResource.CoinCollection, collected);
 }
 

@@ -33,12 +33,13 @@ TEST(Coin, TheRunnerPicksItUpPulseFirstThenSoundThenCountersAndItGoesOff) {
         checkedAtSound = true;
         EXPECT_EQ(clip.name(), "coinCollect");
         EXPECT_EQ(rig.pulses(), 1u) << "the pulse comes before the sound";
-        EXPECT_EQ(rig.saved().achievementResource.CoinCollection, 0)
-            << "the counters come after the sound";
+        EXPECT_EQ(rig.score->currenCoin, 0) << "the counters come after the sound";
+        EXPECT_EQ(rig.saved().achievementResource.CoinCollection, 0);
     };
     rig.FixedStep();
 
     EXPECT_TRUE(checkedAtSound);
+    EXPECT_EQ(rig.score->currenCoin, 1);
     EXPECT_EQ(rig.saved().achievementResource.CoinCollection, 1);
     EXPECT_EQ(rig.saved().missionResource.CoinCollection, 1);
     EXPECT_TRUE(rig.glow->isPlaying()) << "the runner's glow starts over";
@@ -58,6 +59,7 @@ TEST(Coin, TwoCoinsTouchedInOneStepEachCountOnce) {
     rig.Place("Coin", kTouching);
     rig.Place("Coin", Vector3(0.0f, 1.2f, 0.3f));
     rig.FixedStep();
+    EXPECT_EQ(rig.score->currenCoin, 2);
     EXPECT_EQ(rig.saved().achievementResource.CoinCollection, 2);
     EXPECT_EQ(rig.saved().missionResource.CoinCollection, 2);
     EXPECT_EQ(rig.pulses(), 2u);
@@ -94,6 +96,7 @@ TEST(Coin, ATouchByAnythingButTheRunnerChangesNothing) {
         rig.FixedStep();
         rig.FixedStep();
         EXPECT_TRUE(coin->activeSelf()) << t.what;
+        EXPECT_EQ(rig.score->currenCoin, 0) << t.what;
         EXPECT_EQ(rig.saved().achievementResource.CoinCollection, 0) << t.what;
         EXPECT_EQ(rig.saved().missionResource.CoinCollection, 0) << t.what;
         EXPECT_EQ(rig.pulses(), 0u) << t.what;

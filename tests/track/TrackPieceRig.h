@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/ScoreManager.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -25,14 +26,15 @@ namespace Testing {
 // The game's track pieces from their templates beside a bare runner (tagged
 // "Player": its trigger capsule, the body marker, the state record with its
 // pick-up glow, and the contact rules), with
-// the save, the sound manager (two effect sources on a recording back end) and
-// the haptics switched on. Stepped frame by frame.
+// the run's score, the save, the sound manager (two effect sources on a
+// recording back end) and the haptics switched on. Stepped frame by frame.
 class TrackPieceRig {
   public:
     TrackPieceRig() {
         Platform::DataFolder::SetPath(folder.path());
         data =
             world.CreateGameObject("Game Data Manager")->AddComponent<Vellicor::GameDataManager>();
+        score = world.CreateGameObject("Score Manager")->AddComponent<Vellicor::ScoreManager>();
         Platform::GameObject* sound = world.CreateGameObject("Audio Manager");
         audio = sound->AddComponent<Vellicor::AudioManager>();
         for (int i = 0; i < 2; ++i) {
@@ -87,6 +89,7 @@ class TrackPieceRig {
     Platform::AudioClip coinClip{"coinCollect", 22050, 1, {std::vector<std::int16_t>(2205, 100)}};
     Platform::World world;
     Vellicor::GameDataManager* data = nullptr;
+    Vellicor::ScoreManager* score = nullptr;
     Vellicor::AudioManager* audio = nullptr;
     Platform::GameObject* runner = nullptr;
     Vellicor::PlayerStatsManager* stats = nullptr;

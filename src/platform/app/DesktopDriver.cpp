@@ -8,6 +8,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -15,6 +16,7 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderScene.h"
 #include "platform/services/AndroidBridge.h"
+#include "platform/ui/UIModule.h"
 
 namespace Platform {
 
@@ -39,6 +41,9 @@ bool DesktopDriver::Open(World& world, const Options& options, std::string& erro
         error = std::string("SDL cannot start its video: ") + SDL_GetError();
         return false;
     }
+    // Without a sound device the game plays on silently (logged as "No sound").
+    started_ = true;
+    soundOpened_ = Audio::UseSdlMixer();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -49,7 +54,7 @@ bool DesktopDriver::Open(World& world, const Options& options, std::string& erro
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         error = std::string("SDL cannot open a window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        Close();
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
@@ -68,6 +73,8 @@ bool DesktopDriver::Open(World& world, const Options& options, std::string& erro
     minimised_ = false;
     UpdateSize();
     RenderScene::Of(world).SetRenderer(&renderer_);
+    // Texts are laid out by the fonts they are drawn in.
+    UIModule::For(world).SetTextMetrics(renderer_.textMetrics());
     Input::Attach(world, &input_);
     std::string noPads;
     if (rumble_.Open(&noPads)) {
@@ -84,6 +91,7 @@ void DesktopDriver::Close() {
     rumble_.Close();
     if (world_ != nullptr) {
         RenderScene::Of(*world_).SetRenderer(nullptr);
+        UIModule::For(*world_).SetTextMetrics(nullptr);
         Input::Detach(*world_);
         world_ = nullptr;
     }
@@ -96,7 +104,13 @@ void DesktopDriver::Close() {
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
+    }
+    if (started_) {
+        if (soundOpened_)
+            Audio::UseSilent();
+        soundOpened_ = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        started_ = false;
     }
     shots_.clear();
     swapInterval_ = -2;

@@ -25,6 +25,11 @@ class World;
  * and pause notifications; a resize to the view and Screen; F11 switches full
  * screen; closing the window asks the application to quit), then the world's
  * frame, then the screenshots asked for this frame, then the picture is shown.
+ * Opening also opens the sound device as the audio back end (when there is
+ * one; the game is silent otherwise) and installs the fonts' measures into the
+ * world's interface, so that texts are laid out as they are drawn; closing
+ * puts back the silent back end and the fixed measures.
+ *
  * Run steps frames on the wall clock, each as long as the time since the last
  * one (the world caps a frame at 1/3 s), at the vertical sync and the target
  * frame rate that Application holds; tests call StepFrame with a fixed time.
@@ -91,7 +96,9 @@ class DesktopDriver {
     GamepadRumble rumble_;
     std::vector<Shot> shots_;
     int screenshotsWritten_ = 0;
-    int swapInterval_ = -2;  // what the context was last set to
+    int swapInterval_ = -2;     // what the context was last set to
+    bool started_ = false;      // SDL's video is started
+    bool soundOpened_ = false;  // the sound device is the audio back end
     bool fullscreen_ = false;
     bool focused_ = true;
     bool minimised_ = false;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/assets/Resources.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/ProceduralTextures.h"
@@ -121,50 +123,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* defines, const char* source, std::string& error) {
-    const unsigned shader = glCreateShader(kind);
-    const char* parts[] = {"#version 330 core\n", defines, source};
-    glShaderSource(shader, 3, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = std::string("a shader does not compile: ") + log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-unsigned Link(const char* defines, const char* vertex, const char* fragment, std::string& error) {
-    const unsigned vs = Compile(GL_VERTEX_SHADER, defines, vertex, error);
-    if (vs == 0)
-        return 0;
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, defines, fragment, error);
-    if (fs == 0) {
-        glDeleteShader(vs);
-        return 0;
-    }
-    const unsigned program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        error = std::string("a shader program does not link: ") + log;
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
-
 void SetColor(int location, Color c) {
     glUniform3f(location, c.r, c.g, c.b);
 }
@@ -181,7 +139,7 @@ bool GlRenderer::Load(std::string& error) {
     const char* defines[VariantCount] = {"", "#define TEXTURED 1\n", "#define SHADOW 1\n"};
     for (int v = 0; v < VariantCount; ++v) {
         SceneProgram& p = scene_[v];
-        p.id = Link(defines[v], kSceneVertex, kSceneFragment, error);
+        p.id = GlProgram::Link(defines[v], kSceneVertex, kSceneFragment, error);
         if (p.id == 0)
             return false;
         auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
@@ -199,7 +157,7 @@ bool GlRenderer::Load(std::string& error) {
         p.fogColor = at("uFogColor");
         p.texture = at("uTexture");
     }
-    skyProgram_ = Link("", kSkyVertex, kSkyFragment, error);
+    skyProgram_ = GlProgram::Link("", kSkyVertex, kSkyFragment, error);
     if (skyProgram_ == 0)
         return false;
     uSkyInverse_ = glGetUniformLocation(skyProgram_, "uInverse");
@@ -226,13 +184,23 @@ bool GlRenderer::Load(std::string& error) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
     meshes_.assign(PrimitiveMeshes::kMeshCount, GpuMesh{});
+
+    fonts_.Load();
+    sprites_.Load(Resources::Root() / "Sprites");
     loaded_ = true;
+    if (!interface_.Load(sprites_, fonts_.atlas(), error)) {
+        Unload();
+        return false;
+    }
     return true;
 }
 
 void GlRenderer::Unload() {
     if (!loaded_)
         return;
+    interface_.Unload();
+    fonts_.Unload();
+    sprites_.Clear();
     for (GpuMesh& m : meshes_) {
         if (m.vertexArray != 0) {
             glDeleteVertexArrays(1, &m.vertexArray);
@@ -334,9 +302,17 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& frame) {
 }
 
 void GlRenderer::Draw(const RenderFrame& frame) {
+    lastDrawCalls_ = 0;
+    DrawWorld(frame);
+    if (frame.interfaceItems != nullptr && !frame.interfaceItems->empty()) {
+        interfaceQuads_.Build(*frame.interfaceItems, &fonts_, &sprites_);
+        lastDrawCalls_ += interface_.Draw(interfaceQuads_, fonts_.atlas(), width_, height_);
+    }
+}
+
+void GlRenderer::DrawWorld(const RenderFrame& frame) {
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
-    lastDrawCalls_ = 0;
     if (!frame.hasCamera) {
         const Color bg = frame.background;
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
@@ -422,6 +398,10 @@ void GlRenderer::Draw(const RenderFrame& frame) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::WaitForGpu() const {
+    glFinish();
 }
 
 PixelImage GlRenderer::ReadPixels() const {

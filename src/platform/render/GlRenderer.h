@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/FontLibrary.h"
+#include "platform/render/GlInterfaceRenderer.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/UIBatcher.h"
 
 namespace Platform {
 
@@ -17,7 +21,10 @@ namespace Platform {
  * gradient, the opaque batches, the blob shadows, the see-through batches;
  * each batch is one instanced draw call. The vertex stage bends the world by
  * the frame's curve values, the fragment stage lights it (hemisphere plus one
- * directional light) and fogs it by distance.
+ * directional light) and fogs it by distance. Then the interface is drawn
+ * over it (see UIBatcher and GlInterfaceRenderer), its texts in the fonts
+ * read at load and its images from the authored sprites, "Sprites" in the
+ * content folder.
  */
 class GlRenderer final : public Renderer {
   public:
@@ -36,6 +43,13 @@ class GlRenderer final : public Renderer {
     int width() const override { return width_; }
     int height() const override { return height_; }
     void Draw(const RenderFrame& frame) override;
+
+    // The measures of the fonts texts are drawn in, or null when none opened
+    // (texts are then not drawn). Valid from Load to Unload.
+    const TextMetrics* textMetrics() const { return fonts_.fontCount() > 0 ? &fonts_ : nullptr; }
+
+    // Returns once the GPU has drawn everything asked of it (for measuring).
+    void WaitForGpu() const;
 
     // The last frame drawn, read back from the back buffer.
     PixelImage ReadPixels() const;
@@ -58,6 +72,7 @@ class GlRenderer final : public Renderer {
     enum Variant { Plain, Textured, Shadow, VariantCount };
 
     const GpuMesh& MeshFor(int id);
+    void DrawWorld(const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
     void SetFrameUniforms(const RenderFrame& frame);
 
@@ -72,6 +87,11 @@ class GlRenderer final : public Renderer {
     std::vector<GpuMesh> meshes_;
     std::uint32_t lastDrawCalls_ = 0;
     int uSkyInverse_ = -1, uSkyCamera_ = -1, uSkyHorizon_ = -1, uSkyTop_ = -1;
+
+    FontLibrary fonts_;
+    SpriteLibrary sprites_;
+    UIBatcher interfaceQuads_;
+    GlInterfaceRenderer interface_;
 };
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/UIDrawList.h"
 
 namespace Platform {
 
@@ -37,7 +38,8 @@ struct DrawBatch {
  * What a renderer draws in one frame, made by the render scene from the
  * world: the view, the light, and the batches in drawing order (opaque ones
  * grouped by mesh and texture, then the shadows, then the see-through ones
- * from far to near). Its lists keep their memory from frame to frame.
+ * from far to near), then the interface over it all. Its lists keep their memory from frame to
+ * frame.
  */
 struct RenderFrame {
     bool hasCamera = false;
@@ -55,10 +57,14 @@ struct RenderFrame {
 
     std::vector<InstanceData> instances;
     std::vector<DrawBatch> batches;
+    // The interface, drawn over the view in its order: the world's draw list
+    // of this frame, or null when it has none.
+    const std::vector<UIDrawItem>* interfaceItems = nullptr;
+
     std::uint32_t visibleRenderers = 0;
     std::uint32_t culledRenderers = 0;
 
-    // The sky counts as one.
+    // Of the world; the sky counts as one.
     std::uint32_t drawCalls() const {
         return static_cast<std::uint32_t>(batches.size()) + (hasCamera ? 1u : 0u);
     }

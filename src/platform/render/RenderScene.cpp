@@ -16,6 +16,7 @@
 #include "platform/render/ProceduralTextures.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
+#include "platform/ui/UIModule.h"
 
 namespace Platform {
 
@@ -272,6 +273,9 @@ void RenderScene::Render() {
         frame_.instances.clear();
         frame_.batches.clear();
     }
+    if (interface_ == nullptr)
+        interface_ = world_.FindModule<UIModule>();
+    frame_.interfaceItems = interface_ != nullptr ? &interface_->drawItems() : nullptr;
     renderer_->Draw(frame_);
 }
 

@@ -24,6 +24,7 @@ class Camera;
 class MeshRenderer;
 class Renderer;
 class Transform;
+class UIModule;
 class World;
 
 /*
@@ -42,7 +43,8 @@ class World;
  *    from its feet meets a solid collider, fading with the height;
  * 4. instances of see-through materials are sorted from far to near, and
  *    neighbours of one batch are drawn together.
- * The lists keep their memory, so a steady scene allocates nothing per frame.
+ * The interface's draw list of the frame goes with the frame, camera or not,
+ * to be drawn over it. The lists keep their memory, so a steady scene allocates nothing per frame.
  * What a renderer looks like (its material, shape, model and the material's
  * texture and see-through flag) is worked out again only when it changes.
  */
@@ -137,6 +139,7 @@ class RenderScene final : public WorldModule {
 
     World& world_;
     Renderer* renderer_ = nullptr;
+    UIModule* interface_ = nullptr;  // found on the first frame that has one
     RenderFrame frame_;
     std::vector<Entry> entries_;
     std::vector<Look> looks_;

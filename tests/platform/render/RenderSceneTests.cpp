@@ -1,6 +1,7 @@
 // What the render scene gathers for a frame: culling against the view (the
 // world curve included), batches by mesh and texture, see-through instances far
-// to near, composite models, blob shadows, and nothing at all headless.
+// to near, composite models, blob shadows, the interface's draw list, and
+// nothing at all headless.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "platform/render/ProceduralTextures.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/Shader.h"
+#include "platform/ui/UiRig.h"
 
 using Platform::BatchKind;
 using Platform::Color;
@@ -334,4 +336,24 @@ TEST(RenderScene, HeadlessWorldsGatherNothing) {
     world.Step(3);
     EXPECT_FALSE(RenderScene::Of(world).frame().hasCamera);
     EXPECT_TRUE(RenderScene::Of(world).frame().batches.empty());
+}
+
+TEST(RenderScene, TheFrameCarriesTheInterfaceCameraOrNot) {
+    // A renderer that keeps what it was given.
+    class Keeper final : public Platform::Renderer {
+      public:
+        bool drawsFrames() const override { return true; }
+        int width() const override { return 100; }
+        int height() const override { return 100; }
+        void Draw(const Platform::RenderFrame& frame) override { items = frame.interfaceItems; }
+        const std::vector<Platform::UIDrawItem>* items = nullptr;
+    } keeper;
+    Testing::UiRig rig(100, 100);
+    Platform::UIFactory::CreateImage(rig.root(), "Panel", Testing::UiRig::Box(0, 0, 10, 10),
+                                     Platform::Color::white);
+    Platform::RenderScene::Of(rig.world).SetRenderer(&keeper);
+    rig.world.Step();
+    ASSERT_EQ(keeper.items, &rig.ui().drawItems());
+    EXPECT_EQ(keeper.items->size(), 1u);
+    Platform::RenderScene::Of(rig.world).SetRenderer(nullptr);
 }
