@@ -40,6 +40,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/RaterController.h"
+#include "services/Vibration.h"
 #include "track/ChunkSpawnManager_V3.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawnMapper.h"
@@ -303,6 +304,8 @@ void BuildGameScene(Platform::World& world) {
     BuildCamera(world);
     Platform::RenderScene::Of(world).settings = EnvironmentLook(Environment::General);
     BuildConfetti(world);
+    // The haptics are a plain scene component, on from the start.
+    world.CreateGameObject("Vibration")->AddComponent<Vibration>();
 
     loader->initializationManager = ActivatorTemplate(objects);
     loader->player = RunnerTemplate(ui->ThrowingButton->GetComponent<Platform::Button>());

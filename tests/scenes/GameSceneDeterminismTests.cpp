@@ -18,6 +18,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/Button.h"
 #include "runner/AIMovementController.h"
+#include "track/PoolManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 using Platform::GameObject;
@@ -90,12 +91,15 @@ void Direct(FlowScene& f, std::int64_t frame) {
         boss != nullptr && boss->hasEntered && !boss->isBanishing) {
         boss->BanishAI();
     }
+    // Once the pool stands the track has started, and the run is past the
+    // tutorial; the pool fills a name a frame, so when depends on the content.
+    if (frame >= 50 && frame < 120 && Vellicor::PoolManager::instance != nullptr &&
+        Vellicor::PoolManager::instance->isPoolReady) {
+        f.spawn().isTutorial = false;
+    }
     switch (frame) {
         case 30:
             f.spawn().isStartingAreaSet = true;
-            break;
-        case 50:  // the pool stands and the track has started: past the tutorial
-            f.spawn().isTutorial = false;
             break;
         case 60:
             f.scene.playButton->Click();
