@@ -18,6 +18,8 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/Button.h"
 #include "runner/AIMovementController.h"
+#include "track/ChunkSpawnManager_V4.h"
+#include "track/ChunkSpawnProgressTracker.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 using Platform::GameObject;
@@ -96,6 +98,9 @@ void Direct(FlowScene& f, std::int64_t frame) {
             break;
         case 50:  // the pool stands and the track has started: past the tutorial
             f.spawn().isTutorial = false;
+            // The track aside is not the runner's: its tracker would publish
+            // its segments and their level end.
+            Vellicor::ChunkSpawnManager_V4::instance->progressTracker->ResetSpawnProgressTracker();
             break;
         case 60:
             f.scene.playButton->Click();
