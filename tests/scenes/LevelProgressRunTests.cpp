@@ -10,6 +10,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progress/LevelProgressionStatus.h"
 #include "runner/AIMovementController.h"
 #include "scenes/RunningOnTrack.h"
@@ -18,6 +19,7 @@
 #include "track/ChunkSpawnProgressTracker.h"
 #include "track/ChunkSpawner.h"
 #include "track/Segment.h"
+#include "ui/screens/LevelStatusUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
 namespace Vellicor {
@@ -68,6 +70,8 @@ TEST(LevelProgressRun, TheTrackerFollowsTheRunnerThroughALevelEndIntoTheNextLeve
     PlayerMovementController& movement = *PlayerMovementController::instance;
     AIMovementController& boss = *AIMovementController::instance;
     const Platform::Transform& runner = *stats.thisTransform;
+    const LevelProgressionStatus& bar = *LevelProgressionStatus::instance;
+    EXPECT_EQ(bar.nextLevelText->text, "4") << "the saved level's next";
 
     std::vector<Zone> met;
     int levelEnds = 0;
@@ -77,6 +81,7 @@ TEST(LevelProgressRun, TheTrackerFollowsTheRunnerThroughALevelEndIntoTheNextLeve
     bool jumped = false;
     bool wasJumping = false;
     bool reGrounded = false;
+    bool nextLevelBegun = false;
     std::int64_t steps = f.world.fixedStepCount();
     for (int frame = 0; frame < 60 * 60 * 5; ++frame) {
         f.gm->isPausable = true;
@@ -127,8 +132,18 @@ TEST(LevelProgressRun, TheTrackerFollowsTheRunnerThroughALevelEndIntoTheNextLeve
             EXPECT_EQ(f.saved().levelData.lastEnvironment, Environment::Garage);
             EXPECT_EQ(f.saved().levelData.numberOfChunks,
                       Spawner().spawnedLevelDatas[1]->levelMap->numberOfChunks);
-            EXPECT_EQ(LevelProgressionStatus::instance->progressFiller->fillAmount(), 1.0f)
+            EXPECT_EQ(bar.progressFiller->fillAmount(), 1.0f)
                 << "the bar is full past the start of the last segment";
+            // On into the next level: the bar empties for it.
+            LevelStatusUIController::instance->gameOverReplyButton->Click();
+            EXPECT_EQ(bar.progressFiller->fillAmount(), 0.0f);
+            EXPECT_EQ(bar.nextLevelText->text, "5");
+        }
+        if (level == 4 && !nextLevelBegun) {
+            nextLevelBegun = true;
+            const std::vector<float>& lengths = Tracker().levelMap->cumulativeDistance;
+            EXPECT_EQ(bar.endPosition.z, lengths[lengths.size() - 2]);
+            EXPECT_LT(bar.progressFiller->fillAmount(), 0.01f) << "from its start again";
         }
         previousStepZ = TrackZ(z);
 
@@ -155,6 +170,8 @@ TEST(LevelProgressRun, TheTrackerFollowsTheRunnerThroughALevelEndIntoTheNextLeve
     EXPECT_EQ(met, (std::vector<Zone>{Zone::Start, Zone::Primary, Zone::End,
                                       Zone::DescendingTransition, Zone::Primary}));
     EXPECT_EQ(levelEnds, 1);
+    EXPECT_EQ(f.current(), GameStateName::GameRunning);
+    EXPECT_TRUE(nextLevelBegun);
     EXPECT_TRUE(bossSentAway);
     EXPECT_TRUE(wasJumping);
     EXPECT_TRUE(reGrounded) << "the stairway broke the jump off and brought the runner down";
@@ -186,6 +203,7 @@ TEST(LevelProgressRun, AProgramStartedAgainOnTheSameDataPlansTheCompletedLevelsN
     StartOn(again, data.path(), [] {});
     EXPECT_EQ(again.saved().levelData.currentLevel, nextLevel);
     EXPECT_FALSE(again.saved().levelData.triggerTutorial);
+    EXPECT_EQ(LevelProgressionStatus::instance->nextLevelText->text, "3");
     for (int i = 0; i < 300 && Spawner().spawnedLevelDatas.empty(); ++i)
         again.world.Step();
     ASSERT_FALSE(Spawner().spawnedLevelDatas.empty());
