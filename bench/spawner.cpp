@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "progress/LevelProgressionStatus.h"
+#include "runner/PlayerStatsManager.h"
 #include "support/CountingAllocator.h"
 #include "support/TrackBenchWorld.h"
 #include "track/Poolable.h"
@@ -143,6 +146,74 @@ void BM_HundredLevels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HundredLevels)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The track with a runner record that the spawning routine reads itself, and
+// the progress bar; the tracker follows the runner or is stopped.
+class RunningTrack : public Bench::TrackBenchWorld {
+  public:
+    RunningTrack(int standing, bool tracking) : TrackBenchWorld(WithStandingCoins(standing), true) {
+        Platform::Random::InitState(5);
+        stats = world.CreateGameObject("Runner")->AddComponent<Vellicor::PlayerStatsManager>();
+        Platform::GameObject* levels = world.CreateGameObject("Levels");
+        if (!tracking)
+            levels->SetActive(false);
+        levels->AddComponent<Vellicor::LevelProgressionStatus>();
+        coordinator->InitiateChunkSpawn();
+        if (!tracking)
+            coordinator->progressTracker->ResetSpawnProgressTracker();
+    }
+
+    // One frame with the runner `distance` further on, shifted back with the
+    // track at the floating-origin limit.
+    void Frame(float distance) {
+        Platform::Transform& runner = *stats->transform();
+        float z = runner.position().z + distance;
+        if (z > kRepositionLimit) {
+            spawner->RepositionChunkSpawn();
+            z -= kRepositionLimit;
+        }
+        runner.SetPosition(Platform::Vector3(0, 0, z));
+        stats->movedAmount = distance;
+        stats->hasMoved = true;
+        world.Step();
+    }
+    std::size_t Levels() const { return spawner->spawnedLevelDatas.size(); }
+
+    Vellicor::PlayerStatsManager* stats = nullptr;
+};
+
+// Whole frames at the running speed (a physics step in five frames of six),
+// timed with the spawner's passes in them; the difference between the two
+// kinds is the tracker's and the bar's.
+void BM_RunningFrame(benchmark::State& state) {
+    RunningTrack track(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const float perFrame = kRunningSpeed / 60.0f;
+    while (track.Levels() < 10)
+        track.Frame(perFrame);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = Bench::AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        track.Frame(perFrame);
+        const auto end = std::chrono::steady_clock::now();
+        allocations += Bench::AllocationCount() - before;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["levels"] = static_cast<double>(track.Levels());
+    state.counters["tracked_levels"] =
+        static_cast<double>(track.coordinator->progressTracker->spawnedLevelDataIndex);
+}
+BENCHMARK(BM_RunningFrame)
+    ->ArgNames({"idle", "tracked"})
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->UseManualTime()
+    ->Iterations(60000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progress/LevelProgressionStatus.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "track/FinishLine.h"
@@ -81,7 +82,8 @@ void GameLevelCompleteState::Continue() {
     // InGameHeaderUIController::instance->UpdateLevelTextOnComplete();
     if (Boss().hasEntered)
         Boss().BanishAI();
-    // LevelProgressionStatus::instance->AssignLevelUIData(Saved().levelData.currentLevel);
+    if (LevelProgressionStatus::instance != nullptr)
+        LevelProgressionStatus::instance->AssignLevelUIData(Saved().levelData.currentLevel);
     SendLevelEvent("Level_Started_", Spawn().currentLevel);
     // The finished level's coins go without being credited.
     Score().ResetCoin();

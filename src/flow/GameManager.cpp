@@ -21,6 +21,8 @@
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/services/Device.h"
+#include "progress/GameDataManager.h"
+#include "progress/LevelProgressionStatus.h"
 #include "runner/AIAnimationController.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
@@ -204,7 +206,9 @@ void GameManager::ResetGame() {
         SpawnManager_V2::instance->Reset();
     if (GameSession::instance != nullptr)
         GameSession::instance->ResetGameSession();
-    // LevelProgressionStatus::instance->AssignLevelUIData(saved LevelData.currentLevel);
+    if (LevelProgressionStatus::instance != nullptr && GameDataManager::instance != nullptr)
+        LevelProgressionStatus::instance->AssignLevelUIData(
+            GameDataManager::instance->gameData.levelData.currentLevel);
     // WordManager::instance->ResetWordAfterTimeCompleted();
 }
 

@@ -96,7 +96,7 @@ void InitializationManager::SwitchOnManagers() {
     FillLoadingBar(0.05f);
 
     // 3: levels, input, the track facade, the runner, the boss and the save.
-    // Levels::instance: SwitchOn(levels, "levels");
+    SwitchOn(levels, "levels");
     SwitchOn(inputManager, "inputManager");
     SwitchOn(spawnManager, "spawnManager");
     SwitchOn(player, "player");

@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "progress/GameDataManager.h"
+#include "progress/LevelProgressionStatus.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
 #include "runner/CharacterAnimation.h"
@@ -422,7 +423,8 @@ Platform::Routine PlayerMovementController::ForceBack() {
                                Platform::Space::World);
         co_await Platform::NextFrame();
     }
-    // LevelProgressionStatus::instance->progression -= 0.5f;
+    if (LevelProgressionStatus::instance != nullptr)
+        LevelProgressionStatus::instance->progression -= kForceBackDistance;
 }
 
 void PlayerMovementController::CaughtByBoss() {

@@ -216,6 +216,24 @@ InGameHeaderUIController* BuildInGameHeader(GameObject& canvas) {
     return c;
 }
 
+LevelProgressBar BuildLevelProgressBar(GameObject& header) {
+    LevelProgressBar bar;
+    bar.root = UIFactory::CreateRect(header, "Level Progression", At(0.5f, 1, 0, -186, 640, 30))
+                   ->gameObject();
+    bar.filler = Bar(*bar.root, "Level Progress Track", At(0, 0.5f, 0, 0, 520, 22), 0.0f);
+    // Neither part takes a press meant for the run.
+    bar.filler->raycastTarget = false;
+    bar.filler->transform()
+        ->parent()
+        ->gameObject()
+        ->GetComponent<Platform::Image>()
+        ->raycastTarget = false;
+    bar.nextLevel = UIFactory::CreateText(*bar.root, "Next Level", At(1, 0.5f, 0, 0, 100, 48), "2",
+                                          40, TextAnchor::MiddleCenter, kFill);
+    bar.nextLevel->raycastTarget = false;
+    return bar;
+}
+
 UIManager* BuildInterface(Platform::World& world) {
     world.CreateGameObject("EventSystem")->AddComponent<Platform::EventSystem>();
 

@@ -4,6 +4,8 @@
 
 namespace Platform {
 class GameObject;
+class Image;
+class Text;
 class World;
 }  // namespace Platform
 
@@ -27,5 +29,14 @@ UIManager* BuildInterface(Platform::World& world);
 
 // The in-run header, under `canvas`.
 InGameHeaderUIController* BuildInGameHeader(Platform::GameObject& canvas);
+
+// The in-run level progress bar, hung under the header: the level's fill, and
+// the next level's number at its end.
+struct LevelProgressBar {
+    Platform::GameObject* root = nullptr;
+    Platform::Image* filler = nullptr;
+    Platform::Text* nextLevel = nullptr;
+};
+LevelProgressBar BuildLevelProgressBar(Platform::GameObject& header);
 
 }  // namespace Vellicor::Scenes

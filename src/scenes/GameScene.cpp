@@ -25,6 +25,8 @@
 #include "platform/render/RenderScene.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
+#include "progress/LevelProgressionStatus.h"
+#include "progress/Levels.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
@@ -217,12 +219,23 @@ GameObject* BuildTrackManagers(Platform::World& world) {
     return pool;
 }
 
+// The level list and the in-run level progress, which drives the header's bar.
+GameObject* BuildLevels(Platform::World& world, const LevelProgressBar& bar) {
+    GameObject* levels = MakeDormant(world, "Levels");
+    levels->AddComponent<Levels>()->sequence = TrackAssets::Game().content.levelInterestSequence;
+    auto* progress = levels->AddComponent<LevelProgressionStatus>();
+    progress->progressFiller = bar.filler;
+    progress->nextLevelText = bar.nextLevel;
+    return levels;
+}
+
 // The scene objects that the activator switches on, as the scene data gives them.
 struct ManagerObjects {
     GameObject* analyticsManager = nullptr;
     GameObject* gameManager = nullptr;
     GameObject* referenceManager = nullptr;
     GameObject* uiManager = nullptr;
+    GameObject* levels = nullptr;
     GameObject* inputManager = nullptr;
     GameObject* spawnManager = nullptr;
     GameObject* gameDataManager = nullptr;
@@ -240,6 +253,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->gameManager = objects.gameManager;
                 activator->referenceManager = objects.referenceManager;
                 activator->uiManager = objects.uiManager;
+                activator->levels = objects.levels;
                 activator->inputManager = objects.inputManager;
                 activator->spawnManager = objects.spawnManager;
                 activator->gameDataManager = objects.gameDataManager;
@@ -287,6 +301,9 @@ void BuildGameScene(Platform::World& world) {
     UIManager* ui = BuildInterface(world);
     objects.uiManager = ui->gameObject();
     objects.referenceManager = BuildReferenceManager(world, *ui);
+    const LevelProgressBar bar = BuildLevelProgressBar(*ui->InGameMenuHeader);
+    objects.referenceManager->GetComponent<ReferenceManager>()->LevelProgression = bar.root;
+    objects.levels = BuildLevels(world, bar);
 
     objects.inputManager = MakeDormant(world, "Input Manager");
     objects.inputManager->AddComponent<InputManager>();

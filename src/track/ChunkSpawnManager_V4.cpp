@@ -63,13 +63,13 @@ ChunkSpawnProgressTracker* ChunkSpawnManager_V4::Tracker() {
     return progressTracker;
 }
 
-// The tracker is reached as the sibling progressTracker.
 void ChunkSpawnManager_V4::InitiateChunkSpawn() {
     if (ChunkSpawnMapper* mapper = Mapper())
         mapper->InitiateSpawnMapping();
     if (ChunkSpawner* spawner = Spawner())
         spawner->InitiateSpawn();
-    // ChunkSpawnProgressTracker::instance->InitiateProgressTracking();
+    if (ChunkSpawnProgressTracker* tracker = Tracker())
+        tracker->InitiateProgressTracking();
 }
 
 void ChunkSpawnManager_V4::ResetChunkSpawn() {
@@ -149,7 +149,8 @@ void ChunkSpawnManager_V4::RepositionChunkSpawn() {
 }
 
 void ChunkSpawnManager_V4::UpdateLevelData() {
-    // ChunkSpawnProgressTracker::instance->UpdateLevelData();
+    if (ChunkSpawnProgressTracker* tracker = Tracker())
+        tracker->UpdateLevelData();
 }
 
 }  // namespace Vellicor

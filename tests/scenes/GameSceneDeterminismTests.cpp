@@ -18,6 +18,8 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/Button.h"
 #include "runner/AIMovementController.h"
+#include "track/ChunkSpawnManager_V4.h"
+#include "track/ChunkSpawnProgressTracker.h"
 #include "track/PoolManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
@@ -94,8 +96,11 @@ void Direct(FlowScene& f, std::int64_t frame) {
     // Once the pool stands the track has started, and the run is past the
     // tutorial; the pool fills a name a frame, so when depends on the content.
     if (frame >= 50 && frame < 120 && Vellicor::PoolManager::instance != nullptr &&
-        Vellicor::PoolManager::instance->isPoolReady) {
+        Vellicor::PoolManager::instance->isPoolReady && f.spawn().isTutorial) {
         f.spawn().isTutorial = false;
+        // The track aside is not the runner's: its tracker would publish
+        // its segments and their level end.
+        Vellicor::ChunkSpawnManager_V4::instance->progressTracker->ResetSpawnProgressTracker();
     }
     switch (frame) {
         case 30:

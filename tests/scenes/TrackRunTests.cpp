@@ -11,13 +11,11 @@
 #include <tuple>
 #include <vector>
 
-#include "flow/FlowScene.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
-#include "runner/PlayerCollisionManager.h"
-#include "runner/PlayerMovementController.h"
+#include "scenes/RunningOnTrack.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawner.h"
 #include "track/Poolable.h"
@@ -28,35 +26,11 @@ namespace Vellicor {
 namespace {
 
 using Platform::Vector3;
+using Testing::StartRunning;
+using Testing::TrackZ;
 
 ChunkSpawner& Spawner() {
     return *ChunkSpawnManager_V4::instance->chunkSpawner;
-}
-
-// Where a world z lies on the track, the floating-origin shifts given back.
-float TrackZ(float worldZ) {
-    const PlayerStatsManager& stats = *PlayerStatsManager::instance;
-    return worldZ + static_cast<float>(stats.repositionCount) * stats.repositionLimit;
-}
-
-// Boots the scene until its first segment stands, then lets the runner run
-// as a run does once the camera's opening has ended. It is the runner of
-// its moves alone: without the contact rules it runs through what it meets
-// and never waits at a tutorial point for an input.
-void StartRunning(Testing::FlowScene& f) {
-    f.world.Destroy(f.scene.player->GetComponent<PlayerCollisionManager>());
-    PlayerMovementController::instance->plClMngr = nullptr;
-    for (int i = 0; i < 300 && !f.spawn().isStartingAreaSet; ++i)
-        f.world.Step();
-    ASSERT_TRUE(f.spawn().isStartingAreaSet);
-    // The menu, entered once the starting area stands, puts the camera in its
-    // opening pose: the run begins after that.
-    for (int i = 0; i < 10 && f.current() != Vellicor::GameStateName::GamePreparation; ++i)
-        f.world.Step();
-    ASSERT_EQ(f.current(), Vellicor::GameStateName::GamePreparation);
-    f.session().hasGameSessionStarted = true;
-    f.camera().hasBeginningTransitionCompleted = true;
-    PlayerMovementController::instance->SetInitialRunConditions();
 }
 
 struct Margin {

@@ -199,14 +199,14 @@ TEST(SpawnFacade, TheLevelCopiesAreTakenAtStartAndResetOnly) {
     EXPECT_EQ(rig.facade->currentLevel, 1);
     EXPECT_EQ(rig.facade->perChunkLength, 300);
     rig.facade->levelEndReached = true;
-    rig.Save(2, Environment::Brimwold, 3);  // as the level's completion writes it
-    rig.facade->UpdateLevelData();
+    rig.facade->UpdateLevelData();  // saves the next level
     EXPECT_FALSE(rig.facade->levelEndReached);
+    ASSERT_EQ(rig.saved().currentLevel, 2);
     EXPECT_EQ(rig.facade->currentLevel, 1) << "the level at which the run began";
     EXPECT_EQ(rig.facade->lastEnvironment, Environment::Tutorial);
     rig.facade->Reset();
     EXPECT_EQ(rig.facade->currentLevel, 2);
-    EXPECT_EQ(rig.facade->lastEnvironment, Environment::Brimwold);
+    EXPECT_EQ(rig.facade->lastEnvironment, rig.saved().lastEnvironment);
 }
 
 // --- Floating origin and the starting area ---------------------------------------

@@ -102,6 +102,9 @@ void SceneManager::Apply(const Request& request) {
             Destroy(loaded_.front().handle);
     }
     Build(request.buildIndex);
+    // A copy: a handler may add to the build list.
+    const Scene loaded = build_[request.buildIndex];
+    sceneLoaded.Invoke(loaded, request.mode);
 }
 
 void SceneManager::Build(int buildIndex) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app/Scene.h"
+#include "platform/core/Event.h"
 #include "platform/core/WorldModule.h"
 
 namespace Platform {
@@ -27,6 +28,10 @@ class World;
  * scene: root objects made outside a build (an Instantiate in a routine)
  * join it. When the active scene is unloaded, the first scene still loaded
  * takes its place.
+ *
+ * `sceneLoaded` is raised after each load, once the scene is built and has
+ * become active if it does; a handler of a scene that a Single load unloaded
+ * must have left the list by then.
  */
 class SceneManager final : public WorldModule {
   public:
@@ -67,6 +72,9 @@ class SceneManager final : public WorldModule {
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static void UnloadScene(std::string_view name);
+
+    // The loaded scene and how it was loaded.
+    Event<const Scene&, LoadSceneMode> sceneLoaded;
 
   private:
     struct Loaded {

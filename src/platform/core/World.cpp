@@ -125,7 +125,9 @@ GameObject* World::Instantiate(const Template& recipe, Vector3 position, Quatern
 void World::GetRootObjects(int sceneHandle, std::vector<GameObject*>& out) const {
     out.clear();
     for (const auto& o : objects_) {
-        if (!o->destroyed_ && o->transform_.parent_ == nullptr && o->sceneHandle_ == sceneHandle)
+        // Freed objects leave holes until enough of them are compacted away.
+        if (o && !o->destroyed_ && o->transform_.parent_ == nullptr &&
+            o->sceneHandle_ == sceneHandle)
             out.push_back(o.get());
     }
 }

@@ -126,6 +126,39 @@ TEST(SceneManager, UnloadingDestroysTheScenesObjectsWithTheirHooksAndASingleLoad
     EXPECT_EQ(rig.scenes.activeSceneName(), "First");
 }
 
+// The freed object's place in the world stays empty until enough places are.
+TEST(SceneManager, AnUnloadAfterAnObjectWasFreedPassesOverItsEmptyPlace) {
+    Rig rig;
+    rig.LoadFirstThenSecondBesideIt();
+    rig.world.Destroy(rig.world.Find("Second Root"));
+    rig.world.Step();
+    rig.scenes.Unload("First");
+    rig.world.Step();
+    EXPECT_FALSE(rig.scenes.IsLoaded("First"));
+    EXPECT_EQ(rig.world.Find("First Root"), nullptr);
+}
+
+// Raised once per load, after the builder's objects woke and the scene became
+// active; a handler may take itself off the list while it is raised.
+TEST(SceneManager, TheLoadedNotificationFollowsEachBuiltScene) {
+    Rig rig;
+    std::vector<std::string> heard;
+    Platform::EventKey once;
+    rig.scenes.sceneLoaded.Add([&](const Platform::Scene& scene, LoadSceneMode mode) {
+        heard.push_back(scene.name + (mode == LoadSceneMode::Additive ? " additive" : " single") +
+                        " active " + std::string(rig.scenes.activeSceneName()) + " after " +
+                        (rig.journal.empty() ? "nothing" : rig.journal.back()));
+    });
+    once = rig.scenes.sceneLoaded.Add([&](const Platform::Scene&, LoadSceneMode) {
+        heard.push_back("once");
+        rig.scenes.sceneLoaded.Remove(once);
+    });
+    rig.LoadFirstThenSecondBesideIt();
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "First single active First after firstChild.OnEnable", "once",
+                         "Second additive active First after second.OnEnable"}));
+}
+
 TEST(SceneManager, MisuseIsLoggedAndChangesNothing) {
     Testing::LogRecorder log;
     Rig rig;
