@@ -13,6 +13,7 @@
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
@@ -22,6 +23,7 @@
 #include "support/TemporaryFolder.h"
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
+#include "ui/screens/LevelStatusUIController.h"
 #include "ui/shell/UIManager.h"
 
 namespace Testing {
@@ -93,6 +95,12 @@ class FlowScene {
         Vellicor::PoolManager::instance->isPoolReady = true;
         spawn().isStartingAreaSet = true;
         world.Step();
+    }
+    // The level status panel offers its end buttons once it has popped in.
+    void WaitForEndButtons() {
+        const auto* panel = Vellicor::LevelStatusUIController::instance;
+        for (int i = 0; i < 120 && !panel->gameOverHomeButton->IsInteractable(); ++i)
+            world.Step();
     }
     // Presses Escape in the next frame.
     void PressBack() { input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape); }

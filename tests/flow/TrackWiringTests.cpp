@@ -122,6 +122,7 @@ TEST_F(TrackWiring, ACompletedLevelReportsTheRunsEnvironmentAndHomeResetsTheTrac
     const std::vector<std::string> events = f->analytics.Names("engine");
     EXPECT_NE(std::find(events.begin(), events.end(), "Environment___Tutorial"), events.end());
 
+    f->WaitForEndButtons();
     f->spawn().isStartingAreaSet = true;
     Vellicor::LevelStatusUIController::instance->gameOverHomeButton->Click();
     EXPECT_FALSE(f->spawn().isStartingAreaSet);

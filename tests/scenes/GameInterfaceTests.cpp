@@ -52,6 +52,8 @@ TEST_P(FlowButtons, ThePressGoesThroughTheToolkitAndTheStateFollowsInTheNextFram
     const auto& [c, press] = GetParam();
     FlowScene f;
     f.Enter(c.from);
+    if (c.from == S::GameEnded || c.from == S::GameLevelCompleted)
+        f.WaitForEndButtons();
     Button* button = c.button(f);
     ASSERT_TRUE(button->IsInteractable()) << "the state shows its button";
     const std::int64_t next = f.world.frameCount() + 1;
