@@ -7,20 +7,18 @@
 
 #include <vector>
 
-#include "flow/GameManager.h"
 #include "flow/GameSession.h"
-#include "flow/MainSceneObjectsLoader.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
-#include "runner/CameraController.h"
 #include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/PlayerTemplate.h"
 #include "support/CountingAllocator.h"
+#include "support/RunManagers.h"
 #include "track/Obstacle.h"
 
 namespace {
@@ -42,16 +40,7 @@ struct Track {
     float length = 0.0f;
 
     explicit Track(int pieces, bool withRules = true) {
-        auto* loader = world.CreateGameObject("Main Scene Objects Loader")
-                           ->AddComponent<Vellicor::MainSceneObjectsLoader>();
-        loader->SetEnabled(false);  // it creates nothing: the track is made here
-        loader->isInitialized = true;
-        GameObject* managers = world.CreateGameObject("Game Manager");
-        managers->AddComponent<Vellicor::GameManager>()->SetEnabled(false);
-        managers->AddComponent<Vellicor::GameSession>()->gsData.hasGameSessionStarted = true;
-        world.CreateGameObject("Main Camera")
-            ->AddComponent<Vellicor::CameraController>()
-            ->hasBeginningTransitionCompleted = true;
+        Bench::MakeRunManagers(world);
         const int blocks = pieces / kPiecesPerBlock;
         length = static_cast<float>(blocks) * kBlockLength;
         const int ground = LayerMask::NameToLayer("Ground");

@@ -4,80 +4,28 @@
 // the pool; beside it the same world's frame with nothing to plan.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "flow/GameManager.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/World.h"
-#include "platform/storage/DataFolder.h"
-#include "progress/GameDataManager.h"
-#include "scenes/TrackAssets.h"
 #include "support/CountingAllocator.h"
-#include "track/ChunkSpawnManager_V4.h"
-#include "track/ChunkSpawnMapper.h"
-#include "track/ChunkSpawnProgressTracker.h"
-#include "track/EnvironmentSelector.h"
-#include "track/PatternManager.h"
-#include "track/PoolManager.h"
-#include "track/SpawnManager_V4.h"
+#include "support/TrackBenchWorld.h"
 
 namespace {
 
-using Vellicor::Scenes::TrackAssets;
+// A pool of `standing` coins and nothing else.
+std::shared_ptr<const Vellicor::PoolDictionary> StandingCoins(int standing) {
+    auto dictionary = std::make_shared<Vellicor::PoolDictionary>();
+    dictionary->objectDictionary = {
+        {Vellicor::ObjectType::Coin, {{Vellicor::ObjectName::Coin, {"Coin", standing}}}}};
+    return dictionary;
+}
 
-// The track's planning half in a fresh world, with `standing` coins idle in
-// the pool and a save in a folder of its own.
-class PlanningWorld {
+// The track's planning half, with `standing` coins idle in the pool.
+class PlanningWorld : public Bench::TrackBenchWorld {
   public:
-    explicit PlanningWorld(int standing) {
-        Platform::Log::SetMinimumLevel(Platform::LogLevel::None);
-        folder_ = std::filesystem::temp_directory_path() / "vellicor-bench-planner";
-        std::filesystem::create_directories(folder_);
-        Platform::DataFolder::SetPath(folder_);
-        const TrackAssets& track = TrackAssets::Game();
-        Vellicor::EnvironmentSelector::lTEP = track.content.ltep;
-
-        world.CreateGameObject("Game Manager")
-            ->AddComponent<Vellicor::GameManager>()
-            ->SetEnabled(false);
-        data =
-            world.CreateGameObject("Game Data Manager")->AddComponent<Vellicor::GameDataManager>();
-        Platform::GameObject* patterns = world.CreateGameObject("Pattern Manager");
-        patterns->SetActive(false);
-        patterns->AddComponent<Vellicor::PatternManager>()->collection =
-            track.content.patternCollection;
-        patterns->SetActive(true);
-
-        auto dictionary = std::make_shared<Vellicor::PoolDictionary>();
-        dictionary->objectDictionary = {
-            {Vellicor::ObjectType::Coin, {{Vellicor::ObjectName::Coin, {"Coin", standing}}}}};
-        auto* pool = world.CreateGameObject("Pool Manager")->AddComponent<Vellicor::PoolManager>();
-        pool->poolDictionary = dictionary;
-        pool->templates = &track.templates;
-        pool->_material = Platform::Material::Shared("_Material");
-        pool->PreparePool();
-
-        Platform::GameObject* spawn = world.CreateGameObject("Spawn Manager");
-        spawn->SetActive(false);
-        spawn->AddComponent<Vellicor::SpawnManager_V4>();
-        coordinator = spawn->AddComponent<Vellicor::ChunkSpawnManager_V4>();
-        coordinator->sequence = track.content.levelInterestSequence;
+    explicit PlanningWorld(int standing) : TrackBenchWorld(StandingCoins(standing), false) {
         coordinator->maxLevelLimit = 1;  // one plan, and no further one started
-        mapper = spawn->AddComponent<Vellicor::ChunkSpawnMapper>();
-        for (const auto& loaded : track.content.chunkSets)
-            mapper->chunkSets.push_back(loaded.chunkSet);
-        spawn->AddComponent<Vellicor::ChunkSpawnProgressTracker>();
-        spawn->SetActive(true);
-        while (!pool->isPoolReady)
-            world.Step();
         world.Step(2);
-    }
-    ~PlanningWorld() {
-        Platform::DataFolder::ResetPath();
-        std::error_code error;
-        std::filesystem::remove_all(folder_, error);
     }
 
     // Plans level 30 of the Garage with nine main chunks; the frames it took.
@@ -95,14 +43,6 @@ class PlanningWorld {
         }
         return frames;
     }
-
-    Platform::World world;
-    Vellicor::GameDataManager* data = nullptr;
-    Vellicor::ChunkSpawnManager_V4* coordinator = nullptr;
-    Vellicor::ChunkSpawnMapper* mapper = nullptr;
-
-  private:
-    std::filesystem::path folder_;
 };
 
 void BM_PlanOneLevel(benchmark::State& state) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +20,10 @@
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
+#include "runner/PlayerStatsManager.h"
 #include "scenes/SceneList.h"
+#include "track/ChunkSpawnManager_V4.h"
+#include "track/ChunkSpawner.h"
 
 namespace {
 
@@ -46,6 +51,33 @@ class StateLog {
     const Vellicor::GameState* last_ = nullptr;
 };
 
+// How far a run got: the levels the track started placing, in order, and the
+// furthest the runner went along the track (floating-origin shifts included).
+class RunProgress {
+  public:
+    void AfterFrame() {
+        const Vellicor::ChunkSpawnManager_V4* track = Vellicor::ChunkSpawnManager_V4::instance;
+        const Vellicor::ChunkSpawner* spawner = track != nullptr ? track->chunkSpawner : nullptr;
+        if (spawner != nullptr && spawner->currentSpawnedLevelData != lastLevel_ &&
+            spawner->currentSpawnedLevelData != nullptr) {
+            lastLevel_ = spawner->currentSpawnedLevelData;
+            levels_ += (levels_.empty() ? "" : " ") + std::to_string(lastLevel_->levelMap->levelNo);
+        }
+        if (const Vellicor::PlayerStatsManager* stats = Vellicor::PlayerStatsManager::instance) {
+            const float along = stats->thisTransform->position().z +
+                                static_cast<float>(stats->repositionCount) * stats->repositionLimit;
+            furthest_ = std::max(furthest_, along);
+        }
+    }
+    std::string Levels() const { return levels_.empty() ? "none" : levels_; }
+    float furthest() const { return furthest_; }
+
+  private:
+    std::shared_ptr<const Vellicor::SpawnedLevelData> lastLevel_;
+    std::string levels_;
+    float furthest_ = 0;
+};
+
 // The game starts in the first scene of its build list, the splash.
 void LoadTheFirstScene(Platform::World& world) {
     Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
@@ -53,8 +85,11 @@ void LoadTheFirstScene(Platform::World& world) {
     scenes.Load(0);
 }
 
-// Runs the game without a window and says which states it went through.
+// Runs the game without a window and says which states it went through and
+// how far the run got. The track's clock reseeds follow the seed, so a
+// headless run repeats exactly.
 int RunHeadless(const Platform::LaunchOptions& options) {
+    Platform::HeadlessDriver::SeedRandom(options.seed);
     Platform::World world;
     Platform::Input::Attach(world, nullptr);
     Platform::NullRenderer nothing;
@@ -62,11 +97,17 @@ int RunHeadless(const Platform::LaunchOptions& options) {
     LoadTheFirstScene(world);
 
     StateLog states;
-    const std::int64_t frames =
-        Platform::HeadlessDriver::Run(world, options.frames, [&] { states.AfterFrame(); });
-    std::printf("vellicor %s: headless, %lld frames (%.2f s), seed %d, states: %s\n",
-                Platform::Application::version().c_str(), static_cast<long long>(frames),
-                world.time(), options.seed, states.Joined().c_str());
+    RunProgress progress;
+    const std::int64_t frames = Platform::HeadlessDriver::Run(world, options.frames, [&] {
+        states.AfterFrame();
+        progress.AfterFrame();
+    });
+    std::printf(
+        "vellicor %s: headless, %lld frames (%.2f s), seed %d, states: %s, levels started: %s, "
+        "runner reached %.1f\n",
+        Platform::Application::version().c_str(), static_cast<long long>(frames), world.time(),
+        options.seed, states.Joined().c_str(), progress.Levels().c_str(),
+        static_cast<double>(progress.furthest()));
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "track/FinishLine.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
@@ -94,8 +95,8 @@ void GameLevelCompleteState::Continue() {
     if (AudioManager* audio = AudioManager::instance)
         audio->AudioSourceIncreaseCoroutineStarter(audio->bgGamePlayMusic);
     hasCompleted = true;
-    // if (Stats().finishLine != nullptr)
-    //     Stats().finishLine->gate->SetActive(false);
+    if (FinishLine* line = Stats().finishLine; line != nullptr && line->gate != nullptr)
+        line->gate->SetActive(false);
     Manager().SetNextState(GameStateName::GameRunning);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerStatsManager.h"
+#include "services/Vibration.h"
 
 namespace Vellicor {
 
@@ -85,7 +86,7 @@ void AnimationHelper::EnableStartButton() {
 void AnimationHelper::EnableAssBeatingByBoss() {
     if (AIMovementController::instance != nullptr &&
         AIMovementController::instance->isAssBeatingVibrationActive) {
-        // Vibration::BumpHard();
+        Vibration::BumpHard();
     }
 }
 

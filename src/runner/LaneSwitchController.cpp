@@ -11,6 +11,7 @@
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticTriggerer.h"
+#include "services/Vibration.h"
 #include "track/Zone.h"
 
 namespace Vellicor {
@@ -263,7 +264,7 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
     mover.CallReverseLaneSwitch(movedLeft ? SwipeDirection::SwipeRight : SwipeDirection::SwipeLeft);
     if (stats.hasStumbled) {
         stats.stumbleLocation = struck;
-        // Vibration::BumpHard();
+        Vibration::BumpHard();
         AnalyticTriggerer::deathReason = DeathReason::DeathBySideStumble;
         if (PlayerCollisionManager::instance != nullptr)
             PlayerCollisionManager::instance->TriggerDeath();
@@ -271,7 +272,7 @@ Platform::Routine LaneSwitchController::ChangeLane(SwipeDirection swipe, MoveCal
         stats.hasStumbled = true;
         if (PlayerAnimationController::instance != nullptr)
             PlayerAnimationController::instance->LookBack();
-        // Vibration::BumpMedium();
+        Vibration::BumpMedium();
         stats.stumbleLocation = struck;
         if (AIMovementController::instance != nullptr)
             AIMovementController::instance->InitiateAIEntry();

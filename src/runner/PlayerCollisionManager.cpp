@@ -20,6 +20,7 @@
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticTriggerer.h"
 #include "services/AnalyticsManager.h"
+#include "services/Vibration.h"
 #include "track/Obstacle.h"
 #include "track/Segment.h"
 #include "track/SpawnManager_V2.h"
@@ -178,7 +179,7 @@ void PlayerCollisionManager::OnPickUp(Platform::GameObject& pickUp,
     if (PlayerMovementController* mover = Mover())
         (mover->*enable)();
     PlayCollectionParticle();
-    // Vibration::BumpMedium();
+    Vibration::BumpMedium();
     pickUp.SetActive(false);
 }
 
@@ -190,7 +191,7 @@ void PlayerCollisionManager::OnCeiling() {
     stats.isElevating = false;
     stats.isStaying = false;
     stats.isFalling = false;
-    // Vibration::BumpMedium();
+    Vibration::BumpMedium();
     SetRunnerAnimation(PlayerAnimationStates::JumpFalling);
 }
 
@@ -327,7 +328,7 @@ void PlayerCollisionManager::TriggerStumble(StumbleLocation location) {
     if (stats.currentPlayerState == PlayerStates::Flying)
         return;
     if (stats.hasStumbled) {
-        // Vibration::BumpHard();
+        Vibration::BumpHard();
         const bool headOn =
             location == StumbleLocation::FrontMiddle || location == StumbleLocation::FrontUpper;
         AnalyticTriggerer::deathReason =
@@ -335,7 +336,7 @@ void PlayerCollisionManager::TriggerStumble(StumbleLocation location) {
         TriggerDeath();
         return;
     }
-    // Vibration::BumpHard();
+    Vibration::BumpHard();
     if (PlayerAnimationController* animation = PlayerAnimationController::instance)
         animation->LookBack();
     stats.hasStumbled = true;

@@ -18,6 +18,7 @@
 #include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/Vibration.h"
 #include "track/SpawnManager_V2.h"
 #include "ui/shell/UIManager.h"
 
@@ -487,15 +488,15 @@ void PlayerMovementController::DisableHoverBoard() {
     // If plStMngr->isHovering: isHovering = false; the model 0.1 down; hoverBoardModel and
     // hoverBoardDuplicate hidden; canActivateHoverBoard = true;
     // PlayerAnimationController::instance->ActivateHoverAnimations(false);
-    // In every case: Vibration::StopVibrationTest();
+    Vibration::StopVibrationTest();  // in every case
 }
 
 void PlayerMovementController::DestroyHoverBoard() {
     // If plStMngr->isHovering: PlayerAnimationController::instance->LookBack();
     // isHovering = false; the model 0.1 down; hoverBoardModel and hoverBoardDuplicate hidden;
     // canActivateHoverBoard = true; hoverParticle shown (the crash).
-    // In every case: Vibration::StopVibrationTest();
     // The hover animation flag is the caller's to set.
+    Vibration::StopVibrationTest();  // in every case
 }
 
 void PlayerMovementController::ChangeHoverBoardAngle() {
@@ -532,7 +533,8 @@ void PlayerMovementController::EnableFlying() {
 
 void PlayerMovementController::DisableFlying() {
     // isFlightMode = false; the first particle system under JetpackModel played;
-    // JetpackModel hidden; Vibration::StopVibrationTest();
+    // JetpackModel hidden;
+    Vibration::StopVibrationTest();
     // hovering: hoverBoardModel shown again; magnet on: magnetModel shown again.
 }
 

@@ -8,6 +8,7 @@
 #include "runner/CharacterAnimation.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
+#include "services/Vibration.h"
 
 namespace Vellicor {
 
@@ -49,7 +50,7 @@ void SlideController::ResizePlayerColliderAfterSlide() {
         capsule->SetRadius(stats.radiusColliderOriginal);
         capsule->SetCenter(Vector3(0.0f, stats.centerYColliderOriginal, 0.0f));
     }
-    // Vibration::StopVibrationTest();
+    Vibration::StopVibrationTest();
 }
 
 Platform::Routine SlideController::Slide(MoveCallback callback) {
@@ -61,7 +62,7 @@ Platform::Routine SlideController::Slide(MoveCallback callback) {
     co_await Platform::NextFrame();
     SetRunnerAnimation(PlayerAnimationStates::SlideDown);
     SetBossAnimation(AIAnimationStates::Dodge);
-    // Vibration::VibrationTest(stats.slideDuration, 10);
+    Vibration::VibrationTest(stats.slideDuration, 10);
 
     while (slideTimer <= stats.slideDuration && stats.currentPlayerState == PlayerStates::Sliding) {
         while (PlayerMovementController::IsWorldPaused())

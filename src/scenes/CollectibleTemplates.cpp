@@ -2,14 +2,19 @@
 
 #include <string>
 
+#include "platform/animation/Animator.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "scenes/ModelParts.h"
+#include "track/Coin.h"
+#include "track/CoinResetter.h"
+#include "track/CoinRotationController.h"
 #include "track/ObjectName.h"
 #include "track/Poolable.h"
+#include "track/Rotate.h"
 
 namespace Vellicor::Scenes {
 
@@ -33,14 +38,59 @@ void AddPickUpVolume(GameObject& object, float radius) {
     volume->isTrigger = true;
 }
 
-// Coins stand at the height the runner passes through, facing it.
-void BuildCoin(GameObject& root) {
-    root.SetTag("Coin");
-    AddPickUpVolume(root, 0.5f);
-    ModelParts::AddTurned(root, "Model", PrimitiveShape::Cylinder, Vector3::zero,
+// Coins stand at the height the runner passes through, facing it. The model
+// is the coin's child, so a group can start its spin without switching the
+// coin itself on again.
+GameObject* AddCoin(GameObject& coin) {
+    coin.SetTag("Coin");
+    AddPickUpVolume(coin, 0.5f);
+    ModelParts::AddTurned(coin, "Model", PrimitiveShape::Cylinder, Vector3::zero,
                           Vector3(90.0f, 0.0f, 0.0f), Vector3(0.7f, 0.08f, 0.7f),
                           Color(1.0f, 0.80f, 0.20f), Material::Shared("Coin"));
+    coin.AddComponent<Coin>();
+    return coin.transform()->Find("Model")->gameObject();
+}
+
+void BuildCoin(GameObject& root) {
+    AddCoin(root);
     MakePoolable(root, ObjectType::Coin, ObjectName::Coin);
+}
+
+// A coin group: its coins one lane-crossing line, 3 apart along z, from
+// `fromX` to `toX` (the same x for a straight line).
+struct CoinGroup {
+    ObjectName name;
+    int coins;
+    float fromX, toX;
+};
+
+constexpr float kLane = 2.5f;
+constexpr float kCoinSpacing = 3.0f;
+
+constexpr CoinGroup kCoinGroups[] = {
+    {ObjectName::StraightCoin, 5, 0.0f, 0.0f},
+    {ObjectName::StraightCoin_10, 10, 0.0f, 0.0f},
+    {ObjectName::CoinLeftToRight, 9, -kLane, kLane},
+    {ObjectName::CoinLeftToRight_1, 5, -kLane, 0.0f},
+    {ObjectName::CoinLeftToRight_2, 5, 0.0f, kLane},
+    {ObjectName::CoinRightToLeft, 9, kLane, -kLane},
+    {ObjectName::CoinRightToLeft_1, 5, kLane, 0.0f},
+    {ObjectName::CoinRightToLeft_2, 5, 0.0f, -kLane},
+};
+
+// The group's root keeps its coins' places and starts their spin, one after
+// another, each time it is handed out.
+void BuildCoinGroup(GameObject& root, const CoinGroup& group) {
+    for (int i = 0; i < group.coins; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(group.coins - 1);
+        GameObject* coin = root.CreateChild("Coin " + std::to_string(i + 1));
+        coin->transform()->SetLocalPosition(Vector3(group.fromX + (group.toX - group.fromX) * t,
+                                                    0.0f, kCoinSpacing * static_cast<float>(i)));
+        AddCoin(*coin)->AddComponent<Platform::Animator>()->SetController("Coin");
+    }
+    root.AddComponent<CoinResetter>();
+    root.AddComponent<CoinRotationController>();
+    MakePoolable(root, ObjectType::Coin, group.name);
 }
 
 void BuildMagnet(GameObject& root) {
@@ -99,10 +149,13 @@ constexpr PowerUp kPowerUps[] = {
     {ObjectName::Jetpack, "Jetpack", &BuildJetpack},
 };
 
+// Power-ups turn where they stand, so they catch the eye among the coins.
 void BuildPowerUp(GameObject& root, const PowerUp& powerUp) {
     root.SetTag(powerUp.tag);
     AddPickUpVolume(root, 0.6f);
-    powerUp.model(root);
+    GameObject* model = root.CreateChild("Model");
+    powerUp.model(*model);
+    model->AddComponent<Rotate>();
     MakePoolable(root, ObjectType::PowerUp, powerUp.name);
 }
 
@@ -122,6 +175,10 @@ void BuildAlphabet(GameObject& root) {
 
 void RegisterCollectibleTemplates(Platform::TemplateRegistry& registry) {
     registry.Register({"Coin", false, &BuildCoin});
+    for (const CoinGroup& group : kCoinGroups) {
+        registry.Register({std::string(Platform::NameOf(group.name)), false,
+                           [&group](GameObject& root) { BuildCoinGroup(root, group); }});
+    }
     for (const PowerUp& powerUp : kPowerUps) {
         registry.Register({std::string(Platform::NameOf(powerUp.name)), false,
                            [&powerUp](GameObject& root) { BuildPowerUp(root, powerUp); }});

@@ -42,10 +42,12 @@
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/RaterController.h"
+#include "services/Vibration.h"
 #include "track/ChunkSpawnManager_V3.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawnMapper.h"
 #include "track/ChunkSpawnProgressTracker.h"
+#include "track/ChunkSpawner.h"
 #include "track/EnvironmentSelector.h"
 #include "track/PatternManager.h"
 #include "track/PoolManager.h"
@@ -206,6 +208,7 @@ GameObject* BuildSpawnManagers(Platform::World& world) {
     spawn->AddComponent<SpawnManager_V4>();
     spawn->AddComponent<ChunkSpawnManager_V4>()->sequence = track.content.levelInterestSequence;
     spawn->AddComponent<ChunkSpawnMapper>()->chunkSets = ChunkSets(track);
+    spawn->AddComponent<ChunkSpawner>();
     spawn->AddComponent<ChunkSpawnProgressTracker>();
     if (!EnvironmentSelector::lTEP)
         EnvironmentSelector::lTEP = track.content.ltep;
@@ -324,6 +327,8 @@ void BuildGameScene(Platform::World& world) {
     BuildCamera(world);
     Platform::RenderScene::Of(world).settings = EnvironmentLook(Environment::General);
     BuildConfetti(world);
+    // The haptics are a plain scene component, on from the start.
+    world.CreateGameObject("Vibration")->AddComponent<Vibration>();
 
     loader->initializationManager = ActivatorTemplate(objects);
     loader->player = RunnerTemplate(ui->ThrowingButton->GetComponent<Platform::Button>());

@@ -100,6 +100,12 @@ void BuildBlocker(Platform::GameObject& root, ObjectName name, BlockerKind kind,
     auto* collider = root.AddComponent<Platform::BoxCollider>();
     collider->SetCenter(shape.colliderCenter);
     collider->SetSize(shape.colliderSize);
+    MakePooledObstacle(root, name);
+}
+
+}  // namespace
+
+void MakePooledObstacle(Platform::GameObject& root, ObjectName name) {
     auto* marker = root.AddComponent<Obstacle>();
     marker->parentObject = &root;
     auto* poolable = root.AddComponent<Poolable>();
@@ -107,8 +113,6 @@ void BuildBlocker(Platform::GameObject& root, ObjectName name, BlockerKind kind,
     poolable->thisObjectName = name;
     poolable->responder = marker;
 }
-
-}  // namespace
 
 void RegisterObstacleTemplates(Platform::TemplateRegistry& registry) {
     constexpr BlockerKind kKinds[] = {BlockerKind::Block, BlockerKind::Jump, BlockerKind::JumpSlide,

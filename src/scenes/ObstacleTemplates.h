@@ -1,8 +1,11 @@
 #pragma once
 
+#include "track/ObjectName.h"
+
 namespace Platform {
+class GameObject;
 class TemplateRegistry;
-}
+}  // namespace Platform
 
 namespace Vellicor::Scenes {
 
@@ -11,5 +14,9 @@ namespace Vellicor::Scenes {
 // bar) and block (a wall that fills its lane). Each is one lane wide, its
 // collider tagged "Obstacle" with the marker naming the whole blocker.
 void RegisterObstacleTemplates(Platform::TemplateRegistry& registry);
+
+// Makes the root a pooled obstacle of that name: the marker naming the root as
+// the whole obstacle, which is also the pool's responder.
+void MakePooledObstacle(Platform::GameObject& root, ObjectName name);
 
 }  // namespace Vellicor::Scenes

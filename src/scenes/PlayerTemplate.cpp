@@ -1,13 +1,16 @@
 #include "scenes/PlayerTemplate.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "runner/AnimationHelper.h"
 #include "runner/PlayerAnimationController.h"
 #include "runner/PlayerCollisionManager.h"
+#include "runner/PlayerMagnetTrigger.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 
@@ -59,7 +62,10 @@ void BuildPlayer(Platform::GameObject& root) {
     Dress(*model, "Runner")->castShadow = true;
     stats->paperTowel = Part(*model, "Paper Towel", false);
     Dress(*stats->paperTowel, "Paper Roll", Platform::Vector3(-0.37f, 0.77f, 0.08f));
+    // The pick-up glow starts over each time it is switched on.
     stats->collectionEffect = Part(*model, "Collection Effect", false);
+    auto* glow = stats->collectionEffect->AddComponent<Platform::ParticleSystem>();
+    glow->duration = 0.5f;
     stats->magnetModel = Part(*model, "Magnet Model", false);
     Dress(*stats->magnetModel, "Magnet", Platform::Vector3(0.37f, 0.77f, 0.08f));
     stats->employeeShoe = Part(*model, "Employee Shoe", true);
@@ -76,7 +82,15 @@ void BuildPlayer(Platform::GameObject& root) {
     stats->playerShadow = Part(root, "Shadow", true);
     stats->hoverBoardDuplicate = Part(root, "Hover Board Duplicate", false);
     stats->hoverParticle = Part(root, "Hover Particle", false);
+    // The magnet's catch volume spans the three lanes above the floor and
+    // reaches well ahead, so coins fly in from every lane before the runner
+    // is level with them.
     stats->magnet = Part(root, "Magnet", false);
+    stats->magnet->transform()->SetLocalPosition(Platform::Vector3(0.0f, 1.6f, 3.0f));
+    auto* catchVolume = stats->magnet->AddComponent<Platform::BoxCollider>();
+    catchVolume->SetSize(Platform::Vector3(9.0f, 3.0f, 12.0f));
+    catchVolume->isTrigger = true;
+    stats->magnet->AddComponent<PlayerMagnetTrigger>();
     Platform::GameObject* throwPoint = Part(root, "Throw Point", true);
     throwPoint->transform()->SetLocalPosition(Platform::Vector3(0.0f, 1.2f, 0.5f));
     stats->throwPoint = throwPoint;

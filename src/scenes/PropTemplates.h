@@ -6,7 +6,8 @@ class TemplateRegistry;
 
 namespace Vellicor::Scenes {
 
-// Decorations beside the lanes; they have no collider.
+// Decorations beside the lanes: plants, a clock whose hand wanders and a
+// turning sign. They have no collider.
 void RegisterPropTemplates(Platform::TemplateRegistry& registry);
 
 }  // namespace Vellicor::Scenes

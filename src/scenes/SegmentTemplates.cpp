@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "runner/ExpectedInput.h"
+#include "scenes/FinishLineTemplate.h"
 #include "scenes/ModelParts.h"
 #include "track/Patternable.h"
 #include "track/Poolable.h"
@@ -139,6 +140,8 @@ void BuildSegment(GameObject& root, const SegmentTemplateData& data) {
         BuildInputPoint(root, box);
     for (const CeilingBox& box : data.ceilings)
         BuildCeiling(root, box);
+    if (data.finishLine)
+        AddFinishLine(root, *data.finishLine);
 
     auto* slots = root.AddComponent<Patternable>();
     slots->patternMode = data.patternable.patternMode;

@@ -3,6 +3,7 @@
 #include "scenes/CollectibleTemplates.h"
 #include "scenes/MovingCarTemplates.h"
 #include "scenes/ObstacleTemplates.h"
+#include "scenes/ParkingGateTemplates.h"
 #include "scenes/PropTemplates.h"
 #include "scenes/SegmentTemplates.h"
 
@@ -11,6 +12,7 @@ namespace Vellicor::Scenes {
 void RegisterTrackTemplates(const TrackContent& content, Platform::TemplateRegistry& registry) {
     RegisterSegmentTemplates(content, registry);
     RegisterObstacleTemplates(registry);
+    RegisterParkingGateTemplates(registry);
     RegisterMovingCarTemplates(registry);
     RegisterCollectibleTemplates(registry);
     RegisterPropTemplates(registry);

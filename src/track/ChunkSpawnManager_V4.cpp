@@ -2,6 +2,7 @@
 
 #include "track/ChunkSpawnMapper.h"
 #include "track/ChunkSpawnProgressTracker.h"
+#include "track/ChunkSpawner.h"
 #include "track/TrackContentLoader.h"
 
 namespace Vellicor {
@@ -40,7 +41,7 @@ void ChunkSpawnManager_V4::OnDestroy() {
 
 void ChunkSpawnManager_V4::FindSiblings() {
     spawnMapper = GetComponent<ChunkSpawnMapper>();
-    // chunkSpawner = GetComponent<ChunkSpawner>();
+    chunkSpawner = GetComponent<ChunkSpawner>();
     progressTracker = GetComponent<ChunkSpawnProgressTracker>();
 }
 
@@ -50,25 +51,32 @@ ChunkSpawnMapper* ChunkSpawnManager_V4::Mapper() {
     return spawnMapper;
 }
 
+ChunkSpawner* ChunkSpawnManager_V4::Spawner() {
+    if (chunkSpawner == nullptr)
+        FindSiblings();
+    return chunkSpawner;
+}
+
 ChunkSpawnProgressTracker* ChunkSpawnManager_V4::Tracker() {
     if (progressTracker == nullptr)
         FindSiblings();
     return progressTracker;
 }
 
-// The spawner and the tracker are reached as the siblings chunkSpawner and
-// progressTracker.
+// The tracker is reached as the sibling progressTracker.
 void ChunkSpawnManager_V4::InitiateChunkSpawn() {
     if (ChunkSpawnMapper* mapper = Mapper())
         mapper->InitiateSpawnMapping();
-    // ChunkSpawner::instance->InitiateSpawn();
+    if (ChunkSpawner* spawner = Spawner())
+        spawner->InitiateSpawn();
     // ChunkSpawnProgressTracker::instance->InitiateProgressTracking();
 }
 
 void ChunkSpawnManager_V4::ResetChunkSpawn() {
     if (ChunkSpawnMapper* mapper = Mapper())
         mapper->ResetChunkSpawnMapper();
-    // ChunkSpawner::instance->ResetSpawner();
+    if (ChunkSpawner* spawner = Spawner())
+        spawner->ResetSpawner();
     if (ChunkSpawnProgressTracker* tracker = Tracker())
         tracker->ResetSpawnProgressTracker();
     currentLevelMap.reset();
@@ -136,7 +144,8 @@ std::shared_ptr<LevelMap> ChunkSpawnManager_V4::GetGeneratedLevelMap() {
 }
 
 void ChunkSpawnManager_V4::RepositionChunkSpawn() {
-    // ChunkSpawner::instance->RepositionChunkSpawn();
+    if (ChunkSpawner* spawner = Spawner())
+        spawner->RepositionChunkSpawn();
 }
 
 void ChunkSpawnManager_V4::UpdateLevelData() {

@@ -78,6 +78,7 @@ class ChunkSpawnManager_V4 : public Platform::Component {
     // needs one before it.
     void FindSiblings();
     ChunkSpawnMapper* Mapper();
+    ChunkSpawner* Spawner();
     ChunkSpawnProgressTracker* Tracker();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ struct SegmentTemplateData {
     std::vector<FloorBox> floor;
     std::vector<InputPointBox> inputPoints;
     std::vector<CeilingBox> ceilings;
+    // Where a level's last segment has its finish line, with its gate.
+    std::optional<Platform::Vector3> finishLine;
     std::vector<PoolObject> sortedPoolObjects;  // nearest to "Enter" first
     // Indices into sortedPoolObjects by forward offset from "Enter" (the
     // parent's position included), nearest first: the order in which the

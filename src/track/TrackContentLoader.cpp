@@ -534,7 +534,7 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
     reader.OnlyKnown(
         json, "",
         {"objectType", "objectName", "segmentLength", "enter", "mid", "exit", "lowestChunkGround",
-         "isStatic", "floor", "inputPoints", "ceilings", "objects", "patternable"});
+         "isStatic", "floor", "inputPoints", "ceilings", "finishLine", "objects", "patternable"});
     auto segment = std::make_shared<SegmentTemplateData>();
     segment->name = name;
     reader.Field(json, "", "objectType", segment->objectType);
@@ -546,6 +546,11 @@ std::shared_ptr<SegmentTemplateData> TrackContentLoader::ReadSegment(
     reader.Field(json, "", "mid", segment->mid, false);
     reader.Field(json, "", "lowestChunkGround", segment->lowestChunkGround, false);
     reader.Field(json, "", "isStatic", segment->isStatic, false);
+    if (const Json* line = reader.Member(json, "", "finishLine", false)) {
+        Platform::Vector3 at;
+        if (reader.Read(*line, "finishLine", at))
+            segment->finishLine = at;
+    }
 
     ReadBoxes(json, "floor", {"center", "size", "rotation"}, reader,
               [&](const Json& box, const std::string& at) {

@@ -23,6 +23,7 @@
 #include "support/TemporaryFolder.h"
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
+#include "track/SpawnManager_V4.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/shell/UIManager.h"
 
@@ -101,6 +102,12 @@ class FlowScene {
         const auto* panel = Vellicor::LevelStatusUIController::instance;
         for (int i = 0; i < 120 && !panel->gameOverHomeButton->IsInteractable(); ++i)
             world.Step();
+    }
+    // Moves the spawner's track out of the runner's way, for a test that lays
+    // a floor or a track of its own where the runner runs.
+    void MoveTrackAside() {
+        Vellicor::SpawnManager_V4::instance->spawnOrigin->SetPosition(
+            Platform::Vector3(60.0f, 0.0f, 0.0f));
     }
     // Presses Escape in the next frame.
     void PressBack() { input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape); }

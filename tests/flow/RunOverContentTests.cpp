@@ -93,6 +93,7 @@ class Track {
 
 TEST(RunOverContent, WithNoInputTheRunDiesAtTheFirstBlockerInItsLaneAndAContinueRunsOn) {
     FlowScene f;
+    f.MoveTrackAside();
     Vellicor::AnalyticTriggerer::deathReason = Vellicor::DeathReason::Unset;
     Vellicor::LevelData& level = Vellicor::GameDataManager::instance->gameData.levelData;
     level.currentLevel = 2;

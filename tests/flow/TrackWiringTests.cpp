@@ -14,9 +14,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
+#include "scenes/TrackAssets.h"
 #include "support/Probe.h"
 #include "track/ChunkSpawnManager_V3.h"
 #include "track/ChunkSpawnMapper.h"
+#include "track/FinishLine.h"
 #include "track/PoolManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
@@ -130,6 +132,20 @@ TEST_F(TrackWiring, ACompletedLevelReportsTheRunsEnvironmentAndHomeResetsTheTrac
     f->world.Step();  // the menu activates the track again
     ASSERT_EQ(f->current(), GameStateName::GamePreparation);
     EXPECT_EQ(Mapper().levelMaps.size(), 1u);
+}
+
+TEST_F(TrackWiring, ContinueIntoTheNextLevelHidesThePassedFinishGate) {
+    UntilThePlanBegins();
+    Platform::GameObject* last = f->world.Instantiate(
+        *Vellicor::Scenes::TrackAssets::Game().templates.Find("BrimwoldEndingSegment"));
+    last->SetActive(true);
+    auto* line = last->GetComponentInChildren<Vellicor::FinishLine>();
+    ASSERT_NE(line, nullptr);
+    f->stats().finishLine = line;
+    f->Enter(GameStateName::GameLevelCompleted);
+    EXPECT_TRUE(line->gate->activeSelf());
+    Vellicor::LevelStatusUIController::instance->gameOverReplyButton->Click();
+    EXPECT_FALSE(line->gate->activeSelf());
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "platform/app/HeadlessDriver.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/Button.h"
 #include "runner/AIMovementController.h"
+#include "track/PoolManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 using Platform::GameObject;
@@ -59,8 +61,10 @@ class Hash {
     std::uint64_t value_ = 0xcbf29ce484222325ULL;
 };
 
-// Stands in for the track, which is not built yet: a long floor on "Ground"
-// that moves back with the world at every floating-origin shift.
+// Stands in for the track under the runner (the spawner's own is moved aside),
+// so that the run meets the same floor and nothing else whatever the content:
+// a long floor on "Ground" that moves back with the world at every
+// floating-origin shift.
 struct FloorStandIn : Platform::Component {
     int shifts = 0;
     void FixedUpdate() override {
@@ -87,12 +91,15 @@ void Direct(FlowScene& f, std::int64_t frame) {
         boss != nullptr && boss->hasEntered && !boss->isBanishing) {
         boss->BanishAI();
     }
+    // Once the pool stands the track has started, and the run is past the
+    // tutorial; the pool fills a name a frame, so when depends on the content.
+    if (frame >= 50 && frame < 120 && Vellicor::PoolManager::instance != nullptr &&
+        Vellicor::PoolManager::instance->isPoolReady) {
+        f.spawn().isTutorial = false;
+    }
     switch (frame) {
         case 30:
             f.spawn().isStartingAreaSet = true;
-            break;
-        case 50:  // the pool stands and the track has started: past the tutorial
-            f.spawn().isTutorial = false;
             break;
         case 60:
             f.scene.playButton->Click();
@@ -116,8 +123,9 @@ void Direct(FlowScene& f, std::int64_t frame) {
 }
 
 RunRecord PlayHeadless(int seed) {
-    Platform::Random::InitState(seed);
+    Platform::HeadlessDriver::SeedRandom(seed);
     FlowScene f;
+    f.MoveTrackAside();
     GameObject* floor = f.world.CreateGameObject("Floor Stand-in");
     floor->SetLayer(Platform::LayerMask::NameToLayer("Ground"));
     floor->transform()->SetPosition(Vector3(0, -0.5f, 400));
@@ -171,6 +179,7 @@ RunRecord PlayHeadless(int seed) {
     }
     record.hash = hash.value();
     record.repositions = f.stats().repositionCount;
+    Platform::Random::UseClockForReseeds();
     return record;
 }
 

@@ -90,11 +90,12 @@ TEST_F(ContentLoader, PoolDictionaryKeepsTheAuthoredOrder) {
     EXPECT_EQ(types, (std::vector<std::string>{"Segment", "Obstacle", "DynamicObstacle", "Coin",
                                                "PowerUp", "Letter", "Decoration"}));
     const auto& obstacles = pool->objectDictionary[1].names;
-    ASSERT_EQ(obstacles.size(), 5u);
+    ASSERT_EQ(obstacles.size(), 7u);
     EXPECT_EQ(obstacles[0].objectName, ObjectName::Brimwold_path_blocker_jump);
     EXPECT_EQ(obstacles[4].objectName, ObjectName::Cafeteria_path_blocker_slide);
     EXPECT_EQ(obstacles[4].objectAndQuantity.gameObject, "Cafeteria_path_blocker_slide");
     EXPECT_EQ(obstacles[4].objectAndQuantity.quantity, 4);
+    EXPECT_EQ(obstacles[6].objectName, ObjectName::RightParkingGateObstacle);
     EXPECT_EQ(pool->Find(ObjectType::Coin, ObjectName::Magnet), nullptr);
 }
 
@@ -108,6 +109,10 @@ TEST_F(ContentLoader, SegmentTemplateCarriesWhatPlanningAndBuildingNeed) {
     EXPECT_EQ(segment->enter, Vector3(0, 0, 0));
     EXPECT_EQ(segment->mid, Vector3(0, 0, 40));
     EXPECT_EQ(segment->exit, Vector3(0, 0, 80));
+    EXPECT_FALSE(segment->finishLine) << "only a level's last segments have one";
+    const auto ending = loader.GetSegmentTemplate("BrimwoldEndingSegment");
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->finishLine, Vector3(0, 0, 30));
     EXPECT_FALSE(segment->isStatic);
     ASSERT_EQ(segment->floor.size(), 1u);
     EXPECT_EQ(segment->floor[0].size, Vector3(9, 1, 80));

@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderScene.h"
+#include "platform/services/AndroidBridge.h"
 #include "platform/ui/UIModule.h"
 
 namespace Platform {
@@ -75,10 +76,19 @@ bool DesktopDriver::Open(World& world, const Options& options, std::string& erro
     // Texts are laid out by the fonts they are drawn in.
     UIModule::For(world).SetTextMetrics(renderer_.textMetrics());
     Input::Attach(world, &input_);
+    std::string noPads;
+    if (rumble_.Open(&noPads)) {
+        AndroidBridge::vibrator().SetOutput(&rumble_);
+    } else {
+        Log::Info(noPads, "; haptics stay off");
+    }
     return true;
 }
 
 void DesktopDriver::Close() {
+    if (AndroidBridge::vibrator().output() == &rumble_)
+        AndroidBridge::vibrator().SetOutput(nullptr);
+    rumble_.Close();
     if (world_ != nullptr) {
         RenderScene::Of(*world_).SetRenderer(nullptr);
         UIModule::For(*world_).SetTextMetrics(nullptr);
@@ -176,6 +186,7 @@ void DesktopDriver::PumpEvents() {
             if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
                 event.key.keysym.scancode == SDL_SCANCODE_F11)
                 SetFullscreen(!fullscreen_);
+            rumble_.HandleEvent(event);
             input_.HandleEvent(event);
         }
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/GamepadRumble.h"
 #include "platform/input/DesktopInputSource.h"
 #include "platform/render/GlRenderer.h"
 
@@ -32,6 +33,7 @@ class World;
  * Run steps frames on the wall clock, each as long as the time since the last
  * one (the world caps a frame at 1/3 s), at the vertical sync and the target
  * frame rate that Application holds; tests call StepFrame with a fixed time.
+ * While the window is open, the vibrator's pulses rumble the connected gamepads.
  *
  * The world must outlive the driver's Close (or the driver).
  */
@@ -73,6 +75,7 @@ class DesktopDriver {
 
     DesktopInputSource& input() { return input_; }
     GlRenderer& renderer() { return renderer_; }
+    GamepadRumble& rumble() { return rumble_; }
 
   private:
     struct Shot {
@@ -90,6 +93,7 @@ class DesktopDriver {
     void* context_ = nullptr;
     GlRenderer renderer_;
     DesktopInputSource input_;
+    GamepadRumble rumble_;
     std::vector<Shot> shots_;
     int screenshotsWritten_ = 0;
     int swapInterval_ = -2;     // what the context was last set to

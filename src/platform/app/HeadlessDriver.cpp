@@ -1,6 +1,7 @@
 #include "platform/app/HeadlessDriver.h"
 
 #include "platform/app/Application.h"
+#include "platform/core/Random.h"
 #include "platform/core/World.h"
 
 namespace Platform {
@@ -15,6 +16,11 @@ std::int64_t HeadlessDriver::Run(World& world, std::int64_t frames,
             afterFrame();
     }
     return stepped;
+}
+
+void HeadlessDriver::SeedRandom(std::int32_t seed) {
+    Random::InitState(seed);
+    Random::DeriveClockReseedsFrom(seed);
 }
 
 }  // namespace Platform

@@ -16,6 +16,9 @@ class HeadlessDriver {
     // number of frames stepped. `afterFrame` runs after each frame, when given.
     static std::int64_t Run(World& world, std::int64_t frames,
                             const std::function<void()>& afterFrame = {});
+    // Seeds the shared generator for a run, and makes every later reseed from
+    // the clock follow the seed too: a headless run repeats on any calendar.
+    static void SeedRandom(std::int32_t seed);
 };
 
 }  // namespace Platform

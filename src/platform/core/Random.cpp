@@ -15,7 +15,21 @@ void Random::InitState(std::int32_t seed) {
         state_.w = 1;
 }
 
+void Random::DeriveClockReseedsFrom(std::int32_t seed) {
+    reseedSeed_ = seed;
+    reseedCount_ = 0;
+}
+
 void Random::InitStateFromLocalClock() {
+    if (reseedSeed_) {
+        // Each reseed gets a seed of its own, so two reseeds in a row do not
+        // restart one sequence; the golden-ratio step keeps them far apart.
+        ++reseedCount_;
+        const std::uint32_t derived =
+            static_cast<std::uint32_t>(*reseedSeed_) ^ (reseedCount_ * 0x9E3779B9u);
+        InitState(static_cast<std::int32_t>(derived));
+        return;
+    }
     const auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(Clock::Now().ticks));
     InitState(static_cast<std::int32_t>(low));
 }

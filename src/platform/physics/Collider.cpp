@@ -16,7 +16,11 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return GetComponent<Rigidbody>();
+    for (const Transform* t = transform(); t != nullptr; t = t->parent()) {
+        if (auto* body = t->gameObject()->GetComponent<Rigidbody>())
+            return body;
+    }
+    return nullptr;
 }
 
 void Collider::OnEnable() {

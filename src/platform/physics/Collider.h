@@ -29,7 +29,8 @@ class Collider : public Component {
 
     // The world-aligned box around the shape, as the transform places it now.
     Bounds bounds() const { return worldShape().bounds(); }
-    // The Rigidbody on the collider's own object, or null.
+    // The Rigidbody on the collider's own object or the nearest above it, or
+    // null: the body whose contacts the collider takes part in.
     Rigidbody* attachedRigidbody() const;
     // The shape in the world: position, rotation and scale of the transform.
     virtual WorldShape worldShape() const = 0;

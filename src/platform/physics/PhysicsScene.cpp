@@ -67,9 +67,9 @@ void PhysicsScene::Register(Collider& c) {
     e.collider = &c;
     e.order = ++nextOrder_;
     e.usable = true;
-    e.body = CarriesBody(*c.gameObject());
+    e.body = BodyOf(*c.gameObject());
     Refresh(slot);
-    if (e.body)
+    if (e.body != nullptr)
         bodies_.push_back(slot);
 }
 
@@ -102,7 +102,7 @@ void PhysicsScene::Forget(Collider& c) {
     if (!dispatching_)
         std::erase_if(contacts_, [](const Contact& k) { return !k.live; });
     broadPhase_.Remove(slot);
-    if (entries_[slot].body)
+    if (entries_[slot].body != nullptr)
         EraseValue(bodies_, slot);
     if (entries_[slot].changed)
         EraseValue(changed_, slot);
@@ -121,21 +121,48 @@ bool PhysicsScene::CarriesBody(const GameObject& object) {
     return false;
 }
 
+const GameObject* PhysicsScene::BodyOf(const GameObject& object) {
+    for (const Transform* t = object.transform(); t != nullptr; t = t->parent()) {
+        if (CarriesBody(*t->gameObject()))
+            return t->gameObject();
+    }
+    return nullptr;
+}
+
+void PhysicsScene::SetBody(std::uint32_t slot, const GameObject* body) {
+    Entry& e = entries_[slot];
+    if (e.body == body)
+        return;
+    if (e.body == nullptr) {
+        bodies_.push_back(slot);
+    } else if (body == nullptr) {
+        EraseValue(bodies_, slot);
+    }
+    e.body = body;
+}
+
+// Only a Rigidbody switched on or off comes here, so the walk is rare.
 void PhysicsScene::RefreshBody(GameObject& object) {
-    const bool body = CarriesBody(object);
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        auto* c = dynamic_cast<Collider*>(object.GetComponentAt(i));
-        if (c == nullptr || c->scene_ != this)
-            continue;
-        Entry& e = entries_[c->slot_];
-        if (e.body == body)
-            continue;
-        e.body = body;
-        if (body) {
-            bodies_.push_back(c->slot_);
-        } else {
-            EraseValue(bodies_, c->slot_);
+    bodyWalk_.clear();
+    bodyWalk_.push_back(object.transform());
+    while (!bodyWalk_.empty()) {
+        Transform* t = bodyWalk_.back();
+        bodyWalk_.pop_back();
+        GameObject& o = *t->gameObject();
+        const GameObject* body = nullptr;
+        bool looked = false;
+        for (std::size_t i = 0; i < o.componentCount(); ++i) {
+            auto* c = dynamic_cast<Collider*>(o.GetComponentAt(i));
+            if (c == nullptr || c->scene_ != this)
+                continue;
+            if (!looked) {
+                body = BodyOf(o);
+                looked = true;
+            }
+            SetBody(c->slot_, body);
         }
+        for (Transform* child : t->children())
+            bodyWalk_.push_back(child);
     }
 }
 
@@ -354,11 +381,12 @@ void PhysicsScene::FindContacts() {
             continue;
         broadPhase_.Query(e.bounds.min().z, e.bounds.max().z, [&](std::uint32_t id) {
             const Entry& f = At(id);
-            if (id == slot || !Usable(f) || (f.body && f.order < e.order))
+            if (id == slot || !Usable(f) || (f.body != nullptr && f.order < e.order))
                 return;
             if (!e.collider->isTrigger && !f.collider->isTrigger)
                 return;
-            if (e.collider->gameObject() == f.collider->gameObject())
+            // Colliders of one object belong to one body too.
+            if (f.body == e.body)
                 return;
             if (!e.bounds.Intersects(f.bounds) || !e.shape.Overlaps(f.shape))
                 return;

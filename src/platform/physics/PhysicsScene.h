@@ -39,9 +39,14 @@ class World;
  * left where it was counts, to the scene, as shifted until it next moves.
  *
  * Trigger contacts, after each fixed step's FixedUpdate:
- * - a pair counts when its shapes overlap, at least one side is a trigger, one
- *   side's object carries an enabled Rigidbody, and the two are on different
- *   objects;
+ * - a collider belongs to the body of the nearest object, its own or above it,
+ *   that carries an enabled Rigidbody (none when there is no such object). It
+ *   is looked up when the collider joins the scene and again for the colliders
+ *   below a Rigidbody that is switched on or off;
+ * - a pair counts when its shapes overlap, at least one side is a trigger, at
+ *   least one side belongs to a body, and the two do not belong to the same
+ *   body. So a trigger under the runner finds the coins the runner's body
+ *   finds, but never the runner itself;
  * - OnTriggerEnter(other) goes to every component of each side's own object in
  *   the first step of an overlap, OnTriggerExit(other) in the first step after
  *   it, or at once when a side is switched off (to the remaining side only). A
@@ -97,11 +102,11 @@ class PhysicsScene final : public WorldModule {
         std::uint64_t order = 0;       // registration order
         WorldShape shape;
         Bounds bounds;
-        Shift placedAt;           // the world's shift the shape is placed for
-        std::uint32_t epoch = 0;  // the count of shifts then, to tell at a glance
-        bool usable = false;      // finite shape
-        bool body = false;
-        bool changed = false;  // listed for a refresh
+        Shift placedAt;                    // the world's shift the shape is placed for
+        std::uint32_t epoch = 0;           // the count of shifts then, to tell at a glance
+        bool usable = false;               // finite shape
+        const GameObject* body = nullptr;  // the object whose Rigidbody it belongs to
+        bool changed = false;              // listed for a refresh
     };
     struct Contact {
         std::uint64_t first = 0, second = 0;  // orders, first < second
@@ -120,8 +125,11 @@ class PhysicsScene final : public WorldModule {
     void Register(Collider& c);
     void Unregister(Collider& c);
     void Forget(Collider& c);
+    // The colliders at and below the object look up their body again.
     void RefreshBody(GameObject& object);
     static bool CarriesBody(const GameObject& object);
+    static const GameObject* BodyOf(const GameObject& object);
+    void SetBody(std::uint32_t slot, const GameObject* body);
     void MarkChanged(std::uint32_t slot);
 
     void Sync();
@@ -159,6 +167,7 @@ class PhysicsScene final : public WorldModule {
 
     std::vector<Transform*> moved_;
     std::vector<Transform*> walk_;
+    std::vector<Transform*> bodyWalk_;
     std::vector<std::uint32_t> hits_;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/MainThreadQueue.h"
+#include "platform/services/Device.h"
 #include "platform/services/ToastView.h"
 
 namespace Platform {
@@ -12,6 +13,10 @@ void AndroidBridge::ShowToast(std::string text) {
         if (toastView_ != nullptr)
             toastView_->ShowToast(text);
     });
+}
+
+int AndroidBridge::sdkInt() {
+    return Device::platformLevel();
 }
 
 }  // namespace Platform

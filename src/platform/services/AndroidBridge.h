@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/services/Vibrator.h"
+
 namespace Platform {
 
 class ToastView;
@@ -19,8 +21,15 @@ class AndroidBridge {
     static void SetToastView(ToastView* view) { toastView_ = view; }
     static ToastView* toastView() { return toastView_; }
 
+    // The activity's system service "vibrator", and the platform level
+    // (Build.VERSION.SDK_INT) that decides which of its calls exist. Main
+    // thread only.
+    static Vibrator& vibrator() { return vibrator_; }
+    static int sdkInt();
+
   private:
     static inline ToastView* toastView_ = nullptr;
+    static inline Vibrator vibrator_;
 };
 
 }  // namespace Platform

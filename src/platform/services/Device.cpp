@@ -90,6 +90,7 @@ const std::string& Device::uniqueIdentifier() {
 
 void Device::Reset() {
     model_ = kDesktopModel;
+    platformLevel_ = kDesktopPlatformLevel;
     graphicsDeviceType_ = GraphicsDeviceType::OpenGLCore;
     uniqueIdentifier_.clear();
 }

@@ -22,16 +22,22 @@ class Device {
     // The next ask reads the data folder again.
     static void ForgetUniqueIdentifier() { uniqueIdentifier_.clear(); }
     static constexpr const char* kInstallIdFile = "install-id";
+    // The Android platform level (Build.VERSION.SDK_INT) the device reports;
+    // the desktop stands in for a phone of a recent level.
+    static int platformLevel() { return platformLevel_; }
+    static void SetPlatformLevel(int level) { platformLevel_ = level; }
     static GraphicsDeviceType graphicsDeviceType() { return graphicsDeviceType_; }
     static void SetGraphicsDeviceType(GraphicsDeviceType type) { graphicsDeviceType_ = type; }
     // Restores the desktop defaults and forgets the identifier.
     static void Reset();
 
     static constexpr const char* kDesktopModel = "Desktop PC";
+    static constexpr int kDesktopPlatformLevel = 33;
 
   private:
     static inline std::string model_ = kDesktopModel;
     static inline std::string uniqueIdentifier_;
+    static inline int platformLevel_ = kDesktopPlatformLevel;
     static inline GraphicsDeviceType graphicsDeviceType_ = GraphicsDeviceType::OpenGLCore;
 };
 

@@ -56,6 +56,36 @@ TEST(Random, ReseedingRepeatsTheSequence) {
     EXPECT_NE(first, other);
 }
 
+TEST(Random, ClockReseedsDeriveFromTheSeedWhileSetAndReadTheClockOtherwise) {
+    // Two different calendars: a derived reseed must not see the difference.
+    const auto reseeds = [](int year) {
+        Platform::Clock::SetFixed(DateTime::FromCivil(year, 5, 4, 3, 2, 1, DateTimeKind::Utc));
+        std::vector<std::uint32_t> words;
+        for (int i = 0; i < 3; ++i) {
+            Random::InitStateFromLocalClock();
+            words.push_back(Random::NextUInt());
+        }
+        return words;
+    };
+    Random::DeriveClockReseedsFrom(11);
+    EXPECT_TRUE(Random::clockReseedsDerived());
+    const std::vector<std::uint32_t> first = reseeds(2026);
+    EXPECT_NE(first[0], first[1]) << "each reseed starts a sequence of its own";
+    EXPECT_NE(first[1], first[2]);
+    Random::DeriveClockReseedsFrom(11);
+    EXPECT_EQ(reseeds(2031), first) << "the count starts again with the setting";
+    Random::DeriveClockReseedsFrom(12);
+    EXPECT_NE(reseeds(2026), first);
+
+    // Without the setting the clock decides: one fixed time, one sequence.
+    Random::UseClockForReseeds();
+    EXPECT_FALSE(Random::clockReseedsDerived());
+    const std::vector<std::uint32_t> clocked = reseeds(2026);
+    EXPECT_EQ(clocked[0], clocked[1]);
+    EXPECT_NE(reseeds(2031)[0], clocked[0]);
+    Platform::Clock::UseSystemClock();
+}
+
 TEST(Clock, InjectedUtcAndLocalTimes) {
     const DateTime utc = DateTime::FromCivil(2026, 12, 26, 23, 30, 0, DateTimeKind::Utc);
     Platform::Clock::SetFixed(utc, TimeSpan::FromHours(2));

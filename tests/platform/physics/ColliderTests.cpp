@@ -68,16 +68,20 @@ TEST(Collider, CapsuleAndSphereBoundsUseTheLargestScale) {
     EXPECT_TRUE(Near(sphere->bounds().size(), Vector3(6, 6, 6)));
 }
 
-TEST(Collider, TheAttachedBodyIsTheOneOnItsOwnObject) {
+TEST(Collider, TheAttachedBodyIsTheNearestOnItsObjectOrAbove) {
     World world;
     GameObject* runner = Place(world, "Runner", {0, 0, 0});
     GameObject* child = Place(world, "Magnet", {0, 0, 0}, runner->transform());
+    GameObject* grandchild = Place(world, "Roll", {0, 0, 0}, child->transform());
     auto* own = runner->AddComponent<CapsuleCollider>();
     auto* childBox = AddBox(child, {1, 1, 1});
+    auto* grandchildBox = AddBox(grandchild, {1, 1, 1});
     EXPECT_EQ(own->attachedRigidbody(), nullptr);
     auto* body = runner->AddComponent<Rigidbody>();
     EXPECT_EQ(own->attachedRigidbody(), body);
-    EXPECT_EQ(childBox->attachedRigidbody(), nullptr);
+    EXPECT_EQ(childBox->attachedRigidbody(), body);
+    auto* childBody = child->AddComponent<Rigidbody>();
+    EXPECT_EQ(grandchildBox->attachedRigidbody(), childBody);
 }
 
 TEST(Collider, AShapeThatIsNotFiniteIsLeftOutAndReported) {

@@ -209,26 +209,43 @@ TEST_F(Triggers, ASideSwitchedBackOnEntersAgain) {
     EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(Coin)", "Coin.Enter(Runner)"}));
 }
 
-TEST_F(Triggers, AChildsColliderReportsToTheChildOnly) {
-    // The runner's magnet: a child with its own trigger box and body.
+TEST_F(Triggers, AChildsColliderBelongsToTheBodyAboveItAndReportsToItselfOnly) {
+    // The runner's magnet: a child trigger box, wider than the runner's capsule.
     GameObject* runner = MakeRunner(world, &journal, {0, 0, 0});
     GameObject* magnet = Place(world, "Magnet", {0, 1, 0}, runner->transform());
     AddBox(magnet, {6, 2, 6}, true);
-    magnet->AddComponent<Rigidbody>();
     magnet->AddComponent<ContactLog>(&journal);
     GameObject* coin = MakeBlock(world, &journal, "Coin", 2.5f, true);  // beyond the capsule
 
-    EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(Magnet)", "Magnet.Enter(Runner)",
-                                      "Magnet.Enter(Coin)", "Coin.Enter(Magnet)"}));
-    journal.clear();
+    // It finds the coin the runner's body finds, never the runner itself, and
+    // the runner hears nothing of it.
+    EXPECT_EQ(StepAndTake(), (Journal{"Magnet.Enter(Coin)", "Coin.Enter(Magnet)"}));
+    coin->transform()->SetPosition(Vector3(0, 0.5f, 0.5f));  // into the capsule too
+    EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(Coin)", "Coin.Enter(Runner)"}));
+    coin->transform()->SetPosition(Vector3(0, 0.5f, 2.5f));
+    EXPECT_EQ(StepAndTake(), (Journal{"Runner.Exit(Coin)", "Coin.Exit(Runner)"}));
 
-    // Without its own body the child's trigger touches no coin: the parent's
-    // body is the parent's.
-    magnet->GetComponent<Rigidbody>()->SetEnabled(false);
-    coin->SetActive(false);
-    coin->SetActive(true);
-    FixedStep(world);
-    EXPECT_EQ(journal, (Journal{"Magnet.Exit(Coin)"}));
+    // Without the runner's body the magnet belongs to no body and touches no coin.
+    runner->GetComponent<Rigidbody>()->SetEnabled(false);
+    EXPECT_EQ(StepAndTake(), (Journal{"Magnet.Exit(Coin)", "Coin.Exit(Magnet)"}));
+    runner->GetComponent<Rigidbody>()->SetEnabled(true);
+    EXPECT_EQ(StepAndTake(), (Journal{"Magnet.Enter(Coin)", "Coin.Enter(Magnet)"}));
+
+    // A child with a body of its own is another body: it meets the runner.
+    magnet->AddComponent<Rigidbody>();
+    EXPECT_EQ(StepAndTake(), (Journal{"Runner.Enter(Magnet)", "Magnet.Enter(Runner)"}));
+}
+
+TEST_F(Triggers, AChildSwitchedOnUnderABodyFindsItsBody) {
+    GameObject* runner = MakeRunner(world, &journal, {0, 0, 0});
+    GameObject* magnet = Place(world, "Magnet", {0, 1, 0}, runner->transform());
+    magnet->SetActive(false);
+    AddBox(magnet, {6, 2, 6}, true);
+    magnet->AddComponent<ContactLog>(&journal);
+    MakeBlock(world, &journal, "Coin", 2.5f, true);
+    EXPECT_TRUE(StepAndTake().empty());
+    magnet->SetActive(true);  // registered after the coin now, so heard after it
+    EXPECT_EQ(StepAndTake(), (Journal{"Coin.Enter(Magnet)", "Magnet.Enter(Coin)"}));
 }
 
 TEST_F(Triggers, TheFloatingOriginShiftRaisesNothing) {
