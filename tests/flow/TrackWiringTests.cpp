@@ -144,6 +144,7 @@ TEST_F(TrackWiring, ContinueIntoTheNextLevelHidesThePassedFinishGate) {
     f->stats().finishLine = line;
     f->Enter(GameStateName::GameLevelCompleted);
     EXPECT_TRUE(line->gate->activeSelf());
+    f->WaitForEndButtons();
     Vellicor::LevelStatusUIController::instance->gameOverReplyButton->Click();
     EXPECT_FALSE(line->gate->activeSelf());
 }
