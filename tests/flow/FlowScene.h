@@ -10,10 +10,12 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/services/AdMediationService.h"
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
@@ -50,6 +52,7 @@ class FlowScene {
     explicit FlowScene(From from) {
         Platform::DataFolder::SetPath(folder.path());
         Platform::AnalyticsSink::SetCurrent(&analytics);
+        Platform::AdMediationService::Reset();
         Platform::Input::Attach(world, &input);
         Vellicor::InputManager::BackEvent.RemoveAll();
         Vellicor::Scenes::AddScenesToBuild(scenes());
@@ -108,6 +111,19 @@ class FlowScene {
     void MoveTrackAside() {
         Vellicor::SpawnManager_V4::instance->spawnOrigin->SetPosition(
             Platform::Vector3(60.0f, 0.0f, 0.0f));
+    }
+    // Presses the button in the next frame as a pointer would, at its centre.
+    void Press(const Platform::Button* button) {
+        input.Click(world.frameCount() + 1, button->rectTransform()->worldRect().center());
+    }
+    // Steps until the machine is in `to`, at most `limit` frames; the frames stepped.
+    int StepUntil(Vellicor::GameStateName to, int limit = 600) {
+        int frames = 0;
+        while (current() != to && frames < limit) {
+            world.Step();
+            ++frames;
+        }
+        return frames;
     }
     // Presses Escape in the next frame.
     void PressBack() { input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape); }

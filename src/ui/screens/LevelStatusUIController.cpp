@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
 
@@ -60,16 +61,18 @@ void LevelStatusUIController::OnEnable() {
 
 // The first child pops in ten steps, half a second after the panel shows.
 Platform::Routine LevelStatusUIController::PopLevelStatusMenu() {
-    Platform::Transform* content =
-        transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
+    Platform::RectTransform* content =
+        transform()->childCount() > 0
+            ? transform()->GetChild(0)->gameObject()->GetComponent<Platform::RectTransform>()
+            : nullptr;
     if (content != nullptr)
-        content->SetLocalScale(Platform::Vector3::zero);
+        content->localScale = Platform::Vector3::zero;
     co_await Platform::Seconds(0.5f);
     float counter = 0.0f;
     while (counter < 1.0f) {
         counter += 0.1f;
         if (content != nullptr)
-            content->SetLocalScale(content->localScale() + Platform::Vector3::one * 0.1f);
+            content->localScale = content->localScale + Platform::Vector3::one * 0.1f;
         co_await Platform::Seconds(Platform::Time::deltaTime() / 5.0f);
     }
     // The missions block on the panel hands over to the end buttons once its
