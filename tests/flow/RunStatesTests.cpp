@@ -32,10 +32,10 @@ int Count(const std::vector<std::string>& events, const std::string& name) {
     return static_cast<int>(std::count(events.begin(), events.end(), name));
 }
 
-// The saved level, and the track rebuilt for it as the menu does when the
-// tutorial trigger changes.
+// The saved level as a completed level leaves it, in an office floor.
 void SaveLevel(FlowScene& f, int level) {
     f.saved().levelData.currentLevel = level;
+    f.saved().levelData.lastEnvironment = Vellicor::Environment::Brimwold;
     f.saved().levelData.triggerTutorial = level == 1;
 }
 

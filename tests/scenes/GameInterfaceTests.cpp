@@ -162,6 +162,7 @@ TEST_P(Readability, EveryPanelFitsTheWindowWithLargeEnoughTextAndButtons) {
     check("continue");
     f.ui().GameEndPanelHeader->SetActive(false);
     f.Enter(S::GameEnded);
+    f.WaitForEndButtons();  // popped in
     check("level failed");
     f.Enter(S::GameLevelCompleted);
     check("level complete");
