@@ -28,6 +28,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/GameInterface.h"
 #include "support/CountingAllocator.h"
+#include "support/FrameAllocations.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
 namespace {
@@ -93,27 +94,6 @@ void AddPieces(World& world, std::int64_t count) {
     }
 }
 
-// Runs `frame` in each iteration, then `untimed` outside the timing; returns
-// the heap allocations of one frame.
-template <class Frame, class Untimed>
-double AllocationsPerFrame(benchmark::State& state, Frame frame, Untimed untimed) {
-    std::size_t allocations = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = Bench::AllocationCount();
-        frame();
-        allocations += Bench::AllocationCount() - before;
-        ++frames;
-        untimed();
-    }
-    return frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
-}
-
-template <class Frame>
-double AllocationsPerFrame(benchmark::State& state, Frame frame) {
-    return AllocationsPerFrame(state, frame, [] {});
-}
-
 void Measure(benchmark::State& state, void (*build)(World&)) {
     const int width = Platform::Screen::width(), height = Platform::Screen::height();
     World world;
@@ -121,7 +101,7 @@ void Measure(benchmark::State& state, void (*build)(World&)) {
     build(world);
     world.Step(3);  // lists grown, caches filled
     Platform::UIModule& ui = Platform::UIModule::For(world);
-    state.counters["allocations_per_layout"] = AllocationsPerFrame(state, [&] { ui.Layout(); });
+    state.counters["allocations_per_layout"] = Bench::AllocationsPerFrame(state, [&] { ui.Layout(); });
     state.counters["draw_items"] = static_cast<double>(ui.drawItems().size());
     // A whole frame with the interface in it allocates nothing either.
     const std::size_t before = Bench::AllocationCount();
@@ -157,7 +137,7 @@ void MeasureQuads(benchmark::State& state, void (*build)(World&)) {
     world.Step(3);
     Platform::UIBatcher quads;
     quads.Build(ui.drawItems(), &fonts, nullptr);
-    state.counters["allocations_per_frame"] = AllocationsPerFrame(state, [&] {
+    state.counters["allocations_per_frame"] = Bench::AllocationsPerFrame(state, [&] {
         ui.Layout();
         quads.Build(ui.drawItems(), &fonts, nullptr);
     });
@@ -187,7 +167,7 @@ void MeasureWindow(benchmark::State& state, void (*build)(World&)) {
         driver.StepFrame(Platform::Time::kHeadlessFrameTicks);  // lists grown, glyphs made
     Platform::UIModule& ui = Platform::UIModule::For(world);
     Platform::RenderScene& scene = Platform::RenderScene::Of(world);
-    state.counters["allocations_per_frame"] = AllocationsPerFrame(
+    state.counters["allocations_per_frame"] = Bench::AllocationsPerFrame(
         state,
         [&] {
             ui.Layout();

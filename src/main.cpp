@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "flow/GameManager.h"
+#include "flow/ScoreManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/DesktopDriver.h"
 #include "platform/app/HeadlessDriver.h"
+#include "platform/app/InputScriptSource.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/SceneManager.h"
 #include "platform/core/EnumNames.h"
@@ -20,10 +22,13 @@
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
+#include "progress/GameDataManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/SceneList.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawner.h"
+#include "track/Poolable.h"
+#include "track/Segment.h"
 
 namespace {
 
@@ -51,8 +56,9 @@ class StateLog {
     const Vellicor::GameState* last_ = nullptr;
 };
 
-// How far a run got: the levels the track started placing, in order, and the
-// furthest the runner went along the track (floating-origin shifts included).
+// How far a run got: the levels the track started placing, in order, the
+// furthest the runner went along the track (floating-origin shifts included)
+// and the highest level on whose segments it stood.
 class RunProgress {
   public:
     void AfterFrame() {
@@ -63,19 +69,37 @@ class RunProgress {
             lastLevel_ = spawner->currentSpawnedLevelData;
             levels_ += (levels_.empty() ? "" : " ") + std::to_string(lastLevel_->levelMap->levelNo);
         }
-        if (const Vellicor::PlayerStatsManager* stats = Vellicor::PlayerStatsManager::instance) {
-            const float along = stats->thisTransform->position().z +
-                                static_cast<float>(stats->repositionCount) * stats->repositionLimit;
-            furthest_ = std::max(furthest_, along);
-        }
+        const Vellicor::PlayerStatsManager* stats = Vellicor::PlayerStatsManager::instance;
+        if (stats == nullptr)
+            return;
+        const float z = stats->thisTransform->position().z;
+        furthest_ = std::max(
+            furthest_, z + static_cast<float>(stats->repositionCount) * stats->repositionLimit);
+        if (spawner != nullptr)
+            reached_ = std::max(reached_, LevelUnder(*spawner, z));
     }
     std::string Levels() const { return levels_.empty() ? "none" : levels_; }
     float furthest() const { return furthest_; }
+    int reachedLevel() const { return reached_; }
 
   private:
+    static int LevelUnder(const Vellicor::ChunkSpawner& spawner, float z) {
+        for (const auto& level : spawner.spawnedLevelDatas) {
+            for (const Vellicor::Poolable* piece : level->segments) {
+                const auto* segment = piece->GetComponent<Vellicor::Segment>();
+                if (segment != nullptr && segment->enter != nullptr && segment->exit != nullptr &&
+                    segment->enter->position().z <= z && z < segment->exit->position().z) {
+                    return level->levelMap->levelNo;
+                }
+            }
+        }
+        return 0;
+    }
+
     std::shared_ptr<const Vellicor::SpawnedLevelData> lastLevel_;
     std::string levels_;
     float furthest_ = 0;
+    int reached_ = 0;
 };
 
 // The game starts in the first scene of its build list, the splash.
@@ -85,13 +109,38 @@ void LoadTheFirstScene(Platform::World& world) {
     scenes.Load(0);
 }
 
-// Runs the game without a window and says which states it went through and
-// how far the run got. The track's clock reseeds follow the seed, so a
-// headless run repeats exactly.
-int RunHeadless(const Platform::LaunchOptions& options) {
+// The run's score as it stands, and the best one saved.
+std::string Scores() {
+    const int score = Vellicor::ScoreManager::instance != nullptr
+                          ? Vellicor::ScoreManager::instance->currentScore
+                          : 0;
+    const int best = Vellicor::GameDataManager::instance != nullptr
+                         ? Vellicor::GameDataManager::instance->gameData.score.highestScore
+                         : 0;
+    return "score " + std::to_string(score) + ", best score " + std::to_string(best);
+}
+
+// Says which presses of the script never found their button.
+void ReportPendingPresses(const Platform::InputScriptSource& source) {
+    for (const Platform::InputScript::Action* press : source.PendingPresses()) {
+        std::fprintf(stderr,
+                     "vellicor: input script line %d: no button \"%s\" could be pressed from "
+                     "frame %lld on\n",
+                     press->line, press->button.c_str(), static_cast<long long>(press->frame));
+    }
+}
+
+// Runs the game without a window, playing the input script when there is one,
+// and says which states it went through, how far the run got and its score.
+// The track's clock reseeds follow the seed, so a headless run repeats exactly.
+int RunHeadless(const Platform::LaunchOptions& options,
+                const std::optional<Platform::InputScript>& script) {
     Platform::HeadlessDriver::SeedRandom(options.seed);
     Platform::World world;
-    Platform::Input::Attach(world, nullptr);
+    std::optional<Platform::InputScriptSource> input;
+    if (script)
+        input.emplace(world, *script);
+    Platform::Input::Attach(world, input ? &*input : nullptr);
     Platform::NullRenderer nothing;
     Platform::RenderScene::Of(world).SetRenderer(&nothing);
     LoadTheFirstScene(world);
@@ -104,10 +153,13 @@ int RunHeadless(const Platform::LaunchOptions& options) {
     });
     std::printf(
         "vellicor %s: headless, %lld frames (%.2f s), seed %d, states: %s, levels started: %s, "
-        "runner reached %.1f\n",
+        "runner reached %.1f in level %d, %s\n",
         Platform::Application::version().c_str(), static_cast<long long>(frames), world.time(),
         options.seed, states.Joined().c_str(), progress.Levels().c_str(),
-        static_cast<double>(progress.furthest()));
+        static_cast<double>(progress.furthest()), progress.reachedLevel(), Scores().c_str());
+    if (input)
+        ReportPendingPresses(*input);
+    Platform::Input::Detach(world);
     return 0;
 }
 
@@ -156,6 +208,14 @@ int main(int argc, char** argv) {
         std::fputs(Platform::LaunchOptions::Usage(), stdout);
         return 0;
     }
+    std::optional<Platform::InputScript> script;
+    if (!options->inputFile.empty()) {
+        script = Platform::InputScript::Load(options->inputFile, error);
+        if (!script) {
+            std::fprintf(stderr, "vellicor: input script refused: %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (!options->dataDir.empty())
         Platform::DataFolder::SetPath(options->dataDir);
     if (!Platform::DataFolder::EnsureExists())
@@ -167,7 +227,9 @@ int main(int argc, char** argv) {
     Platform::JsonLinesAnalyticsSink analytics(Platform::DataFolder::Path());
     Platform::AnalyticsSink::SetCurrent(&analytics);
     std::optional<int> status;
-    if (!options->headless) {
+    if (!options->headless && script) {
+        std::fprintf(stderr, "vellicor: an input script plays headless: running headless\n");
+    } else if (!options->headless) {
         const std::string problem = Platform::DesktopDriver::DisplayProblem();
         if (problem.empty())
             status = RunWindowed(*options);
@@ -177,7 +239,7 @@ int main(int argc, char** argv) {
     if (!status) {
         if (!options->screenshots.empty())
             std::fprintf(stderr, "vellicor: screenshots need a window; none written\n");
-        status = RunHeadless(*options);
+        status = RunHeadless(*options, script);
     }
     Platform::AnalyticsSink::SetCurrent(nullptr);
     return *status;

@@ -19,10 +19,12 @@ void GameDyingState::OnStateEnter(GameState* from) {
         hasCompleted = true;
         Manager().SetNextState(GameStateName::GameEnded);
         Manager().isDyingPanelActive = true;
+        // The best score saved on the level-failed screen is the one it shows.
+        Score().PauseScoring();
     } else {
         // Scoring pauses; 2 s later the continue panel shows with this state's
-        // Continue, and isDyingPanelActive is set:
-        // UIManager::instance->OnDying(Continue);
+        // Continue, and isDyingPanelActive is set.
+        UIManager::instance->OnDying(Platform::Action::Of(this, &GameDyingState::Continue));
         GameSession::instance->DyingGameSession();
     }
 }

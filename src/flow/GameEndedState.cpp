@@ -3,6 +3,7 @@
 #include "flow/RunContext.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/AdController.h"
 #include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"
 
@@ -18,11 +19,15 @@ void GameEndedState::OnStateEnter(GameState* from) {
     EnterFrom(from);
     Session().hasGameEnded = true;
     SendLevelEvent("Level_Failed_", Spawn().currentLevel);
-    // if (AdController::Instance()->currentLvlFailedCount <
-    //     AdController::Instance()->maxLvlFailedCountForInterestitial)
-    //     ++AdController::Instance()->currentLvlFailedCount;
-    // else
-    //     AdController::Instance()->ShowInterestitialAd();
+    // Failures count up to the limit; from then on each one asks for an
+    // interstitial until one is dismissed.
+    if (AdController* ads = AdController::Instance()) {
+        if (ads->currentLvlFailedCount < ads->maxLvlFailedCountForInterestitial) {
+            ++ads->currentLvlFailedCount;
+        } else {
+            ads->ShowInterestitialAd();
+        }
+    }
     if (AudioManager* audio = AudioManager::instance)
         audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
     Score().SaveHighScore();

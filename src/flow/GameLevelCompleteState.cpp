@@ -10,20 +10,24 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelProgressionStatus.h"
+#include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "track/FinishLine.h"
 #include "ui/screens/LevelStatusUIController.h"
+#include "ui/shell/InGameHeaderUIController.h"
 
 namespace Vellicor {
 
 void GameLevelCompleteState::OnStateEnter(GameState* from) {
     EnterFrom(from);
     SendLevelEvent("Level_Completed_", Spawn().currentLevel);
-    // From level 4 on:
-    // if (AdController::Instance()->minLvlCompleteLimitForInterestitial <
-    //     Saved().levelData.currentLevel)
-    //     AdController::Instance()->ShowInterestitialAd();
+    // From level 4 on, read before the saved level moves on.
+    AdController* ads = AdController::Instance();
+    if (ads != nullptr &&
+        ads->minLvlCompleteLimitForInterestitial < Saved().levelData.currentLevel) {
+        ads->ShowInterestitialAd();
+    }
     if (Boss().hasEntered)
         Boss().BanishAI();
     // From here the saved level is the next one:
@@ -79,13 +83,16 @@ void GameLevelCompleteState::OnStateStay() {
 void GameLevelCompleteState::Continue() {
     ShowLevelStatusPanel(false);
     // MissionManager::instance->SetCurrentMissionValuesBefore();
-    // InGameHeaderUIController::instance->UpdateLevelTextOnComplete();
+    if (InGameHeaderUIController* header = InGameHeaderUIController::instance)
+        header->UpdateLevelTextOnComplete();
     if (Boss().hasEntered)
         Boss().BanishAI();
     if (LevelProgressionStatus::instance != nullptr)
         LevelProgressionStatus::instance->AssignLevelUIData(Saved().levelData.currentLevel);
     SendLevelEvent("Level_Started_", Spawn().currentLevel);
-    // The finished level's coins go without being credited.
+    // The finished level's coins are credited before the count starts again,
+    // as the header showed them collected.
+    Score().SaveCurrentCoin();
     Score().ResetCoin();
     if (AudioManager* audio = AudioManager::instance)
         audio->AudioSourceIncreaseCoroutineStarter(audio->bgGamePlayMusic);
@@ -102,7 +109,8 @@ void GameLevelCompleteState::Home() {
     Score().ResetCoin();
     Score().ResetScoring();
     ShowLevelStatusPanel(false);
-    // InGameHeaderUIController::instance->UpdateLevelTextOnComplete();
+    if (InGameHeaderUIController* header = InGameHeaderUIController::instance)
+        header->UpdateLevelTextOnComplete();
     hasCompleted = true;
     Manager().SetNextState(GameStateName::GamePreparation);
     Session().hasGameSessionStarted = false;

@@ -17,9 +17,9 @@ void GamePausedState::OnStateEnter(GameState* from) {
     gm.SetCharacterAnimationSpeeds(0.0f);
     Session().gameSessionState = GameSessionState::Paused;
     Score().PauseScoring();
-    // The pause panel or the buy popup that pauseType names, with these two bound
-    // to its buttons:
-    // UIManager::instance->SetPauseUI(Resume, MainMenu);
+    // The pause panel or the buy popup that pauseType names.
+    UIManager::instance->SetPauseUI(Platform::Action::Of(this, &GamePausedState::Resume),
+                                    Platform::Action::Of(this, &GamePausedState::MainMenu));
 }
 
 void GamePausedState::OnStateStay() {
@@ -30,7 +30,7 @@ void GamePausedState::Resume() {
     if (AudioManager* audio = AudioManager::instance)
         audio->SoundPlay(audio->buttonClick);
     Manager().isPaused = false;
-    // UIManager::instance->ResetPauseUI();
+    UIManager::instance->ResetPauseUI();
     Score().StartScoring();
     hasCompleted = true;
     if (!Camera().hasBeginningTransitionCompleted) {

@@ -24,12 +24,14 @@ void GamePreparationState::OnStateEnter(GameState* from) {
     Movement().InitialPlayerSet();
     RunnerAnimation().TriggerDrama();
     Boss().InitialAISet();
-    // if (Spawn().isTutorial)
-    //     UIManager::instance->HideUIForTutorial();
-    // else
-    //     UIManager::instance->BackToMainMenu();
-    if (UIManager::instance != nullptr && UIManager::instance->playButton != nullptr) {
-        Platform::Button* play = UIManager::instance->playButton;
+    UIManager& ui = *UIManager::instance;
+    if (Spawn().isTutorial) {
+        ui.HideUIForTutorial();
+    } else {
+        ui.BackToMainMenu();
+    }
+    if (ui.playButton != nullptr) {
+        Platform::Button* play = ui.playButton;
         play->onClick.RemoveAll();
         play->onClick.Add(this, &GamePreparationState::OnPressPlay);
     }
@@ -48,7 +50,7 @@ void GamePreparationState::OnStateStay() {
 void GamePreparationState::OnPressPlay() {
     AnalyticsManager::LogEvent("Button_Pressed____Play");
     Manager().SetNextState(GameStateName::GameBeginning);
-    // UIManager::instance->ChangeUIOnRun();
+    UIManager::instance->ChangeUIOnRun();
     Score().StartScoring();
     // MissionManager::instance->SetCurrentMissionValuesBefore();
     hasCompleted = true;

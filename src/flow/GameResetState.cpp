@@ -10,7 +10,7 @@ void GameResetState::OnStateEnter(GameState* from) {
     RunnerAnimation().StartPlaybackAnimation();
     Spawn().ActivateSpawn();
     Camera().SetBeginningCamera();
-    // UIManager::instance->ChangeUIOnRun();
+    UIManager::instance->ChangeUIOnRun();
     Score().StartScoring();
     // MissionManager::instance->SetCurrentMissionValuesBefore();
     hasCompleted = true;

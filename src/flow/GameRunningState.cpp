@@ -3,18 +3,20 @@
 #include "flow/RunContext.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/Log.h"
+#include "services/AdController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
 namespace Vellicor {
 
 void ApplyBannerRule(bool show) {
-    if (Saved().levelData.currentLevel <= 3)
+    AdController* ads = AdController::Instance();
+    if (Saved().levelData.currentLevel <= 3 || ads == nullptr)
         return;
-    // if (show)
-    //     AdController::Instance()->ShowBannerAd();
-    // else
-    //     AdController::Instance()->HideAndDestroyBanner();
-    (void)show;
+    if (show) {
+        ads->ShowBannerAd();
+    } else {
+        ads->HideAndDestroyBanner();
+    }
 }
 
 void BeginLevelEnd() {

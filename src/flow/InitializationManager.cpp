@@ -84,8 +84,8 @@ Platform::Routine InitializationManager::WaitForTrack(bool (*ready)(), const cha
 void InitializationManager::SwitchOnManagers() {
     // 1: connectivity, ads and analytics.
     // NetworkManager::instance: SwitchOn(networkManager, "networkManager");
-    // AdController::instance: SwitchOn(adController, "adController");
-    // SwitchOn(adSdkManager, "adSdkManager");  the ad-mediation service's own object
+    SwitchOn(adController, "adController");
+    SwitchOn(adSdkManager, "adSdkManager");
     SwitchOn(analyticsManager, "analyticsManager");
     FillLoadingBar(0.05f);
 

@@ -25,6 +25,7 @@
 #include "track/Segment.h"
 #include "track/SpawnManager_V2.h"
 #include "ui/shell/SelectedUIControlller.h"
+#include "ui/shell/TipsForAvoidingDeath.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor {
@@ -377,7 +378,7 @@ void PlayerCollisionManager::TriggerDeath() {
     if (reason != DeathReason::Unset) {
         AnalyticsManager::LogEvent("Level_Failed_Reason_____" +
                                    std::string(Platform::NameOf(reason)));
-        // TipsForAvoidingDeath::SetTips(reason);
+        TipsForAvoidingDeath::SetTips(reason);
     }
     PlayerMovementController* mover = Mover();
     if (reason == DeathReason::DeathByCollision && mover != nullptr)

@@ -11,7 +11,9 @@
 #include "platform/ui/UIAnimator.h"
 #include "platform/ui/UIFactory.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
+#include "ui/screens/HoverboardPopupUI.h"
 #include "ui/screens/LevelStatusUIController.h"
+#include "ui/screens/ToiletpaperPopupUI.h"
 #include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/PauseUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
@@ -143,11 +145,27 @@ void BuildPausePanel(GameObject& canvas, UIManager& ui) {
         *box, "Home Button", Centred(0, -200, 540, 150), "HOME", 56, kSecondary);
 }
 
+// A buy offer during a run, opened as the pause interface; its offers come
+// with its screen.
+template <class Popup>
+GameObject* BuildBuyPopup(GameObject& canvas, const char* name, const char* title) {
+    GameObject* panel = Panel(canvas, name, false);
+    auto* popup = panel->AddComponent<Popup>();
+    Dim(*panel);
+    GameObject* box = Box(*panel, 760, 640);
+    Title(*box, title, 64, 60);
+    popup->closeButton = UIFactory::CreateButton(*box, "Close Button", Centred(0, -140, 480, 150),
+                                                 "CLOSE", 56, kSecondary);
+    return panel;
+}
+
 void BuildLevelStatusPanel(GameObject& canvas, UIManager& ui) {
     GameObject* panel = Panel(canvas, "Level Status Panel", false);
     ui.LevelStatusUIPanel = panel;
     auto* status = panel->AddComponent<LevelStatusUIController>();
-    Dim(*panel);
+    // The dim is the panel's own, so that its first child, the box, pops in.
+    auto* dim = panel->AddComponent<Platform::Image>();
+    dim->color = kDim;
     GameObject* box = Box(*panel, 880, 1000);
     status->status = Title(*box, "", 72, 50);
     status->currentLevel =
@@ -265,6 +283,14 @@ UIManager* BuildInterface(Platform::World& world) {
     ui->InGameMenuHeader = BuildInGameHeader(run)->gameObject();
     BuildPausePanel(run, *ui);
     BuildLevelStatusPanel(run, *ui);
+    ui->HoverboardPopup = BuildBuyPopup<HoverboardPopupUI>(run, "Hoverboard Popup", "HOVERBOARD");
+    ui->ToiletpaperPopup =
+        BuildBuyPopup<ToiletpaperPopupUI>(run, "Toiletpaper Popup", "PAPER ROLL");
+
+    // Blocks the game while a rewarded video plays; the manager hides it.
+    Platform::Canvas* blocker = UIFactory::CreateCanvas(world, "Canvas Blocker For Ads", 20000,
+                                                        kReferenceResolution, match);
+    UIFactory::CreateImage(*blocker->gameObject(), "Blocker", UIPlace::Fill(), kDim);
 
     Platform::Canvas* toasts =
         UIFactory::CreateCanvas(world, "Toast Canvas", 30000, kReferenceResolution, match);

@@ -23,6 +23,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderScene.h"
+#include "platform/services/AdMediationManager.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
@@ -39,6 +40,7 @@
 #include "scenes/ModelParts.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackAssets.h"
+#include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/RaterController.h"
@@ -82,6 +84,22 @@ GameObject* BuildReferenceManager(Platform::World& world, const UIManager& ui) {
     references->levelCompletePanel = ui.LevelStatusUIPanel;
     references->homePanel = ui.HomeStuff;
     return object;
+}
+
+// The ad policy and the ad-mediation service's own object, whose ready
+// notification starts the policy. The units are the local stand-in's.
+void BuildAds(Platform::World& world, GameObject*& controller, GameObject*& service) {
+    controller = MakeDormant(world, "Ad Controller");
+    auto* ads = controller->AddComponent<AdController>();
+    ads->AndroidBannerID = "banner";
+    ads->AndroidInterstitialID = "interstitial";
+    ads->AndroidVideoID = "rewarded";
+    ads->AndroidBannerID_Test = "test-banner";
+    ads->AndroidInterstitialID_Test = "test-interstitial";
+    ads->AndroidVideoID_Test = "test-rewarded";
+    service = MakeDormant(world, "Ad Mediation Manager");
+    service->AddComponent<Platform::AdMediationManager>()->onInitialized.Add(
+        ads, &AdController::StartInitializeAd);
 }
 
 // Effects seldom overlap more than a few at once (coins in a row, a click).
@@ -231,6 +249,8 @@ GameObject* BuildLevels(Platform::World& world, const LevelProgressBar& bar) {
 
 // The scene objects that the activator switches on, as the scene data gives them.
 struct ManagerObjects {
+    GameObject* adController = nullptr;
+    GameObject* adSdkManager = nullptr;
     GameObject* analyticsManager = nullptr;
     GameObject* gameManager = nullptr;
     GameObject* referenceManager = nullptr;
@@ -249,6 +269,8 @@ struct ManagerObjects {
 Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
     return {"Initialization Manager", true, [objects](GameObject& root) {
                 auto* activator = root.AddComponent<InitializationManager>();
+                activator->adController = objects.adController;
+                activator->adSdkManager = objects.adSdkManager;
                 activator->analyticsManager = objects.analyticsManager;
                 activator->gameManager = objects.gameManager;
                 activator->referenceManager = objects.referenceManager;
@@ -291,6 +313,7 @@ void BuildGameScene(Platform::World& world) {
     auto* loader = loaderObject->AddComponent<MainSceneObjectsLoader>();
 
     ManagerObjects objects;
+    BuildAds(world, objects.adController, objects.adSdkManager);
     objects.analyticsManager = MakeDormant(world, "Analytics Manager");
     objects.analyticsManager->AddComponent<AnalyticsManager>();
 

@@ -134,6 +134,7 @@ TEST(ScoreWiring, AFailedRunCreditsItsScoreAndCoinsThePanelClearsThemAndReplaySt
     EXPECT_EQ(f.score().tempScore, 0.0f);
     EXPECT_EQ(f.score().currenCoin, 0);
 
+    f.WaitForEndButtons();
     Vellicor::LevelStatusUIController::instance->gameOverReplyButton->Click();
     EXPECT_EQ(StepUntil(f, S::GameBeginning, 5), 2);
     EXPECT_TRUE(f.score().startScore);
@@ -159,7 +160,7 @@ TEST(ScoreWiring, LeavingFromThePausePanelDropsScoreAndCoinsWithoutCrediting) {
     EXPECT_EQ(f.saved().score.highestScore, 0);
 }
 
-TEST(ScoreWiring, TheNextLevelKeepsTheScoreAndDropsTheLevelsCoinsWhileHomeCreditsBoth) {
+TEST(ScoreWiring, TheNextLevelKeepsTheScoreAndCreditsTheLevelsCoinsWhileHomeCreditsBoth) {
     for (const bool home : {false, true}) {
         SCOPED_TRACE(home ? "home" : "next level");
         FlowScene f;
@@ -180,7 +181,8 @@ TEST(ScoreWiring, TheNextLevelKeepsTheScoreAndDropsTheLevelsCoinsWhileHomeCredit
         } else {
             state->Continue();
             EXPECT_EQ(f.saved().score.highestScore, 0);
-            EXPECT_EQ(f.saved().resource.totalCoins, coins);
+            EXPECT_EQ(f.saved().resource.totalCoins, coins + 6)
+                << "the coins the header showed collected";
             EXPECT_TRUE(f.score().startScore) << "a run's score adds up over its levels";
         }
         EXPECT_EQ(f.score().currenCoin, 0);

@@ -10,9 +10,12 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/services/AdMediationService.h"
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/GameDataManager.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
@@ -23,6 +26,7 @@
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
 #include "track/SpawnManager_V4.h"
+#include "ui/screens/LevelStatusUIController.h"
 #include "ui/shell/UIManager.h"
 
 namespace Testing {
@@ -48,6 +52,7 @@ class FlowScene {
     explicit FlowScene(From from) {
         Platform::DataFolder::SetPath(folder.path());
         Platform::AnalyticsSink::SetCurrent(&analytics);
+        Platform::AdMediationService::Reset();
         Platform::Input::Attach(world, &input);
         Vellicor::InputManager::BackEvent.RemoveAll();
         Vellicor::Scenes::AddScenesToBuild(scenes());
@@ -95,11 +100,30 @@ class FlowScene {
         spawn().isStartingAreaSet = true;
         world.Step();
     }
+    // The level status panel offers its end buttons once it has popped in.
+    void WaitForEndButtons() {
+        const auto* panel = Vellicor::LevelStatusUIController::instance;
+        for (int i = 0; i < 120 && !panel->gameOverHomeButton->IsInteractable(); ++i)
+            world.Step();
+    }
     // Moves the spawner's track out of the runner's way, for a test that lays
     // a floor or a track of its own where the runner runs.
     void MoveTrackAside() {
         Vellicor::SpawnManager_V4::instance->spawnOrigin->SetPosition(
             Platform::Vector3(60.0f, 0.0f, 0.0f));
+    }
+    // Presses the button in the next frame as a pointer would, at its centre.
+    void Press(const Platform::Button* button) {
+        input.Click(world.frameCount() + 1, button->rectTransform()->worldRect().center());
+    }
+    // Steps until the machine is in `to`, at most `limit` frames; the frames stepped.
+    int StepUntil(Vellicor::GameStateName to, int limit = 600) {
+        int frames = 0;
+        while (current() != to && frames < limit) {
+            world.Step();
+            ++frames;
+        }
+        return frames;
     }
     // Presses Escape in the next frame.
     void PressBack() { input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape); }

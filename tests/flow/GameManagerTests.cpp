@@ -142,106 +142,145 @@ TEST_P(TransitionTable, SwitchesWhenTheTableSays) {
     EXPECT_EQ(f.gm->previousState->stateName, t.from);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TransitionTable,
-    ::testing::Values(
-        Transition{"StartingAreaPlaced", S::ApplicationStart,
-                   [](FlowScene& f) { f.spawn().isStartingAreaSet = true; }, S::GamePreparation, 1},
-        Transition{"PlayButton", S::GamePreparation,
-                   [](FlowScene& f) { f.scene.playButton->Click(); }, S::GameBeginning, 1},
-        Transition{"ReplayEntry", S::GameReset, [](FlowScene&) {}, S::GameBeginning, 1},
-        Transition{"IntroDoneIntoRun", S::GameBeginning, SweepDone, S::GameRunning, 1},
-        Transition{"IntroDoneIntoTutorial", S::GameBeginning,
-                   [](FlowScene& f) {
-                       f.spawn().isTutorial = true;
-                       SweepDone(f);
-                   },
-                   S::GameTutorial, 1},
-        Transition{"IntroPauseRequest", S::GameBeginning,
-                   [](FlowScene& f) { f.gm->exitPaused = true; }, S::GamePaused, 1},
-        Transition{
-            "IntroPauseButton", S::GameBeginning,
-            [](FlowScene&) { Vellicor::InGameHeaderUIController::instance->pauseButton->Click(); },
-            S::GamePaused, 1},
-        Transition{"RunPauseRequest", S::GameRunning, [](FlowScene& f) { f.gm->exitPaused = true; },
-                   S::GamePaused, 1},
-        Transition{
-            "RunPauseButton", S::GameRunning,
-            [](FlowScene&) { Vellicor::InGameHeaderUIController::instance->pauseButton->Click(); },
-            S::GamePaused, 1},
-        Transition{"RunDeath", S::GameRunning, [](FlowScene& f) { f.stats().isRunOver = true; },
-                   S::GameDying, 1},
-        Transition{"TutorialDeath", S::GameTutorial,
-                   [](FlowScene& f) { f.stats().isRunOver = true; }, S::GameDying, 1},
-        Transition{"RunCelebrationOver", S::GameRunning,
-                   [](FlowScene& f) { f.gm->hasStopped = true; }, S::GameLevelCompleted, 1},
-        Transition{"TutorialCelebrationOver", S::GameTutorial,
-                   [](FlowScene& f) {
-                       f.spawn().isTutorial = false;
-                       f.gm->hasStopped = true;
-                   },
-                   S::GameLevelCompleted, 1},
-        Transition{"TutorialPauseHandler", S::GameTutorial,
-                   [](FlowScene& f) {
-                       State<Vellicor::GameTutorialState>(f, S::GameTutorial)->PauseGame();
-                   },
-                   S::GamePaused, 1},
-        Transition{
-            "ResumeIntoIntro", S::GamePaused,
-            [](FlowScene& f) { State<Vellicor::GamePausedState>(f, S::GamePaused)->Resume(); },
-            S::GameBeginning, 1},
-        Transition{"ResumeIntoRun", S::GamePaused,
-                   [](FlowScene& f) {
-                       SweepDone(f);
-                       State<Vellicor::GamePausedState>(f, S::GamePaused)->Resume();
-                   },
-                   S::GameRunning, 1},
-        Transition{"ResumeIntoTutorial", S::GamePaused,
-                   [](FlowScene& f) {
-                       SweepDone(f);
-                       f.spawn().isTutorial = true;
-                       State<Vellicor::GamePausedState>(f, S::GamePaused)->Resume();
-                   },
-                   S::GameTutorial, 1},
-        Transition{
-            "PauseHome", S::GamePaused,
-            [](FlowScene& f) { State<Vellicor::GamePausedState>(f, S::GamePaused)->MainMenu(); },
-            S::GamePreparation, 1},
-        Transition{"CountdownOver", S::GameDying,
-                   [](FlowScene& f) {
-                       f.gm->isDyingPanelActive = true;
-                       auto* timer = f.ui().gameOverUIWaitTimer;
-                       timer->gameObject()->SetActive(true);
-                       timer->countDownState = Vellicor::GameOverUIWaitTimer::CountDown::Ended;
-                   },
-                   S::GameEnded, 1},
-        Transition{"ContinueBought", S::GameDying,
-                   [](FlowScene& f) {
-                       f.gm->isDyingPanelActive = true;
-                       State<Vellicor::GameDyingState>(f, S::GameDying)->Continue();
-                   },
-                   S::GameRunning, 1},
-        Transition{"Replay", S::GameEnded,
-                   [](FlowScene&) {
-                       Vellicor::LevelStatusUIController::instance->gameOverReplyButton->Click();
-                   },
-                   S::GameReset, 1},
-        Transition{"FailedHome", S::GameEnded,
-                   [](FlowScene&) {
-                       Vellicor::LevelStatusUIController::instance->gameOverHomeButton->Click();
-                   },
-                   S::GamePreparation, 1},
-        Transition{"NextLevel", S::GameLevelCompleted,
-                   [](FlowScene&) {
-                       Vellicor::LevelStatusUIController::instance->gameOverReplyButton->Click();
-                   },
-                   S::GameRunning, 1},
-        Transition{"CompleteHome", S::GameLevelCompleted,
-                   [](FlowScene&) {
-                       Vellicor::LevelStatusUIController::instance->gameOverHomeButton->Click();
-                   },
-                   S::GamePreparation, 1}),
-    [](const ::testing::TestParamInfo<Transition>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TransitionTable,
+                         ::testing::
+                             Values(Transition{"StartingAreaPlaced", S::ApplicationStart,
+                                               [](FlowScene& f) {
+                                                   f.spawn().isStartingAreaSet = true;
+                                               },
+                                               S::GamePreparation, 1},
+                                    Transition{"PlayButton", S::GamePreparation,
+                                               [](FlowScene& f) { f.scene.playButton->Click(); },
+                                               S::GameBeginning, 1},
+                                    Transition{"ReplayEntry", S::GameReset, [](FlowScene&) {},
+                                               S::GameBeginning, 1},
+                                    Transition{"IntroDoneIntoRun", S::GameBeginning, SweepDone,
+                                               S::GameRunning, 1},
+                                    Transition{"IntroDoneIntoTutorial", S::GameBeginning,
+                                               [](FlowScene& f) {
+                                                   f.spawn().isTutorial = true;
+                                                   SweepDone(f);
+                                               },
+                                               S::GameTutorial, 1},
+                                    Transition{"IntroPauseRequest", S::GameBeginning,
+                                               [](FlowScene& f) { f.gm->exitPaused = true; },
+                                               S::GamePaused, 1},
+                                    Transition{"IntroPauseButton", S::GameBeginning,
+                                               [](FlowScene&) {
+                                                   Vellicor::InGameHeaderUIController::instance
+                                                       ->pauseButton->Click();
+                                               },
+                                               S::GamePaused, 1},
+                                    Transition{"RunPauseRequest", S::GameRunning,
+                                               [](FlowScene& f) { f.gm->exitPaused = true; },
+                                               S::GamePaused, 1},
+                                    Transition{"RunPauseButton", S::GameRunning,
+                                               [](FlowScene&) {
+                                                   Vellicor::InGameHeaderUIController::instance
+                                                       ->pauseButton->Click();
+                                               },
+                                               S::GamePaused, 1},
+                                    Transition{"RunDeath", S::GameRunning,
+                                               [](FlowScene& f) { f.stats().isRunOver = true; },
+                                               S::GameDying, 1},
+                                    Transition{"TutorialDeath", S::GameTutorial,
+                                               [](FlowScene& f) { f.stats().isRunOver = true; },
+                                               S::GameDying, 1},
+                                    Transition{"RunCelebrationOver", S::GameRunning,
+                                               [](FlowScene& f) { f.gm->hasStopped = true; },
+                                               S::GameLevelCompleted, 1},
+                                    Transition{"TutorialCelebrationOver", S::GameTutorial,
+                                               [](FlowScene& f) {
+                                                   f.spawn().isTutorial = false;
+                                                   f.gm->hasStopped = true;
+                                               },
+                                               S::GameLevelCompleted, 1},
+                                    Transition{"TutorialPauseHandler", S::GameTutorial,
+                                               [](FlowScene& f) {
+                                                   State<Vellicor::GameTutorialState>(
+                                                       f, S::GameTutorial)
+                                                       ->PauseGame();
+                                               },
+                                               S::GamePaused, 1},
+                                    Transition{"ResumeIntoIntro", S::GamePaused,
+                                               [](FlowScene& f) {
+                                                   State<Vellicor::GamePausedState>(f,
+                                                                                    S::GamePaused)
+                                                       ->Resume();
+                                               },
+                                               S::GameBeginning, 1},
+                                    Transition{"ResumeIntoRun", S::GamePaused,
+                                               [](FlowScene& f) {
+                                                   SweepDone(f);
+                                                   State<Vellicor::GamePausedState>(f,
+                                                                                    S::GamePaused)
+                                                       ->Resume();
+                                               },
+                                               S::GameRunning, 1},
+                                    Transition{"ResumeIntoTutorial", S::GamePaused,
+                                               [](FlowScene& f) {
+                                                   SweepDone(f);
+                                                   f.spawn().isTutorial = true;
+                                                   State<Vellicor::GamePausedState>(f,
+                                                                                    S::GamePaused)
+                                                       ->Resume();
+                                               },
+                                               S::GameTutorial, 1},
+                                    Transition{"PauseHome", S::GamePaused,
+                                               [](FlowScene& f) {
+                                                   State<Vellicor::GamePausedState>(f,
+                                                                                    S::GamePaused)
+                                                       ->MainMenu();
+                                               },
+                                               S::GamePreparation, 1},
+                                    Transition{
+                                        "CountdownOver", S::GameDying,
+                                        [](FlowScene& f) {
+                                            f.gm->isDyingPanelActive = true;
+                                            auto* timer = f.ui().gameOverUIWaitTimer;
+                                            timer->gameObject()->SetActive(true);
+                                            timer->countDownState =
+                                                Vellicor::GameOverUIWaitTimer::CountDown::Ended;
+                                        },
+                                        S::GameEnded, 1},
+                                    Transition{"ContinueBought", S::GameDying,
+                                               [](FlowScene& f) {
+                                                   f.gm->isDyingPanelActive = true;
+                                                   State<Vellicor::GameDyingState>(f, S::GameDying)
+                                                       ->Continue();
+                                               },
+                                               S::GameRunning, 1},
+                                    Transition{"Replay", S::GameEnded,
+                                               [](FlowScene& f) {
+                                                   f.WaitForEndButtons();
+                                                   Vellicor::LevelStatusUIController::instance
+                                                       ->gameOverReplyButton->Click();
+                                               },
+                                               S::GameReset, 1},
+                                    Transition{"FailedHome", S::GameEnded,
+                                               [](FlowScene& f) {
+                                                   f.WaitForEndButtons();
+                                                   Vellicor::LevelStatusUIController::instance
+                                                       ->gameOverHomeButton->Click();
+                                               },
+                                               S::GamePreparation, 1},
+                                    Transition{"NextLevel", S::GameLevelCompleted,
+                                               [](FlowScene& f) {
+                                                   f.WaitForEndButtons();
+                                                   Vellicor::LevelStatusUIController::instance
+                                                       ->gameOverReplyButton->Click();
+                                               },
+                                               S::GameRunning, 1},
+                                    Transition{"CompleteHome", S::GameLevelCompleted,
+                                               [](FlowScene& f) {
+                                                   f.WaitForEndButtons();
+                                                   Vellicor::LevelStatusUIController::instance
+                                                       ->gameOverHomeButton->Click();
+                                               },
+                                               S::GamePreparation, 1}),
+                         [](const ::testing::TestParamInfo<Transition>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(StateMachine, NothingLeavesTheMenuButThePlayButton) {
     FlowScene f;

@@ -115,9 +115,10 @@ TEST(StartUp, CreatesOneObjectAFrameThenWakesTheManagersGroupByGroup) {
     // Every object the groups switch on notes its creation step.
     bool saveReadBeforeAnyStart = false;
     for (GameObject* o :
-         {activator->analyticsManager, activator->gameManager, activator->referenceManager,
-          activator->uiManager, activator->inputManager, activator->spawnManager, activator->player,
-          activator->ai, activator->gameDataManager, activator->audioManager, activator->rater,
+         {activator->adController, activator->adSdkManager, activator->analyticsManager,
+          activator->gameManager, activator->referenceManager, activator->uiManager,
+          activator->inputManager, activator->spawnManager, activator->player, activator->ai,
+          activator->gameDataManager, activator->audioManager, activator->rater,
           activator->poolManager}) {
         ASSERT_NE(o, nullptr);
         ASSERT_FALSE(o->activeSelf()) << o->name();
@@ -132,7 +133,8 @@ TEST(StartUp, CreatesOneObjectAFrameThenWakesTheManagersGroupByGroup) {
 
     f.world.Step();  // frame 4: all seven groups
     EXPECT_EQ(Testing::Only(journal, "Awake"),
-              (Journal{"Analytics Manager.Awake", "Game Manager.Awake", "Reference Manager.Awake",
+              (Journal{"Ad Controller.Awake", "Ad Mediation Manager.Awake",
+                       "Analytics Manager.Awake", "Game Manager.Awake", "Reference Manager.Awake",
                        "UI Manager.Awake", "Input Manager.Awake", "Spawn Manager.Awake",
                        "Player.Awake", "Boss.Awake", "Game Data Manager.Awake",
                        "Audio Manager.Awake", "Rater.Awake", "Pool Manager.Awake"}));
@@ -143,7 +145,7 @@ TEST(StartUp, CreatesOneObjectAFrameThenWakesTheManagersGroupByGroup) {
     EXPECT_TRUE(runner->gameObject()->activeSelf() && boss->gameObject()->activeSelf());
 
     f.world.Step();  // frame 5: their start steps, the machine's first state among them
-    EXPECT_EQ(Testing::Only(journal, "Start").size(), 12u);
+    EXPECT_EQ(Testing::Only(journal, "Start").size(), 14u);
     EXPECT_EQ(Vellicor::GameManager::instance->gameStates.size(), 1u);
 }
 

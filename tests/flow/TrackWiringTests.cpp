@@ -124,6 +124,7 @@ TEST_F(TrackWiring, ACompletedLevelReportsTheRunsEnvironmentAndHomeResetsTheTrac
     const std::vector<std::string> events = f->analytics.Names("engine");
     EXPECT_NE(std::find(events.begin(), events.end(), "Environment___Tutorial"), events.end());
 
+    f->WaitForEndButtons();
     f->spawn().isStartingAreaSet = true;
     Vellicor::LevelStatusUIController::instance->gameOverHomeButton->Click();
     EXPECT_FALSE(f->spawn().isStartingAreaSet);
@@ -143,6 +144,7 @@ TEST_F(TrackWiring, ContinueIntoTheNextLevelHidesThePassedFinishGate) {
     f->stats().finishLine = line;
     f->Enter(GameStateName::GameLevelCompleted);
     EXPECT_TRUE(line->gate->activeSelf());
+    f->WaitForEndButtons();
     Vellicor::LevelStatusUIController::instance->gameOverReplyButton->Click();
     EXPECT_FALSE(line->gate->activeSelf());
 }

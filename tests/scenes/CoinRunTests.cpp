@@ -120,6 +120,7 @@ TEST(CoinRun, TheRunnerPicksUpItsLanesCoinsAndTheCountersAndTheSavedTotalAgree) 
     EXPECT_EQ(saved.data.missionResource.CoinCollection, collected);
     EXPECT_EQ(saved.data.resource.totalCoins, totalBefore) << "not credited before Home";
 
+    f.WaitForEndButtons();
     LevelStatusUIController::instance->gameOverHomeButton->Click();
     EXPECT_EQ(ScoreManager::instance->currenCoin, 0);
     saved = readBack();

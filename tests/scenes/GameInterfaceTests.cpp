@@ -52,6 +52,8 @@ TEST_P(FlowButtons, ThePressGoesThroughTheToolkitAndTheStateFollowsInTheNextFram
     const auto& [c, press] = GetParam();
     FlowScene f;
     f.Enter(c.from);
+    if (c.from == S::GameEnded || c.from == S::GameLevelCompleted)
+        f.WaitForEndButtons();
     Button* button = c.button(f);
     ASSERT_TRUE(button->IsInteractable()) << "the state shows its button";
     const std::int64_t next = f.world.frameCount() + 1;
@@ -160,6 +162,7 @@ TEST_P(Readability, EveryPanelFitsTheWindowWithLargeEnoughTextAndButtons) {
     check("continue");
     f.ui().GameEndPanelHeader->SetActive(false);
     f.Enter(S::GameEnded);
+    f.WaitForEndButtons();  // popped in
     check("level failed");
     f.Enter(S::GameLevelCompleted);
     check("level complete");

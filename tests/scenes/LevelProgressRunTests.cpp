@@ -135,6 +135,8 @@ TEST(LevelProgressRun, TheTrackerFollowsTheRunnerThroughALevelEndIntoTheNextLeve
             EXPECT_EQ(bar.progressFiller->fillAmount(), 1.0f)
                 << "the bar is full past the start of the last segment";
             // On into the next level: the bar empties for it.
+            f.WaitForEndButtons();
+            steps = f.world.fixedStepCount();
             LevelStatusUIController::instance->gameOverReplyButton->Click();
             EXPECT_EQ(bar.progressFiller->fillAmount(), 0.0f);
             EXPECT_EQ(bar.nextLevelText->text, "5");

@@ -17,7 +17,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* LaunchOptions::Usage() {
     return "usage: vellicor [--headless] [--frames N] [--screenshot FRAME:FILE] [--seed N] "
-           "[--data-dir DIR] [--device-model TEXT]\n"
+           "[--data-dir DIR] [--device-model TEXT] [--input FILE]\n"
            "  --headless          run without a window, in fixed 1/60 s frames (also when\n"
            "                      there is no display)\n"
            "  --frames N          frames to run (-1: until the game quits; headless default 600,\n"
@@ -27,7 +27,9 @@ const char* LaunchOptions::Usage() {
            "                      picture; may be given more than once\n"
            "  --seed N            seed of the game's random generator (default 1)\n"
            "  --data-dir DIR      folder for the save file and logs\n"
-           "  --device-model TEXT report this device model (to try a TV device)\n";
+           "  --device-model TEXT report this device model (to try a TV device)\n"
+           "  --input FILE        play the input script FILE in a headless run: button\n"
+           "                      presses, swipes and keys by frame (see the README)\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* argv,
@@ -85,6 +87,14 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             if (!value(v))
                 return std::nullopt;
             options.deviceModel = std::string(v);
+        } else if (arg == "--input") {
+            if (!value(v))
+                return std::nullopt;
+            if (v.empty()) {
+                error = "--input wants a file";
+                return std::nullopt;
+            }
+            options.inputFile = std::string(v);
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;

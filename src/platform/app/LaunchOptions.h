@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::int32_t seed = 1;
     std::string dataDir;      // empty: the default data folder
     std::string deviceModel;  // empty: this machine's model
+    std::string inputFile;    // empty: no input script
     bool help = false;
 
     // Parses the arguments after the program name. On a mistake returns nothing

@@ -22,6 +22,7 @@ class UIEvent {
         return added_.Add(receiver, member);
     }
     EventKey Add(Handler handler) { return added_.Add(std::move(handler)); }
+    void Add(const EventKey& key, Handler handler) { added_.Add(key, std::move(handler)); }
     template <class T>
     bool Remove(T* receiver, void (T::*member)(Args...)) {
         return added_.Remove(receiver, member);

@@ -1,35 +1,138 @@
 #include "ui/screens/GameOverUIWaitTimer.h"
 
+#include <cmath>
+#include <string>
+
+#include "flow/GameSession.h"
+#include "flow/ScoreManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/GameDataManager.h"
+#include "services/AdController.h"
+#include "services/AnalyticsManager.h"
+#include "services/AudioManager.h"
+#include "ui/shell/SelectedUIControlller.h"
+#include "ui/shell/TipsForAvoidingDeath.h"
+#include "ui/shell/UIManager.h"
+
 namespace Vellicor {
 
-// Runs each time the panel is switched on, two seconds after a death.
+namespace {
+
+void PlayClick() {
+    if (AudioManager* audio = AudioManager::instance)
+        audio->SoundPlay(audio->buttonClick);
+}
+
+void SetText(Platform::Text* label, const std::string& text) {
+    if (label != nullptr)
+        label->text = text;
+}
+
+void SetButtonShown(Platform::Button* button, bool shown) {
+    if (button != nullptr)
+        button->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void GameOverUIWaitTimer::Awake() {
+    if (continueWithAdButton != nullptr)
+        continueWithAdButton->onClick.Add(this, &GameOverUIWaitTimer::ContinueButtonWithAd_Pressed);
+    if (continueWithGemButton != nullptr) {
+        continueWithGemButton->onClick.Add(this,
+                                           &GameOverUIWaitTimer::ContinueButtonWithGem_Pressed);
+    }
+}
+
+// Runs each time the panel is shown, two seconds after a death.
 void GameOverUIWaitTimer::OnEnable() {
-    // timerBar->SetFillAmount(1); timer = targetTime;
-    // gemCount->text = saved resource.totalGems;
-    // gemCostCount = 2 to the power GameSession::instance->gsData.gemUseCount;
-    // tipsText->text = TipsForAvoidingDeath::GetTips();
+    const GameSessionData& session = GameSession::instance->gsData;
+    if (timerBar != nullptr)
+        timerBar->SetFillAmount(1.0f);
+    timer = targetTime;
+    SetText(gemCount, std::to_string(GameDataManager::instance->gameData.resource.totalGems));
+    gemCostCount = static_cast<int>(std::pow(2.0f, static_cast<float>(session.gemUseCount)));
+    SetText(tipsText, TipsForAvoidingDeath::GetTips());
     countDownState = CountDown::NotStarted;
-    // continueWithGemButton shown while gemUseCount < gemLimitCount;
-    // off a TV device, continueWithAdButton shown while adUseCount < adLimitCount;
-    // gemCostCountText->text = gemCostCount;
-    // UIManager::instance->uIPopupState = UIPopupState::GameEndPanelPopup;
-    // timerText->text = the whole seconds of timer;
-    // StartCoroutine(CountDownRoutine());
-    //
-    // The countdown, in plain frame time (neither the pause nor the speed factor
-    // holds it): countDownSpeed = 1, countDownState = Started, 0.35 s; then each
-    // frame, unless Paused, timer -= frame time x countDownSpeed with the bar and
-    // the number following; once timer <= 0, countDownState = Ended.
-    //
-    // The continues, within the session's limits:
-    // by video (ContinueButtonWithAd_Pressed): countDownState = Paused and
-    //     AdController::Instance()->ShowRewardedAdType(AdRewards::ContinueRun, ...);
-    //     earned (ContinueWithAdSuccess): ++GameSession::instance->gsData.adUseCount;
-    // by gems (ContinueButtonWithGem_Pressed): gemCostCount taken from the saved gems,
-    //     GameDataManager::instance->SaveGameData(), ++gemUseCount while below its limit;
-    //     too few gems: UIManager::instance->CoinGemPopup on and this panel off;
-    // then, for both: UIManager::instance->ContinueGameAfterDeath();
-    //     ScoreManager::instance->StartScoring(); this panel off.
+    SetButtonShown(continueWithGemButton, session.gemUseCount < session.gemLimitCount);
+    // A TV keeps the video button as the panel was made: hidden.
+    if (!SelectedUIControlller::AmazonTvChecker())
+        SetButtonShown(continueWithAdButton, session.adUseCount < session.adLimitCount);
+    SetText(gemCostCountText, std::to_string(gemCostCount));
+    if (UIManager::instance != nullptr)
+        UIManager::instance->uIPopupState = UIPopupState::GameEndPanelPopup;
+    ShowTimerNumber(static_cast<int>(timer));
+    StartCoroutine(CountDownRoutine());
+}
+
+void GameOverUIWaitTimer::ShowTimerNumber(int number) {
+    SetText(timerText, std::to_string(number));
+}
+
+Platform::Routine GameOverUIWaitTimer::CountDownRoutine() {
+    countDownSpeed = 1.0f;
+    countDownState = CountDown::Started;
+    co_await Platform::Seconds(0.35f);
+    while (timer > 0.0f) {
+        if (countDownState != CountDown::Paused) {
+            timer -= Platform::Time::deltaTime() * countDownSpeed;
+            if (timerBar != nullptr)
+                timerBar->SetFillAmount(timer / targetTime);
+            ShowTimerNumber(static_cast<int>(timer) + 1);
+        }
+        co_await Platform::NextFrame();
+    }
+    countDownState = CountDown::Ended;
+    co_await Platform::NextFrame();
+}
+
+void GameOverUIWaitTimer::ContinueButtonWithAd_Pressed() {
+    PlayClick();
+    const GameSessionData& session = GameSession::instance->gsData;
+    if (session.adUseCount >= session.adLimitCount)
+        return;
+    AnalyticsManager::LogEvent("Button_Pressed____Game_End_ContinueWith_Ad_" +
+                               std::to_string(session.adUseCount + 1));
+    countDownState = CountDown::Paused;
+    if (AdController* ads = AdController::Instance())
+        ads->ShowRewardedAdType(AdRewards::ContinueRun, continueWithAdButton);
+}
+
+void GameOverUIWaitTimer::ContinueWithAdSuccess() {
+    GameSessionData& session = GameSession::instance->gsData;
+    ++session.adUseCount;
+    AnalyticsManager::LogEvent("Button_Pressed____Game_End_ContinueWith_Ad_" +
+                               std::to_string(session.adUseCount) + "_Success");
+    UIManager::instance->ContinueGameAfterDeath();
+    ScoreManager::instance->StartScoring();
+    gameObject()->SetActive(false);
+}
+
+void GameOverUIWaitTimer::ContinueButtonWithGem_Pressed() {
+    PlayClick();
+    GameSessionData& session = GameSession::instance->gsData;
+    GameData& saved = GameDataManager::instance->gameData;
+    if (saved.resource.totalGems < gemCostCount) {
+        AnalyticsManager::LogEvent("Button_Pressed____Game_End_ContinueWith_Gem_Failed_PopUp");
+        // The gem packs open instead, and their close brings this panel back:
+        // UIManager::instance->CoinGemPopup->SetActive(true);
+        // gameObject()->SetActive(false);
+        // Until they exist the panel stays, so that its countdown still ends the run.
+        return;
+    }
+    AnalyticsManager::LogEvent("Button_Pressed____Game_End_ContinueWith_Gem_Success_" +
+                               std::to_string(gemCostCount));
+    saved.resource.totalGems -= gemCostCount;
+    GameDataManager::instance->SaveGameData();
+    if (session.gemUseCount < session.gemLimitCount)
+        ++session.gemUseCount;
+    UIManager::instance->ContinueGameAfterDeath();
+    ScoreManager::instance->StartScoring();
+    gameObject()->SetActive(false);
 }
 
 }  // namespace Vellicor

@@ -1,31 +1,98 @@
 #include "ui/screens/LevelStatusUIController.h"
 
+#include <string>
+
+#include "flow/ScoreManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progress/GameDataManager.h"
+
 namespace Vellicor {
+
+namespace {
+
+void SetText(Platform::Text* label, const std::string& text) {
+    if (label != nullptr)
+        label->text = text;
+}
+
+void SetButtonShown(Platform::Button* button, bool shown) {
+    if (button != nullptr)
+        button->gameObject()->SetActive(shown);
+}
+
+}  // namespace
 
 void LevelStatusUIController::Awake() {
     if (instance == nullptr)
         instance = this;
 }
 
-// Runs when the run flow switches the panel on, before it fills the texts and
-// binds the buttons.
-void LevelStatusUIController::OnEnable() {
-    // StartCoroutine(PopLevelStatusMenu());
-    // currentLevel->text = saved levelData.currentLevel; nextLevel->text = that + 1;
-    // StartCoroutine(AnimateFillAmount(0, PlayerStatsManager::instance->isRunOver
-    //     ? LevelProgressionStatus::instance->progressFiller->fillAmount : 1, true));
-    // highestScore->text = "Highest Score: " + saved score.highestScore;
-    // score->text = ScoreManager::instance->currentScore;
-    // coin->text = ScoreManager::instance->currenCoin;
-    // tempCoin = ScoreManager::instance->currenCoin;
-    // doubleCoin shown when ScoreManager::instance->currenCoin > 0 and
-    //     !SelectedUIControlller::AmazonTvChecker(), else hidden;
-    // gameOverHomeButton and gameOverReplyButton hidden until the missions block has run.
-}
-
 void LevelStatusUIController::OnDestroy() {
     if (instance == this)
         instance = nullptr;
+}
+
+// Runs when the run flow switches the panel on, before it writes the status
+// and binds the buttons.
+void LevelStatusUIController::OnEnable() {
+    const GameData& saved = GameDataManager::instance->gameData;
+    const ScoreManager& run = *ScoreManager::instance;
+    StartCoroutine(PopLevelStatusMenu());
+    SetText(currentLevel, std::to_string(saved.levelData.currentLevel));
+    SetText(nextLevel, std::to_string(saved.levelData.currentLevel + 1));
+    // The level bar fills from 0 to the run's progress (all of it for a
+    // completed level):
+    // StartCoroutine(AnimateFillAmount(0, PlayerStatsManager::instance->isRunOver
+    //     ? LevelProgressionStatus::instance->progressFiller->fillAmount : 1, true));
+    SetText(highestScore, "Highest Score: " + std::to_string(saved.score.highestScore));
+    SetText(score, std::to_string(run.currentScore));
+    SetText(coin, std::to_string(run.currenCoin));
+    tempCoin = run.currenCoin;
+    // The double-coins offer: doubleCoin shown when run.currenCoin > 0 and
+    // !SelectedUIControlller::AmazonTvChecker(), else hidden.
+    SetButtonShown(gameOverHomeButton, false);
+    SetButtonShown(gameOverReplyButton, false);
+}
+
+// The first child pops in ten steps, half a second after the panel shows.
+Platform::Routine LevelStatusUIController::PopLevelStatusMenu() {
+    Platform::RectTransform* content =
+        transform()->childCount() > 0
+            ? transform()->GetChild(0)->gameObject()->GetComponent<Platform::RectTransform>()
+            : nullptr;
+    if (content != nullptr)
+        content->localScale = Platform::Vector3::zero;
+    co_await Platform::Seconds(0.5f);
+    float counter = 0.0f;
+    while (counter < 1.0f) {
+        counter += 0.1f;
+        if (content != nullptr)
+            content->localScale = content->localScale + Platform::Vector3::one * 0.1f;
+        co_await Platform::Seconds(Platform::Time::deltaTime() / 5.0f);
+    }
+    // The missions block on the panel hands over to the end buttons once its
+    // rows have moved (MissionsItemUI calls EnableHomeContinueButton); until it
+    // stands, the pop-in does.
+    EnableHomeContinueButton();
+}
+
+void LevelStatusUIController::EnableHomeContinueButton() {
+    if (forTutorial || forLocked) {
+        SetButtonShown(gameOverHomeButton, true);
+        SetButtonShown(gameOverReplyButton, false);
+        // homePlayAnim->Play("Home-button-anim"); the focus goes to Home.
+    } else {
+        SetButtonShown(gameOverHomeButton, true);
+        SetButtonShown(gameOverReplyButton, true);
+        // homePlayAnim->Play("Home-play-button-anim"); the focus goes to the second button.
+    }
+    // The panel's DefaultSelectable takes the focus button, and
+    // SelectedUIControlller::instance->UpdatedSelectionToEventSystem() selects it.
 }
 
 }  // namespace Vellicor

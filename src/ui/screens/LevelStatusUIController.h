@@ -11,8 +11,14 @@ class Text;
 
 namespace Vellicor {
 
-// The level failed / level complete screen. For now the parts that the run
-// flow fills and binds; the scene sets the references.
+/*
+ * The level failed / level complete screen. The run flow switches it on,
+ * chooses the view, writes the status and binds the two end buttons; showing
+ * it fills the level numbers, the best score and the run's score and coins
+ * (read before the run flow zeroes them) and hides the end buttons, which
+ * come back, Home alone after the tutorial or a locked level, once the panel
+ * has popped in.
+ */
 class LevelStatusUIController : public Platform::Component {
   public:
     static inline LevelStatusUIController* instance = nullptr;
@@ -29,12 +35,18 @@ class LevelStatusUIController : public Platform::Component {
     Platform::GameObject* levelComplete_Panel = nullptr;
     Platform::Button* gameOverHomeButton = nullptr;
     Platform::Button* gameOverReplyButton = nullptr;
+    int tempCoin = 0;
     bool forTutorial = false;
     bool forLocked = false;
 
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+
+    // Shows the end buttons: Home alone for the tutorial, else both.
+    void EnableHomeContinueButton();
+
+    Platform::Routine PopLevelStatusMenu();
 };
 
 }  // namespace Vellicor

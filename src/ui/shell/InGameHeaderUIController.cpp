@@ -1,6 +1,10 @@
 #include "ui/shell/InGameHeaderUIController.h"
 
+#include <string>
+
 #include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "progress/GameDataManager.h"
 
 namespace Vellicor {
 
@@ -12,6 +16,13 @@ void InGameHeaderUIController::Awake() {
 void InGameHeaderUIController::OnDestroy() {
     if (instance == this)
         instance = nullptr;
+}
+
+void InGameHeaderUIController::UpdateLevelTextOnComplete() {
+    if (currentLevel != nullptr && GameDataManager::instance != nullptr) {
+        currentLevel->text =
+            "Lvl " + std::to_string(GameDataManager::instance->gameData.levelData.currentLevel);
+    }
 }
 
 void InGameHeaderUIController::ShowPauseButton(bool show) {

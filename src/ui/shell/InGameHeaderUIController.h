@@ -30,6 +30,9 @@ class InGameHeaderUIController : public Platform::Component {
     void Awake() override;
     void OnDestroy() override;
 
+    // "Lvl " and the saved level, once the level has moved on.
+    void UpdateLevelTextOnComplete();
+
     // Shows or hides the pause button with no handler bound, as the run states
     // leave it between them.
     static void ClearPauseButton(bool show);

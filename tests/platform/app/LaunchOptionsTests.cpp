@@ -5,17 +5,18 @@
 using Platform::LaunchOptions;
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const char* argv[] = {"--headless",  "--frames",   "120",    "--seed",
-                          "-7",          "--data-dir", "/tmp/v", "--device-model",
-                          "Amazon AFTMM"};
+    const char* argv[] = {"--headless",   "--frames",   "120",     "--seed",
+                          "-7",           "--data-dir", "/tmp/v",  "--device-model",
+                          "Amazon AFTMM", "--input",    "play.txt"};
     std::string error;
-    const auto o = LaunchOptions::Parse(9, argv, error);
+    const auto o = LaunchOptions::Parse(11, argv, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 120);
     EXPECT_EQ(o->seed, -7);
     EXPECT_EQ(o->dataDir, "/tmp/v");
     EXPECT_EQ(o->deviceModel, "Amazon AFTMM");
+    EXPECT_EQ(o->inputFile, "play.txt");
 }
 
 TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
@@ -26,7 +27,8 @@ TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
     const Case cases[] = {
         {{"--frames"}, "needs a value"},  {{"--frames", "ten"}, "--frames"},
         {{"--frames", "-2"}, "--frames"}, {{"--seed", "99999999999"}, "--seed"},
-        {{"--fast"}, "unknown option"},
+        {{"--fast"}, "unknown option"},   {{"--input"}, "needs a value"},
+        {{"--input", ""}, "--input"},
     };
     for (const Case& c : cases) {
         std::string error;

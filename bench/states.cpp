@@ -1,0 +1,81 @@
+// The run states' interface in the game scene, with 2,000 and 20,000 pieces
+// standing idle beside it: a frame while the continue panel counts down after
+// a death, and a frame of the pause with its panel up.
+#include <benchmark/benchmark.h>
+
+#include "flow/GameManager.h"
+#include "flow/GameSession.h"
+#include "platform/app/SceneManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "runner/PlayerStatsManager.h"
+#include "scenes/SceneList.h"
+#include "support/FrameAllocations.h"
+#include "support/ScratchFolder.h"
+#include "ui/screens/GameOverUIWaitTimer.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+using Platform::World;
+using S = Vellicor::GameStateName;
+
+struct Piece : Platform::Component {
+    void Update() override {}
+};
+
+// The game scene in a run, with `pieces` standing idle, the log quiet but for
+// errors (the splash's absence is one).
+class RunScene {
+  public:
+    explicit RunScene(int pieces) : level_(Platform::Log::minimumLevel()) {
+        Platform::Log::SetMinimumLevel(Platform::LogLevel::Error);
+        Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
+        Vellicor::Scenes::AddScenesToBuild(scenes);
+        scenes.Load(Vellicor::Scenes::kGameSceneName);
+        world.Step(16);
+        for (int i = 0; i < pieces; ++i) {
+            Platform::GameObject* piece = world.CreateGameObject("piece");
+            piece->SetActive(false);
+            piece->AddComponent<Piece>();
+        }
+        world.Step(2);
+        Vellicor::GameSession::instance->InitiateGameSession();
+        Vellicor::GameManager::instance->SetNextState(S::GameRunning);
+        Vellicor::GameManager::instance->UpdateToNextState();
+    }
+    ~RunScene() { Platform::Log::SetMinimumLevel(level_); }
+
+    Bench::ScratchFolder folder;
+    World world;
+
+  private:
+    Platform::LogLevel level_;
+};
+
+void BM_ContinueCountdownFrame(benchmark::State& state) {
+    RunScene run(static_cast<int>(state.range(0)));
+    Vellicor::PlayerStatsManager::instance->isRunOver = true;
+    run.world.Step(150);  // the death, and the panel two seconds later
+    Vellicor::GameOverUIWaitTimer& panel = *Vellicor::UIManager::instance->gameOverUIWaitTimer;
+    state.counters["allocations_per_frame"] = Bench::AllocationsPerFrame(state, [&] {
+        panel.timer = panel.targetTime;  // it never runs out here
+        run.world.Step();
+    });
+    state.counters["panel_shown"] = panel.gameObject()->activeSelf() ? 1 : 0;
+}
+BENCHMARK(BM_ContinueCountdownFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_PausedFrame(benchmark::State& state) {
+    RunScene run(static_cast<int>(state.range(0)));
+    Vellicor::GameManager::instance->exitPaused = true;
+    run.world.Step(3);
+    state.counters["allocations_per_frame"] =
+        Bench::AllocationsPerFrame(state, [&] { run.world.Step(); });
+    state.counters["panel_shown"] = Vellicor::UIManager::instance->PausePanel->activeSelf() ? 1 : 0;
+}
+BENCHMARK(BM_PausedFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,87 @@
+// The game's program, run headless as anyone runs it, with the input scripts
+// under scripts/input: the tutorial played into level 2; from a save past the
+// tutorial, play alone ends in the level-failed screen; a bad script is refused.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "flow/FlowScene.h"
+#include "platform/storage/File.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// The program with `arguments`, its data in `folder`.
+ProgramRun Program(const Testing::TemporaryFolder& folder, const std::string& arguments) {
+    const std::filesystem::path out = folder / "stdout.txt";
+    const std::filesystem::path err = folder / "stderr.txt";
+    const std::string command = std::string("'") + VELLICOR_PROGRAM + "' --headless --data-dir '" +
+                                (folder / "data").string() + "' " + arguments + " >'" +
+                                out.string() + "' 2>'" + err.string() + "'";
+    ProgramRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = Platform::File::ReadAll(out).value_or("");
+    run.err = Platform::File::ReadAll(err).value_or("");
+    return run;
+}
+
+std::string Script(const char* name) {
+    return std::string("--input '") + VELLICOR_SOURCE_DIR + "/scripts/input/" + name + "'";
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
+    Testing::TemporaryFolder folder;
+    const ProgramRun run = Program(folder, "--frames 2400 " + Script("tutorial.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.out,
+                    "states: ApplicationStart > GamePreparation > GameBeginning > "
+                    "GameTutorial"))
+        << run.out;
+    EXPECT_TRUE(Has(run.out, "levels started: 1 2")) << run.out;
+    EXPECT_TRUE(Has(run.out, "in level 2, score ")) << run.out;
+    EXPECT_TRUE(run.err.empty()) << "every press found its button: " << run.err;
+}
+
+TEST(HeadlessProgram, FromASavePastTheTutorialPlayAloneEndsOnTheLevelFailedScreen) {
+    Testing::TemporaryFolder folder;
+    {
+        // A player at level 2, as the program's own save keeps it.
+        Testing::FlowScene f;
+        f.saved().levelData.currentLevel = 2;
+        f.saved().levelData.triggerTutorial = false;
+        f.saved().levelData.lastEnvironment = Vellicor::Environment::Brimwold;
+        Vellicor::GameDataManager::instance->SaveGameData();
+        std::filesystem::copy(f.folder.path(), folder / "data",
+                              std::filesystem::copy_options::recursive);
+    }
+    const ProgramRun run = Program(folder, "--frames 3000 " + Script("play.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.out, "GameBeginning > GameRunning > GameDying > GameEnded")) << run.out;
+    EXPECT_FALSE(Has(run.out, "GameTutorial")) << run.out;
+}
+
+TEST(HeadlessProgram, ABadScriptIsRefusedWithItsLineAndNothingRuns) {
+    Testing::TemporaryFolder folder;
+    ASSERT_TRUE(Platform::File::WriteAllAtomic(folder / "bad.txt", "1 press Play\n2 jump\n"));
+    const ProgramRun run = Program(folder, "--input '" + (folder / "bad.txt").string() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Has(run.err, "bad.txt: line 2: unknown action 'jump'")) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(folder / "data")) << "refused before the data folder";
+}
