@@ -290,6 +290,22 @@ def decorations(piece, decor, index):
     return out
 
 
+def untied(objects):
+    """The game orders a segment's objects by their distance from Enter; two at
+    the same distance (mirrored across the lanes) would have no fixed order, so
+    the later one moves a few centimetres on."""
+    seen = set()
+    for o in objects:
+        while True:
+            x, y, z = o["position"]
+            key = round(math.sqrt(x * x + y * y + z * z), 2)
+            if key not in seen:
+                seen.add(key)
+                break
+            o["position"] = vec(x, y, z + 0.05)
+    return objects
+
+
 def segment_json(piece, decor, index):
     length = piece.length
     rise = {"up": 6, "down": -6}.get(piece.stairs, 0)
@@ -318,7 +334,7 @@ def segment_json(piece, decor, index):
         data["ceilings"] = piece.ceilings
     if piece.finish:
         data["finishLine"] = piece.finish
-    data["objects"] = piece.objects + decorations(piece, decor, index)
+    data["objects"] = untied(piece.objects + decorations(piece, decor, index))
     if piece.slots:
         data["patternable"] = {"patternMode": "Specific", "possiblePatterns": piece.slots}
     return data
@@ -369,7 +385,7 @@ def model_text(parts):
 
 def pool_quantities(segments, patterns):
     """Per pair, enough for the most any one segment or pattern holds, times
-    the four segments a run can have standing at once."""
+    the two segments of one kind a run has standing at once."""
     most = {}
     for piece in list(segments) + list(patterns):
         counts = {}
@@ -378,7 +394,7 @@ def pool_quantities(segments, patterns):
             counts[key] = counts.get(key, 0) + 1
         for key, n in counts.items():
             most[key] = max(most.get(key, 0), n)
-    return {key: max(2, 4 * n) for key, n in most.items()}
+    return {key: max(2, 2 * n) for key, n in most.items()}
 
 
 TYPE_ORDER = ["Segment", "Obstacle", "DynamicObstacle", "Coin", "PowerUp", "Letter",

@@ -294,6 +294,8 @@ void ContentValidator::CheckPassability(const TrackContent& content,
         }
     }
     for (const auto& [name, segment] : content.segmentTemplates.all()) {
+        if (!(segment->segmentLength > 0))
+            continue;  // reported with the segment
         const float speed =
             tutorial.contains(name) ? check.reach().tutorialSpeed : check.reach().topSpeed;
         for (const PassabilityCheck::Layout& layout : check.Layouts(*segment)) {
