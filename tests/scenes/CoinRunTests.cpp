@@ -62,6 +62,7 @@ TEST(CoinRun, TheRunnerPicksUpItsLanesCoinsAndTheCountersAndTheSavedTotalAgree) 
             f.world.Step();
         return PoolManager::instance->isPoolReady;
     }());
+    f.MoveTrackAside();  // the spawner's own track stands clear of the one laid here
     f.spawn().isStartingAreaSet = true;
     f.world.Step(5);
     f.spawn().isTutorial = false;
