@@ -32,7 +32,6 @@ namespace {
 
 // An airborne runner falls at this multiple of gravity, at a constant speed.
 constexpr float kGravityFactor = 1.25f;
-constexpr float kTopSpeed = 25.0f;
 constexpr float kSpeedRamp = 0.02f;  // units per second, per second
 constexpr float kTopStartSpeed = 20.0f;
 constexpr float kThrowToRunDelay = 0.25f;

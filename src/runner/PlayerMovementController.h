@@ -33,6 +33,8 @@ class PlayerStatsManager;
 class PlayerMovementController : public Platform::Component {
   public:
     static inline PlayerMovementController* instance = nullptr;
+    // The speed the run ramps up to and no further.
+    static constexpr float kTopSpeed = 25.0f;
 
     PlayerStatsManager* plStMngr = nullptr;
     PlayerCollisionManager* plClMngr = nullptr;

@@ -77,7 +77,7 @@ void PlayerStatsManager::ResetGeneralData() {
 
 void PlayerStatsManager::ResetPlayerAttributeData() {
     currentPlayerState = PlayerStates::Idle;
-    runningSpeed = 12.0f;
+    runningSpeed = kRunStartSpeed;
     playerForward = thisTransform->forward();
 }
 

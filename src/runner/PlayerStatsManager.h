@@ -31,6 +31,11 @@ class Segment;
 class PlayerStatsManager : public Platform::Component {
   public:
     static inline PlayerStatsManager* instance = nullptr;
+    // The runner's capsule as the character is built, standing on its feet.
+    static constexpr float kCapsuleHeight = 1.8f;
+    static constexpr float kCapsuleRadius = 0.4f;
+    // The speed every run starts from, and the tutorial keeps.
+    static constexpr float kRunStartSpeed = 12.0f;
 
     Platform::Transform* playerModelTransform = nullptr;
     Platform::GameObject* paperTowel = nullptr;

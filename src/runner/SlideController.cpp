@@ -16,8 +16,6 @@ using Platform::Vector3;
 
 namespace {
 
-// The slid capsule: this much lower (and its centre with it) and thinner.
-constexpr float kHeightDivisor = 3.2f;
 constexpr float kRadiusDivisor = 1.5f;
 // Shares of the slide after which the runner stays down, then gets up.
 constexpr float kSlidingShare = 0.2f;

@@ -14,6 +14,9 @@ class PlayerMovementController;
  */
 class SlideController {
   public:
+    // The slid capsule is this much lower (and its centre with it).
+    static constexpr float kHeightDivisor = 3.2f;
+
     explicit SlideController(PlayerMovementController* owner) : owner_(owner) {}
 
     bool isForcedDown = false;

@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
-#include "scenes/ModelParts.h"
+#include "platform/render/MeshRenderer.h"
 #include "track/Coin.h"
 #include "track/CoinResetter.h"
 #include "track/CoinRotationController.h"
@@ -20,16 +20,20 @@ namespace Vellicor::Scenes {
 
 namespace {
 
-using Platform::Color;
 using Platform::GameObject;
 using Platform::Material;
-using Platform::PrimitiveShape;
 using Platform::Vector3;
 
 void MakePoolable(GameObject& root, ObjectType type, ObjectName name) {
     auto* poolable = root.AddComponent<Poolable>();
     poolable->thisObjectType = type;
     poolable->thisObjectName = name;
+}
+
+void Dress(GameObject& object, const char* model, const Platform::MaterialPtr& material) {
+    auto* renderer = object.AddComponent<Platform::MeshRenderer>();
+    renderer->model = model;
+    renderer->SetMaterial(material);
 }
 
 void AddPickUpVolume(GameObject& object, float radius) {
@@ -44,11 +48,10 @@ void AddPickUpVolume(GameObject& object, float radius) {
 GameObject* AddCoin(GameObject& coin) {
     coin.SetTag("Coin");
     AddPickUpVolume(coin, 0.5f);
-    ModelParts::AddTurned(coin, "Model", PrimitiveShape::Cylinder, Vector3::zero,
-                          Vector3(90.0f, 0.0f, 0.0f), Vector3(0.7f, 0.08f, 0.7f),
-                          Color(1.0f, 0.80f, 0.20f), Material::Shared("Coin"));
+    GameObject* model = coin.CreateChild("Model");
+    Dress(*model, "Coin", Material::Shared("Coin"));
     coin.AddComponent<Coin>();
-    return coin.transform()->Find("Model")->gameObject();
+    return model;
 }
 
 void BuildCoin(GameObject& root) {
@@ -93,60 +96,19 @@ void BuildCoinGroup(GameObject& root, const CoinGroup& group) {
     MakePoolable(root, ObjectType::Coin, group.name);
 }
 
-void BuildMagnet(GameObject& root) {
-    const auto material = Material::Shared("Power-up");
-    const Color red(0.9f, 0.15f, 0.15f);
-    const Color tip(0.85f, 0.85f, 0.90f);
-    for (const float x : {-0.25f, 0.25f}) {
-        ModelParts::Add(root, PrimitiveShape::Box, Vector3(x, 0.1f, 0.0f),
-                        Vector3(0.18f, 0.55f, 0.18f), red, material);
-        ModelParts::Add(root, PrimitiveShape::Box, Vector3(x, 0.45f, 0.0f),
-                        Vector3(0.18f, 0.15f, 0.18f), tip, material);
-    }
-    ModelParts::Add(root, PrimitiveShape::Box, Vector3(0.0f, -0.2f, 0.0f),
-                    Vector3(0.68f, 0.18f, 0.18f), red, material);
-}
-
-void BuildDoubler(GameObject& root) {
-    const auto material = Material::Shared("Power-up");
-    ModelParts::AddTurned(root, "Badge", PrimitiveShape::Cylinder, Vector3::zero,
-                          Vector3(90.0f, 0.0f, 0.0f), Vector3(0.8f, 0.1f, 0.8f),
-                          Color(0.20f, 0.75f, 0.30f), material);
-    // "2X" as two white strokes on the badge's face.
-    ModelParts::Add(root, PrimitiveShape::Box, Vector3(-0.14f, 0.0f, -0.07f),
-                    Vector3(0.16f, 0.34f, 0.02f), Color::white, material);
-    ModelParts::Add(root, PrimitiveShape::Box, Vector3(0.14f, 0.0f, -0.07f),
-                    Vector3(0.16f, 0.34f, 0.02f), Color::white, material);
-}
-
-void BuildBoots(GameObject& root) {
-    const auto material = Material::Shared("Power-up");
-    const Color blue(0.20f, 0.40f, 0.95f);
-    ModelParts::Add(root, PrimitiveShape::Box, Vector3(0.0f, 0.1f, 0.0f),
-                    Vector3(0.3f, 0.55f, 0.3f), blue, material);
-    ModelParts::Add(root, PrimitiveShape::Box, Vector3(0.0f, -0.12f, -0.15f),
-                    Vector3(0.32f, 0.16f, 0.6f), blue, material);
-}
-
-void BuildJetpack(GameObject& root) {
-    const auto material = Material::Shared("Power-up");
-    for (const float x : {-0.18f, 0.18f}) {
-        ModelParts::Add(root, PrimitiveShape::Capsule, Vector3(x, 0.0f, 0.0f),
-                        Vector3(0.3f, 0.8f, 0.3f), Color(1.0f, 0.55f, 0.10f), material);
-    }
-}
-
 struct PowerUp {
     ObjectName name;
     const char* tag;  // what the runner's contact rules look for
-    void (*model)(GameObject&);
+    const char* model;
 };
 
+// Each in its own colour and shape: a red horseshoe, blue boot, green "2X"
+// badge and orange twin tank.
 constexpr PowerUp kPowerUps[] = {
-    {ObjectName::Magnet, "Magnet", &BuildMagnet},
-    {ObjectName::Boots, "Boots", &BuildBoots},
-    {ObjectName::_2X, "2X", &BuildDoubler},
-    {ObjectName::Jetpack, "Jetpack", &BuildJetpack},
+    {ObjectName::Magnet, "Magnet", "Magnet Power-up"},
+    {ObjectName::Boots, "Boots", "Boots Power-up"},
+    {ObjectName::_2X, "2X", "2X Power-up"},
+    {ObjectName::Jetpack, "Jetpack", "Jetpack Power-up"},
 };
 
 // Power-ups turn where they stand, so they catch the eye among the coins.
@@ -154,7 +116,7 @@ void BuildPowerUp(GameObject& root, const PowerUp& powerUp) {
     root.SetTag(powerUp.tag);
     AddPickUpVolume(root, 0.6f);
     GameObject* model = root.CreateChild("Model");
-    powerUp.model(*model);
+    Dress(*model, powerUp.model, Material::Shared("Power-up"));
     model->AddComponent<Rotate>();
     MakePoolable(root, ObjectType::PowerUp, powerUp.name);
 }
@@ -166,8 +128,7 @@ void BuildAlphabet(GameObject& root) {
     auto* volume = letter->AddComponent<Platform::BoxCollider>();
     volume->SetSize(Vector3(0.9f, 0.9f, 0.4f));
     volume->isTrigger = true;
-    ModelParts::Add(*letter, PrimitiveShape::Box, Vector3::zero, Vector3(0.8f, 0.8f, 0.1f),
-                    Color::white, Material::Shared("Letter"));
+    Dress(*letter, "Letter Tile", Material::Shared("Letter"));
     MakePoolable(root, ObjectType::Letter, ObjectName::Alphabet);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
-#include "scenes/ModelParts.h"
+#include "platform/render/MeshRenderer.h"
 #include "track/MovingObstacleTrigger.h"
 #include "track/MovingObstacleV2.h"
 #include "track/ObjectName.h"
@@ -19,21 +19,17 @@ namespace Vellicor::Scenes {
 
 namespace {
 
-using Platform::Color;
 using Platform::GameObject;
-using Platform::PrimitiveShape;
 using Platform::Vector3;
 
 struct Car {
-    ObjectName name;
-    Color body;
-    Color roof;
+    ObjectName name;  // also its model's
 };
 
 constexpr Car kCars[] = {
-    {ObjectName::DynamicPoliceCar, {0.92f, 0.92f, 0.95f}, {0.15f, 0.25f, 0.75f}},
-    {ObjectName::DynamicPrivateCarRed, {0.80f, 0.12f, 0.12f}, {0.55f, 0.08f, 0.08f}},
-    {ObjectName::DynamicPrivateCarYellow, {0.95f, 0.80f, 0.15f}, {0.70f, 0.58f, 0.10f}},
+    {ObjectName::DynamicPoliceCar},
+    {ObjectName::DynamicPrivateCarRed},
+    {ObjectName::DynamicPrivateCarYellow},
 };
 
 void BuildCar(GameObject& root, const Car& car) {
@@ -49,14 +45,11 @@ void BuildCar(GameObject& root, const Car& car) {
     collider->SetSize(Vector3(2.0f, 1.6f, 4.2f));
     auto* marker = body->AddComponent<Obstacle>();
     marker->parentObject = &root;
-    ModelParts::Add(*body, PrimitiveShape::Box, Vector3(0.0f, 0.55f, 0.0f),
-                    Vector3(2.0f, 0.8f, 4.2f), car.body, paint);
-    ModelParts::Add(*body, PrimitiveShape::Box, Vector3(0.0f, 1.25f, 0.3f),
-                    Vector3(1.7f, 0.6f, 2.2f), car.roof, paint);
-    for (const float x : {-0.7f, 0.7f}) {
-        ModelParts::Add(*body, PrimitiveShape::Box, Vector3(x, 0.6f, -2.11f),
-                        Vector3(0.4f, 0.2f, 0.05f), Color(1.0f, 0.97f, 0.80f), paint);
-    }
+    // Headlights toward the runner: the model faces -z, the way it drives.
+    auto* model = body->AddComponent<Platform::MeshRenderer>();
+    model->model = std::string(Platform::NameOf(car.name));
+    model->SetMaterial(paint);
+    model->castShadow = true;
 
     GameObject* volume = root.CreateChild("Trigger");
     volume->SetLayer(Platform::LayerMask::NameToLayer("Ignore Raycast"));

@@ -6,6 +6,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/ModelParts.h"
 #include "track/ObjectName.h"
 #include "track/Obstacle.h"
@@ -15,31 +16,23 @@ namespace Vellicor::Scenes {
 
 namespace {
 
-using Platform::Color;
-using Platform::PrimitiveShape;
 using Platform::Vector3;
 
 enum class BlockerKind { Block, Jump, JumpSlide, Slide };
 
-struct Dressing {
-    int firstName;  // the ObjectName of its block blocker; the other kinds follow
-    Color color;
+// The first of each environment's four blockers; the other kinds follow.
+constexpr ObjectName kFirstBlockers[] = {
+    ObjectName::Brimwold_path_blocker_block,
+    ObjectName::Garage_path_blocker_block,
+    ObjectName::Warehouse_path_blocker_block,
+    ObjectName::Cafeteria_path_blocker_block,
 };
-
-// Blockers keep one silhouette per kind and wear their floor's colours; the
-// warning edge is the same everywhere.
-constexpr Dressing kDressings[] = {
-    {static_cast<int>(ObjectName::Brimwold_path_blocker_block), {0.45f, 0.55f, 0.70f}},
-    {static_cast<int>(ObjectName::Garage_path_blocker_block), {0.38f, 0.38f, 0.42f}},
-    {static_cast<int>(ObjectName::Warehouse_path_blocker_block), {0.60f, 0.45f, 0.30f}},
-    {static_cast<int>(ObjectName::Cafeteria_path_blocker_block), {0.85f, 0.45f, 0.30f}},
-};
-constexpr Color kWarning{1.0f, 0.82f, 0.10f};
 
 // One lane wide; the runner stands 1.8 high and slides at 0.56, so a bar
-// whose lower edge is at 1.0 lets a slide pass under it.
+// whose lower edge is at 1.0 lets a slide pass under it. The models
+// (Models/<name>.json) keep one silhouette per kind in each environment's
+// colours with the shared warning edge; the colliders are these boxes.
 constexpr float kWidth = 2.2f;
-constexpr float kPostWidth = 0.15f;
 constexpr float kGapBelowBar = 1.0f;
 
 struct Shape {
@@ -47,56 +40,29 @@ struct Shape {
     Vector3 colliderSize;
 };
 
-void AddPosts(Platform::GameObject& root, float height, Color color,
-              const Platform::MaterialPtr& material) {
-    for (const float x : {-0.5f * kWidth, 0.5f * kWidth}) {
-        ModelParts::Add(root, PrimitiveShape::Box, Vector3(x, height * 0.5f, 0.0f),
-                        Vector3(kPostWidth, height, kPostWidth), color, material);
-    }
-}
-
-// The model on the root and the collider's box.
-Shape BuildModel(Platform::GameObject& root, BlockerKind kind, Color color) {
-    const Platform::MaterialPtr material = ModelParts::ObstacleMaterial();
+Shape ShapeOf(BlockerKind kind) {
     switch (kind) {
         case BlockerKind::Jump:
-            ModelParts::Add(root, PrimitiveShape::Box, Vector3(0.0f, 0.4f, 0.0f),
-                            Vector3(kWidth, 0.8f, 0.4f), color, material);
-            ModelParts::Add(root, PrimitiveShape::Box, Vector3(0.0f, 0.88f, 0.0f),
-                            Vector3(kWidth + 0.1f, 0.16f, 0.45f), kWarning, material);
             return {Vector3(0.0f, 0.48f, 0.0f), Vector3(kWidth, 0.96f, 0.5f)};
-        case BlockerKind::JumpSlide: {
-            const float top = kGapBelowBar + 0.6f;
-            AddPosts(root, top, color, material);
-            ModelParts::Add(root, PrimitiveShape::Box, Vector3(0.0f, kGapBelowBar + 0.3f, 0.0f),
-                            Vector3(kWidth, 0.6f, 0.3f), kWarning, material);
+        case BlockerKind::JumpSlide:
             return {Vector3(0.0f, kGapBelowBar + 0.3f, 0.0f), Vector3(kWidth, 0.6f, 0.5f)};
-        }
         case BlockerKind::Slide: {
-            const float top = 3.6f;
-            const float barHeight = top - kGapBelowBar;
-            AddPosts(root, top, color, material);
-            ModelParts::Add(root, PrimitiveShape::Box,
-                            Vector3(0.0f, kGapBelowBar + 0.5f * barHeight, 0.0f),
-                            Vector3(kWidth, barHeight, 0.3f), color, material);
-            ModelParts::Add(root, PrimitiveShape::Box, Vector3(0.0f, kGapBelowBar + 0.06f, 0.0f),
-                            Vector3(kWidth + 0.1f, 0.12f, 0.35f), kWarning, material);
+            const float barHeight = 3.6f - kGapBelowBar;
             return {Vector3(0.0f, kGapBelowBar + 0.5f * barHeight, 0.0f),
                     Vector3(kWidth, barHeight, 0.5f)};
         }
         case BlockerKind::Block:
         default:
-            ModelParts::Add(root, PrimitiveShape::Box, Vector3(0.0f, 1.75f, 0.0f),
-                            Vector3(kWidth, 3.5f, 0.6f), color, material);
-            ModelParts::Add(root, PrimitiveShape::Box, Vector3(0.0f, 3.45f, 0.0f),
-                            Vector3(kWidth + 0.1f, 0.15f, 0.65f), kWarning, material);
             return {Vector3(0.0f, 1.75f, 0.0f), Vector3(kWidth, 3.5f, 0.6f)};
     }
 }
 
-void BuildBlocker(Platform::GameObject& root, ObjectName name, BlockerKind kind, Color color) {
+void BuildBlocker(Platform::GameObject& root, ObjectName name, BlockerKind kind) {
     root.SetTag("Obstacle");
-    const Shape shape = BuildModel(root, kind, color);
+    auto* renderer = root.AddComponent<Platform::MeshRenderer>();
+    renderer->model = std::string(Platform::NameOf(name));
+    renderer->SetMaterial(ModelParts::ObstacleMaterial());
+    const Shape shape = ShapeOf(kind);
     auto* collider = root.AddComponent<Platform::BoxCollider>();
     collider->SetCenter(shape.colliderCenter);
     collider->SetSize(shape.colliderSize);
@@ -117,15 +83,13 @@ void MakePooledObstacle(Platform::GameObject& root, ObjectName name) {
 void RegisterObstacleTemplates(Platform::TemplateRegistry& registry) {
     constexpr BlockerKind kKinds[] = {BlockerKind::Block, BlockerKind::Jump, BlockerKind::JumpSlide,
                                       BlockerKind::Slide};
-    for (const Dressing& dressing : kDressings) {
+    for (const ObjectName first : kFirstBlockers) {
         for (int k = 0; k < 4; ++k) {
-            const auto name = static_cast<ObjectName>(dressing.firstName + k);
+            const auto name = static_cast<ObjectName>(static_cast<int>(first) + k);
             const BlockerKind kind = kKinds[k];
-            const Color color = dressing.color;
-            registry.Register({std::string(Platform::NameOf(name)), false,
-                               [name, kind, color](Platform::GameObject& root) {
-                                   BuildBlocker(root, name, kind, color);
-                               }});
+            registry.Register(
+                {std::string(Platform::NameOf(name)), false,
+                 [name, kind](Platform::GameObject& root) { BuildBlocker(root, name, kind); }});
         }
     }
 }

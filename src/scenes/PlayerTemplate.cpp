@@ -27,8 +27,8 @@ Platform::GameObject* Part(Platform::GameObject& parent, const char* name, bool 
 // The runner's capsule stands 1.8 high on its feet. Sliding shrinks it to
 // 1.8 / 3.2 = 0.56 (centre 0.28), which passes under a slide obstacle whose
 // lower edge sits 1.0 above the floor.
-constexpr float kCapsuleHeight = 1.8f;
-constexpr float kCapsuleRadius = 0.4f;
+constexpr float kCapsuleHeight = PlayerStatsManager::kCapsuleHeight;
+constexpr float kCapsuleRadius = PlayerStatsManager::kCapsuleRadius;
 
 // The character's models are authored with the feet at the model's origin;
 // the power-up props sit on it where the body holds or wears them.

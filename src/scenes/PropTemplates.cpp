@@ -1,15 +1,23 @@
 #include "scenes/PropTemplates.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelLibrary.h"
 #include "scenes/ModelParts.h"
+#include "scenes/ObstacleTemplates.h"
 #include "track/ObjectName.h"
+#include "track/PoolDictionary.h"
 #include "track/Poolable.h"
 #include "track/RandomRotation.h"
 #include "track/Rotate.h"
+#include "track/TrackContent.h"
 
 namespace Vellicor::Scenes {
 
@@ -19,32 +27,36 @@ using Platform::Color;
 using Platform::PrimitiveShape;
 using Platform::Vector3;
 
-struct Plant {
-    ObjectName name;
-    float height;  // of the foliage's top
-    Color leaves;
-};
-
-constexpr Plant kPlants[] = {
-    {ObjectName::IndoorPlant_1, 1.4f, {0.20f, 0.55f, 0.25f}},
-    {ObjectName::IndoorPlant_2, 1.8f, {0.25f, 0.60f, 0.20f}},
-    {ObjectName::IndoorPlant_3, 1.1f, {0.15f, 0.45f, 0.30f}},
-};
-
 void MakeDecoration(Platform::GameObject& root, ObjectName name) {
     auto* poolable = root.AddComponent<Poolable>();
     poolable->thisObjectType = ObjectType::Decoration;
     poolable->thisObjectName = name;
 }
 
-void BuildPlant(Platform::GameObject& root, const Plant& plant) {
-    const auto material = Platform::Material::Shared("Prop");
-    ModelParts::Add(root, PrimitiveShape::Cylinder, Vector3(0.0f, 0.25f, 0.0f),
-                    Vector3(0.5f, 0.5f, 0.5f), Color(0.75f, 0.72f, 0.68f), material);
-    const float foliage = plant.height - 0.5f;
-    ModelParts::Add(root, PrimitiveShape::Sphere, Vector3(0.0f, 0.5f + foliage * 0.5f, 0.0f),
-                    Vector3(0.8f, foliage, 0.8f), plant.leaves, material);
-    MakeDecoration(root, plant.name);
+Platform::MeshRenderer* AddModel(Platform::GameObject& root, std::string_view model,
+                                 const Platform::MaterialPtr& material) {
+    auto* renderer = root.AddComponent<Platform::MeshRenderer>();
+    renderer->model = std::string(model);
+    renderer->SetMaterial(material);
+    return renderer;
+}
+
+// Scenery beside the track, or over it out of the runner's reach.
+void BuildDecoration(Platform::GameObject& root, ObjectName name) {
+    AddModel(root, Platform::NameOf(name), Platform::Material::Shared("Prop"));
+    MakeDecoration(root, name);
+}
+
+// A prop standing in a lane: its collider is its model's box, and it wears the
+// obstacles' shared material so that the camera can fade it.
+void BuildLaneProp(Platform::GameObject& root, ObjectName name,
+                   const std::shared_ptr<const Platform::Model>& model) {
+    root.SetTag("Obstacle");
+    AddModel(root, Platform::NameOf(name), ModelParts::ObstacleMaterial());
+    auto* collider = root.AddComponent<Platform::BoxCollider>();
+    collider->SetCenter(model->bounds.center);
+    collider->SetSize(model->bounds.extents * 2.0f);
+    MakePooledObstacle(root, name);
 }
 
 // A clock on a stand, facing the runner, whose hand wanders round at a pace
@@ -81,13 +93,37 @@ void BuildSign(Platform::GameObject& root) {
 
 }  // namespace
 
-void RegisterPropTemplates(Platform::TemplateRegistry& registry) {
-    for (const Plant& plant : kPlants) {
-        registry.Register({std::string(Platform::NameOf(plant.name)), false,
-                           [&plant](Platform::GameObject& root) { BuildPlant(root, plant); }});
-    }
+void RegisterPropTemplates(const TrackContent& content, Platform::TemplateRegistry& registry) {
     registry.Register({"WallClock_2", false, &BuildWallClock});
     registry.Register({"Sign", false, &BuildSign});
+    if (content.poolDictionary) {
+        for (const auto& type : content.poolDictionary->objectDictionary) {
+            if (type.objectType != ObjectType::Obstacle &&
+                type.objectType != ObjectType::Decoration)
+                continue;
+            for (const auto& entry : type.names) {
+                const ObjectName name = entry.objectName;
+                const std::string_view text = Platform::NameOf(name);
+                // Only names with a model of their own; the rest have builders here
+                // or elsewhere, or no template (which the validator reports).
+                if (registry.Contains(text) || entry.objectAndQuantity.gameObject != text)
+                    continue;
+                const auto model = Platform::ModelLibrary::Find(text);
+                if (!model)
+                    continue;
+                if (type.objectType == ObjectType::Decoration) {
+                    registry.Register(
+                        {std::string(text), false,
+                         [name](Platform::GameObject& root) { BuildDecoration(root, name); }});
+                } else {
+                    registry.Register(
+                        {std::string(text), false, [name, model](Platform::GameObject& root) {
+                             BuildLaneProp(root, name, model);
+                         }});
+                }
+            }
+        }
+    }
 }
 
 }  // namespace Vellicor::Scenes

@@ -28,26 +28,58 @@ using Platform::Vector3;
 // Half the lane distance: the seams between the three lanes.
 constexpr float kLaneSeam = 1.25f;
 
-struct Floor {
+// A surface's look: its shared material, painted with one of the made
+// textures (one repeat per `scale` units), and the colour it is tinted.
+struct Surface {
     const char* material;
+    const char* texture;
+    float scale;
     Color color;
 };
 
-// The floor of each building floor, by the segment's place among the names.
+struct Floor {
+    Surface floor;
+    Surface wall;
+    bool pillars;  // the garage's concrete pillars along its walls
+};
+
+// The floor and walls of each building floor, by the segment's place among
+// the names: office carpet and white panelled walls with windows, the
+// garage's marked concrete between pillars, the warehouse's worn planks and
+// concrete, the cafeteria's warm tiles and coloured walls. A floor tile is a
+// lane wide, so its seams run between the lanes.
 Floor FloorOf(ObjectName name) {
     const int value = static_cast<int>(name);
     if (value >= 6000)
-        return {"Floor Cafeteria", {0.85f, 0.70f, 0.55f}};
+        return {{"Floor Cafeteria", "Floor Tiles", 2.5f, {1.0f, 0.92f, 0.82f}},
+                {"Wall Cafeteria", "Wall Panels", 4.0f, {1.0f, 0.78f, 0.58f}},
+                false};
     if (value >= 5600)
-        return {"Floor Warehouse", {0.55f, 0.45f, 0.35f}};
+        return {{"Floor Warehouse", "Wood Planks", 2.5f, {0.95f, 0.9f, 0.82f}},
+                {"Wall Warehouse", "Concrete", 4.0f, {0.85f, 0.78f, 0.68f}},
+                false};
     if (value >= 5300)
-        return {"Floor Garage", {0.30f, 0.30f, 0.32f}};
+        return {{"Floor Garage", "Road Markings", 2.5f, {0.9f, 0.9f, 0.9f}},
+                {"Wall Garage", "Concrete", 4.0f, {0.7f, 0.7f, 0.72f}},
+                true};
     if (value >= 5200)
-        return {"Floor Stairs", {0.60f, 0.62f, 0.66f}};
-    if (value >= 5100)
-        return {"Floor Tutorial", {0.55f, 0.60f, 0.68f}};
-    return {"Floor Brimwold", {0.45f, 0.50f, 0.60f}};
+        return {{"Floor Stairs", "Concrete", 2.5f, {0.9f, 0.92f, 0.95f}},
+                {"Wall Stairs", "Wall Panels", 4.0f, {0.9f, 0.9f, 0.92f}},
+                false};
+    return {{"Floor Brimwold", "Carpet Tiles", 2.5f, Color::white},
+            {"Wall Brimwold", "Wall Panels", 4.0f, Color::white},
+            false};
 }
+
+Platform::MaterialPtr MaterialOf(const Surface& surface) {
+    auto material = Platform::Material::Shared(surface.material);
+    material->texture = surface.texture;
+    material->textureScale = surface.scale;
+    return material;
+}
+
+constexpr float kWallX = 6.6f;  // beyond the side props
+constexpr float kWallHeight = 4.5f;
 
 bool IsStairway(ObjectName name) {
     return name == ObjectName::AscendingSegment || name == ObjectName::DescendingSegment;
@@ -62,18 +94,45 @@ void BuildFloor(GameObject& root, const SegmentTemplateData& data, const FloorBo
     floor->AddComponent<Platform::BoxCollider>()->SetSize(box.size);
 
     const Floor look = FloorOf(data.objectName);
-    const auto material = Platform::Material::Shared(look.material);
-    ModelParts::Add(*floor, PrimitiveShape::Box, Vector3::zero, box.size, look.color, material);
-    const Color seam(look.color.r * 0.8f, look.color.g * 0.8f, look.color.b * 0.8f);
+    const auto material = MaterialOf(look.floor);
+    // The floor reaches the walls; the lanes' seams show on its middle.
+    const Vector3 wide(2.0f * kWallX, box.size.y, box.size.z);
+    ModelParts::Add(*floor, PrimitiveShape::Box, Vector3::zero, wide, look.floor.color, material);
+    const Color seam(look.floor.color.r * 0.75f, look.floor.color.g * 0.75f,
+                     look.floor.color.b * 0.75f);
     const float top = box.size.y * 0.5f + 0.005f;
     for (const float x : {-kLaneSeam, kLaneSeam}) {
         ModelParts::Add(*floor, PrimitiveShape::Box, Vector3(x, top, 0.0f),
                         Vector3(0.06f, 0.01f, box.size.z), seam, material);
     }
+    const auto plain = Platform::Material::Shared("Track Trim");
     if (IsStairway(data.objectName)) {
+        // Rails along both sides of the ramp, on posts.
+        const Color rail(0.8f, 0.8f, 0.82f);
         for (const float x : {-0.5f * box.size.x, 0.5f * box.size.x}) {
-            ModelParts::Add(*floor, PrimitiveShape::Box, Vector3(x, top + 0.5f, 0.0f),
-                            Vector3(0.1f, 1.0f, box.size.z), Color(0.8f, 0.8f, 0.82f), material);
+            ModelParts::Add(*floor, PrimitiveShape::Box, Vector3(x, top + 1.0f, 0.0f),
+                            Vector3(0.1f, 0.1f, box.size.z), rail, plain);
+            for (float z = -0.5f * box.size.z + 1.0f; z < 0.5f * box.size.z; z += 4.0f) {
+                ModelParts::Add(*floor, PrimitiveShape::Box, Vector3(x, top + 0.5f, z),
+                                Vector3(0.08f, 1.0f, 0.08f), rail, plain);
+            }
+        }
+        return;
+    }
+    const auto wall = MaterialOf(look.wall);
+    for (const float side : {-1.0f, 1.0f}) {
+        ModelParts::Add(*floor, PrimitiveShape::Box,
+                        Vector3(side * (kWallX + 0.15f), top + 0.5f * kWallHeight, 0.0f),
+                        Vector3(0.3f, kWallHeight, box.size.z), look.wall.color, wall);
+        if (!look.pillars)
+            continue;
+        for (float z = -0.5f * box.size.z + 5.0f; z < 0.5f * box.size.z; z += 10.0f) {
+            ModelParts::Add(*floor, PrimitiveShape::Box,
+                            Vector3(side * (kWallX - 0.3f), top + 0.5f * kWallHeight, z),
+                            Vector3(0.6f, kWallHeight, 0.6f), Color(0.75f, 0.75f, 0.72f), wall);
+            ModelParts::Add(*floor, PrimitiveShape::Box,
+                            Vector3(side * (kWallX - 0.3f), top + 0.6f, z),
+                            Vector3(0.62f, 1.2f, 0.62f), Color(0.95f, 0.8f, 0.15f), plain);
         }
     }
 }

@@ -15,7 +15,7 @@ void RegisterTrackTemplates(const TrackContent& content, Platform::TemplateRegis
     RegisterParkingGateTemplates(registry);
     RegisterMovingCarTemplates(registry);
     RegisterCollectibleTemplates(registry);
-    RegisterPropTemplates(registry);
+    RegisterPropTemplates(content, registry);
 }
 
 }  // namespace Vellicor::Scenes

@@ -10,7 +10,10 @@
 #include "platform/assets/ContentReader.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Format.h"
+#include "track/Chunk.h"
+#include "track/ChunkSegments.h"
 #include "track/EnvironmentSelector.h"
+#include "track/PassabilityCheck.h"
 
 namespace Vellicor {
 
@@ -44,8 +47,10 @@ std::vector<Platform::ContentProblem> ContentValidator::Validate(
     CheckSegments(content, out);
     CheckPoolPairs(content, out);
     CheckMovingObstacles(content, out);
-    if (templates != nullptr)
+    if (templates != nullptr) {
         CheckTemplates(content, *templates, out);
+        CheckPassability(content, *templates, out);
+    }
     CheckLTEP(content, out);
     CheckLevelInterestSequence(content, out);
     return out;
@@ -262,6 +267,44 @@ void ContentValidator::CheckTemplates(const TrackContent& content,
                 "objectDictionary." + Platform::ToText(type.objectType) + "." +
                     Platform::ToText(entry.objectName) + ".gameObject",
                 "no template is named " + Platform::ContentReader::Quote(name));
+        }
+    }
+}
+
+void ContentValidator::CheckPassability(const TrackContent& content,
+                                        const Platform::TemplateRegistry& templates,
+                                        std::vector<Platform::ContentProblem>& out) const {
+    const PassabilityCheck check(RunnerReach::FromRunner(), PassabilityCheck::Measure(templates));
+    // The tutorial's segments are run at its own, slower speed.
+    std::set<std::string> tutorial;
+    for (const auto& loaded : content.chunkSets) {
+        if (!loaded.chunkSet || loaded.chunkSet->environment != Environment::Tutorial)
+            continue;
+        for (const auto& [zone, chunks] : loaded.chunkSet->zoneChunks) {
+            for (const auto& chunk : chunks) {
+                if (!chunk || !chunk->chunkSegments)
+                    continue;
+                for (const auto& [key, segments] : chunk->chunkSegments->segmentsDictionary) {
+                    for (const auto& segment : segments) {
+                        if (segment)
+                            tutorial.insert(segment->name);
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [name, segment] : content.segmentTemplates.all()) {
+        if (!(segment->segmentLength > 0))
+            continue;  // reported with the segment
+        const float speed =
+            tutorial.contains(name) ? check.reach().tutorialSpeed : check.reach().topSpeed;
+        for (const PassabilityCheck::Layout& layout : check.Layouts(*segment)) {
+            const std::string problem = check.Check(layout.objects, segment->segmentLength, speed);
+            if (!problem.empty()) {
+                Add(out, TrackContent::FileOf(TrackContent::kSegmentsFolder, name), "objects",
+                    problem + (layout.name == "whole" ? "" : " (" + layout.name + ")"));
+                break;
+            }
         }
     }
 }

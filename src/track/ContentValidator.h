@@ -28,7 +28,11 @@ namespace Vellicor {
  * - when the templates are given, every pool entry naming a registered one;
  * - tier weights for tiers 1 to 4, each adding up to 100, so that every draw
  *   finds an environment;
- * - a non-empty list of level interest factors.
+ * - a non-empty list of level interest factors;
+ * - when the templates are given, every segment passable by the runner at its
+ *   highest speed, whole and in every way a dynamic level fills its slots
+ *   (PassabilityCheck): the tutorial's at the tutorial's speed, the others at
+ *   the top speed. One line per segment that is not.
  * Problems that loading found come first; every problem names its file and field.
  */
 class ContentValidator {
@@ -49,6 +53,8 @@ class ContentValidator {
                               std::vector<Platform::ContentProblem>& out) const;
     void CheckTemplates(const TrackContent& content, const Platform::TemplateRegistry& templates,
                         std::vector<Platform::ContentProblem>& out) const;
+    void CheckPassability(const TrackContent& content, const Platform::TemplateRegistry& templates,
+                          std::vector<Platform::ContentProblem>& out) const;
     void CheckLTEP(const TrackContent& content, std::vector<Platform::ContentProblem>& out) const;
     void CheckLevelInterestSequence(const TrackContent& content,
                                     std::vector<Platform::ContentProblem>& out) const;

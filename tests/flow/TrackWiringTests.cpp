@@ -52,9 +52,10 @@ class TrackWiring : public ::testing::Test {
     Vellicor::LevelData& Saved() { return Vellicor::GameDataManager::instance->gameData.levelData; }
     // Found while it is shown.
     Platform::GameObject* Stage() { return Platform::GameObject::FindWithTag("InitialStage"); }
-    // Steps until the pool is filled and the first plan has begun.
+    // Steps until the pool is filled (a frame per kind of piece) and the first
+    // plan has begun.
     void UntilThePlanBegins() {
-        for (int i = 0; i < 200 && Mapper().levelMaps.empty(); ++i)
+        for (int i = 0; i < 2000 && Mapper().levelMaps.empty(); ++i)
             f->world.Step();
         ASSERT_FALSE(Mapper().levelMaps.empty());
     }

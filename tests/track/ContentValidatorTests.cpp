@@ -180,6 +180,18 @@ const BrokenCase kBrokenCases[] = {
      "segmentsDictionary.first", "is not a whole number"},
 
     // Segments.
+    {"RowWithNoWayThrough", "Spawn/Segments/GarageSegment_1.json",
+     [](Json& json) {
+         // The block on the left gets a twin in each other lane.
+         for (const double x : {0.0, 2.5}) {
+             json["objects"].push_back({{"objectType", "Obstacle"},
+                                        {"objectName", "Garage_path_blocker_block"},
+                                        {"position", {x, 0, 35}}});
+         }
+     },
+     "Spawn/Segments/GarageSegment_1.json", "objects",
+     "no way through the row at z 34.7 to 35.3 (left: blocked, middle: blocked, right: blocked)",
+     "", true},
     {"ExitBeforeEnter", "Spawn/Segments/GarageSegment_1.json", Set("/exit", {0, 0, -60}),
      "Spawn/Segments/GarageSegment_1.json", "exit", "must lie beyond Enter"},
     {"ZeroLength", "Spawn/Segments/GarageSegment_1.json", Set("/segmentLength", 0),

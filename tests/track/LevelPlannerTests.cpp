@@ -1,12 +1,13 @@
 // The level planner: the order of a level's chunks, the stairway table, the
 // segments a chunk yields by its spawn type, the stretches of a segment, the
-// plans kept ahead, the broken lists it leaves out, and a hundred levels of
+// plans kept ahead, the broken lists it leaves out, and a thousand levels of
 // the game's content.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "progress/LevelTier.h"
 #include "scenes/TrackAssets.h"
 #include "track/PlannerRig.h"
 
@@ -431,28 +432,45 @@ TEST(LevelPlanner, AMissingSegmentListOrALengthlessSegmentEndsNoChunkInALoop) {
 
 // --- The game's content -----------------------------------------------------------
 
-// As the spawner takes them: each finished plan handed out as soon as it is.
-TEST(LevelPlanner, PlansLevelsOneToAHundredOfTheGameContentWithoutAnErrorLine) {
-    PlannerRig rig(GameChunkSets(), Scenes::TrackAssets::Game().content.levelInterestSequence,
-                   Scenes::TrackAssets::Game().content.ltep);
+// As the spawner takes them: each finished plan handed out as soon as it is,
+// and let go of once looked at, so that a thousand levels' plans need not
+// stand at once. Levels grow longer tier by tier.
+TEST(LevelPlanner, PlansLevelsOneToAThousandOfTheGameContentWithoutAProblemLine) {
+    const auto& content = Scenes::TrackAssets::Game().content;
+    PlannerRig rig(GameChunkSets(), content.levelInterestSequence, content.ltep);
     rig.Save(1, Environment::Tutorial, 1);
     rig.mapper->InitiateSpawnMapping();
-    std::vector<std::shared_ptr<LevelMap>> plans;
-    for (int frame = 0; frame < 20000 && plans.size() < 100; ++frame) {
-        if (auto plan = rig.coordinator->GetGeneratedLevelMap())
-            plans.push_back(plan);
+    constexpr int kLevels = 1000;
+    int planned = 0;
+    double lengthByTier[5] = {};
+    int levelsByTier[5] = {};
+    for (int frame = 0; frame < 200000 && planned < kLevels; ++frame) {
+        if (const std::shared_ptr<LevelMap> plan = rig.coordinator->GetGeneratedLevelMap()) {
+            ++planned;
+            ASSERT_EQ(plan->levelNo, planned);
+            ASSERT_NE(plan->environment, Environment::Unset) << "level " << planned;
+            ASSERT_FALSE(plan->segmentMaps.empty()) << "level " << planned;
+            ASSERT_EQ(plan->segmentMaps.back()->zone, Zone::End) << "level " << planned;
+            if (planned == 1) {
+                EXPECT_EQ(plan->environment, Environment::Tutorial);
+            } else if (planned == 21) {
+                EXPECT_EQ(plan->environment, Environment::Cafeteria);
+            }
+            // The first week of the last tier stands for it; later weeks only grow.
+            if (planned >= 2 && planned <= 27) {
+                const int tier = LevelTier::GetLevelTier(planned);
+                lengthByTier[tier] += plan->cumulativeDistance.back();
+                ++levelsByTier[tier];
+            }
+        }
         rig.world.Step();
     }
-    ASSERT_EQ(plans.size(), 100u);
-    for (int i = 0; i < 100; ++i) {
-        const LevelMap& plan = *plans[static_cast<std::size_t>(i)];
-        EXPECT_EQ(plan.levelNo, i + 1);
-        EXPECT_NE(plan.environment, Environment::Unset);
-        ASSERT_FALSE(plan.segmentMaps.empty());
-        EXPECT_EQ(plan.segmentMaps.back()->zone, Zone::End) << "level " << plan.levelNo;
+    ASSERT_EQ(planned, kLevels);
+    for (int tier = 2; tier <= 4; ++tier) {
+        EXPECT_GT(lengthByTier[tier] / levelsByTier[tier],
+                  lengthByTier[tier - 1] / levelsByTier[tier - 1])
+            << "tier " << tier << "'s levels are no longer than tier " << tier - 1 << "'s";
     }
-    EXPECT_EQ(plans[0]->environment, Environment::Tutorial);
-    EXPECT_EQ(plans[20]->environment, Environment::Cafeteria);  // level 21
     EXPECT_EQ(rig.log.Count(LogLevel::Warning) + rig.log.Count(LogLevel::Error), 0)
         << rig.log.AllText();
 }
