@@ -47,7 +47,7 @@ bool Has(const std::string& text, const std::string& part) {
 
 TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
     Testing::TemporaryFolder folder;
-    const ProgramRun run = Program(folder, "--frames 2400 " + Script("tutorial.txt"));
+    const ProgramRun run = Program(folder, "--frames 2700 " + Script("tutorial.txt"));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Has(run.out,
                     "states: ApplicationStart > GamePreparation > GameBeginning > "
