@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "flow/FlowScene.h"
+#include "platform/core/Clock.h"
 #include "platform/render/MeshRenderer.h"
 #include "render/WindowRig.h"
+#include "track/ChunkSpawnManager_V4.h"
+#include "track/ChunkSpawner.h"
 #include "track/PoolManager.h"
 #include "track/Poolable.h"
 #include "track/SpawnManager_V2.h"
@@ -23,32 +26,49 @@ bool LooksLikeTheRunner(Rgb c) {
     return c.r > c.g + 90 && c.b > c.g + 30;
 }
 
+// The track's reseeds follow the clock: a fixed one lays the same track every run.
+struct FixedClock {
+    FixedClock() {
+        Platform::Clock::SetFixed(
+            Platform::DateTime::FromCivil(2026, 3, 2, 9, 0, 0, Platform::DateTimeKind::Utc));
+    }
+    ~FixedClock() { Platform::Clock::UseSystemClock(); }
+};
+
 }  // namespace
 
-// Kept off until the scene in a window places its track (it stays bare here).
-TEST(TrackScreenshot, DISABLED_TheRunnerTheFloorAndAnObstacleSeenThroughOnTheStandingTrack) {
+TEST(TrackScreenshot, TheRunnerTheFloorAndAnObstacleSeenThroughOnTheStandingTrack) {
+    FixedClock clock;
     FlowScene f;
     WindowRig rig(f.world);
     ASSERT_TRUE(rig.open);
+    // An office floor past the tutorial, read by the first plan once the pool is filled.
     Vellicor::LevelData& level = f.saved().levelData;
-    level.currentLevel = 2;  // an office floor, past the tutorial
+    level.currentLevel = 3;
+    level.lastEnvironment = Vellicor::Environment::Brimwold;
     level.triggerTutorial = false;
-    Vellicor::PoolManager& pool = *Vellicor::PoolManager::instance;
-    pool.PreparePool();
-    for (int i = 0; i < 600 && !pool.isPoolReady; ++i)
-        rig.Step();
-    ASSERT_TRUE(pool.isPoolReady);
-    // The first level's plan, then its segments and pieces placed ahead.
-    Platform::RenderScene& scene = Platform::RenderScene::Of(f.world);
-    for (int i = 0; i < 3000 && scene.rendererCount() < 1000; ++i)
-        f.world.Step();
-    f.spawn().isTutorial = false;
-    f.Enter(GameStateName::GameBeginning);
-    f.EndOpeningSweep();
-    rig.Step(20);
+    const auto stepUntil = [&](auto done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i)
+            rig.Step();
+        return done();
+    };
+    // The pool fills a kind of piece a frame, then the track's first segments stand.
+    ASSERT_TRUE(stepUntil([&] { return f.current() == GameStateName::GamePreparation; }, 1200));
+    ASSERT_FALSE(f.spawn().isTutorial);
+    ASSERT_TRUE(f.ui().playButton->Click());
+    ASSERT_TRUE(stepUntil([&] { return f.current() == GameStateName::GameRunning; }, 900));
+    rig.Step(120);  // into the level, its pieces placed ahead
     ASSERT_EQ(f.current(), GameStateName::GameRunning);
-    const std::size_t standing = Platform::RenderScene::Of(f.world).rendererCount();
-    EXPECT_GT(standing, 500u) << "the track stands ahead of the runner";
+    // The level's segments stand ahead of the runner, past the opening ones.
+    const float runnerZ = f.stats().thisTransform->position().z;
+    int ahead = 0;
+    for (const auto& placed :
+         Vellicor::ChunkSpawnManager_V4::instance->chunkSpawner->spawnedLevelDatas) {
+        for (const Vellicor::Poolable* segment : placed->segments)
+            ahead += segment->transform()->position().z > runnerZ ? 1 : 0;
+    }
+    EXPECT_GE(ahead, 2) << "the track stands ahead of the runner";
+    Vellicor::PoolManager& pool = *Vellicor::PoolManager::instance;
 
     // A mid-height bar just behind the runner, where the camera's ray to it passes.
     Vellicor::Poolable* bar = pool.GetObject(Vellicor::ObjectType::Obstacle,
