@@ -22,7 +22,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderScene.h"
 #include "platform/services/AdMediationManager.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
@@ -35,7 +34,7 @@
 #include "runner/PlayerStatsManager.h"
 #include "runner/WorldCurver.h"
 #include "scenes/BossTemplate.h"
-#include "scenes/EnvironmentLook.h"
+#include "scenes/EnvironmentLookFollower.h"
 #include "scenes/GameInterface.h"
 #include "scenes/ModelParts.h"
 #include "scenes/PlayerTemplate.h"
@@ -342,7 +341,7 @@ void BuildGameScene(Platform::World& world) {
     objects.chunkSpawnManager = BuildOlderChunkSpawner(world);
 
     BuildCamera(world);
-    Platform::RenderScene::Of(world).settings = EnvironmentLook(Environment::General);
+    world.CreateGameObject("Environment Look")->AddComponent<EnvironmentLookFollower>();
     BuildConfetti(world);
     // The haptics are a plain scene component, on from the start.
     world.CreateGameObject("Vibration")->AddComponent<Vibration>();

@@ -1,0 +1,342 @@
+// The game in a window, started at a chosen level and environment, stepped
+// with the fixed frame time until a sight is in view, then pictured and, when
+// asked, measured in real-time frames:
+//   game_view [--level N] [--environment NAME] [--sight run|stairway|car]
+//             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
+//             [--extra-pieces N] [--size WxH] [--data-dir DIR]
+// The save starts fresh (level 1, the tutorial) unless a level is given; a
+// level with an environment plans that environment's floor from the first
+// plan on, behind the opening stage and, from another floor, a stairway. The
+// run is started by pressing play and runs untouched: a death is continued at
+// once, as the continue panel's button would. Sights: "run" (the run `--after`
+// frames in), "stairway" (a stairway's ramp just ahead), "car" (a garage car on
+// its way toward the runner). --measure then runs that many frames on the wall
+// clock at the game's 60 fps with vertical sync and prints frames per second,
+// the main thread's CPU time per frame (the game's own: its logic, the render
+// lists and the GL calls), the whole process's (Mesa's rasteriser threads
+// included) and the draw calls per frame. --extra-pieces parks that many more
+// idle pieces in the pool first, for a pool of a given size.
+
+#include <stdlib.h>
+#include <time.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "flow/GameDyingState.h"
+#include "flow/GameManager.h"
+#include "platform/app/Application.h"
+#include "platform/app/DesktopDriver.h"
+#include "platform/app/SceneManager.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/render/RenderScene.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/Button.h"
+#include "progress/GameDataManager.h"
+#include "runner/AIMovementController.h"
+#include "runner/PlayerStatsManager.h"
+#include "scenes/SceneList.h"
+#include "track/ChunkSpawnManager_V4.h"
+#include "track/ChunkSpawner.h"
+#include "track/MovingObstacleV2.h"
+#include "track/PoolManager.h"
+#include "track/Poolable.h"
+#include "track/Segment.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+using Vellicor::GameStateName;
+
+double CpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+bool Number(std::string_view text, int& out) {
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc{} && r.ptr == text.data() + text.size() && out >= 0;
+}
+
+struct Options {
+    int level = 0;  // 0: the fresh save's
+    std::string environment;
+    std::string sight = "run";
+    int after = 90;
+    std::string screenshot;
+    int measure = 0;
+    int extraPieces = 0;
+    int width = 1280, height = 720;
+    std::string dataDir;
+};
+
+const char* kUsage =
+    "usage: game_view [--level N] [--environment NAME] [--sight run|stairway|car] "
+    "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
+    "[--data-dir DIR]\n";
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (!hasValue)
+            return false;
+        const std::string_view value = argv[++i];
+        if (arg == "--level") {
+            if (!Number(value, o.level))
+                return false;
+        } else if (arg == "--environment") {
+            o.environment = value;
+        } else if (arg == "--sight") {
+            o.sight = value;
+            if (o.sight != "run" && o.sight != "stairway" && o.sight != "car")
+                return false;
+        } else if (arg == "--after") {
+            if (!Number(value, o.after))
+                return false;
+        } else if (arg == "--screenshot") {
+            o.screenshot = value;
+        } else if (arg == "--measure") {
+            if (!Number(value, o.measure))
+                return false;
+        } else if (arg == "--extra-pieces") {
+            if (!Number(value, o.extraPieces))
+                return false;
+        } else if (arg == "--data-dir") {
+            o.dataDir = value;
+        } else if (arg == "--size") {
+            const std::size_t x = value.find('x');
+            if (x == std::string_view::npos || !Number(value.substr(0, x), o.width) ||
+                !Number(value.substr(x + 1), o.height) || o.width == 0 || o.height == 0)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+Vellicor::GameStateName Current() {
+    const Vellicor::GameManager* m = Vellicor::GameManager::instance;
+    return m != nullptr && m->currentState != nullptr ? m->currentState->stateName
+                                                      : GameStateName::Unset;
+}
+
+bool Running() {
+    const GameStateName s = Current();
+    return s == GameStateName::GameRunning || s == GameStateName::GameTutorial;
+}
+
+// A death goes on once the continue panel shows, as its button would, so the
+// run reaches its sight.
+void ContinueAfterDeath() {
+    Vellicor::GameManager* m = Vellicor::GameManager::instance;
+    if (m == nullptr || Current() != GameStateName::GameDying || !m->isDyingPanelActive ||
+        m->currentState->hasCompleted)
+        return;
+    static_cast<Vellicor::GameDyingState*>(m->currentState)->Continue();
+}
+
+float RunnerZ() {
+    return Vellicor::PlayerStatsManager::instance->thisTransform->position().z;
+}
+
+// A stairway in view: a ramp up a little ahead of the runner, or the runner
+// partway down one, with the floor below in sight.
+bool StairwayInView() {
+    const float z = RunnerZ();
+    const auto* spawner = Vellicor::ChunkSpawnManager_V4::instance->chunkSpawner;
+    for (const auto& level : spawner->spawnedLevelDatas) {
+        for (const Vellicor::Poolable* piece : level->segments) {
+            const std::string& name = piece->gameObject()->name();
+            const float ahead = piece->transform()->position().z - z;
+            if (name.starts_with("Ascending") && ahead > 6.0f && ahead < 14.0f)
+                return true;
+            if (name.starts_with("Descending") && ahead > -16.0f && ahead < -10.0f)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A garage car on its way toward the runner, well in front of it, with the
+// boss far enough behind to leave the view clear.
+bool CarInView(Platform::World& world) {
+    const float z = RunnerZ();
+    const auto* boss = Vellicor::AIMovementController::instance;
+    if (boss != nullptr && boss->transform()->position().z > z - 6.0f)
+        return false;
+    for (const Vellicor::MovingObstacleV2* car :
+         world.FindObjectsOfType<Vellicor::MovingObstacleV2>()) {
+        const Platform::Transform* body =
+            car->movingObject != nullptr ? car->movingObject : car->transform();
+        const float ahead = body->position().z - z;
+        if (car->isMoving && ahead > 10.0f && ahead < 30.0f)
+            return true;
+    }
+    return false;
+}
+
+// Steps fixed frames until `done`, at most `limit`; false when it never held.
+bool StepUntil(Platform::DesktopDriver& driver, const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) {
+        driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+        ContinueAfterDeath();
+    }
+    return done();
+}
+
+// Parks `count` more idle pieces in the pool: coins, the most plentiful kind.
+void GrowPool(int count) {
+    Vellicor::PoolManager& pool = *Vellicor::PoolManager::instance;
+    std::vector<Vellicor::Poolable*> taken;
+    taken.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (Vellicor::Poolable* p =
+                pool.GetObject(Vellicor::ObjectType::Coin, Vellicor::ObjectName::Coin))
+            taken.push_back(p);
+    }
+    for (Vellicor::Poolable* p : taken)
+        pool.SendToPool(p);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!Parse(argc, argv, o)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    std::optional<Vellicor::Environment> environment;
+    if (!o.environment.empty()) {
+        environment = Platform::ValueOf<Vellicor::Environment>(o.environment);
+        if (!environment) {
+            std::fprintf(stderr, "game_view: no environment \"%s\"\n", o.environment.c_str());
+            return 2;
+        }
+    }
+    const std::string problem = Platform::DesktopDriver::DisplayProblem();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "game_view: %s (run it under xvfb-run)\n", problem.c_str());
+        return 1;
+    }
+    // A fresh save of its own unless told where one is.
+    if (o.dataDir.empty()) {
+        char folder[] = "/tmp/vellicor-view-XXXXXX";
+        if (mkdtemp(folder) == nullptr) {
+            std::perror("game_view: mkdtemp");
+            return 1;
+        }
+        o.dataDir = folder;
+    }
+    Platform::DataFolder::SetPath(o.dataDir);
+
+    Platform::World world;
+    Platform::DesktopDriver driver;
+    Platform::DesktopDriver::Options window;
+    window.width = o.width;
+    window.height = o.height;
+    window.title = "Vellicor view";
+    std::string error;
+    if (!driver.Open(world, window, error)) {
+        std::fprintf(stderr, "game_view: %s\n", error.c_str());
+        return 1;
+    }
+    Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
+    Vellicor::Scenes::AddScenesToBuild(scenes);
+    scenes.Load(0);  // the splash, as the game starts
+
+    // The save is read once the managers are on; the first plan reads it once
+    // the pool is filled.
+    if (!StepUntil(
+            driver, [] { return Current() == GameStateName::ApplicationStart; }, 900)) {
+        std::fprintf(stderr, "game_view: the game never started\n");
+        return 1;
+    }
+    Vellicor::LevelData& saved = Vellicor::GameDataManager::instance->gameData.levelData;
+    if (o.level > 0) {
+        saved.currentLevel = o.level;
+        saved.triggerTutorial = false;
+    }
+    if (environment)
+        saved.lastEnvironment = *environment;
+    if (!StepUntil(
+            driver, [] { return Current() == GameStateName::GamePreparation; }, 1500)) {
+        std::fprintf(stderr, "game_view: the track never stood\n");
+        return 1;
+    }
+    if (o.extraPieces > 0)
+        GrowPool(o.extraPieces);
+    Vellicor::UIManager::instance->playButton->Click();
+    if (!StepUntil(driver, Running, 900)) {
+        std::fprintf(stderr, "game_view: the run never began\n");
+        return 1;
+    }
+
+    const std::int64_t begun = world.frameCount();
+    std::function<bool()> sight = [&] { return world.frameCount() - begun >= o.after; };
+    if (o.sight == "stairway")
+        sight = StairwayInView;
+    else if (o.sight == "car")
+        sight = [&] { return CarInView(world); };
+    if (!StepUntil(driver, sight, 60 * 120)) {
+        std::fprintf(stderr, "game_view: no %s came into view in two minutes of the run\n",
+                     o.sight.c_str());
+        return 1;
+    }
+    if (!o.screenshot.empty()) {
+        driver.ScreenshotAt(world.frameCount() + 1, o.screenshot);
+        driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+    }
+    const auto* spawned =
+        Vellicor::ChunkSpawnManager_V4::instance->chunkSpawner->currentSpawnedLevelData.get();
+    std::printf("game_view: level %d, %s, runner at %.1f, frame %lld, %s\n",
+                spawned != nullptr ? spawned->levelMap->levelNo : 0,
+                std::string(Platform::NameOf(saved.lastEnvironment)).c_str(),
+                static_cast<double>(RunnerZ()), static_cast<long long>(world.frameCount()),
+                std::string(Platform::NameOf(Current())).c_str());
+
+    if (o.measure > 0) {
+        const std::size_t pieces = world.FindObjectsOfType<Vellicor::Poolable>(true).size();
+        Platform::RenderScene& render = Platform::RenderScene::Of(world);
+        Platform::Application::SetTargetFrameRate(60);
+        Platform::Application::SetVSyncCount(1);
+        driver.Run(30, ContinueAfterDeath);  // into the wall clock's rhythm first
+        const double thread0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const auto wall0 = std::chrono::steady_clock::now();
+        double drawCalls = 0, drawn = 0, joined = 0;
+        const std::int64_t ran = driver.Run(o.measure, [&] {
+            ContinueAfterDeath();
+            drawCalls += render.frame().drawCalls();
+            drawn += render.frame().visibleRenderers;
+            joined += static_cast<double>(render.rendererCount());
+        });
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
+        const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
+        const double n = static_cast<double>(ran > 0 ? ran : 1);
+        std::printf(
+            "game_view: %dx%d, 60 fps with vertical sync, %zu pieces made (pool and track), "
+            "%.0f renderers on (%.0f drawn), %lld frames in %.2f s\n"
+            "  frames per second      %.1f\n"
+            "  main thread CPU        %.2f ms/frame\n"
+            "  whole process CPU      %.2f ms/frame\n"
+            "  draw calls             %.1f per frame\n",
+            o.width, o.height, pieces, joined / n, drawn / n, static_cast<long long>(ran), wall,
+            n / wall, thread / n * 1000.0, process / n * 1000.0, drawCalls / n);
+    }
+    driver.Close();
+    return 0;
+}
