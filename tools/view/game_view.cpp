@@ -7,15 +7,16 @@
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
 // level with an environment plans that environment's floor from the first
 // plan on, behind the opening stage and, from another floor, a stairway. The
-// run is started by pressing play and runs untouched: a death is continued at
-// once, as the continue panel's button would. Sights: "run" (the run `--after`
-// frames in), "stairway" (a stairway's ramp just ahead), "car" (a garage car on
-// its way toward the runner). --measure then runs that many frames on the wall
-// clock at the game's 60 fps with vertical sync and prints frames per second,
-// the main thread's CPU time per frame (the game's own: its logic, the render
-// lists and the GL calls), the whole process's (Mesa's rasteriser threads
-// included) and the draw calls per frame. --extra-pieces parks that many more
-// idle pieces in the pool first, for a pool of a given size.
+// run is started by pressing play and runs untouched: a death is continued
+// by the continue panel's buttons once it shows. Sights: "run" (the run
+// `--after` frames in), "stairway" (a stairway's ramp in view), "car" (a
+// garage car on its way toward the runner), the last two once the boss has
+// dropped back out of the view. --measure then runs that many frames on the
+// wall clock at the game's 60 fps with vertical sync and prints frames per
+// second, the main thread's CPU time per frame (the game's own: its logic,
+// the render lists and the GL calls), the whole process's (Mesa's rasteriser
+// threads included) and the draw calls per frame. --extra-pieces parks that
+// many more idle pieces in the pool first, for a pool of a given size.
 
 #include <stdlib.h>
 #include <time.h>
@@ -29,11 +30,11 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/GameDyingState.h"
 #include "flow/GameManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/DesktopDriver.h"
 #include "platform/app/SceneManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -50,6 +51,7 @@
 #include "track/PoolManager.h"
 #include "track/Poolable.h"
 #include "track/Segment.h"
+#include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -136,14 +138,20 @@ bool Running() {
     return s == GameStateName::GameRunning || s == GameStateName::GameTutorial;
 }
 
-// A death goes on once the continue panel shows, as its button would, so the
-// run reaches its sight.
+// A death goes on once the continue panel shows: its gems button is pressed,
+// or the video one once the gems are spent, as a player would.
 void ContinueAfterDeath() {
     Vellicor::GameManager* m = Vellicor::GameManager::instance;
     if (m == nullptr || Current() != GameStateName::GameDying || !m->isDyingPanelActive ||
         m->currentState->hasCompleted)
         return;
-    static_cast<Vellicor::GameDyingState*>(m->currentState)->Continue();
+    const Vellicor::GameOverUIWaitTimer* panel = Vellicor::UIManager::instance->gameOverUIWaitTimer;
+    for (Platform::Button* button : {panel->continueWithGemButton, panel->continueWithAdButton}) {
+        if (button->gameObject()->activeInHierarchy() && button->IsInteractable()) {
+            button->Click();
+            return;
+        }
+    }
 }
 
 float RunnerZ() {
@@ -168,22 +176,26 @@ bool StairwayInView() {
     return false;
 }
 
-// A garage car on its way toward the runner, well in front of it, with the
-// boss far enough behind to leave the view clear.
+// A garage car on its way toward the runner, well in front of it.
 bool CarInView(Platform::World& world) {
     const float z = RunnerZ();
-    const auto* boss = Vellicor::AIMovementController::instance;
-    if (boss != nullptr && boss->transform()->position().z > z - 6.0f)
-        return false;
     for (const Vellicor::MovingObstacleV2* car :
          world.FindObjectsOfType<Vellicor::MovingObstacleV2>()) {
         const Platform::Transform* body =
             car->movingObject != nullptr ? car->movingObject : car->transform();
         const float ahead = body->position().z - z;
-        if (car->isMoving && ahead > 10.0f && ahead < 30.0f)
+        if (car->isMoving && ahead > 8.0f && ahead < 22.0f)
             return true;
     }
     return false;
+}
+
+// The boss, when it chases close behind, stands between the camera and the
+// runner; a picture waits until it has dropped back or gone.
+bool ViewIsClear() {
+    const auto* boss = Vellicor::AIMovementController::instance;
+    return boss == nullptr || !boss->gameObject()->activeInHierarchy() ||
+           boss->transform()->position().z < RunnerZ() - 6.0f;
 }
 
 // Steps fixed frames until `done`, at most `limit`; false when it never held.
@@ -240,6 +252,10 @@ int main(int argc, char** argv) {
         o.dataDir = folder;
     }
     Platform::DataFolder::SetPath(o.dataDir);
+    // The track's reseeds follow the clock: a fixed one lays the same track, so
+    // that a picture can be taken again.
+    Platform::Clock::SetFixed(
+        Platform::DateTime::FromCivil(2026, 3, 2, 9, 0, 0, Platform::DateTimeKind::Utc));
 
     Platform::World world;
     Platform::DesktopDriver driver;
@@ -285,11 +301,13 @@ int main(int argc, char** argv) {
 
     const std::int64_t begun = world.frameCount();
     std::function<bool()> sight = [&] { return world.frameCount() - begun >= o.after; };
+    const bool waitForClear = o.sight != "run";
     if (o.sight == "stairway")
         sight = StairwayInView;
     else if (o.sight == "car")
         sight = [&] { return CarInView(world); };
-    if (!StepUntil(driver, sight, 60 * 120)) {
+    if (!StepUntil(
+            driver, [&] { return sight() && (!waitForClear || ViewIsClear()); }, 60 * 120)) {
         std::fprintf(stderr, "game_view: no %s came into view in two minutes of the run\n",
                      o.sight.c_str());
         return 1;

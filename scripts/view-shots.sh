@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Pictures of the game's sights at 1280x720 on a virtual display (Xvfb) unless
+# a display is there: each environment a little way into its level, the
+# tutorial, a stairway up and one down, and a garage car on its way.
+#   scripts/view-shots.sh [folder]   (default: build/view-shots)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build/view-shots}
+mkdir -p "$out"
+
+cmake --preset release >/dev/null
+cmake --build --preset release -j "${JOBS:-4}" --target game_view
+
+shot() {
+    local name=$1
+    shift
+    bash scripts/with-display.sh build/release/tools/game_view "$@" --screenshot "$out/$name.png" \
+        2>/dev/null | grep '^game_view:' | sed "s|^game_view:|$name:|"
+}
+shot tutorial --after 30
+shot brimwold --level 3 --environment Brimwold --after 200
+shot garage --level 5 --environment Garage --after 480
+shot warehouse --level 8 --environment Warehouse --after 480
+shot cafeteria --level 12 --environment Cafeteria --after 480
+shot stairway-up --level 12 --environment Cafeteria --sight stairway
+shot stairway-down --level 5 --environment Garage --sight stairway
+shot car --level 5 --environment Garage --sight car
+echo "pictures in $out"
