@@ -1,19 +1,42 @@
 #!/usr/bin/env bash
-# Measures the desktop renderer on the probe scene at 1280x720 on a virtual
-# display (Xvfb, Mesa's software rasteriser) unless a display is there:
-# frames per second, the game's own (main thread) CPU time per frame, the whole
-# process's CPU time per frame and the draw calls per frame. Each size runs
-# held at 60 fps and uncapped with Mesa's own choice of rasteriser threads
-# (one per core), then held at 60 fps on one rasteriser thread
-# (LP_NUM_THREADS=1), which spends less CPU on keeping threads in step.
-#   scripts/measure-render.sh [renderers...]   (default: 2000 20000)
+# Measures the desktop renderer at 1280x720 on a virtual display (Xvfb, Mesa's
+# software rasteriser) unless a display is there: frames per second, the
+# game's own (main thread) CPU time per frame, the whole process's CPU time per
+# frame and the draw calls per frame.
+#   scripts/measure-render.sh [renderers...]   the probe scene (default: 2000 20000)
+#   scripts/measure-render.sh game [pieces...] the game itself, a level running
+#                                              with its track standing (default: 2000 20000
+#                                              more idle pieces in the pool)
+# The probe runs each size held at 60 fps and uncapped with Mesa's own choice
+# of rasteriser threads (one per core), then held at 60 fps on one rasteriser
+# thread (LP_NUM_THREADS=1), which spends less CPU on keeping threads in step.
+# The game runs held at 60 fps, with Mesa's threads and with one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc 2>/dev/null || echo 4)" --target render_probe
 
+if [ "${1:-}" = game ]; then
+    shift
+    cmake --build --preset release -j "${JOBS:-$(nproc 2>/dev/null || echo 4)}" --target game_view
+    pieces=("$@")
+    if [ ${#pieces[@]} -eq 0 ]; then pieces=(2000 20000); fi
+    for n in "${pieces[@]}"; do
+        for threads in mesa 1; do
+            echo "(level 3, Brimwold, ${n} more idle pieces; rasteriser threads: ${threads})"
+            (
+                if [ "$threads" != mesa ]; then export LP_NUM_THREADS=$threads; fi
+                bash scripts/with-display.sh build/release/tools/game_view --level 3 \
+                    --environment Brimwold --after 120 --measure 600 --extra-pieces "$n" \
+                    2>/dev/null | grep -v '^game_view: level'
+            )
+        done
+    done
+    exit 0
+fi
+
+cmake --build --preset release -j "${JOBS:-$(nproc 2>/dev/null || echo 4)}" --target render_probe
 counts=("$@")
 if [ ${#counts[@]} -eq 0 ]; then counts=(2000 20000); fi
 for n in "${counts[@]}"; do
