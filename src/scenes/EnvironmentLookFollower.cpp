@@ -43,12 +43,13 @@ RenderSettings Blend(const RenderSettings& a, const RenderSettings& b, float t) 
 }  // namespace
 
 void EnvironmentLookFollower::Awake() {
+    scene_ = &Platform::RenderScene::Of(*gameObject()->world());
     to_ = EnvironmentLook(shown_);
-    Platform::RenderScene::Of(*gameObject()->world()).settings = to_;
+    scene_->settings = to_;
 }
 
 void EnvironmentLookFollower::LateUpdate() {
-    RenderSettings& settings = Platform::RenderScene::Of(*gameObject()->world()).settings;
+    RenderSettings& settings = scene_->settings;
     const ChunkSpawnManager_V4* track = ChunkSpawnManager_V4::instance;
     const ChunkSpawnProgressTracker* tracker = track != nullptr ? track->progressTracker : nullptr;
     const SegmentMap* plan = tracker != nullptr ? tracker->segmentMap.get() : nullptr;

@@ -4,6 +4,10 @@
 #include "platform/render/RenderSettings.h"
 #include "track/Environment.h"
 
+namespace Platform {
+class RenderScene;
+}
+
 namespace Vellicor {
 
 namespace Scenes {
@@ -30,6 +34,7 @@ class EnvironmentLookFollower : public Platform::Component {
     Environment shown() const { return shown_; }
 
   private:
+    Platform::RenderScene* scene_ = nullptr;
     Environment shown_ = Environment::General;
     Platform::RenderSettings from_;
     Platform::RenderSettings to_;
