@@ -316,7 +316,7 @@ def segment_json(piece, decor, index):
         "enter": [0, 0, 0],
         "mid": vec(0, rise / 2, length / 2),
         "exit": vec(0, rise, length),
-        "lowestChunkGround": 0,
+        "lowestChunkGround": number(min(0, rise)),  # a ramp down reaches its foot
     }
     if piece.stairs:
         angle = math.degrees(math.atan2(rise, length))
