@@ -8,10 +8,7 @@
 // as the game asks; --uncapped runs as fast as it can. --runner-model draws the
 // runner's own model in place of the plain capsule.
 
-#include <time.h>
-
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,15 +19,10 @@
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderScene.h"
+#include "probe/FrameCost.h"
 #include "probe/ProbeScene.h"
 
 namespace {
-
-double CpuSeconds(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 bool Number(std::string_view text, int& out) {
     const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -110,27 +102,13 @@ int main(int argc, char** argv) {
     if (!screenshot.empty())
         driver.ScreenshotAt(world.frameCount() + 1, screenshot);
 
-    const double thread0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-    const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    const auto wall0 = std::chrono::steady_clock::now();
-    double drawCalls = 0;
-    const std::int64_t ran = driver.Run(frames, [&] { drawCalls += render.frame().drawCalls(); });
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-    const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
-    const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
-    const double n = static_cast<double>(ran > 0 ? ran : 1);
-
+    const Probe::FrameCost cost = Probe::MeasureFrames(driver, render, frames);
     std::printf(
-        "render_probe: %dx%d, %s, %d renderers (%u drawn, %u culled), %lld frames in %.2f s\n"
-        "  frames per second      %.1f\n"
-        "  main thread CPU        %.2f ms/frame\n"
-        "  whole process CPU      %.2f ms/frame\n"
-        "  draw calls             %.1f per frame\n",
+        "render_probe: %dx%d, %s, %d renderers (%u drawn, %u culled), %lld frames in %.2f s\n",
         width, height, uncapped ? "uncapped" : "60 fps with vertical sync", scene.renderers,
         render.frame().visibleRenderers, render.frame().culledRenderers,
-        static_cast<long long>(ran), wall, n / wall, thread / n * 1000.0, process / n * 1000.0,
-        drawCalls / n);
+        static_cast<long long>(cost.frames), cost.wallSeconds);
+    Probe::PrintFrameCost(cost);
     driver.Close();
     return 0;
 }

@@ -19,10 +19,8 @@
 // many more idle pieces in the pool first, for a pool of a given size.
 
 #include <stdlib.h>
-#include <time.h>
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -41,6 +39,7 @@
 #include "platform/render/RenderScene.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/Button.h"
+#include "probe/FrameCost.h"
 #include "progress/GameDataManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerStatsManager.h"
@@ -57,12 +56,6 @@
 namespace {
 
 using Vellicor::GameStateName;
-
-double CpuSeconds(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 bool Number(std::string_view text, int& out) {
     const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -330,30 +323,18 @@ int main(int argc, char** argv) {
         Platform::Application::SetTargetFrameRate(60);
         Platform::Application::SetVSyncCount(1);
         driver.Run(30, ContinueAfterDeath);  // into the wall clock's rhythm first
-        const double thread0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        const auto wall0 = std::chrono::steady_clock::now();
-        double drawCalls = 0, drawn = 0, joined = 0;
-        const std::int64_t ran = driver.Run(o.measure, [&] {
+        double drawn = 0, joined = 0;
+        const Probe::FrameCost cost = Probe::MeasureFrames(driver, render, o.measure, [&] {
             ContinueAfterDeath();
-            drawCalls += render.frame().drawCalls();
             drawn += render.frame().visibleRenderers;
             joined += static_cast<double>(render.rendererCount());
         });
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-        const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
-        const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
-        const double n = static_cast<double>(ran > 0 ? ran : 1);
         std::printf(
             "game_view: %dx%d, 60 fps with vertical sync, %zu pieces made (pool and track), "
-            "%.0f renderers on (%.0f drawn), %lld frames in %.2f s\n"
-            "  frames per second      %.1f\n"
-            "  main thread CPU        %.2f ms/frame\n"
-            "  whole process CPU      %.2f ms/frame\n"
-            "  draw calls             %.1f per frame\n",
-            o.width, o.height, pieces, joined / n, drawn / n, static_cast<long long>(ran), wall,
-            n / wall, thread / n * 1000.0, process / n * 1000.0, drawCalls / n);
+            "%.0f renderers on (%.0f drawn), %lld frames in %.2f s\n",
+            o.width, o.height, pieces, cost.perFrame(joined), cost.perFrame(drawn),
+            static_cast<long long>(cost.frames), cost.wallSeconds);
+        Probe::PrintFrameCost(cost);
     }
     driver.Close();
     return 0;
