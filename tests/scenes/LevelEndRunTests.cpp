@@ -1,0 +1,251 @@
+// Runs over the game's content through its states, as a player plays them
+// from the start-up: on a level of the run's opening and the level's end
+// alone, which the runner passes without a blocker in its way, the track ends
+// the level, the level complete panel offers Continue, and Continue runs the
+// next level in the same run; a first stumble at the track's border brings
+// the boss in, the Menu key throws only while it chases, and the end zone
+// sends it away.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/EnumNames.h"
+#include "platform/core/Transform.h"
+#include "platform/services/AdMediationService.h"
+#include "platform/services/AnalyticsServices.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/LevelProgressionStatus.h"
+#include "runner/AIMovementController.h"
+#include "runner/PlayerAnimationController.h"
+#include "scenes/RunningOnTrack.h"
+#include "services/AnalyticTriggerer.h"
+#include "services/AnalyticsManager.h"
+#include "track/ChunkSpawnManager_V4.h"
+#include "track/ChunkSpawnProgressTracker.h"
+#include "ui/screens/LevelStatusUIController.h"
+#include "ui/shell/InGameHeaderUIController.h"
+
+namespace Vellicor {
+namespace {
+
+using Platform::Vector2;
+using Platform::Vector3;
+using S = GameStateName;
+using Testing::FlowScene;
+using Testing::TrackZ;
+
+ChunkSpawnProgressTracker& Tracker() {
+    return *ChunkSpawnManager_V4::instance->progressTracker;
+}
+AIMovementController& Boss() {
+    return *AIMovementController::instance;
+}
+float Fill() {
+    return LevelProgressionStatus::instance->progressFiller->fillAmount();
+}
+
+// As a fresh process finds the analytics back ends: not started yet.
+void FreshAnalytics() {
+    AnalyticsManager::isInitializedAnalyticsSdk = false;
+    AnalyticsManager::isInitializedSocialSdk = false;
+    Platform::MobileAnalyticsService::Reset();
+    Platform::SocialAppEvents::Reset();
+}
+
+// The start-up on a save at `level` in `environment` whose level has no main
+// chunks: the track plans the run's opening, a stairway where the floor
+// changes, and the level's end, none with a blocker.
+void StartUpAt(FlowScene& f, int level, Environment environment) {
+    LevelData& saved = f.saved().levelData;
+    saved.currentLevel = level;
+    saved.lastEnvironment = environment;
+    saved.numberOfChunks = 0;
+    saved.triggerTutorial = false;
+    f.saved().resource.totalToiletPaperRolls = 3;
+    f.world.Step(11);
+}
+
+// From the menu, once the track stands, through the play button and the
+// opening sweep into the run.
+void PlayIntoTheRun(FlowScene& f) {
+    ASSERT_LT(f.StepUntil(S::GamePreparation), 600);
+    for (int i = 0; i < 600 && !f.spawn().isStartingAreaSet; ++i)
+        f.world.Step();
+    f.Press(f.ui().playButton);
+    f.world.Step(2);
+    ASSERT_EQ(f.current(), S::GameBeginning);
+    ASSERT_LT(f.StepUntil(S::GameRunning), 600);
+}
+
+// A swipe across the middle of the screen in the next frame.
+void Swipe(FlowScene& f, float dx) {
+    const Vector2 middle(540, 960);
+    f.input.Swipe(f.world.frameCount() + 1, middle, middle + Vector2(dx, 0), 3);
+}
+
+int Count(const std::vector<std::string>& names, const std::string& name) {
+    int n = 0;
+    for (const std::string& each : names)
+        n += each == name ? 1 : 0;
+    return n;
+}
+
+// --- The level's end and Continue ---------------------------------------------------------
+
+struct ShortLevel {
+    int level;
+    Environment environment;
+    int interstitials;
+};
+
+class LevelEndRun : public ::testing::TestWithParam<ShortLevel> {};
+
+TEST_P(LevelEndRun, TheTrackEndsTheLevelAndContinueRunsTheNextInTheSameRunWithItsCoinsCredited) {
+    const ShortLevel& c = GetParam();
+    FreshAnalytics();
+    FlowScene f(false);
+    StartUpAt(f, c.level, c.environment);
+    PlayIntoTheRun(f);
+    const int coinsBefore = f.saved().resource.totalCoins;
+
+    // No hand on the level's end: the runner runs, the track raises it past
+    // the end segment's middle and the celebration leads to the panel. The
+    // bar fills over the level, never outside 0..1.
+    bool sawMiddle = false;
+    float lastFill = 0;
+    for (int i = 0; i < 60 * 40 && f.current() == S::GameRunning; ++i) {
+        f.world.Step();
+        ASSERT_FALSE(f.stats().isRunOver) << "at " << TrackZ(f.stats().thisTransform->position().z);
+        lastFill = Fill();
+        ASSERT_GE(lastFill, 0.0f);
+        ASSERT_LE(lastFill, 1.0f);
+        sawMiddle = sawMiddle || (lastFill > 0.4f && lastFill < 0.6f);
+    }
+    ASSERT_EQ(f.current(), S::GameLevelCompleted);
+    EXPECT_TRUE(sawMiddle);
+    EXPECT_EQ(lastFill, 1.0f) << "full at the level's end";
+    EXPECT_EQ(Platform::AdMediationService::interstitialsShown(), c.interstitials);
+    const int collected = f.score().currenCoin;
+    EXPECT_GT(collected, 0) << "the coins down the middle lane";
+    auto* panel = LevelStatusUIController::instance;
+    EXPECT_EQ(panel->status->text, "Level Complete");
+    EXPECT_EQ(panel->currentLevel->text, std::to_string(c.level));
+    EXPECT_EQ(panel->nextLevel->text, std::to_string(c.level + 1));
+    EXPECT_EQ(panel->coin->text, std::to_string(collected));
+    EXPECT_EQ(f.saved().levelData.currentLevel, c.level + 1);
+
+    f.WaitForEndButtons();
+    const float scoreAtTheEnd = f.score().currentScore;
+    f.Press(panel->gameOverReplyButton);
+    f.world.Step(2);
+    ASSERT_EQ(f.current(), S::GameRunning);
+    EXPECT_EQ(f.saved().resource.totalCoins, coinsBefore + collected);
+    EXPECT_EQ(f.score().currenCoin, 0);
+    EXPECT_EQ(InGameHeaderUIController::instance->currentLevel->text,
+              "Lvl " + std::to_string(c.level + 1));
+
+    // On into the next level's track, the run and its score going on.
+    for (int i = 0; i < 60 * 20 && Tracker().levelMap->levelNo == c.level; ++i)
+        f.world.Step();
+    EXPECT_EQ(Tracker().levelMap->levelNo, c.level + 1);
+    EXPECT_EQ(f.current(), S::GameRunning);
+    EXPECT_TRUE(f.session().hasGameSessionStarted);
+    EXPECT_GT(f.score().currentScore, scoreAtTheEnd);
+    EXPECT_LT(Fill(), 0.5f) << "the bar begins again";
+    EXPECT_EQ(LevelProgressionStatus::instance->nextLevelText->text,
+              std::to_string(c.level + 2));
+
+    // The engine's log from the start-up on. The level events carry the level
+    // the track took from the save at its reset, Continue's too.
+    const std::string level = AnalyticTriggerer::GetSortedString(c.level);
+    const std::vector<std::string> expected{
+        "___Analytics_Initialized___",
+        "Game_Started",
+        "Game_Started",
+        "Button_Pressed____Play",
+        "Level_Started_" + level,
+        "Level_Completed_" + level,
+        "Environment___" + std::string(Platform::NameOf(c.environment)),
+        "Level_Started_" + level,
+    };
+    EXPECT_EQ(f.analytics.Names("engine"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEndRun,
+                         ::testing::Values(ShortLevel{3, Environment::Brimwold, 0},
+                                           ShortLevel{4, Environment::Garage, 1}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
+
+// --- The boss after a first stumble ---------------------------------------------------------
+
+TEST(BossRun, AFirstStumbleAtTheBorderBringsTheBossInAndTheEndZoneSendsItAway) {
+    FlowScene f(false);
+    StartUpAt(f, 3, Environment::Brimwold);
+    PlayIntoTheRun(f);
+    PlayerStatsManager& stats = f.stats();
+    const auto throws = [&] { return Count(f.analytics.Names("engine"), "Used_PaperRoll"); };
+
+    // Left behind by the sweep, the boss does not chase, and the Menu key does
+    // not throw.
+    f.world.Step(30);
+    EXPECT_FALSE(Boss().hasEntered || Boss().isInitiating);
+    f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::Menu);
+    f.world.Step(2);
+    EXPECT_EQ(throws(), 0);
+
+    // Into the left lane, and once more against the border.
+    for (int i = 0; i < 600 && TrackZ(stats.thisTransform->position().z) < 20; ++i)
+        f.world.Step();
+    ASSERT_EQ(stats.currZone, Zone::Start);
+    Swipe(f, -300);
+    for (int i = 0; i < 60 && stats.currentLane != Lanes::LeftLane; ++i)
+        f.world.Step();
+    ASSERT_EQ(stats.currentLane, Lanes::LeftLane);
+    f.world.Step(5);
+    Swipe(f, -300);
+    for (int i = 0; i < 60 && !stats.hasStumbled; ++i)
+        f.world.Step();
+    ASSERT_TRUE(stats.hasStumbled);
+    EXPECT_FALSE(stats.hasDied) << "a first stumble";
+    EXPECT_TRUE(Boss().isInitiating);
+    for (int i = 0; i < 60 && !Boss().hasEntered; ++i)
+        f.world.Step();
+    ASSERT_TRUE(Boss().hasEntered);
+    const float behind = stats.thisTransform->position().z - Boss().transform()->position().z;
+    EXPECT_NEAR(behind, 3.0f, 0.05f);
+    EXPECT_TRUE(f.ui().ThrowingButton->activeSelf());
+
+    f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::Menu);
+    f.world.Step(2);
+    EXPECT_EQ(throws(), 1) << "a throw while the boss chases";
+    EXPECT_EQ(PlayerAnimationController::instance->currentAnimationState,
+              PlayerAnimationStates::Throwing);
+
+    // The boss chases until the first physics step in the end segment sends it away.
+    std::int64_t steps = f.world.fixedStepCount();
+    for (int i = 0; i < 60 * 20 && stats.currZone != Zone::End; ++i) {
+        f.world.Step();
+        ASSERT_FALSE(stats.isRunOver);
+        if (f.world.fixedStepCount() != steps && stats.currZone != Zone::End) {
+            ASSERT_TRUE(Boss().hasEntered);
+            ASSERT_FALSE(Boss().isBanishing);
+        }
+        steps = f.world.fixedStepCount();
+    }
+    ASSERT_EQ(stats.currZone, Zone::End);
+    EXPECT_TRUE(Boss().isBanishing) << "in the first step in the end segment";
+    EXPECT_FALSE(f.ui().ThrowingButton->activeSelf());
+    f.world.Step(30);
+    EXPECT_FALSE(Boss().hasEntered);
+    EXPECT_EQ(Boss().transform()->position(), Vector3(0.0f, 0.0f, -100.0f));
+    EXPECT_FALSE(stats.hasStumbled) << "the stumble's mark goes with the boss";
+    EXPECT_LT(f.StepUntil(S::GameLevelCompleted, 60 * 10), 60 * 10);
+    EXPECT_FALSE(stats.isRunOver);
+}
+
+}  // namespace
+}  // namespace Vellicor
