@@ -49,8 +49,7 @@ bool Has(const std::string& text, const std::string& part) {
 std::vector<std::string> LoggedEvents(const Testing::TemporaryFolder& folder,
                                       const std::string& backend) {
     const std::string text =
-        Platform::File::ReadAll(folder / "data" / ("analytics-" + backend + ".jsonl"))
-            .value_or("");
+        Platform::File::ReadAll(folder / "data" / ("analytics-" + backend + ".jsonl")).value_or("");
     const std::string key = "\"event\":\"";
     std::vector<std::string> names;
     for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {

@@ -7,6 +7,7 @@
 // sends it away.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@
 #include "scenes/RunningOnTrack.h"
 #include "services/AnalyticTriggerer.h"
 #include "services/AnalyticsManager.h"
+#include "support/TemporaryFolder.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawnProgressTracker.h"
+#include "track/ChunkSpawner.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
@@ -54,17 +57,19 @@ void FreshAnalytics() {
     Platform::SocialAppEvents::Reset();
 }
 
-// The start-up on a save at `level` in `environment` whose level has no main
-// chunks: the track plans the run's opening, a stairway where the floor
-// changes, and the level's end, none with a blocker.
-void StartUpAt(FlowScene& f, int level, Environment environment) {
-    LevelData& saved = f.saved().levelData;
-    saved.currentLevel = level;
-    saved.lastEnvironment = environment;
-    saved.numberOfChunks = 0;
-    saved.triggerTutorial = false;
-    f.saved().resource.totalToiletPaperRolls = 3;
-    f.world.Step(11);
+// The start-up on `data` from a save at `level` in `environment` whose level
+// has no main chunks: the track plans the run's opening, a stairway where the
+// floor changes, and the level's end, none with a blocker.
+void StartUpAt(FlowScene& f, const std::filesystem::path& data, int level,
+               Environment environment) {
+    Testing::StartOn(f, data, [&] {
+        LevelData& saved = f.saved().levelData;
+        saved.currentLevel = level;
+        saved.lastEnvironment = environment;
+        saved.numberOfChunks = 0;
+        saved.triggerTutorial = false;
+        f.saved().resource.totalToiletPaperRolls = 3;
+    });
 }
 
 // From the menu, once the track stands, through the play button and the
@@ -105,8 +110,8 @@ class LevelEndRun : public ::testing::TestWithParam<ShortLevel> {};
 TEST_P(LevelEndRun, TheTrackEndsTheLevelAndContinueRunsTheNextInTheSameRunWithItsCoinsCredited) {
     const ShortLevel& c = GetParam();
     FreshAnalytics();
-    FlowScene f(false);
-    StartUpAt(f, c.level, c.environment);
+    FlowScene f(FlowScene::From::GameScene);
+    StartUpAt(f, f.folder.path(), c.level, c.environment);
     PlayIntoTheRun(f);
     const int coinsBefore = f.saved().resource.totalCoins;
 
@@ -154,8 +159,7 @@ TEST_P(LevelEndRun, TheTrackEndsTheLevelAndContinueRunsTheNextInTheSameRunWithIt
     EXPECT_TRUE(f.session().hasGameSessionStarted);
     EXPECT_GT(f.score().currentScore, scoreAtTheEnd);
     EXPECT_LT(Fill(), 0.5f) << "the bar begins again";
-    EXPECT_EQ(LevelProgressionStatus::instance->nextLevelText->text,
-              std::to_string(c.level + 2));
+    EXPECT_EQ(LevelProgressionStatus::instance->nextLevelText->text, std::to_string(c.level + 2));
 
     // The engine's log from the start-up on. The level events carry the level
     // the track took from the save at its reset, Continue's too.
@@ -180,11 +184,47 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelEndRun,
                              return "Level" + std::to_string(info.param.level);
                          });
 
+// The level's end writes the next level into the save, and a program started
+// again on that data plans it first.
+TEST(LevelEndSave, TheNextLevelIsSavedAndAProgramStartedAgainPlansItFirst) {
+    Testing::TemporaryFolder data;
+    int chunks = -1;
+    {
+        FlowScene f(FlowScene::From::GameScene);
+        StartUpAt(f, data.path(), 3, Environment::Brimwold);
+        PlayIntoTheRun(f);
+        ASSERT_LT(f.StepUntil(S::GameLevelCompleted, 60 * 40), 60 * 40);
+        const auto& taken = ChunkSpawnManager_V4::instance->chunkSpawner->spawnedLevelDatas;
+        const std::size_t next = static_cast<std::size_t>(Tracker().spawnedLevelDataIndex) + 1;
+        ASSERT_LT(next, taken.size());
+        const LevelMap& plan = *taken[next]->levelMap;
+        ASSERT_EQ(plan.levelNo, 4);
+        chunks = plan.numberOfChunks;
+        const LevelData& saved = f.saved().levelData;
+        EXPECT_EQ(saved.currentLevel, 4);
+        EXPECT_EQ(saved.lastEnvironment, Environment::Garage);
+        EXPECT_EQ(saved.numberOfChunks, chunks);
+        EXPECT_FALSE(saved.triggerTutorial);
+    }
+    FlowScene again(FlowScene::From::GameScene);
+    Testing::StartOn(again, data.path(), [] {});
+    const LevelData& saved = again.saved().levelData;
+    EXPECT_EQ(saved.currentLevel, 4);
+    EXPECT_EQ(saved.numberOfChunks, chunks);
+    const auto& taken = ChunkSpawnManager_V4::instance->chunkSpawner->spawnedLevelDatas;
+    for (int i = 0; i < 300 && taken.empty(); ++i)
+        again.world.Step();
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(taken[0]->levelMap->levelNo, 4);
+    EXPECT_EQ(taken[0]->levelMap->environment, Environment::Garage);
+    EXPECT_EQ(taken[0]->levelMap->numberOfChunks, chunks);
+}
+
 // --- The boss after a first stumble ---------------------------------------------------------
 
 TEST(BossRun, AFirstStumbleAtTheBorderBringsTheBossInAndTheEndZoneSendsItAway) {
-    FlowScene f(false);
-    StartUpAt(f, 3, Environment::Brimwold);
+    FlowScene f(FlowScene::From::GameScene);
+    StartUpAt(f, f.folder.path(), 3, Environment::Brimwold);
     PlayIntoTheRun(f);
     PlayerStatsManager& stats = f.stats();
     const auto throws = [&] { return Count(f.analytics.Names("engine"), "Used_PaperRoll"); };
