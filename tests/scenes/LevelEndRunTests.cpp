@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelProgressionStatus.h"
+#include "progress/SaveFile.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerAnimationController.h"
 #include "scenes/RunningOnTrack.h"
@@ -27,6 +28,7 @@
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawnProgressTracker.h"
 #include "track/ChunkSpawner.h"
+#include "track/FinishLine.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
@@ -57,16 +59,16 @@ void FreshAnalytics() {
     Platform::SocialAppEvents::Reset();
 }
 
-// The start-up on `data` from a save at `level` in `environment` whose level
-// has no main chunks: the track plans the run's opening, a stairway where the
-// floor changes, and the level's end, none with a blocker.
-void StartUpAt(FlowScene& f, const std::filesystem::path& data, int level,
-               Environment environment) {
+// The start-up on `data` from a save at `level` in `environment`. By default
+// the level has no main chunks: the track plans the run's opening, a stairway
+// where the floor changes, and the level's end, none with a blocker.
+void StartUpAt(FlowScene& f, const std::filesystem::path& data, int level, Environment environment,
+               int mainChunks = 0) {
     Testing::StartOn(f, data, [&] {
         LevelData& saved = f.saved().levelData;
         saved.currentLevel = level;
         saved.lastEnvironment = environment;
-        saved.numberOfChunks = 0;
+        saved.numberOfChunks = mainChunks;
         saved.triggerTutorial = false;
         f.saved().resource.totalToiletPaperRolls = 3;
     });
@@ -148,6 +150,9 @@ TEST_P(LevelEndRun, TheTrackEndsTheLevelAndContinueRunsTheNextInTheSameRunWithIt
     ASSERT_EQ(f.current(), S::GameRunning);
     EXPECT_EQ(f.saved().resource.totalCoins, coinsBefore + collected);
     EXPECT_EQ(f.score().currenCoin, 0);
+    const FinishLine* passed = f.stats().finishLine;
+    ASSERT_NE(passed, nullptr) << "the runner came by the level's finish line";
+    EXPECT_FALSE(passed->gate->activeSelf()) << "its gate opened for the next level";
     EXPECT_EQ(InGameHeaderUIController::instance->currentLevel->text,
               "Lvl " + std::to_string(c.level + 1));
 
@@ -218,6 +223,50 @@ TEST(LevelEndSave, TheNextLevelIsSavedAndAProgramStartedAgainPlansItFirst) {
     EXPECT_EQ(taken[0]->levelMap->levelNo, 4);
     EXPECT_EQ(taken[0]->levelMap->environment, Environment::Garage);
     EXPECT_EQ(taken[0]->levelMap->numberOfChunks, chunks);
+}
+
+// --- A failed level ------------------------------------------------------------------------
+
+// A level with its main chunk: with no input the runner meets the first
+// blocker in the middle lane, after the coins down it.
+TEST(LevelFailedRun, ADeathWithNoContinueLeftCreditsAndSavesThenReplayRunsTheLevelAgain) {
+    FlowScene f(FlowScene::From::GameScene);
+    StartUpAt(f, f.folder.path(), 2, Environment::Brimwold, 1);
+    PlayIntoTheRun(f);
+    f.session().adUseCount = 3;
+    f.session().gemUseCount = 6;
+    const int coinsBefore = f.saved().resource.totalCoins;
+    const int bestBefore = f.saved().score.highestScore;
+    AnalyticTriggerer::deathReason = DeathReason::Unset;
+    ASSERT_LT(f.StepUntil(S::GameEnded, 60 * 60), 60 * 60);
+    EXPECT_EQ(AnalyticTriggerer::deathReason, DeathReason::DeathByCollision);
+    EXPECT_EQ(Count(f.analytics.Names("engine"), "Level_Failed_0002"), 1);
+
+    // What the panel shows is what the save file holds.
+    const auto* panel = LevelStatusUIController::instance;
+    const int collected = std::stoi(panel->coin->text);
+    const int score = std::stoi(panel->score->text);
+    EXPECT_GT(collected, 0);
+    EXPECT_GT(score, bestBefore);
+    const GameDataManager& data = *GameDataManager::instance;
+    const SaveFile::LoadResult file =
+        SaveFile::Load(data.dataFilePath, data.encryption, data.encrypt);
+    ASSERT_EQ(file.outcome, SaveFile::Outcome::Loaded);
+    EXPECT_EQ(file.data.resource.totalCoins, coinsBefore + collected);
+    EXPECT_EQ(file.data.score.highestScore, score);
+    EXPECT_EQ(f.score().currenCoin, 0);
+
+    // Replay: the same level from its opening, a new score and a runner alive.
+    f.WaitForEndButtons();
+    f.Press(panel->gameOverReplyButton);
+    EXPECT_LE(f.StepUntil(S::GameReset, 5), 2);
+    EXPECT_EQ(f.StepUntil(S::GameBeginning, 5), 1);
+    ASSERT_LT(f.StepUntil(S::GameRunning), 600);
+    f.world.Step(30);
+    EXPECT_FALSE(f.stats().isRunOver);
+    EXPECT_EQ(Tracker().levelMap->levelNo, 2);
+    EXPECT_EQ(f.stats().currZone, Zone::Start);
+    EXPECT_LT(f.score().currentScore, score);
 }
 
 // --- The boss after a first stumble ---------------------------------------------------------
