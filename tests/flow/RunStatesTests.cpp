@@ -205,8 +205,17 @@ TEST(RunPause, TheBackKeyPausesNextFrameSavesAndReportsThenTheResumeRampsAndSwal
     EXPECT_EQ(f.stats().currentLane, Vellicor::Lanes::RightLane);
     EXPECT_EQ(f.gm->globalSpeedFactor, 1.0f);
 
-    // A pause the platform caused is not reported as the player's.
+    // A pause the platform caused is not reported as the player's, whether it
+    // took the focus or paused the application with the focus kept.
     f.world.QueueApplicationFocus(false);
+    f.world.Step(2);
+    ASSERT_EQ(f.current(), S::GamePaused);
+    EXPECT_EQ(Count(f.analytics.Names("engine"), "Game_Pause"), 1);
+    f.world.QueueApplicationFocus(true);
+    f.world.Step();
+    f.Press(PauseResume());
+    ASSERT_LT(f.StepUntil(S::GameRunning, 5), 5);
+    f.world.QueueApplicationPause(true);
     f.world.Step(2);
     ASSERT_EQ(f.current(), S::GamePaused);
     EXPECT_EQ(Count(f.analytics.Names("engine"), "Game_Pause"), 1);
