@@ -332,6 +332,10 @@ TEST(BossRun, AFirstStumbleAtTheBorderBringsTheBossInAndTheEndZoneSendsItAway) {
     EXPECT_FALSE(Boss().hasEntered);
     EXPECT_EQ(Boss().transform()->position(), Vector3(0.0f, 0.0f, -100.0f));
     EXPECT_FALSE(stats.hasStumbled) << "the stumble's mark goes with the boss";
+    ASSERT_EQ(f.current(), S::GameRunning) << "short of the end's middle";
+    f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::Menu);
+    f.world.Step(2);
+    EXPECT_EQ(throws(), 1) << "no throw once the boss is gone";
     EXPECT_LT(f.StepUntil(S::GameLevelCompleted, 60 * 10), 60 * 10);
     EXPECT_FALSE(stats.isRunOver);
 }
