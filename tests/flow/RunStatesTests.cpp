@@ -293,7 +293,7 @@ TEST_P(ContinueLimits, WithNoneLeftADeathGoesStraightToTheFailedLevelWithTheScor
     IntoTheRun(f, 2);
     f.session().adUseCount = c.adsUsed;
     f.session().gemUseCount = c.gemsUsed;
-    DieAtTheFirstBlocker(f);
+    ASSERT_NO_FATAL_FAILURE(DieAtTheFirstBlocker(f));
     EXPECT_FALSE(f.score().startScore) << "the score stops at the death";
     f.world.Step();
     if (c.offered) {
@@ -359,7 +359,7 @@ TEST_P(ContinueBought, RunsOnWithTheAreaClearedAndTheUseCounted) {
     const PaidContinue& c = GetParam();
     FlowScene f;
     IntoTheRun(f, 2);
-    DieAtTheFirstBlocker(f);
+    ASSERT_NO_FATAL_FAILURE(DieAtTheFirstBlocker(f));
     f.world.Step(140);
     ASSERT_TRUE(ContinuePanel(f).gameObject()->activeSelf());
     const int gems = f.saved().resource.totalGems;

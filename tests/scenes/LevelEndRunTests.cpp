@@ -2,9 +2,10 @@
 // from the start-up: on a level of the run's opening and the level's end
 // alone, which the runner passes without a blocker in its way, the track ends
 // the level, the level complete panel offers Continue, and Continue runs the
-// next level in the same run; a first stumble at the track's border brings
-// the boss in, the Menu key throws only while it chases, and the end zone
-// sends it away.
+// next level in the same run; a death at a blocker with no continue left
+// credits and saves what the failed level's panel shows, and Replay runs the
+// level again; a first stumble at the track's border brings the boss in, the
+// Menu key throws only while it chases, and the end zone sends it away.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -114,7 +115,7 @@ TEST_P(LevelEndRun, TheTrackEndsTheLevelAndContinueRunsTheNextInTheSameRunWithIt
     FreshAnalytics();
     FlowScene f(FlowScene::From::GameScene);
     StartUpAt(f, f.folder.path(), c.level, c.environment);
-    PlayIntoTheRun(f);
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheRun(f));
     const int coinsBefore = f.saved().resource.totalCoins;
 
     // No hand on the level's end: the runner runs, the track raises it past
@@ -197,7 +198,7 @@ TEST(LevelEndSave, TheNextLevelIsSavedAndAProgramStartedAgainPlansItFirst) {
     {
         FlowScene f(FlowScene::From::GameScene);
         StartUpAt(f, data.path(), 3, Environment::Brimwold);
-        PlayIntoTheRun(f);
+        ASSERT_NO_FATAL_FAILURE(PlayIntoTheRun(f));
         ASSERT_LT(f.StepUntil(S::GameLevelCompleted, 60 * 40), 60 * 40);
         const auto& taken = ChunkSpawnManager_V4::instance->chunkSpawner->spawnedLevelDatas;
         const std::size_t next = static_cast<std::size_t>(Tracker().spawnedLevelDataIndex) + 1;
@@ -232,7 +233,7 @@ TEST(LevelEndSave, TheNextLevelIsSavedAndAProgramStartedAgainPlansItFirst) {
 TEST(LevelFailedRun, ADeathWithNoContinueLeftCreditsAndSavesThenReplayRunsTheLevelAgain) {
     FlowScene f(FlowScene::From::GameScene);
     StartUpAt(f, f.folder.path(), 2, Environment::Brimwold, 1);
-    PlayIntoTheRun(f);
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheRun(f));
     f.session().adUseCount = 3;
     f.session().gemUseCount = 6;
     const int coinsBefore = f.saved().resource.totalCoins;
@@ -274,7 +275,7 @@ TEST(LevelFailedRun, ADeathWithNoContinueLeftCreditsAndSavesThenReplayRunsTheLev
 TEST(BossRun, AFirstStumbleAtTheBorderBringsTheBossInAndTheEndZoneSendsItAway) {
     FlowScene f(FlowScene::From::GameScene);
     StartUpAt(f, f.folder.path(), 3, Environment::Brimwold);
-    PlayIntoTheRun(f);
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheRun(f));
     PlayerStatsManager& stats = f.stats();
     const auto throws = [&] { return Count(f.analytics.Names("engine"), "Used_PaperRoll"); };
 
