@@ -30,6 +30,7 @@
 #include "track/ChunkSpawnProgressTracker.h"
 #include "track/ChunkSpawner.h"
 #include "track/FinishLine.h"
+#include "track/Segment.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
@@ -339,6 +340,36 @@ TEST(BossRun, AFirstStumbleAtTheBorderBringsTheBossInAndTheEndZoneSendsItAway) {
     EXPECT_EQ(throws(), 1) << "no throw once the boss is gone";
     EXPECT_LT(f.StepUntil(S::GameLevelCompleted, 60 * 10), 60 * 10);
     EXPECT_FALSE(stats.isRunOver);
+}
+
+// One physics step that carries the runner from the run's opening over the
+// stairway and past the end segment's middle ends the level in that step, once.
+TEST(LevelEndRunOneStep, AStepOverSeveralSegmentsPastTheEndsMiddleEndsTheLevelOnce) {
+    FlowScene f(FlowScene::From::GameScene);
+    StartUpAt(f, f.folder.path(), 4, Environment::Garage);
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheRun(f));
+    PlayerStatsManager& stats = f.stats();
+    for (int i = 0; i < 600 && TrackZ(stats.thisTransform->position().z) < 20; ++i)
+        f.world.Step();
+    const LevelMap& plan = *Tracker().levelMap;
+    ASSERT_EQ(plan.segmentMaps.size(), 3u);
+    EXPECT_EQ(plan.segmentMaps[1]->zone, Zone::DescendingTransition);
+    ASSERT_EQ(stats.currZone, Zone::Start);
+    const Segment* end = plan.segmentMaps.back()->spawnedSegment;
+    ASSERT_NE(end, nullptr);
+
+    const Vector3 at = stats.thisTransform->position();
+    stats.thisTransform->SetPosition(Vector3(at.x, at.y, end->mid->position().z + 1));
+    const std::int64_t steps = f.world.fixedStepCount();
+    while (f.world.fixedStepCount() == steps)
+        f.world.Step();
+    EXPECT_EQ(stats.currZone, Zone::End);
+    EXPECT_EQ(stats.currSegment, end);
+    EXPECT_TRUE(stats.hasLevelCompleted) << "the running state took the level end";
+    ASSERT_LT(f.StepUntil(S::GameLevelCompleted), 600);
+    f.world.Step(60);
+    EXPECT_EQ(Count(f.analytics.Names("engine"), "Level_Completed_0004"), 1);
+    EXPECT_EQ(f.current(), S::GameLevelCompleted);
 }
 
 }  // namespace
