@@ -118,6 +118,7 @@ TEST_P(LevelEndRun, TheTrackEndsTheLevelAndContinueRunsTheNextInTheSameRunWithIt
     StartUpAt(f, f.folder.path(), c.level, c.environment);
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheRun(f));
     const int coinsBefore = f.saved().resource.totalCoins;
+    const InGameHeaderUIController& header = *InGameHeaderUIController::instance;
 
     // No hand on the level's end: the runner runs, the track raises it past
     // the end segment's middle and the celebration leads to the panel. The
@@ -143,6 +144,8 @@ TEST_P(LevelEndRun, TheTrackEndsTheLevelAndContinueRunsTheNextInTheSameRunWithIt
     EXPECT_EQ(panel->currentLevel->text, std::to_string(c.level));
     EXPECT_EQ(panel->nextLevel->text, std::to_string(c.level + 1));
     EXPECT_EQ(panel->coin->text, std::to_string(collected));
+    EXPECT_EQ(header.currentScore->text, std::to_string(f.score().currentScore));
+    EXPECT_EQ(header.currentCoins->text, std::to_string(collected)) << "as the header counted them";
     EXPECT_EQ(f.saved().levelData.currentLevel, c.level + 1);
 
     f.WaitForEndButtons();
@@ -165,6 +168,8 @@ TEST_P(LevelEndRun, TheTrackEndsTheLevelAndContinueRunsTheNextInTheSameRunWithIt
     EXPECT_EQ(f.current(), S::GameRunning);
     EXPECT_TRUE(f.session().hasGameSessionStarted);
     EXPECT_GT(f.score().currentScore, scoreAtTheEnd);
+    EXPECT_EQ(header.currentScore->text, std::to_string(f.score().currentScore));
+    EXPECT_EQ(header.currentCoins->text, std::to_string(f.score().currenCoin));
     EXPECT_LT(Fill(), 0.5f) << "the bar begins again";
     EXPECT_EQ(LevelProgressionStatus::instance->nextLevelText->text, std::to_string(c.level + 2));
 
@@ -225,6 +230,8 @@ TEST(LevelEndSave, TheNextLevelIsSavedAndAProgramStartedAgainPlansItFirst) {
     EXPECT_EQ(taken[0]->levelMap->levelNo, 4);
     EXPECT_EQ(taken[0]->levelMap->environment, Environment::Garage);
     EXPECT_EQ(taken[0]->levelMap->numberOfChunks, chunks);
+    EXPECT_EQ(InGameHeaderUIController::instance->currentLevel->text, "Lvl 4")
+        << "the header starts from the saved level";
 }
 
 // --- A failed level ------------------------------------------------------------------------

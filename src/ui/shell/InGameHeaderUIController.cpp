@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/ScoreManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
@@ -11,6 +12,46 @@ namespace Vellicor {
 void InGameHeaderUIController::Awake() {
     if (instance == nullptr)
         instance = this;
+}
+
+void InGameHeaderUIController::Start() {
+    StartCoroutine(RefreshOnceTheSaveIsRead());
+}
+
+Platform::Routine InGameHeaderUIController::RefreshOnceTheSaveIsRead() {
+    co_await Platform::Until([] { return GameDataManager::instance != nullptr; });
+    RefreshInGameHeaderUI();
+}
+
+namespace {
+
+// Writes `value` into `label` when it differs from what the label shows.
+void ShowNumber(Platform::Text* label, int value, int& shown) {
+    if (label == nullptr || value == shown)
+        return;
+    shown = value;
+    label->text = std::to_string(value);
+}
+
+}  // namespace
+
+void InGameHeaderUIController::LateUpdate() {
+    if (const ScoreManager* score = ScoreManager::instance) {
+        ShowNumber(currentScore, score->currentScore, shownScore_);
+        ShowNumber(currentCoins, score->currenCoin, shownCoins_);
+    }
+}
+
+void InGameHeaderUIController::RefreshInGameHeaderUI() {
+    const ScoreManager* score = ScoreManager::instance;
+    shownScore_ = shownCoins_ = -1;
+    ShowNumber(currentScore, score != nullptr ? score->currentScore : 0, shownScore_);
+    if (currentXp != nullptr && GameDataManager::instance != nullptr) {
+        currentXp->text =
+            "x" + std::to_string(GameDataManager::instance->gameData.progress.playerXPLevel);
+    }
+    ShowNumber(currentCoins, score != nullptr ? score->currenCoin : 0, shownCoins_);
+    UpdateLevelTextOnComplete();
 }
 
 void InGameHeaderUIController::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 namespace Platform {
 class Button;
@@ -11,6 +12,8 @@ class UIAnimator;
 namespace Vellicor {
 
 // The in-run header: its labels, and the pause button that the run states bind.
+// The score and coin labels follow the run's score every frame; the multiplier
+// and level labels are written at start and on the calls below.
 class InGameHeaderUIController : public Platform::Component {
   public:
     static inline InGameHeaderUIController* instance = nullptr;
@@ -28,7 +31,13 @@ class InGameHeaderUIController : public Platform::Component {
     // UIManager::instance->PausePanel->SetActive(true);
 
     void Awake() override;
+    void Start() override;
+    // After every update, so that the labels show this frame's score.
+    void LateUpdate() override;
     void OnDestroy() override;
+
+    // Writes all four labels: score, multiplier, coins, level.
+    void RefreshInGameHeaderUI();
 
     // "Lvl " and the saved level, once the level has moved on.
     void UpdateLevelTextOnComplete();
@@ -42,6 +51,14 @@ class InGameHeaderUIController : public Platform::Component {
 
   private:
     static void ShowPauseButton(bool show);
+    // The header stands from the scene's first frame, before the start-up
+    // switches the save's manager on: its labels wait for the save.
+    Platform::Routine RefreshOnceTheSaveIsRead();
+
+    // What the score and coin labels show, so that a frame with no change
+    // writes nothing.
+    int shownScore_ = -1;
+    int shownCoins_ = -1;
 };
 
 }  // namespace Vellicor
