@@ -279,8 +279,9 @@ UIManager* BuildInterface(Platform::World& world) {
                                 kSecondary)
             ->gameObject();
     ui->ThrowingButton->SetActive(false);
-    BuildContinuePanel(run, *ui);
+    // The header first: the panels draw over it.
     ui->InGameMenuHeader = BuildInGameHeader(run)->gameObject();
+    BuildContinuePanel(run, *ui);
     BuildPausePanel(run, *ui);
     BuildLevelStatusPanel(run, *ui);
     ui->HoverboardPopup = BuildBuyPopup<HoverboardPopupUI>(run, "Hoverboard Popup", "HOVERBOARD");

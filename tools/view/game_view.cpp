@@ -1,7 +1,7 @@
 // The game in a window, started at a chosen level and environment, stepped
 // with the fixed frame time until a sight is in view, then pictured and, when
 // asked, measured in real-time frames:
-//   game_view [--level N] [--environment NAME] [--sight run|stairway|car]
+//   game_view [--level N] [--environment NAME] [--sight run|stairway|car|continue]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -11,12 +11,12 @@
 // by the continue panel's buttons once it shows. Sights: "run" (the run
 // `--after` frames in), "stairway" (a stairway's ramp in view), "car" (a
 // garage car on its way toward the runner), the last two once the boss has
-// dropped back out of the view. --measure then runs that many frames on the
-// wall clock at the game's 60 fps with vertical sync and prints frames per
-// second, the main thread's CPU time per frame (the game's own: its logic,
-// the render lists and the GL calls), the whole process's (Mesa's rasteriser
-// threads included) and the draw calls per frame. --extra-pieces parks that
-// many more idle pieces in the pool first, for a pool of a given size.
+// dropped back out of the view, and "continue" (the continue panel half a
+// second after it shows, the first death left standing). --measure then runs that many frames on
+// the wall clock at the game's 60 fps with vertical sync and prints frames per second, the main
+// thread's CPU time per frame (the game's own: its logic, the render lists and the GL calls), the
+// whole process's (Mesa's rasteriser threads included) and the draw calls per frame. --extra-pieces
+// parks that many more idle pieces in the pool first, for a pool of a given size.
 
 #include <stdlib.h>
 
@@ -41,6 +41,7 @@
 #include "platform/ui/Button.h"
 #include "probe/FrameCost.h"
 #include "progress/GameDataManager.h"
+#include "progress/LevelProgressionStatus.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/SceneList.h"
@@ -51,6 +52,7 @@
 #include "track/Poolable.h"
 #include "track/Segment.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
+#include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -75,7 +77,7 @@ struct Options {
 };
 
 const char* kUsage =
-    "usage: game_view [--level N] [--environment NAME] [--sight run|stairway|car] "
+    "usage: game_view [--level N] [--environment NAME] [--sight run|stairway|car|continue] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
     "[--data-dir DIR]\n";
 
@@ -93,7 +95,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.environment = value;
         } else if (arg == "--sight") {
             o.sight = value;
-            if (o.sight != "run" && o.sight != "stairway" && o.sight != "car")
+            if (o.sight != "run" && o.sight != "stairway" && o.sight != "car" &&
+                o.sight != "continue")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -131,12 +134,15 @@ bool Running() {
     return s == GameStateName::GameRunning || s == GameStateName::GameTutorial;
 }
 
+// Set while the continue panel itself is the sight.
+bool gLeaveDeaths = false;
+
 // A death goes on once the continue panel shows: its gems button is pressed,
 // or the video one once the gems are spent, as a player would.
 void ContinueAfterDeath() {
     Vellicor::GameManager* m = Vellicor::GameManager::instance;
-    if (m == nullptr || Current() != GameStateName::GameDying || !m->isDyingPanelActive ||
-        m->currentState->hasCompleted)
+    if (gLeaveDeaths || m == nullptr || Current() != GameStateName::GameDying ||
+        !m->isDyingPanelActive || m->currentState->hasCompleted)
         return;
     const Vellicor::GameOverUIWaitTimer* panel = Vellicor::UIManager::instance->gameOverUIWaitTimer;
     for (Platform::Button* button : {panel->continueWithGemButton, panel->continueWithAdButton}) {
@@ -279,6 +285,11 @@ int main(int argc, char** argv) {
     }
     if (environment)
         saved.lastEnvironment = *environment;
+    // The header and the level bar read the save as it was.
+    if (Vellicor::InGameHeaderUIController* header = Vellicor::InGameHeaderUIController::instance)
+        header->RefreshInGameHeaderUI();
+    if (Vellicor::LevelProgressionStatus* bar = Vellicor::LevelProgressionStatus::instance)
+        bar->AssignLevelUIData(saved.currentLevel);
     if (!StepUntil(
             driver, [] { return Current() == GameStateName::GamePreparation; }, 1500)) {
         std::fprintf(stderr, "game_view: the track never stood\n");
@@ -294,11 +305,22 @@ int main(int argc, char** argv) {
 
     const std::int64_t begun = world.frameCount();
     std::function<bool()> sight = [&] { return world.frameCount() - begun >= o.after; };
-    const bool waitForClear = o.sight != "run";
+    const bool waitForClear = o.sight == "stairway" || o.sight == "car";
     if (o.sight == "stairway")
         sight = StairwayInView;
     else if (o.sight == "car")
         sight = [&] { return CarInView(world); };
+    int panelFrames = 0;
+    if (o.sight == "continue") {
+        gLeaveDeaths = true;
+        sight = [&] {
+            const Vellicor::GameManager* m = Vellicor::GameManager::instance;
+            panelFrames = Current() == GameStateName::GameDying && m->isDyingPanelActive
+                              ? panelFrames + 1
+                              : 0;
+            return panelFrames > 30;
+        };
+    }
     if (!StepUntil(
             driver, [&] { return sight() && (!waitForClear || ViewIsClear()); }, 60 * 120)) {
         std::fprintf(stderr, "game_view: no %s came into view in two minutes of the run\n",
