@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the game's sights at 1280x720 on a virtual display (Xvfb) unless
 # a display is there: each environment a little way into its level, the
-# tutorial, a stairway up and one down, and a garage car on its way.
+# tutorial, a stairway up and one down, a garage car on its way, and the
+# continue panel after a death.
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,4 +26,5 @@ shot cafeteria --level 12 --environment Cafeteria --after 480
 shot stairway-up --level 12 --environment Cafeteria --sight stairway
 shot stairway-down --level 5 --environment Garage --sight stairway
 shot car --level 5 --environment Garage --sight car
+shot continue --level 2 --environment Brimwold --sight continue
 echo "pictures in $out"
