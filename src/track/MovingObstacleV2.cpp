@@ -76,7 +76,7 @@ void MovingObstacleV2::CollisionPoint() {
 void MovingObstacleV2::MoveObject() {
     if (!isMoveWhenTriggered || isMoving)
         return;
-    Platform::Log::Error("Name: ", gameObject()->name());
+    Platform::Log::Info("Name: ", gameObject()->name());
     StartCoroutine(StartMoving());
 }
 

@@ -1,0 +1,387 @@
+#include "autoplay/Autoplay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "flow/GameManager.h"
+#include "flow/GameState.h"
+#include "flow/ScoreManager.h"
+#include "platform/app/InputScriptSource.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "progress/GameDataManager.h"
+#include "runner/PlayerStatsManager.h"
+#include "track/ChunkSpawnManager_V4.h"
+#include "track/ChunkSpawner.h"
+#include "track/SpawnManager_V2.h"
+
+namespace Autoplay {
+
+namespace {
+
+using Vellicor::GameStateName;
+using Vellicor::PlayerStates;
+using Vellicor::PlayerStatsManager;
+using Vellicor::SwipeDirection;
+
+// A screen that offers nothing but Home is left by Home after this long.
+constexpr std::int64_t kHomeAfterFrames = 90;
+// Screens are looked at every few frames: a player takes that long too.
+constexpr std::int64_t kScreenLookEvery = 6;
+// No state lasts this long unless the bot is stuck (a frame is 1/60 s).
+constexpr std::int64_t kStuckFrames = 60 * 60 * 5;
+// Frames after the last level end, for its save and its panel.
+constexpr std::int64_t kAfterLastLevel = 60;
+
+GameStateName StateNow() {
+    const Vellicor::GameManager* manager = Vellicor::GameManager::instance;
+    return manager != nullptr && manager->currentState != nullptr ? manager->currentState->stateName
+                                                                  : GameStateName::Unset;
+}
+
+// The resident set's peak and present size, in kB, from the kernel's own count.
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
+    }
+    return 0;
+}
+
+int LaneIndex(Vellicor::Lanes lane) {
+    return std::clamp(static_cast<int>(lane) / 2 + 1, 0, kLanes - 1);
+}
+
+}  // namespace
+
+Autoplay::Autoplay(AutoplayOptions options, std::FILE* report)
+    : options_(std::move(options)), report_(report) {
+    if (options_.maxFrames <= 0)
+        options_.maxFrames = static_cast<std::int64_t>(options_.levels + 2) * 60 * 60 * 10;
+    block_.stepMicros.reserve(1 << 16);
+}
+
+// The saved level is the one in play: a level's end saves the next one.
+int Autoplay::LevelInPlay() const {
+    return Vellicor::GameDataManager::instance != nullptr
+               ? Vellicor::GameDataManager::instance->gameData.levelData.currentLevel
+               : 0;
+}
+
+bool Autoplay::DyingOnPurpose() const {
+    const int level = LevelInPlay();
+    return levelDiedIn_ != level &&
+           std::find(options_.dieAt.begin(), options_.dieAt.end(), level) != options_.dieAt.end();
+}
+
+AutoplayResult Autoplay::Run(Platform::World& world) {
+    GameStateName state = StateNow();
+    using Clock = std::chrono::steady_clock;
+    while (!stop_ && frame_ < options_.maxFrames) {
+        hands_.BeginFrame(world.frameCount() + 1);
+        Act(world);
+        const auto begin = Clock::now();
+        world.Step();
+        const auto end = Clock::now();
+        ++frame_;
+        const double seconds = std::chrono::duration<double>(end - begin).count();
+        ++block_.frames;
+        block_.stepSeconds += seconds;
+        block_.stepMicros.push_back(static_cast<float>(seconds * 1e6));
+        const GameStateName now = StateNow();
+        if (now != state) {
+            Observe(state, now);
+            state = now;
+            stateSince_ = frame_;
+        } else if (frame_ - stateSince_ > kStuckFrames) {
+            result_.stoppedBecause = "stuck in " + std::string(Platform::NameOf(state));
+            break;
+        }
+        if (stopAt_ >= 0 && frame_ >= stopAt_)
+            stop_ = true;
+    }
+    if (!stop_ && result_.stoppedBecause.empty())
+        result_.stoppedBecause = "frame limit reached";
+    result_.frames = frame_;
+    result_.finished = result_.levelsCompleted >= options_.levels;
+    if (Vellicor::GameDataManager::instance != nullptr)
+        result_.coins = Vellicor::GameDataManager::instance->gameData.resource.totalCoins;
+    return result_;
+}
+
+void Autoplay::Observe(GameStateName before, GameStateName now) {
+    if (std::getenv("AUTOPLAY_TRACE") != nullptr) {
+        const PlayerStatsManager* st = PlayerStatsManager::instance;
+        std::fprintf(stderr, "TRACE frame %lld: %s -> %s level %d tut %d z %.1f\n",
+                     static_cast<long long>(frame_), Platform::NameOf(before).data(),
+                     Platform::NameOf(now).data(), LevelInPlay(),
+                     Vellicor::SpawnManager_V2::instance
+                         ? Vellicor::SpawnManager_V2::instance->isTutorial
+                         : -1,
+                     st ? static_cast<double>(st->thisTransform->position().z) : 0.0);
+    }
+    if (now == GameStateName::GameDying) {
+        ++result_.deaths;
+        ++block_.deaths;
+        const int level = LevelInPlay();
+        if (DyingOnPurpose()) {
+            levelDiedIn_ = level;
+        } else if (level > 1) {  // the tutorial's boss catches the runner by design
+            ++result_.unplannedDeaths;
+            if (report_ != nullptr) {
+                const PlayerStatsManager* stats = PlayerStatsManager::instance;
+                std::fprintf(
+                    report_, "autoplay: died in level %d at z %.1f, lane %d, frame %lld\n", level,
+                    stats != nullptr ? static_cast<double>(stats->thisTransform->position().z)
+                                     : 0.0,
+                    stats != nullptr ? LaneIndex(stats->currentLane) : -1,
+                    static_cast<long long>(frame_));
+            }
+        }
+    }
+    if (now == GameStateName::GameLevelCompleted) {
+        const int level = LevelInPlay() - 1;
+        tutorialEnded_ = Vellicor::SpawnManager_V2::instance != nullptr &&
+                         Vellicor::SpawnManager_V2::instance->isTutorial;
+        if (result_.levelsCompleted == 0)
+            result_.firstLevel = level;
+        result_.lastLevel = level;
+        ++result_.levelsCompleted;
+        if (Vellicor::ScoreManager::instance != nullptr)
+            result_.score += Vellicor::ScoreManager::instance->currentScore;
+        if (options_.reportEvery > 0 && result_.levelsCompleted % options_.reportEvery == 0)
+            ReportBlock(level);
+        if (result_.levelsCompleted >= options_.levels)
+            stopAt_ = frame_ + kAfterLastLevel;
+    }
+    if (before == GameStateName::GameBeginning || now == GameStateName::GameRunning) {
+        // A run (re)starts from the middle lane with nothing under way.
+        targetLane_ = 1;
+        last_ = Vertical::None;
+        lastStart_ = busyUntil_ = -kFar;
+        lateralFree_ = 0;
+    }
+}
+
+void Autoplay::ReportBlock(int lastLevel) {
+    std::vector<float>& micros = block_.stepMicros;
+    float p99 = 0;
+    if (!micros.empty()) {
+        const auto at = micros.begin() + static_cast<std::ptrdiff_t>(micros.size() * 99 / 100);
+        std::nth_element(micros.begin(), at, micros.end());
+        p99 = *at;
+    }
+    const double mean = block_.frames > 0 ? block_.stepSeconds * 1e6 / block_.frames : 0.0;
+    const int coins = Vellicor::GameDataManager::instance != nullptr
+                          ? Vellicor::GameDataManager::instance->gameData.resource.totalCoins
+                          : 0;
+    std::fprintf(report_,
+                 "levels %4d-%-4d  deaths %3d  coins %7d  score %9lld  peak RSS %7.1f MB  "
+                 "RSS %7.1f MB  frame %7.1f us mean %7.1f us p99  frames %lld\n",
+                 block_.firstLevel > 0 ? block_.firstLevel : result_.firstLevel, lastLevel,
+                 block_.deaths, coins, result_.score, StatusKb("VmHWM") / 1024.0,
+                 StatusKb("VmRSS") / 1024.0, mean, static_cast<double>(p99),
+                 static_cast<long long>(block_.frames));
+    std::fflush(report_);
+    block_ = Block{lastLevel + 1, 0, 0, 0, std::move(micros)};
+    block_.stepMicros.clear();
+}
+
+bool Autoplay::Press(Platform::World& world, const char* button) {
+    Platform::Button* found = Platform::InputScriptSource::PressableButton(world, button);
+    if (found == nullptr)
+        return false;
+    hands_.Click(found->rectTransform()->worldRect().center());
+    return true;
+}
+
+void Autoplay::Swipe(Gesture gesture) {
+    if (options_.byTouch)
+        hands_.SwipeByTouch(gesture);
+    else
+        hands_.SwipeByKey(gesture);
+}
+
+void Autoplay::Act(Platform::World& world) {
+    const GameStateName state = StateNow();
+    switch (state) {
+        case GameStateName::GameTutorial:
+            ActInTutorial(world);
+            break;
+        case GameStateName::GameRunning:
+            // After the boss's catch the tutorial goes on in the running state.
+            if (Vellicor::SpawnManager_V2::instance != nullptr &&
+                Vellicor::SpawnManager_V2::instance->isTutorial)
+                ActInTutorial(world);
+            else
+                ActInRun();
+            break;
+        case GameStateName::GameBeginning:
+        case GameStateName::GameReset:
+        case GameStateName::Unset:
+            break;
+        default:
+            ActOnScreens(world, state);
+            break;
+    }
+}
+
+// The tutorial waits at each sign for one move, and takes no other.
+void Autoplay::ActInTutorial(Platform::World& world) {
+    const PlayerStatsManager* stats = PlayerStatsManager::instance;
+    if (stats == nullptr)
+        return;
+    const auto gesture = [&](Gesture g) {
+        if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch())
+            Swipe(g);
+    };
+    switch (stats->expectedInput) {
+        case SwipeDirection::SwipeLeft:
+            gesture(Gesture::Left);
+            break;
+        case SwipeDirection::SwipeRight:
+            gesture(Gesture::Right);
+            break;
+        case SwipeDirection::SwipeUp:
+            gesture(Gesture::Up);
+            break;
+        case SwipeDirection::SwipeDown:
+            gesture(Gesture::Down);
+            break;
+        case SwipeDirection::Tap:
+            // The "Tap" button is a double tap: the hoverboard.
+            if (hands_.CanPress(Platform::KeyCode::Space))
+                hands_.PressKey(Platform::KeyCode::Space);
+            break;
+        case SwipeDirection::Throw:
+            if (frame_ % kScreenLookEvery == 0)
+                Press(world, "Throwing Button");
+            break;
+        default:
+            break;
+    }
+}
+
+void Autoplay::ActInRun() {
+    const PlayerStatsManager* stats = PlayerStatsManager::instance;
+    const Vellicor::ChunkSpawnManager_V4* track = Vellicor::ChunkSpawnManager_V4::instance;
+    const Vellicor::GameManager* game = Vellicor::GameManager::instance;
+    if (stats == nullptr || track == nullptr || track->chunkSpawner == nullptr || game == nullptr)
+        return;
+    if (stats->isFlightMode || stats->currentPlayerState == PlayerStates::Flying ||
+        stats->currentPlayerState == PlayerStates::Dying || DyingOnPurpose())
+        return;
+    const Platform::Vector3 at = stats->thisTransform->position();
+    // The floating origin moves the runner back: so do the remembered places.
+    const float shift = at.z < lastZ_ - 10.0f ? lastZ_ - at.z : 0.0f;
+    if (shift > 0) {
+        const float back = std::round(shift / stats->repositionLimit) * stats->repositionLimit;
+        lateralFree_ -= back;
+        lastStart_ -= back;
+        busyUntil_ -= back;
+    }
+    lastZ_ = at.z;
+    if (stats->isGrounded && stats->currentPlayerState == PlayerStates::Running)
+        floorY_ = at.y;
+
+    RunnerNow now;
+    now.z = at.z;
+    now.speed = stats->runningSpeed;
+    now.frameTravel = stats->runningSpeed * game->globalSpeedFactor / 60.0f;
+    if (!stats->isLaneSwitching && at.z > lateralFree_)
+        targetLane_ = LaneIndex(stats->currentLane);
+    now.lane = targetLane_;
+    now.lateralFree =
+        std::max(lateralFree_, stats->isLaneSwitching ? at.z + stats->laneDistance * 0.5f : -kFar);
+    now.last = last_;
+    now.lastStart = lastStart_;
+    now.busyUntil = busyUntil_;
+    if (stats->isSuperJump) {
+        now.jump = {stats->superJumpHeight, stats->superJumpTime * stats->superJumpUpTimePercent,
+                    stats->superJumpTime * stats->superJumpStayTimePercent,
+                    stats->superJumpTime * stats->superJumpDownTimePercent};
+    } else {
+        now.jump = {stats->jumpHeight, stats->jumpTime * stats->jumpUpTimePercent,
+                    stats->jumpTime * stats->jumpStayTimePercent,
+                    stats->jumpTime * stats->jumpDownTimePercent};
+    }
+
+    ReadingPoint reading;
+    reading.z = at.z;
+    reading.floorY = floorY_;
+    reading.laneDistance = stats->laneDistance;
+    reading.bodyRadius = PlayerStatsManager::kCapsuleRadius;
+    const std::vector<Row>& rows = track_.Read(*track->chunkSpawner, reading, stats->runningSpeed);
+    const Decision decision = pilot_.Decide(rows, now);
+
+    if (decision.lateral != 0) {
+        const Gesture g = decision.lateral < 0 ? Gesture::Left : Gesture::Right;
+        if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
+            Swipe(g);
+            ++result_.laneChanges;
+            targetLane_ = std::clamp(targetLane_ + decision.lateral, 0, kLanes - 1);
+            lateralFree_ = now.z + now.frameTravel + stats->laneDistance;
+        }
+    }
+    if (decision.vertical != Vertical::None) {
+        const Gesture g = decision.vertical == Vertical::Jump ? Gesture::Up : Gesture::Down;
+        if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
+            Swipe(g);
+            ++(decision.vertical == Vertical::Jump ? result_.jumps : result_.slides);
+            last_ = decision.vertical;
+            lastStart_ = now.z + now.frameTravel;
+            busyUntil_ = decision.busyUntil;
+        }
+    }
+}
+
+void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
+    if (frame_ % kScreenLookEvery != 0)
+        return;
+    if (state == GameStateName::GameDying) {
+        const bool tutorial = LevelInPlay() <= 1;
+        if (options_.continues || tutorial) {
+            if (!Press(world, "Continue With Gems"))
+                Press(world, "Continue With Ad");
+        }
+        return;
+    }
+    // A buy offer that a double tap without hoverboards opens.
+    if (Press(world, "Close Button"))
+        return;
+    // The tutorial's end leads Home, and play starts the first level.
+    if (state == GameStateName::GameLevelCompleted && tutorialEnded_) {
+        if (Press(world, "Home Button"))
+            tutorialEnded_ = false;
+        return;
+    }
+    if (Press(world, "Replay Button") || Press(world, "Start Run Button")) {
+        homeShownSince_ = -1;
+        return;
+    }
+    if (state == GameStateName::GamePaused) {
+        Press(world, "Resume Button");
+        return;
+    }
+    if (Platform::InputScriptSource::PressableButton(world, "Home Button") != nullptr) {
+        if (homeShownSince_ < 0)
+            homeShownSince_ = frame_;
+        if (frame_ - homeShownSince_ >= kHomeAfterFrames) {
+            Press(world, "Home Button");
+            homeShownSince_ = -1;
+        }
+    }
+}
+
+}  // namespace Autoplay

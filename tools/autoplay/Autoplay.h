@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "autoplay/BotHands.h"
+#include "autoplay/Pilot.h"
+#include "autoplay/TrackAhead.h"
+#include "flow/GameStateName.h"
+
+namespace Platform {
+class World;
+}
+
+namespace Autoplay {
+
+struct AutoplayOptions {
+    int levels = 30;             // levels to complete
+    std::int32_t seed = 1;       // the game's random generator
+    std::vector<int> dieAt;      // levels in which the bot lets the runner die once
+    bool continues = true;       // after a death, take a continue when one is offered
+    bool byTouch = false;        // swipe with a finger rather than the arrow keys
+    int reportEvery = 0;         // levels per report line; 0: none
+    std::int64_t maxFrames = 0;  // 0: a generous limit from the levels asked
+};
+
+// What a run of the bot came to.
+struct AutoplayResult {
+    int levelsCompleted = 0;
+    int firstLevel = 0;
+    int lastLevel = 0;
+    int deaths = 0;
+    int unplannedDeaths = 0;  // deaths outside the levels the bot was told to die in
+    int coins = 0;            // coins in the save at the end
+    long long score = 0;      // the runs' scores at their level ends, added up
+    std::int64_t frames = 0;
+    int laneChanges = 0;  // the moves the bot gave in the runs
+    int jumps = 0;
+    int slides = 0;
+    bool finished = false;  // every level asked for was completed
+    std::string stoppedBecause;
+};
+
+/*
+ * Plays the game headless from its first scene as a player would, through the
+ * input facade only: in the tutorial it answers the move the tutorial waits
+ * for; in a run the pilot reads the track ahead and swipes (keys or a finger);
+ * on the screens it presses buttons by a pointer click at their centre, once
+ * they can be pressed: play, a continue after a death (gems, else an ad), the
+ * level status panel's next level or replay, and Home where the panel offers
+ * nothing else. The tutorial's catch by the boss is always continued.
+ *
+ * Each frame the bot acts on what the last frame left, then the world steps
+ * one fixed 1/60 s frame; only the step is timed. Nothing depends on the
+ * clock, so a seed gives the same run every time.
+ */
+class Autoplay {
+  public:
+    explicit Autoplay(AutoplayOptions options, std::FILE* report = nullptr);
+
+    // Runs the game in `world` (its scenes not yet loaded) until the levels
+    // are completed, the frame limit is reached or the bot is stuck.
+    AutoplayResult Run(Platform::World& world);
+
+    // What the world's input is sampled from.
+    BotHands& hands() { return hands_; }
+
+  private:
+    struct Block {
+        int firstLevel = 0;
+        int deaths = 0;
+        std::int64_t frames = 0;
+        double stepSeconds = 0;
+        std::vector<float> stepMicros;
+    };
+
+    void Act(Platform::World& world);
+    void ActInTutorial(Platform::World& world);
+    void ActInRun();
+    void ActOnScreens(Platform::World& world, Vellicor::GameStateName state);
+    bool Press(Platform::World& world, const char* button);
+    void Swipe(Gesture gesture);
+    void Observe(Vellicor::GameStateName before, Vellicor::GameStateName now);
+    void ReportBlock(int lastLevel);
+    int LevelInPlay() const;
+    bool DyingOnPurpose() const;
+
+    AutoplayOptions options_;
+    std::FILE* report_;
+    BotHands hands_;
+    TrackAhead track_;
+    Pilot pilot_;
+    AutoplayResult result_;
+    Block block_;
+
+    // The pilot's memory of the moves it gave.
+    int targetLane_ = 1;
+    float lateralFree_ = 0;
+    Vertical last_ = Vertical::None;
+    float lastStart_ = -kFar;
+    float busyUntil_ = -kFar;
+    float floorY_ = 0;
+    float lastZ_ = 0;
+
+    std::int64_t frame_ = 0;
+    std::int64_t stateSince_ = 0;
+    std::int64_t homeShownSince_ = -1;
+    int levelDiedIn_ = -1;  // the level the last planned death happened in
+    int levelPlaying_ = 0;
+    int diedThisLevel_ = 0;
+    bool tutorialEnded_ = false;
+    bool stop_ = false;
+    std::int64_t stopAt_ = -1;
+};
+
+}  // namespace Autoplay
