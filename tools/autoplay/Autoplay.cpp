@@ -12,13 +12,16 @@
 #include "flow/ScoreManager.h"
 #include "platform/app/InputScriptSource.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/KeyCode.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/GameDataManager.h"
 #include "runner/PlayerStatsManager.h"
+#include "services/AnalyticTriggerer.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawner.h"
 #include "track/SpawnManager_V2.h"
@@ -121,7 +124,7 @@ AutoplayResult Autoplay::Run(Platform::World& world) {
 }
 
 void Autoplay::Observe(GameStateName before, GameStateName now) {
-    if (std::getenv("AUTOPLAY_TRACE") != nullptr) {
+    if (options_.trace) {
         const PlayerStatsManager* st = PlayerStatsManager::instance;
         std::fprintf(stderr, "TRACE frame %lld: %s -> %s level %d tut %d z %.1f\n",
                      static_cast<long long>(frame_), Platform::NameOf(before).data(),
@@ -142,7 +145,9 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
             if (report_ != nullptr) {
                 const PlayerStatsManager* stats = PlayerStatsManager::instance;
                 std::fprintf(
-                    report_, "autoplay: died in level %d at z %.1f, lane %d, frame %lld\n", level,
+                    report_, "autoplay: died in level %d (%s, %s) at z %.1f, lane %d, frame %lld\n",
+                    level, Platform::NameOf(Vellicor::AnalyticTriggerer::deathReason).data(),
+                    stats != nullptr && stats->hasStumbled ? "after a stumble" : "",
                     stats != nullptr ? static_cast<double>(stats->thisTransform->position().z)
                                      : 0.0,
                     stats != nullptr ? LaneIndex(stats->currentLane) : -1,
@@ -283,6 +288,29 @@ void Autoplay::ActInRun() {
         stats->currentPlayerState == PlayerStates::Dying || DyingOnPurpose())
         return;
     const Platform::Vector3 at = stats->thisTransform->position();
+    if (options_.trace && stats->hasStumbled != stumbled_)
+        std::fprintf(stderr, "TRACE frame %lld z %.2f x %.2f y %.2f: stumbled %d at %d, state %d\n",
+                     static_cast<long long>(frame_), static_cast<double>(at.z),
+                     static_cast<double>(at.x), static_cast<double>(at.y), stats->hasStumbled,
+                     static_cast<int>(stats->stumbleLocation),
+                     static_cast<int>(stats->currentPlayerState));
+    if (options_.trace && stats->hasStumbled && !stumbled_) {
+        for (Platform::BoxCollider* box :
+             Platform::World::Current().FindObjectsOfType<Platform::BoxCollider>()) {
+            const Platform::Bounds b = box->bounds();
+            if (b.min().z < at.z + 3 && b.max().z > at.z - 3 && b.min().x < at.x + 3 &&
+                b.max().x > at.x - 3 && b.min().y < at.y + 3 && b.max().y > at.y - 1)
+                std::fprintf(
+                    stderr,
+                    "  near: %s (%s) tag %s trigger %d z %.2f..%.2f x %.2f..%.2f y %.2f..%.2f\n",
+                    box->gameObject()->name().c_str(),
+                    box->transform()->root()->gameObject()->name().c_str(),
+                    box->gameObject()->tag().c_str(), box->isTrigger, (double)b.min().z,
+                    (double)b.max().z, (double)b.min().x, (double)b.max().x, (double)b.min().y,
+                    (double)b.max().y);
+        }
+    }
+    stumbled_ = stats->hasStumbled;
     // The floating origin moves the runner back: so do the remembered places.
     const float shift = at.z < lastZ_ - 10.0f ? lastZ_ - at.z : 0.0f;
     if (shift > 0) {
@@ -330,6 +358,8 @@ void Autoplay::ActInRun() {
         if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
             Swipe(g);
             ++result_.laneChanges;
+            if (options_.trace)
+                TraceMove(decision.lateral < 0 ? "left" : "right", now, rows);
             targetLane_ = std::clamp(targetLane_ + decision.lateral, 0, kLanes - 1);
             lateralFree_ = now.z + now.frameTravel + stats->laneDistance;
         }
@@ -339,10 +369,34 @@ void Autoplay::ActInRun() {
         if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
             Swipe(g);
             ++(decision.vertical == Vertical::Jump ? result_.jumps : result_.slides);
+            if (options_.trace)
+                TraceMove(decision.vertical == Vertical::Jump ? "jump" : "slide", now, rows);
             last_ = decision.vertical;
             lastStart_ = now.z + now.frameTravel;
             busyUntil_ = decision.busyUntil;
         }
+    }
+}
+
+void Autoplay::TraceMove(const char* move, const RunnerNow& now, const std::vector<Row>& rows) {
+    std::fprintf(stderr, "TRACE frame %lld z %.2f lane %d speed %.1f: %s\n",
+                 static_cast<long long>(frame_), static_cast<double>(now.z), now.lane,
+                 static_cast<double>(now.speed), move);
+    int shown = 0;
+    for (const Row& row : rows) {
+        if (row.to < now.z - 1.0f || shown++ == 3)
+            continue;
+        std::fprintf(stderr, "  row %.2f..%.2f:", static_cast<double>(row.from),
+                     static_cast<double>(row.to));
+        for (const Cell& c : row.cells) {
+            if (c.blocked)
+                std::fprintf(stderr, " [%.2f..%.2f y %.2f..%.2f]", static_cast<double>(c.from),
+                             static_cast<double>(c.to), static_cast<double>(c.bottom),
+                             static_cast<double>(c.top));
+            else
+                std::fprintf(stderr, " [free]");
+        }
+        std::fprintf(stderr, "\n");
     }
 }
 

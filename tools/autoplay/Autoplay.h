@@ -24,6 +24,7 @@ struct AutoplayOptions {
     bool byTouch = false;        // swipe with a finger rather than the arrow keys
     int reportEvery = 0;         // levels per report line; 0: none
     std::int64_t maxFrames = 0;  // 0: a generous limit from the levels asked
+    bool trace = false;          // each state change and move on stderr, with the rows ahead
 };
 
 // What a run of the bot came to.
@@ -82,6 +83,7 @@ class Autoplay {
     void ActOnScreens(Platform::World& world, Vellicor::GameStateName state);
     bool Press(Platform::World& world, const char* button);
     void Swipe(Gesture gesture);
+    void TraceMove(const char* move, const RunnerNow& now, const std::vector<Row>& rows);
     void Observe(Vellicor::GameStateName before, Vellicor::GameStateName now);
     void ReportBlock(int lastLevel);
     int LevelInPlay() const;
@@ -103,6 +105,7 @@ class Autoplay {
     float busyUntil_ = -kFar;
     float floorY_ = 0;
     float lastZ_ = 0;
+    bool stumbled_ = false;
 
     std::int64_t frame_ = 0;
     std::int64_t stateSince_ = 0;

@@ -34,6 +34,12 @@ Pilot::Pilot(PilotReach reach) : reach_(reach) {
     next_.reserve(kMaxWays * kLanes * 3);
 }
 
+// The runner's body, the margin, and a frame: a move given now starts within
+// a frame of where it was planned.
+float Pilot::Clear(const RunnerNow& now) const {
+    return reach_.bodyRadius + reach_.margin + now.frameTravel;
+}
+
 float Pilot::Airborne(const RunnerNow& now) const {
     return now.speed * (now.jump.up + now.jump.stay + now.jump.down);
 }
@@ -72,23 +78,29 @@ bool Pilot::LaneChange(const Row* previous, const Row& row, const Way& from, int
     out.lane = lane;
     if (crossed == 0)
         return true;
-    const float clear = reach_.bodyRadius + reach_.margin;
+    const float clear = Clear(now);
     const int low = std::min(lane, from.lane);
     const int high = std::max(lane, from.lane);
-    float start = std::max(from.lateralFree, now.z + now.frameTravel);
-    if (previous != nullptr) {
+    float start = std::max(from.lateralFree, now.z);
+    // The lanes crossed and the gaps between them.
+    const auto swept = [&](const Row& r, auto&& visit) {
         for (int k = low; k <= high; ++k) {
-            const Cell& c = previous->cells[static_cast<std::size_t>(k)];
+            visit(r.cells[static_cast<std::size_t>(k)]);
+            if (k < high)
+                visit(r.gaps[static_cast<std::size_t>(k)]);
+        }
+    };
+    if (previous != nullptr) {
+        swept(*previous, [&](const Cell& c) {
             if (c.blocked)
                 start = std::max(start, c.to + clear);
-        }
+        });
     }
     const float end = start + reach_.laneDistance * static_cast<float>(crossed);
-    for (int k = low; k <= high; ++k) {
-        const Cell& c = row.cells[static_cast<std::size_t>(k)];
-        if (c.blocked && c.from - clear < end)
-            return false;
-    }
+    bool barred = false;
+    swept(row, [&](const Cell& c) { barred = barred || (c.blocked && c.from - clear < end); });
+    if (barred)
+        return false;
     out.lateralFree = end;
     out.cost += kLaneChangeCost * static_cast<float>(crossed);
     if (out.firstLateralAt == kFar) {
@@ -104,7 +116,7 @@ void Pilot::PassCell(const Cell& cell, const Way& way, const RunnerNow& now) {
         Keep(way);
         return;
     }
-    const float clear = reach_.bodyRadius + reach_.margin;
+    const float clear = Clear(now);
     const float first = cell.from - clear;  // the front must be past the move's start by here
     const float last = cell.to + clear;     // and the back still over or under it here
     const float top = cell.top + reach_.heightMargin;
@@ -133,7 +145,7 @@ void Pilot::PassCell(const Cell& cell, const Way& way, const RunnerNow& now) {
         Keep(under);
         return;
     }
-    const float soonest = now.z + now.frameTravel;
+    const float soonest = now.z;
     const auto start = [&](Vertical move, float free, float windowLow, float windowHigh) {
         // A little into the window: late enough to clear the far end with room.
         const float at = std::max({free, soonest, windowLow + 0.3f * (windowHigh - windowLow)});
@@ -163,7 +175,7 @@ Decision Pilot::Decide(const std::vector<Row>& rows, const RunnerNow& now) {
     decision.plannedLane = now.lane;
     ways_.clear();
     ways_.push_back({now.lane, now.lateralFree, now.last, now.lastStart, now.busyUntil});
-    const float clear = reach_.bodyRadius + reach_.margin;
+    const float clear = Clear(now);
     const Row* previous = nullptr;
     int planned = 0;
     bool stuck = false;
@@ -174,7 +186,7 @@ Decision Pilot::Decide(const std::vector<Row>& rows, const RunnerNow& now) {
             break;
         next_.clear();
         // A row the runner is already in is passed as it is being passed.
-        const bool committed = row.from - clear < now.z + now.frameTravel;
+        const bool committed = row.from - clear < now.z;
         for (const Way& way : ways_) {
             for (int lane = 0; lane < kLanes; ++lane) {
                 Way moved;
@@ -215,10 +227,11 @@ Decision Pilot::Decide(const std::vector<Row>& rows, const RunnerNow& now) {
         return decision;
     if (best->firstLane >= 0)
         decision.plannedLane = best->firstLane;
-    const float due = now.z + 2.0f * now.frameTravel;
-    if (best->firstLateralAt <= due)
+    // Due now: by the next frame it would be late.
+    const float due = now.z + now.frameTravel;
+    if (best->firstLateralAt < due)
         decision.lateral = best->firstLateral;
-    if (best->firstVerticalAt <= due) {
+    if (best->firstVerticalAt < due) {
         decision.vertical = best->firstVertical;
         decision.busyUntil = best->firstVerticalUntil;
     }

@@ -15,7 +15,7 @@ struct PilotReach {
     float slideTop = 0.56f;  // the top of the slid capsule above the floor
     float slideDuration = 0.5f;
     float frameTime = 1.0f / 60.0f;
-    float margin = 0.35f;        // kept clear of every box, along the track
+    float margin = 0.25f;  // kept clear of every box along the track, a frame's travel besides
     float heightMargin = 0.15f;  // kept clear above and below a box
 };
 
@@ -59,7 +59,8 @@ struct Decision {
  * or a slide that is low over the same stretch, each kept a margin clear. A
  * jump starts only once the last one has landed (it may cut short a slide
  * whose box is passed); a slide only on the floor and after the last slide.
- * Moves start no earlier than the next frame. A way that does more than
+ * Moves start no earlier than now, and are given in the last frame before
+ * they are due. A way that does more than
  * another from the same place, no sooner free, is dropped. The cheapest way
  * through the rows (a lane change costs more than a jump or a slide) wins,
  * and whichever of its first moves is due within a frame is given now.
@@ -94,6 +95,7 @@ class Pilot {
     bool LaneChange(const Row* previous, const Row& row, const Way& from, int lane,
                     const RunnerNow& now, Way& out) const;
     void PassCell(const Cell& cell, const Way& way, const RunnerNow& now);
+    float Clear(const RunnerNow& now) const;
     float Airborne(const RunnerNow& now) const;
     float JumpFree(const Way& way, const RunnerNow& now) const;
     float SlideFree(const Way& way, const RunnerNow& now) const;

@@ -66,10 +66,15 @@ void TrackAhead::AddPiece(const Vellicor::Poolable& piece, const ReadingPoint& a
         }
         for (int lane = 0; lane < kLanes; ++lane) {
             const float x = at.centreX + at.laneDistance * static_cast<float>(lane - 1);
-            if (max.x <= x - at.bodyRadius || min.x >= x + at.bodyRadius)
-                continue;
-            p.lane = lane;
-            pieces_.push_back(p);
+            if (max.x > x - at.bodyRadius && min.x < x + at.bodyRadius) {
+                p.lane = lane;
+                pieces_.push_back(p);
+            }
+            // Between this lane's line and the next one's.
+            if (lane + 1 < kLanes && max.x > x && min.x < x + at.laneDistance) {
+                p.lane = kLanes + lane;
+                pieces_.push_back(p);
+            }
         }
     }
 }
@@ -79,7 +84,7 @@ const std::vector<Row>& TrackAhead::Read(const Vellicor::ChunkSpawner& spawner,
     pieces_.clear();
     rows_.clear();
     for (const auto& level : spawner.spawnedLevelDatas) {
-        for (const auto* list : {&level->obstacles, &level->dynamicObstacles}) {
+        for (const auto* list : {&level->obstacles, &level->dynamicObstacles, &level->others}) {
             for (const Vellicor::Poolable* piece : *list) {
                 if (!piece->gameObject()->activeInHierarchy())
                     continue;
@@ -89,15 +94,21 @@ const std::vector<Row>& TrackAhead::Read(const Vellicor::ChunkSpawner& spawner,
                 AddPiece(*piece, at, runningSpeed);
             }
         }
+        // What a segment carries of its own; its boxes are read by their bounds.
+        for (const Vellicor::Poolable* segment : level->segments) {
+            if (segment->gameObject()->activeInHierarchy())
+                AddPiece(*segment, at, runningSpeed);
+        }
     }
     std::sort(pieces_.begin(), pieces_.end(),
               [](const Piece& a, const Piece& b) { return a.from < b.from; });
     for (const Piece& piece : pieces_) {
         if (rows_.empty() || piece.from > rows_.back().to + kRowGap)
-            rows_.push_back({piece.from, piece.to, {}});
+            rows_.push_back({piece.from, piece.to, {}, {}});
         Row& row = rows_.back();
         row.to = std::max(row.to, piece.to);
-        Cell& cell = row.cells[static_cast<std::size_t>(piece.lane)];
+        Cell& cell = piece.lane < kLanes ? row.cells[static_cast<std::size_t>(piece.lane)]
+                                         : row.gaps[static_cast<std::size_t>(piece.lane - kLanes)];
         cell.blocked = true;
         cell.from = std::min(cell.from, piece.from);
         cell.to = std::max(cell.to, piece.to);

@@ -29,10 +29,10 @@ struct ReadingPoint {
 /*
  * Reads the obstacles that stand ahead of the runner from the spawner's level
  * lists, as rows of lane cells: every active box collider tagged "Obstacle"
- * (not a trigger) of a listed obstacle or moving obstacle, in world space,
- * blocks each lane whose running band (the runner's body about the lane's
- * line) it reaches into. Boxes closer than half a unit along the track make
- * one row.
+ * (not a trigger) of a listed obstacle, moving obstacle, prop or segment, in
+ * world space, blocks each lane whose running band (the runner's body about
+ * the lane's line) it reaches into, and each gap between two lanes' lines it
+ * reaches into. Boxes closer than half a unit along the track make one row.
  *
  * A car that drives at the runner blocks its lane from where the two will
  * meet (at the car's share of the runner's speed, from now if it moves, else

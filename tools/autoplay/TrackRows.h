@@ -19,11 +19,14 @@ struct Cell {
 };
 
 // Obstacles that overlap along the track (or nearly) make one row: the runner
-// passes a row in one lane, and changes lanes only between rows.
+// passes a row in one lane, and changes lanes only between rows. A gap is the
+// stretch between two lanes' lines, which a lane change sweeps: a box there
+// (a prop set between two lanes) bars the change while it is alongside.
 struct Row {
     float from = 0;
     float to = 0;
     std::array<Cell, kLanes> cells;
+    std::array<Cell, kLanes - 1> gaps;  // gap k lies between lanes k and k + 1
 };
 
 }  // namespace Autoplay

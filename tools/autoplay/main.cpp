@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: autoplay [--levels N] [--seed N] [--data-dir DIR] [--die-at LEVEL]... "
     "[--no-continues]\n"
-    "                [--touch] [--report-every N] [--max-frames N] [--expect-no-deaths]\n"
+    "                [--touch] [--report-every N] [--max-frames N] [--trace] [--expect-no-deaths]\n"
     "  --levels N          levels to complete (default 30)\n"
     "  --seed N            seed of the game's random generator (default 1)\n"
     "  --data-dir DIR      folder for the save file and logs (a fresh folder: a fresh save)\n"
@@ -32,6 +32,7 @@ constexpr const char* kUsage =
     "  --touch             swipe with a finger instead of the arrow keys\n"
     "  --report-every N    a line every N levels: deaths, coins, score, memory, frame cost\n"
     "  --max-frames N      stop after N frames (default: ten minutes of play per level)\n"
+    "  --trace             each state change and move on stderr, with the rows ahead\n"
     "  --expect-no-deaths  fail when the runner dies outside the tutorial and --die-at\n";
 
 template <class T>
@@ -78,6 +79,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             ++i;
         } else if (arg == "--no-continues") {
             a.options.continues = false;
+        } else if (arg == "--trace") {
+            a.options.trace = true;
         } else if (arg == "--touch") {
             a.options.byTouch = true;
         } else if (arg == "--expect-no-deaths") {
