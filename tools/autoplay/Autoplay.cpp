@@ -41,6 +41,8 @@ constexpr std::int64_t kHomeAfterFrames = 90;
 constexpr std::int64_t kScreenLookEvery = 6;
 // No state lasts this long unless the bot is stuck (a frame is 1/60 s).
 constexpr std::int64_t kStuckFrames = 60 * 60 * 5;
+// A move given shows in the runner's state within this many frames.
+constexpr std::int64_t kTakenWithin = 3;
 // Frames after the last level end, for its save and its panel.
 constexpr std::int64_t kAfterLastLevel = 60;
 
@@ -288,28 +290,8 @@ void Autoplay::ActInRun() {
         stats->currentPlayerState == PlayerStates::Dying || DyingOnPurpose())
         return;
     const Platform::Vector3 at = stats->thisTransform->position();
-    if (options_.trace && stats->hasStumbled != stumbled_)
-        std::fprintf(stderr, "TRACE frame %lld z %.2f x %.2f y %.2f: stumbled %d at %d, state %d\n",
-                     static_cast<long long>(frame_), static_cast<double>(at.z),
-                     static_cast<double>(at.x), static_cast<double>(at.y), stats->hasStumbled,
-                     static_cast<int>(stats->stumbleLocation),
-                     static_cast<int>(stats->currentPlayerState));
-    if (options_.trace && stats->hasStumbled && !stumbled_) {
-        for (Platform::BoxCollider* box :
-             Platform::World::Current().FindObjectsOfType<Platform::BoxCollider>()) {
-            const Platform::Bounds b = box->bounds();
-            if (b.min().z < at.z + 3 && b.max().z > at.z - 3 && b.min().x < at.x + 3 &&
-                b.max().x > at.x - 3 && b.min().y < at.y + 3 && b.max().y > at.y - 1)
-                std::fprintf(
-                    stderr,
-                    "  near: %s (%s) tag %s trigger %d z %.2f..%.2f x %.2f..%.2f y %.2f..%.2f\n",
-                    box->gameObject()->name().c_str(),
-                    box->transform()->root()->gameObject()->name().c_str(),
-                    box->gameObject()->tag().c_str(), box->isTrigger, (double)b.min().z,
-                    (double)b.max().z, (double)b.min().x, (double)b.max().x, (double)b.min().y,
-                    (double)b.max().y);
-        }
-    }
+    if (options_.trace && stats->hasStumbled && !stumbled_)
+        TraceStumble(*stats);
     stumbled_ = stats->hasStumbled;
     // The floating origin moves the runner back: so do the remembered places.
     const float shift = at.z < lastZ_ - 10.0f ? lastZ_ - at.z : 0.0f;
@@ -332,6 +314,13 @@ void Autoplay::ActInRun() {
     now.lane = targetLane_;
     now.lateralFree =
         std::max(lateralFree_, stats->isLaneSwitching ? at.z + stats->laneDistance * 0.5f : -kFar);
+    // A move the runner did not take (its gate was shut) is forgotten.
+    if (last_ != Vertical::None && frame_ == givenAt_ + kTakenWithin &&
+        stats->currentPlayerState !=
+            (last_ == Vertical::Jump ? PlayerStates::Jumping : PlayerStates::Sliding)) {
+        last_ = Vertical::None;
+        lastStart_ = busyUntil_ = -kFar;
+    }
     now.last = last_;
     now.lastStart = lastStart_;
     now.busyUntil = busyUntil_;
@@ -345,6 +334,15 @@ void Autoplay::ActInRun() {
                     stats->jumpTime * stats->jumpDownTimePercent};
     }
 
+    // Off the floor of its own accord (falling after a stairway): no jump or
+    // slide for a few frames yet; the plan looks again each frame.
+    const float airborne = stats->runningSpeed * (now.jump.up + now.jump.stay + now.jump.down);
+    const bool ownJump = last_ == Vertical::Jump && at.z < lastStart_ + airborne;
+    const bool jumpGate = stats->canTakeJumpInput && !stats->isTransitioning;
+    const bool slideGate = stats->canTakeSlideInput && !stats->isTransitioning;
+    if (!ownJump && (!jumpGate || !stats->isGrounded))
+        now.busyUntil = std::max(now.busyUntil, at.z + kTakenWithin * now.frameTravel);
+
     ReadingPoint reading;
     reading.z = at.z;
     reading.floorY = floorY_;
@@ -353,7 +351,7 @@ void Autoplay::ActInRun() {
     const std::vector<Row>& rows = track_.Read(*track->chunkSpawner, reading, stats->runningSpeed);
     const Decision decision = pilot_.Decide(rows, now);
 
-    if (decision.lateral != 0) {
+    if (decision.lateral != 0 && stats->canTakeLaneSwitchInput) {
         const Gesture g = decision.lateral < 0 ? Gesture::Left : Gesture::Right;
         if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
             Swipe(g);
@@ -364,9 +362,11 @@ void Autoplay::ActInRun() {
             lateralFree_ = now.z + now.frameTravel + stats->laneDistance;
         }
     }
-    if (decision.vertical != Vertical::None) {
+    const bool gateOpen = decision.vertical == Vertical::Jump ? jumpGate || ownJump : slideGate;
+    if (decision.vertical != Vertical::None && gateOpen) {
         const Gesture g = decision.vertical == Vertical::Jump ? Gesture::Up : Gesture::Down;
         if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
+            givenAt_ = frame_;
             Swipe(g);
             ++(decision.vertical == Vertical::Jump ? result_.jumps : result_.slides);
             if (options_.trace)
@@ -379,9 +379,15 @@ void Autoplay::ActInRun() {
 }
 
 void Autoplay::TraceMove(const char* move, const RunnerNow& now, const std::vector<Row>& rows) {
-    std::fprintf(stderr, "TRACE frame %lld z %.2f lane %d speed %.1f: %s\n",
-                 static_cast<long long>(frame_), static_cast<double>(now.z), now.lane,
-                 static_cast<double>(now.speed), move);
+    const PlayerStatsManager* stats = PlayerStatsManager::instance;
+    std::fprintf(
+        stderr,
+        "TRACE frame %lld z %.2f y %.2f lane %d speed %.1f state %d grounded %d jump gate %d: "
+        "%s\n",
+        static_cast<long long>(frame_), static_cast<double>(now.z),
+        static_cast<double>(stats->thisTransform->position().y), now.lane,
+        static_cast<double>(now.speed), static_cast<int>(stats->currentPlayerState),
+        stats->isGrounded, stats->canTakeJumpInput, move);
     int shown = 0;
     for (const Row& row : rows) {
         if (row.to < now.z - 1.0f || shown++ == 3)
@@ -397,6 +403,28 @@ void Autoplay::TraceMove(const char* move, const RunnerNow& now, const std::vect
                 std::fprintf(stderr, " [free]");
         }
         std::fprintf(stderr, "\n");
+    }
+}
+
+// Every box near the runner when it stumbles: what the reading may have missed.
+void Autoplay::TraceStumble(const PlayerStatsManager& stats) {
+    const Platform::Vector3 at = stats.thisTransform->position();
+    std::fprintf(stderr, "TRACE frame %lld z %.2f x %.2f y %.2f: stumbled at %d, state %d\n",
+                 static_cast<long long>(frame_), static_cast<double>(at.z),
+                 static_cast<double>(at.x), static_cast<double>(at.y),
+                 static_cast<int>(stats.stumbleLocation),
+                 static_cast<int>(stats.currentPlayerState));
+    for (const Platform::BoxCollider* box :
+         Platform::World::Current().FindObjectsOfType<Platform::BoxCollider>()) {
+        const Platform::Vector3 min = box->bounds().min();
+        const Platform::Vector3 max = box->bounds().max();
+        if (min.z > at.z + 3 || max.z < at.z - 3 || min.x > at.x + 3 || max.x < at.x - 3)
+            continue;
+        std::fprintf(
+            stderr, "  near: %s tag %s trigger %d z %.2f..%.2f x %.2f..%.2f y %.2f..%.2f\n",
+            box->gameObject()->name().c_str(), box->gameObject()->tag().c_str(), box->isTrigger,
+            static_cast<double>(min.z), static_cast<double>(max.z), static_cast<double>(min.x),
+            static_cast<double>(max.x), static_cast<double>(min.y), static_cast<double>(max.y));
     }
 }
 

@@ -13,6 +13,9 @@
 namespace Platform {
 class World;
 }
+namespace Vellicor {
+class PlayerStatsManager;
+}
 
 namespace Autoplay {
 
@@ -83,6 +86,7 @@ class Autoplay {
     void ActOnScreens(Platform::World& world, Vellicor::GameStateName state);
     bool Press(Platform::World& world, const char* button);
     void Swipe(Gesture gesture);
+    void TraceStumble(const Vellicor::PlayerStatsManager& stats);
     void TraceMove(const char* move, const RunnerNow& now, const std::vector<Row>& rows);
     void Observe(Vellicor::GameStateName before, Vellicor::GameStateName now);
     void ReportBlock(int lastLevel);
@@ -105,6 +109,7 @@ class Autoplay {
     float busyUntil_ = -kFar;
     float floorY_ = 0;
     float lastZ_ = 0;
+    std::int64_t givenAt_ = -1;  // the frame the last jump or slide was given
     bool stumbled_ = false;
 
     std::int64_t frame_ = 0;

@@ -9,6 +9,7 @@
 #include "track/MovingObstacleTrigger.h"
 #include "track/MovingObstacleV2.h"
 #include "track/Poolable.h"
+#include "track/Segment.h"
 
 namespace Autoplay {
 
@@ -31,6 +32,7 @@ const TrackAhead::Known& TrackAhead::Look(const Vellicor::Poolable& piece) {
             known.boxes.push_back(box);
     }
     known.mover = piece.gameObject()->GetComponentInChildren<Vellicor::MovingObstacleV2>(true);
+    known.segment = piece.GetComponent<Vellicor::Segment>();
     return known_.emplace(&piece, std::move(known)).first->second;
 }
 
@@ -48,7 +50,8 @@ void TrackAhead::AddPiece(const Vellicor::Poolable& piece, const ReadingPoint& a
         const Platform::Vector3 max = bounds.max();
         if (max.z < at.z - at.bodyRadius || min.z > at.z + at.ahead)
             continue;
-        Piece p{0, min.z, max.z, min.y - at.floorY, max.y - at.floorY};
+        const float floor = FloorAt(min.z, at.floorY);
+        Piece p{0, min.z, max.z, min.y - floor, max.y - floor};
         if (drives) {
             // Closing at (1 + share) times the runner's speed.
             const float share = mover->moveSpeedPercentage;
@@ -79,10 +82,29 @@ void TrackAhead::AddPiece(const Vellicor::Poolable& piece, const ReadingPoint& a
     }
 }
 
+float TrackAhead::FloorAt(float z, float fallback) const {
+    for (const Floor& f : floors_) {
+        if (f.from <= z && z < f.to)
+            return f.y;
+    }
+    return fallback;
+}
+
 const std::vector<Row>& TrackAhead::Read(const Vellicor::ChunkSpawner& spawner,
                                          const ReadingPoint& at, float runningSpeed) {
     pieces_.clear();
     rows_.clear();
+    floors_.clear();
+    for (const auto& level : spawner.spawnedLevelDatas) {
+        for (const Vellicor::Poolable* piece : level->segments) {
+            const Vellicor::Segment* segment = Look(*piece).segment;
+            if (segment != nullptr && segment->enter != nullptr && segment->exit != nullptr &&
+                piece->gameObject()->activeInHierarchy()) {
+                floors_.push_back({segment->enter->position().z, segment->exit->position().z,
+                                   segment->enter->position().y});
+            }
+        }
+    }
     for (const auto& level : spawner.spawnedLevelDatas) {
         for (const auto* list : {&level->obstacles, &level->dynamicObstacles, &level->others}) {
             for (const Vellicor::Poolable* piece : *list) {
