@@ -39,8 +39,10 @@ using Vellicor::SwipeDirection;
 constexpr std::int64_t kHomeAfterFrames = 90;
 // Screens are looked at every few frames: a player takes that long too.
 constexpr std::int64_t kScreenLookEvery = 6;
-// No state lasts this long unless the bot is stuck (a frame is 1/60 s).
-constexpr std::int64_t kStuckFrames = 60 * 60 * 5;
+// Nothing happens for this long only when the bot is stuck (a frame is 1/60 s).
+constexpr std::int64_t kStuckFrames = 60 * 60 * 2;
+// Frame costs are counted to this many microseconds; slower frames share the last bin.
+constexpr std::size_t kHistogramMicros = 100000;
 // A move given shows in the runner's state within this many frames.
 constexpr std::int64_t kTakenWithin = 3;
 // Frames after the last level end, for its save and its panel.
@@ -72,12 +74,19 @@ int LaneIndex(Vellicor::Lanes lane) {
 
 Autoplay::Autoplay(AutoplayOptions options, std::FILE* report)
     : options_(std::move(options)), report_(report) {
-    if (options_.maxFrames <= 0)
-        options_.maxFrames = static_cast<std::int64_t>(options_.levels + 2) * 60 * 60 * 10;
-    block_.stepMicros.reserve(1 << 16);
+    block_.micros.assign(kHistogramMicros, 0);
 }
 
 // The saved level is the one in play: a level's end saves the next one.
+// How far the runner has gone along the track, the floating origin's shifts included.
+float Autoplay::Travelled() {
+    const PlayerStatsManager* stats = PlayerStatsManager::instance;
+    if (stats == nullptr || stats->thisTransform == nullptr)
+        return 0;
+    return stats->thisTransform->position().z +
+           static_cast<float>(stats->repositionCount) * stats->repositionLimit;
+}
+
 int Autoplay::LevelInPlay() const {
     return Vellicor::GameDataManager::instance != nullptr
                ? Vellicor::GameDataManager::instance->gameData.levelData.currentLevel
@@ -93,21 +102,30 @@ bool Autoplay::DyingOnPurpose() const {
 AutoplayResult Autoplay::Run(Platform::World& world) {
     GameStateName state = StateNow();
     using Clock = std::chrono::steady_clock;
-    while (!stop_ && frame_ < options_.maxFrames) {
+    float travelled = 0;
+    while (!stop_ && (options_.maxFrames <= 0 || frame_ < options_.maxFrames)) {
         hands_.BeginFrame(world.frameCount() + 1);
         Act(world);
         const auto begin = Clock::now();
         world.Step();
         const auto end = Clock::now();
         ++frame_;
-        const double seconds = std::chrono::duration<double>(end - begin).count();
-        ++block_.frames;
-        block_.stepSeconds += seconds;
-        block_.stepMicros.push_back(static_cast<float>(seconds * 1e6));
+        // The frame cost is the running frames' own: no loading, menus or panels.
+        if (state == GameStateName::GameRunning) {
+            const double seconds = std::chrono::duration<double>(end - begin).count();
+            ++block_.frames;
+            block_.stepSeconds += seconds;
+            const auto bin = static_cast<std::size_t>(seconds * 1e6);
+            ++block_.micros[std::min(bin, block_.micros.size() - 1)];
+        }
         const GameStateName now = StateNow();
         if (now != state) {
             Observe(state, now);
             state = now;
+            stateSince_ = frame_;
+        } else if (const float t = Travelled(); t > travelled + 1.0f) {
+            // A level can run for many minutes; only a runner that stands still is stuck.
+            travelled = t;
             stateSince_ = frame_;
         } else if (frame_ - stateSince_ > kStuckFrames) {
             result_.stoppedBecause = "stuck in " + std::string(Platform::NameOf(state));
@@ -182,13 +200,12 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
 }
 
 void Autoplay::ReportBlock(int lastLevel) {
-    std::vector<float>& micros = block_.stepMicros;
-    float p99 = 0;
-    if (!micros.empty()) {
-        const auto at = micros.begin() + static_cast<std::ptrdiff_t>(micros.size() * 99 / 100);
-        std::nth_element(micros.begin(), at, micros.end());
-        p99 = *at;
-    }
+    // The 99th percentile, to the microsecond.
+    std::int64_t below = 0;
+    std::size_t p99 = 0;
+    while (p99 + 1 < block_.micros.size() &&
+           (below += block_.micros[p99]) * 100 < block_.frames * 99)
+        ++p99;
     const double mean = block_.frames > 0 ? block_.stepSeconds * 1e6 / block_.frames : 0.0;
     const int coins = Vellicor::GameDataManager::instance != nullptr
                           ? Vellicor::GameDataManager::instance->gameData.resource.totalCoins
@@ -201,8 +218,11 @@ void Autoplay::ReportBlock(int lastLevel) {
                  StatusKb("VmRSS") / 1024.0, mean, static_cast<double>(p99),
                  static_cast<long long>(block_.frames));
     std::fflush(report_);
-    block_ = Block{lastLevel + 1, 0, 0, 0, std::move(micros)};
-    block_.stepMicros.clear();
+    block_.firstLevel = lastLevel + 1;
+    block_.deaths = 0;
+    block_.frames = 0;
+    block_.stepSeconds = 0;
+    std::fill(block_.micros.begin(), block_.micros.end(), 0);
 }
 
 bool Autoplay::Press(Platform::World& world, const char* button) {

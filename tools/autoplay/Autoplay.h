@@ -26,7 +26,7 @@ struct AutoplayOptions {
     bool continues = true;       // after a death, take a continue when one is offered
     bool byTouch = false;        // swipe with a finger rather than the arrow keys
     int reportEvery = 0;         // levels per report line; 0: none
-    std::int64_t maxFrames = 0;  // 0: a generous limit from the levels asked
+    std::int64_t maxFrames = 0;  // 0: no limit (a bot that stands still stops itself)
     bool trace = false;          // each state change and move on stderr, with the rows ahead
 };
 
@@ -72,12 +72,15 @@ class Autoplay {
     BotHands& hands() { return hands_; }
 
   private:
+    // One report line's worth of levels. The frame costs go into a histogram
+    // of whole microseconds, so that the bot's own memory stays flat however
+    // long the levels grow.
     struct Block {
         int firstLevel = 0;
         int deaths = 0;
         std::int64_t frames = 0;
         double stepSeconds = 0;
-        std::vector<float> stepMicros;
+        std::vector<std::int64_t> micros;  // frames per whole microsecond, the last bin open
     };
 
     void Act(Platform::World& world);
@@ -91,6 +94,7 @@ class Autoplay {
     void Observe(Vellicor::GameStateName before, Vellicor::GameStateName now);
     void ReportBlock(int lastLevel);
     int LevelInPlay() const;
+    static float Travelled();
     bool DyingOnPurpose() const;
 
     AutoplayOptions options_;

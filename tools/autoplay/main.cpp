@@ -31,7 +31,8 @@ constexpr const char* kUsage =
     "  --no-continues      after a death, take no continue (the level is replayed)\n"
     "  --touch             swipe with a finger instead of the arrow keys\n"
     "  --report-every N    a line every N levels: deaths, coins, score, memory, frame cost\n"
-    "  --max-frames N      stop after N frames (default: ten minutes of play per level)\n"
+    "  --max-frames N      stop after N frames (default: no limit; a bot stuck for two minutes\n"
+    "                      of play stops)\n"
     "  --trace             each state change and move on stderr, with the rows ahead\n"
     "  --expect-no-deaths  fail when the runner dies outside the tutorial and --die-at\n";
 
