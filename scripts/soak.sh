@@ -25,7 +25,9 @@ log=$work/soak.log
 echo "== soak: $levels levels, seed $seed (sanitizer build)"
 start=$(date +%s)
 status=0
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0 \
+# A small quarantine: freed memory waits there to catch late uses, and the
+# default one (256 MB) would fill for hours and hide the game's own memory.
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=16 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     build/debug/tools/autoplay --levels "$levels" --seed "$seed" --data-dir "$work/save" \
     --report-every 10 --expect-no-deaths >"$log" 2>&1 || status=$?
