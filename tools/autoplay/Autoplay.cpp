@@ -100,47 +100,61 @@ bool Autoplay::DyingOnPurpose() const {
 }
 
 AutoplayResult Autoplay::Run(Platform::World& world) {
-    GameStateName state = StateNow();
     using Clock = std::chrono::steady_clock;
-    float travelled = 0;
-    while (!stop_ && (options_.maxFrames <= 0 || frame_ < options_.maxFrames)) {
-        hands_.BeginFrame(world.frameCount() + 1);
-        Act(world);
+    bool more = true;
+    while (more) {
+        BeforeStep(world);
         const auto begin = Clock::now();
         world.Step();
         const auto end = Clock::now();
-        ++frame_;
-        // The frame cost is the running frames' own: no loading, menus or panels.
-        if (state == GameStateName::GameRunning) {
-            const double seconds = std::chrono::duration<double>(end - begin).count();
-            ++block_.frames;
-            block_.stepSeconds += seconds;
-            const auto bin = static_cast<std::size_t>(seconds * 1e6);
-            ++block_.micros[std::min(bin, block_.micros.size() - 1)];
-        }
-        const GameStateName now = StateNow();
-        if (now != state) {
-            Observe(state, now);
-            state = now;
-            stateSince_ = frame_;
-        } else if (const float t = Travelled(); t > travelled + 1.0f) {
-            // A level can run for many minutes; only a runner that stands still is stuck.
-            travelled = t;
-            stateSince_ = frame_;
-        } else if (frame_ - stateSince_ > kStuckFrames) {
-            result_.stoppedBecause = "stuck in " + std::string(Platform::NameOf(state));
-            break;
-        }
-        if (stopAt_ >= 0 && frame_ >= stopAt_)
-            stop_ = true;
+        more = AfterStep(std::chrono::duration<double>(end - begin).count());
     }
-    if (!stop_ && result_.stoppedBecause.empty())
+    return result();
+}
+
+void Autoplay::BeforeStep(Platform::World& world) {
+    hands_.BeginFrame(world.frameCount() + 1);
+    Act(world);
+}
+
+bool Autoplay::AfterStep(double stepSeconds) {
+    ++frame_;
+    // The frame cost is the running frames' own: no loading, menus or panels.
+    if (state_ == GameStateName::GameRunning) {
+        ++block_.frames;
+        block_.stepSeconds += stepSeconds;
+        const auto bin = static_cast<std::size_t>(stepSeconds * 1e6);
+        ++block_.micros[std::min(bin, block_.micros.size() - 1)];
+    }
+    const GameStateName now = StateNow();
+    if (now != state_) {
+        Observe(state_, now);
+        state_ = now;
+        stateSince_ = enteredState_ = frame_;
+    } else if (const float t = Travelled(); t > travelled_ + 1.0f) {
+        // A level can run for many minutes; only a runner that stands still is stuck.
+        travelled_ = t;
+        stateSince_ = frame_;
+    } else if (frame_ - stateSince_ > kStuckFrames) {
+        result_.stoppedBecause = "stuck in " + std::string(Platform::NameOf(state_));
+        return false;
+    }
+    if (stopAt_ >= 0 && frame_ >= stopAt_)
+        return false;
+    if (options_.maxFrames > 0 && frame_ >= options_.maxFrames) {
         result_.stoppedBecause = "frame limit reached";
-    result_.frames = frame_;
-    result_.finished = result_.levelsCompleted >= options_.levels;
+        return false;
+    }
+    return true;
+}
+
+AutoplayResult Autoplay::result() const {
+    AutoplayResult r = result_;
+    r.frames = frame_;
+    r.finished = r.levelsCompleted >= options_.levels;
     if (Vellicor::GameDataManager::instance != nullptr)
-        result_.coins = Vellicor::GameDataManager::instance->gameData.resource.totalCoins;
-    return result_;
+        r.coins = Vellicor::GameDataManager::instance->gameData.resource.totalCoins;
+    return r;
 }
 
 void Autoplay::Observe(GameStateName before, GameStateName now) {

@@ -64,9 +64,21 @@ class Autoplay {
   public:
     explicit Autoplay(AutoplayOptions options, std::FILE* report = nullptr);
 
-    // Runs the game in `world` (its scenes not yet loaded) until the levels
-    // are completed, the frame limit is reached or the bot is stuck.
+    // Runs the game in `world` (its first scene loading) until the levels are
+    // completed, the frame limit is reached or the bot is stuck.
     AutoplayResult Run(Platform::World& world);
+
+    // One frame of Run, for a caller that steps the world itself: the input
+    // for the frame, then the world's step, then what the step took. False
+    // once the run is over.
+    void BeforeStep(Platform::World& world);
+    bool AfterStep(double stepSeconds);
+
+    AutoplayResult result() const;
+    Vellicor::GameStateName state() const { return state_; }
+    std::int64_t framesInState() const { return frame_ - enteredState_; }
+    // The level being played: the saved one, which a level's end moves on.
+    int LevelInPlay() const;
 
     // What the world's input is sampled from.
     BotHands& hands() { return hands_; }
@@ -93,7 +105,6 @@ class Autoplay {
     void TraceMove(const char* move, const RunnerNow& now, const std::vector<Row>& rows);
     void Observe(Vellicor::GameStateName before, Vellicor::GameStateName now);
     void ReportBlock(int lastLevel);
-    int LevelInPlay() const;
     static float Travelled();
     bool DyingOnPurpose() const;
 
@@ -116,14 +127,16 @@ class Autoplay {
     std::int64_t givenAt_ = -1;  // the frame the last jump or slide was given
     bool stumbled_ = false;
 
+    Vellicor::GameStateName state_ = Vellicor::GameStateName::Unset;
+    float travelled_ = 0;
     std::int64_t frame_ = 0;
-    std::int64_t stateSince_ = 0;
+    std::int64_t stateSince_ = 0;  // the last change of state or move of the runner
+    std::int64_t enteredState_ = 0;
     std::int64_t homeShownSince_ = -1;
     int levelDiedIn_ = -1;  // the level the last planned death happened in
     int levelPlaying_ = 0;
     int diedThisLevel_ = 0;
     bool tutorialEnded_ = false;
-    bool stop_ = false;
     std::int64_t stopAt_ = -1;
 };
 
