@@ -12,13 +12,8 @@
 
 #include "autoplay/Autoplay.h"
 #include "platform/app/HeadlessDriver.h"
-#include "platform/app/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
-#include "platform/render/NullRenderer.h"
-#include "platform/render/RenderScene.h"
-#include "scenes/SceneList.h"
 #include "support/CountingAllocator.h"
 #include "support/ScratchFolder.h"
 
@@ -44,12 +39,7 @@ void BM_GameFrame(benchmark::State& state) {
         Autoplay::AutoplayOptions options;
         options.levels = level + 1;
         Autoplay::Autoplay bot(options);
-        Platform::Input::Attach(world, &bot.hands());
-        Platform::NullRenderer nothing;
-        Platform::RenderScene::Of(world).SetRenderer(&nothing);
-        Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
-        Vellicor::Scenes::AddScenesToBuild(scenes);
-        scenes.Load(0);
+        bot.Start(world);
 
         // One frame: the bot's input, then the world's step, timed and counted alone.
         std::size_t allocations = 0;
@@ -89,7 +79,7 @@ void BM_GameFrame(benchmark::State& state) {
             state.counters["allocs_per_frame"] =
                 static_cast<double>(allocations) / static_cast<double>(micros.size());
         }
-        Platform::Input::Detach(world);
+        bot.Stop(world);
     }
     Platform::Log::SetMinimumLevel(logLevel);
 }

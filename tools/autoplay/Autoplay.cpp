@@ -11,16 +11,20 @@
 #include "flow/GameState.h"
 #include "flow/ScoreManager.h"
 #include "platform/app/InputScriptSource.h"
+#include "platform/app/SceneManager.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/RenderScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/GameDataManager.h"
 #include "runner/PlayerStatsManager.h"
+#include "scenes/SceneList.h"
 #include "services/AnalyticTriggerer.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawner.h"
@@ -97,6 +101,18 @@ bool Autoplay::DyingOnPurpose() const {
     const int level = LevelInPlay();
     return levelDiedIn_ != level &&
            std::find(options_.dieAt.begin(), options_.dieAt.end(), level) != options_.dieAt.end();
+}
+
+void Autoplay::Start(Platform::World& world) {
+    Platform::Input::Attach(world, &hands_);
+    Platform::RenderScene::Of(world).SetRenderer(&noRenderer_);
+    Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
+    Vellicor::Scenes::AddScenesToBuild(scenes);
+    scenes.Load(0);
+}
+
+void Autoplay::Stop(Platform::World& world) {
+    Platform::Input::Detach(world);
 }
 
 AutoplayResult Autoplay::Run(Platform::World& world) {

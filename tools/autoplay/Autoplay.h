@@ -9,6 +9,7 @@
 #include "autoplay/Pilot.h"
 #include "autoplay/TrackAhead.h"
 #include "flow/GameStateName.h"
+#include "platform/render/NullRenderer.h"
 
 namespace Platform {
 class World;
@@ -64,8 +65,13 @@ class Autoplay {
   public:
     explicit Autoplay(AutoplayOptions options, std::FILE* report = nullptr);
 
-    // Runs the game in `world` (its first scene loading) until the levels are
-    // completed, the frame limit is reached or the bot is stuck.
+    // As the game's own headless run: the world's input from the bot's hands,
+    // no renderer, the game's first scene loading. Stop takes the hands away.
+    void Start(Platform::World& world);
+    void Stop(Platform::World& world);
+
+    // Runs the started game until the levels are completed, the frame limit is
+    // reached or the bot is stuck.
     AutoplayResult Run(Platform::World& world);
 
     // One frame of Run, for a caller that steps the world itself: the input
@@ -79,9 +85,6 @@ class Autoplay {
     std::int64_t framesInState() const { return frame_ - enteredState_; }
     // The level being played: the saved one, which a level's end moves on.
     int LevelInPlay() const;
-
-    // What the world's input is sampled from.
-    BotHands& hands() { return hands_; }
 
   private:
     // One report line's worth of levels. The frame costs go into a histogram
@@ -111,6 +114,7 @@ class Autoplay {
     AutoplayOptions options_;
     std::FILE* report_;
     BotHands hands_;
+    Platform::NullRenderer noRenderer_;
     TrackAhead track_;
     Pilot pilot_;
     AutoplayResult result_;

@@ -8,15 +8,10 @@
 #include "autoplay/Autoplay.h"
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessDriver.h"
-#include "platform/app/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
-#include "platform/render/NullRenderer.h"
-#include "platform/render/RenderScene.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/storage/DataFolder.h"
-#include "scenes/SceneList.h"
 
 namespace {
 
@@ -123,12 +118,7 @@ int main(int argc, char** argv) {
     {
         Platform::World world;
         Autoplay::Autoplay bot(arguments->options, stdout);
-        Platform::Input::Attach(world, &bot.hands());
-        Platform::NullRenderer nothing;
-        Platform::RenderScene::Of(world).SetRenderer(&nothing);
-        Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
-        Vellicor::Scenes::AddScenesToBuild(scenes);
-        scenes.Load(0);
+        bot.Start(world);
 
         const Autoplay::AutoplayResult r = bot.Run(world);
         std::printf(
@@ -139,7 +129,7 @@ int main(int argc, char** argv) {
             r.firstLevel, r.lastLevel, r.deaths, r.unplannedDeaths, r.coins, r.score,
             static_cast<long long>(r.frames), r.laneChanges, r.jumps, r.slides,
             r.finished ? "" : ", stopped: ", r.finished ? "" : r.stoppedBecause.c_str());
-        Platform::Input::Detach(world);
+        bot.Stop(world);
         if (!r.finished || (arguments->expectNoDeaths && r.unplannedDeaths > 0))
             status = 1;
     }
