@@ -12,6 +12,7 @@
 #include "scenes/SceneList.h"
 #include "support/FrameAllocations.h"
 #include "support/ScratchFolder.h"
+#include "track/PoolManager.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/shell/UIManager.h"
 
@@ -23,6 +24,11 @@ using S = Vellicor::GameStateName;
 struct Piece : Platform::Component {
     void Update() override {}
 };
+
+bool PoolReady() {
+    return Vellicor::PoolManager::instance != nullptr &&
+           Vellicor::PoolManager::instance->isPoolReady;
+}
 
 // The game scene in a run, with `pieces` standing idle, the log quiet but for
 // errors (the splash's absence is one).
@@ -40,6 +46,11 @@ class RunScene {
             piece->AddComponent<Piece>();
         }
         world.Step(2);
+        // The pool fills one kind a frame and the first stretch of track is
+        // laid a segment a frame after it; a steady frame comes after both.
+        for (int frame = 0; frame < 2000 && !PoolReady(); ++frame)
+            world.Step();
+        world.Step(300);
         Vellicor::GameSession::instance->InitiateGameSession();
         Vellicor::GameManager::instance->SetNextState(S::GameRunning);
         Vellicor::GameManager::instance->UpdateToNextState();

@@ -98,8 +98,12 @@ void BuildAds(Platform::World& world, GameObject*& controller, GameObject*& serv
     ads->AndroidInterstitialID_Test = "test-interstitial";
     ads->AndroidVideoID_Test = "test-rewarded";
     service = MakeDormant(world, "Ad Mediation Manager");
-    service->AddComponent<Platform::AdMediationManager>()->onInitialized.Add(
-        ads, &AdController::StartInitializeAd);
+    // The policy in charge when the service answers: a later copy of the
+    // controller takes its own object away, and must not be called then.
+    service->AddComponent<Platform::AdMediationManager>()->onInitialized.Add([] {
+        if (AdController* policy = AdController::Instance())
+            policy->StartInitializeAd();
+    });
 }
 
 // Effects seldom overlap more than a few at once (coins in a row, a click).

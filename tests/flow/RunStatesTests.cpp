@@ -67,6 +67,15 @@ void IntoTheRun(FlowScene& f, int level) {
     ASSERT_EQ(f.current(), S::GameRunning);
 }
 
+// With no input the runner runs into the first blocker in its lane; the
+// running state moves to the dying state in that frame.
+void DieAtTheFirstBlocker(FlowScene& f) {
+    Vellicor::AnalyticTriggerer::deathReason = Vellicor::DeathReason::Unset;
+    ASSERT_LT(f.StepUntil(S::GameDying, 60 * 60), 60 * 60);
+    ASSERT_TRUE(f.stats().hasDied);
+    ASSERT_EQ(Vellicor::AnalyticTriggerer::deathReason, Vellicor::DeathReason::DeathByCollision);
+}
+
 Platform::Button* PauseResume() {
     return Vellicor::UIManager::instance->PausePanel->GetComponent<Vellicor::PauseUIController>()
         ->resumeButton;
@@ -196,8 +205,17 @@ TEST(RunPause, TheBackKeyPausesNextFrameSavesAndReportsThenTheResumeRampsAndSwal
     EXPECT_EQ(f.stats().currentLane, Vellicor::Lanes::RightLane);
     EXPECT_EQ(f.gm->globalSpeedFactor, 1.0f);
 
-    // A pause the platform caused is not reported as the player's.
+    // A pause the platform caused is not reported as the player's, whether it
+    // took the focus or paused the application with the focus kept.
     f.world.QueueApplicationFocus(false);
+    f.world.Step(2);
+    ASSERT_EQ(f.current(), S::GamePaused);
+    EXPECT_EQ(Count(f.analytics.Names("engine"), "Game_Pause"), 1);
+    f.world.QueueApplicationFocus(true);
+    f.world.Step();
+    f.Press(PauseResume());
+    ASSERT_LT(f.StepUntil(S::GameRunning, 5), 5);
+    f.world.QueueApplicationPause(true);
     f.world.Step(2);
     ASSERT_EQ(f.current(), S::GamePaused);
     EXPECT_EQ(Count(f.analytics.Names("engine"), "Game_Pause"), 1);
@@ -275,9 +293,7 @@ TEST_P(ContinueLimits, WithNoneLeftADeathGoesStraightToTheFailedLevelWithTheScor
     IntoTheRun(f, 2);
     f.session().adUseCount = c.adsUsed;
     f.session().gemUseCount = c.gemsUsed;
-    f.stats().isRunOver = true;
-    f.world.Step();
-    ASSERT_EQ(f.current(), S::GameDying);
+    ASSERT_NO_FATAL_FAILURE(DieAtTheFirstBlocker(f));
     EXPECT_FALSE(f.score().startScore) << "the score stops at the death";
     f.world.Step();
     if (c.offered) {
@@ -343,7 +359,7 @@ TEST_P(ContinueBought, RunsOnWithTheAreaClearedAndTheUseCounted) {
     const PaidContinue& c = GetParam();
     FlowScene f;
     IntoTheRun(f, 2);
-    f.stats().isRunOver = true;
+    ASSERT_NO_FATAL_FAILURE(DieAtTheFirstBlocker(f));
     f.world.Step(140);
     ASSERT_TRUE(ContinuePanel(f).gameObject()->activeSelf());
     const int gems = f.saved().resource.totalGems;
@@ -362,6 +378,11 @@ TEST_P(ContinueBought, RunsOnWithTheAreaClearedAndTheUseCounted) {
     EXPECT_EQ(f.session().gemUseCount, byGems ? 1 : 0);
     EXPECT_EQ(f.session().adUseCount, byGems ? 0 : 1);
     EXPECT_EQ(f.saved().resource.totalGems, byGems ? gems - 1 : gems);
+    // The blocker that stopped the runner is gone: it runs on past it.
+    const float z = f.stats().thisTransform->position().z;
+    f.world.Step(120);
+    EXPECT_FALSE(f.stats().hasDied);
+    EXPECT_GT(f.stats().thisTransform->position().z, z + 10.0f);
 }
 
 // The video starts in the frame after the press and is closed in the one after.

@@ -1,17 +1,19 @@
 // The game scene run headless for a few thousand frames from a seed and an
 // input script: two runs give the same hash of every pose and of the game's
-// state, frame by frame.
+// state, frame by frame, and a run whose sound the device plays gives it too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "flow/FlowScene.h"
 #include "platform/app/HeadlessDriver.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
@@ -204,4 +206,17 @@ TEST(GameScene, TwoRunsFromOneSeedAndScriptHashTheSame) {
     EXPECT_GE(first.widestLane, 2.4f) << "lane changes";
     EXPECT_GE(first.highestJump, 1.0f) << "jumps";
     EXPECT_GE(first.lowest, -1.0f) << "on the floor throughout, shifts included";
+}
+
+// The sound only listens: a run that the device plays sounds for is the run
+// the silent back end leaves, frame for frame.
+TEST(GameScene, ARunWithSoundOnTheDeviceHashesAsTheSilentOne) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // SDL's driver that drops what it takes
+    if (!Platform::Audio::UseSdlMixer())
+        GTEST_SKIP() << "no SDL audio here";
+    const RunRecord sounding = PlayHeadless(7);
+    Platform::Audio::UseSilent();
+    const RunRecord silent = PlayHeadless(7);
+    EXPECT_EQ(sounding.hash, silent.hash);
+    EXPECT_EQ(sounding.states, silent.states);
 }

@@ -1,6 +1,7 @@
 // The game's program, run headless as anyone runs it, with the input scripts
-// under scripts/input: the tutorial played into level 2; from a save past the
-// tutorial, play alone ends in the level-failed screen; a bad script is refused.
+// under scripts/input: the tutorial played into level 2, as the engine's log
+// tells it; from a save past the tutorial, play alone ends in the level-failed
+// screen; a bad script is refused.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "flow/FlowScene.h"
 #include "platform/storage/File.h"
@@ -43,6 +45,20 @@ bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The event names of an analytics back end's log in the data folder, in order.
+std::vector<std::string> LoggedEvents(const Testing::TemporaryFolder& folder,
+                                      const std::string& backend) {
+    const std::string text =
+        Platform::File::ReadAll(folder / "data" / ("analytics-" + backend + ".jsonl")).value_or("");
+    const std::string key = "\"event\":\"";
+    std::vector<std::string> names;
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
+        at += key.size();
+        names.push_back(text.substr(at, text.find('"', at) - at));
+    }
+    return names;
+}
+
 }  // namespace
 
 TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
@@ -56,6 +72,24 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
     EXPECT_TRUE(Has(run.out, "levels started: 1 2")) << run.out;
     EXPECT_TRUE(Has(run.out, "in level 2, score ")) << run.out;
     EXPECT_TRUE(run.err.empty()) << "every press found its button: " << run.err;
+
+    // The engine's log of the whole run: the start-up, the tutorial with its
+    // death and paid continue, its end and the menu's play into level 2.
+    const std::vector<std::string> expected{
+        "___Analytics_Initialized___",
+        "Game_Started",
+        "Game_Started",
+        "Button_Pressed____Play",
+        "Level_Started_0001",
+        "Level_Failed_Reason_____DeathByBoss",
+        "Button_Pressed____Game_End_ContinueWith_Gem_Success_1",
+        "Used_PaperRoll",
+        "Level_Completed_0001",
+        "Environment___Tutorial",
+        "Button_Pressed____Play",
+        "Level_Started_0002",
+    };
+    EXPECT_EQ(LoggedEvents(folder, "engine"), expected);
 }
 
 TEST(HeadlessProgram, FromASavePastTheTutorialPlayAloneEndsOnTheLevelFailedScreen) {

@@ -26,6 +26,7 @@ namespace Vellicor {
 namespace {
 
 using Testing::FlowScene;
+using Testing::StartOn;
 using Testing::TrackZ;
 
 ChunkSpawnProgressTracker& Tracker() {
@@ -39,19 +40,6 @@ Platform::Button& PauseButton() {
 }
 bool IsStairway(Zone zone) {
     return zone == Zone::AscendingTransition || zone == Zone::DescendingTransition;
-}
-
-// The game scene started on `dataDir`, as the program starts with --data-dir,
-// and booted into ApplicationStart; `beforeStart` may change the save once it
-// is read, before the track starts from it.
-template <class BeforeStart>
-void StartOn(FlowScene& f, const std::filesystem::path& dataDir, BeforeStart beforeStart) {
-    Platform::DataFolder::SetPath(dataDir);
-    f.world.Step(5);
-    f.scene = Scenes::FindGameScene();
-    f.gm = f.scene.gameManager;
-    beforeStart();
-    f.world.Step(11);
 }
 
 // From saved level 3 (Brimwold, one main chunk) into level 4, which is always

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "flow/FlowScene.h"
+#include "platform/storage/DataFolder.h"
 #include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
@@ -13,6 +16,19 @@ namespace Testing {
 inline float TrackZ(float worldZ) {
     const Vellicor::PlayerStatsManager& stats = *Vellicor::PlayerStatsManager::instance;
     return worldZ + static_cast<float>(stats.repositionCount) * stats.repositionLimit;
+}
+
+// The game scene started on `dataDir`, as the program starts with --data-dir,
+// and booted into ApplicationStart; `beforeStart` may change the save once it
+// is read, before the track starts from it.
+template <class BeforeStart>
+inline void StartOn(FlowScene& f, const std::filesystem::path& dataDir, BeforeStart beforeStart) {
+    Platform::DataFolder::SetPath(dataDir);
+    f.world.Step(5);
+    f.scene = Vellicor::Scenes::FindGameScene();
+    f.gm = f.scene.gameManager;
+    beforeStart();
+    f.world.Step(11);
 }
 
 // Boots the scene until its first segment stands, then lets the runner run

@@ -53,6 +53,16 @@ TEST(AdPolicy, StartsWithTheServiceAndLoadsAnInterstitialAndAVideo) {
     EXPECT_TRUE(AdMediationService::HasRewardedVideo(Ads()._rewardedVideoAdUnits[0]));
 }
 
+TEST(AdPolicy, ASecondSceneKeepsTheFirstControllerAndItsServiceAnswersThatOne) {
+    FlowScene first;
+    first.world.Step(3);
+    FlowScene second;  // its own controller takes its object away
+    second.world.Step(3);
+    EXPECT_EQ(AdController::Instance(), first.world.FindObjectOfType<AdController>());
+    EXPECT_EQ(second.world.FindObjectOfType<AdController>(), nullptr);
+    EXPECT_EQ(Ads()._interstitialAdUnits, std::vector<std::string>{Ads().AndroidInterstitialID});
+}
+
 TEST(AdPolicy, ThreeFailedLevelsCountAndEveryLaterOneAsksUntilAnInterstitialIsDismissed) {
     FlowScene f;
     f.world.Step(3);

@@ -210,6 +210,12 @@ TEST(ProgressTracker, OneStepOverSeveralSegmentsRaisesTheLevelEndInThatStep) {
     EXPECT_EQ(rig.stats->currSegment, end);
     EXPECT_EQ(rig.stats->currZone, Zone::End);
     EXPECT_FALSE(rig.tracker->segmentChanged);
+
+    // Taken by the running state, it is not raised again in that segment.
+    rig.facade->levelEndReached = false;
+    bool again = false;
+    rig.RunTo(134, 0.25f, [&] { again = again || rig.facade->levelEndReached; });
+    EXPECT_FALSE(again);
 }
 
 TEST(ProgressTracker, AResetTrackStartsTheWalkOverAtItsFirstLevel) {

@@ -14,6 +14,7 @@
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "ui/screens/PanelControls.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/TipsForAvoidingDeath.h"
 #include "ui/shell/UIManager.h"
@@ -25,16 +26,6 @@ namespace {
 void PlayClick() {
     if (AudioManager* audio = AudioManager::instance)
         audio->SoundPlay(audio->buttonClick);
-}
-
-void SetText(Platform::Text* label, const std::string& text) {
-    if (label != nullptr)
-        label->text = text;
-}
-
-void SetButtonShown(Platform::Button* button, bool shown) {
-    if (button != nullptr)
-        button->gameObject()->SetActive(shown);
 }
 
 }  // namespace

@@ -10,22 +10,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
+#include "ui/screens/PanelControls.h"
 
 namespace Vellicor {
-
-namespace {
-
-void SetText(Platform::Text* label, const std::string& text) {
-    if (label != nullptr)
-        label->text = text;
-}
-
-void SetButtonShown(Platform::Button* button, bool shown) {
-    if (button != nullptr)
-        button->gameObject()->SetActive(shown);
-}
-
-}  // namespace
 
 void LevelStatusUIController::Awake() {
     if (instance == nullptr)
