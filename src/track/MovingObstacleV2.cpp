@@ -76,6 +76,7 @@ void MovingObstacleV2::CollisionPoint() {
 void MovingObstacleV2::MoveObject() {
     if (!isMoveWhenTriggered || isMoving)
         return;
+    // A trace of the trigger: nothing has gone wrong.
     Platform::Log::Info("Name: ", gameObject()->name());
     StartCoroutine(StartMoving());
 }
