@@ -2,8 +2,9 @@
 // physics steps, the track's spawner and mapper, the interface, with the bot
 // playing (its input given outside the timing). Measured in the running state
 // of level 1 (the tutorial, after the boss's catch), level 2 (the first after
-// it) and level 50: the mean (the reported time), the 99th percentile and the
-// heap allocations of a frame.
+// it), level 50 and level 200 (both at the runner's top speed, so that what
+// the length of the run adds shows alone): the mean (the reported time), the
+// 99th percentile and the heap allocations of a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -90,6 +91,7 @@ BENCHMARK(BM_GameFrame)
     ->Arg(1)
     ->Arg(2)
     ->Arg(50)
+    ->Arg(200)
     ->UseManualTime()
     ->Iterations(kFrames)
     ->Unit(benchmark::kMicrosecond);
