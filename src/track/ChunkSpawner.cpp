@@ -135,6 +135,8 @@ void ChunkSpawner::TakeLevel() {
         (level.*kObjectLists[i]).reserve(counts[i] + previousCounts_[i]);
         previousCounts_[i] = counts[i];
     }
+    // The level's segments stand in its container (their objects on them).
+    container->transform()->ReserveChildren(level.segments.capacity());
 }
 
 void ChunkSpawner::SpawnPass(float runnerZ) {

@@ -76,7 +76,8 @@ void MovingObstacleV2::CollisionPoint() {
 void MovingObstacleV2::MoveObject() {
     if (!isMoveWhenTriggered || isMoving)
         return;
-    Platform::Log::Error("Name: ", gameObject()->name());
+    // A trace of the trigger: nothing has gone wrong.
+    Platform::Log::Info("Name: ", gameObject()->name());
     StartCoroutine(StartMoving());
 }
 

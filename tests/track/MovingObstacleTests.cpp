@@ -129,7 +129,8 @@ TEST_F(MovingObstacleTest, TheRunnerEnteringTwiceStartsOneMotionAtEveryPhysicsSt
     MoveRunnerTo(10);
     Steps(1);
     EXPECT_FLOAT_EQ(CarZ(), entered - 2 * kStep) << "one motion, not two";
-    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 1) << log.AllText();
+    // The trigger names the car in the log as a trace, not as an error.
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0) << log.AllText();
     EXPECT_TRUE(log.Contains("Name: DynamicPoliceCar"));
 
     stats->runningSpeed = 20;  // read at every step

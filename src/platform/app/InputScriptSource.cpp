@@ -75,7 +75,7 @@ void InputScriptSource::Sample(std::int64_t frame, InputSnapshot& snapshot) {
     timed_.Sample(frame, snapshot);
     if (nextPress_ >= presses_.size() || presses_[nextPress_]->frame > frame)
         return;
-    if (Button* button = PressableButton(presses_[nextPress_]->button)) {
+    if (Button* button = PressableButton(world_, presses_[nextPress_]->button)) {
         const Vector2 at = button->rectTransform()->worldRect().center();
         snapshot.pointerEvents.push_back({0, at, PointerPhase::Down});
         snapshot.pointerEvents.push_back({0, at, PointerPhase::Up});
@@ -83,10 +83,10 @@ void InputScriptSource::Sample(std::int64_t frame, InputSnapshot& snapshot) {
     }
 }
 
-Button* InputScriptSource::PressableButton(const std::string& name) const {
-    UIModule& ui = UIModule::For(world_);
+Button* InputScriptSource::PressableButton(World& world, const std::string& name) {
+    UIModule& ui = UIModule::For(world);
     bool laidOut = false;
-    for (Button* button : world_.FindObjectsOfType<Button>()) {
+    for (Button* button : world.FindObjectsOfType<Button>()) {
         if (button->name() != name || !button->IsInteractable())
             continue;
         if (!laidOut) {

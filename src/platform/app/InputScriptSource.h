@@ -29,9 +29,11 @@ class InputScriptSource : public InputSource {
     std::vector<const InputScript::Action*> PendingPresses() const;
     int pressesDone() const { return static_cast<int>(nextPress_); }
 
-  private:
-    Button* PressableButton(const std::string& name) const;
+    // The button of that name that a press at its centre would click now (shown,
+    // interactable, no panel over it), or null. Lays the interface out first.
+    static Button* PressableButton(World& world, const std::string& name);
 
+  private:
     World& world_;
     InputScript script_;
     ScriptedInputSource timed_;

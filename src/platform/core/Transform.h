@@ -145,6 +145,8 @@ class Transform {
     void SetAsLastSibling();
     bool IsChildOf(const Transform* ancestor) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for this many children, so that parenting them later allocates nothing.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
 
   private:
     friend class GameObject;

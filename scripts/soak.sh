@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The long-run check: the bot plays LEVELS levels from a fresh save in the
+# sanitizer build (AddressSanitizer with leak checks, UndefinedBehaviorSanitizer),
+# the game saving at every level end, and prints a line per 10 levels: deaths,
+# coins, score, peak and present resident memory, and the running frames' cost.
+#
+#   scripts/soak.sh LEVELS [SEED]
+#
+# Fails on a sanitizer report, an error line, a death outside the tutorial, the
+# bot not finishing, or no save written.
+# Closes with the memory and frame cost of the last lines against the first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+levels=${1:?usage: scripts/soak.sh LEVELS [SEED]}
+seed=${2:-1}
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 4)}
+
+cmake --preset debug -DVELLICOR_WERROR=ON >/dev/null
+cmake --build --preset debug -j "$jobs" --target autoplay >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+log=$work/soak.log
+echo "== soak: $levels levels, seed $seed (sanitizer build)"
+start=$(date +%s)
+status=0
+# A small quarantine: freed memory waits there to catch late uses, and the
+# default one (256 MB) would fill for hours and hide the game's own memory.
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=16 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    build/debug/tools/autoplay --levels "$levels" --seed "$seed" --data-dir "$work/save" \
+    --report-every 10 --expect-no-deaths >"$log" 2>&1 || status=$?
+cat "$log"
+echo "== $(( $(date +%s) - start )) s"
+
+problems=()
+[ "$status" -eq 0 ] || problems+=("the bot exited with $status")
+grep -qE "Sanitizer|runtime error:" "$log" && problems+=("a sanitizer report")
+grep -q "^\[error\]" "$log" && problems+=("an error line")
+grep -q "^autoplay: died" "$log" && problems+=("a death outside the tutorial")
+[ -s "$work/save/vellicor-game-data.encrypted" ] || problems+=("no save written")
+
+# The memory and frame cost at the end against level 100 (memory) and the first
+# levels (frame cost); the lines read "levels A-B ... peak RSS X MB ... frame Y us mean".
+awk '
+    /^levels / {
+        split($2, r, "-"); last = r[2]
+        for (i = 1; i <= NF; ++i) {
+            if ($i == "peak") peak[last] = $(i + 2)
+            if ($i == "frame") cost[last] = $(i + 1)
+        }
+        if (first == "") first = last
+        final = last
+    }
+    END {
+        if (final == "") exit
+        printf "== frame cost: levels to %d %.1f us, levels to %d %.1f us (%+.1f %%)\n",
+            first, cost[first], final, cost[final], 100 * (cost[final] / cost[first] - 1)
+        base = (100 in peak) ? 100 : first
+        printf "== peak RSS: level %d %.1f MB, level %d %.1f MB (%+.1f %%)\n",
+            base, peak[base], final, peak[final], 100 * (peak[final] / peak[base] - 1)
+    }' "$log"
+
+if [ ${#problems[@]} -gt 0 ]; then
+    printf '== soak FAILED: %s\n' "${problems[@]}"
+    exit 1
+fi
+echo "== soak passed"

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "autoplay/Pilot.h"
+
+namespace Autoplay {
+namespace {
+
+constexpr float kSpeed = 25.0f;
+
+RunnerNow At(float z, int lane = 1) {
+    RunnerNow now;
+    now.z = z;
+    now.speed = kSpeed;
+    now.frameTravel = kSpeed / 60.0f;
+    now.lane = lane;
+    now.lateralFree = z;
+    return now;
+}
+
+Cell Box(float from, float to, float bottom, float top) {
+    return {true, from, to, top, bottom};
+}
+Cell Wall(float from, float to) {
+    return Box(from, to, 0.0f, 3.5f);
+}
+Cell Low(float from, float to) {
+    return Box(from, to, 0.0f, 0.95f);
+}
+Cell Bar(float from, float to) {
+    return Box(from, to, 1.0f, 3.6f);
+}
+
+Row MakeRow(Cell left, Cell middle, Cell right, Cell gapLeft = {}, Cell gapRight = {}) {
+    Row row;
+    row.cells = {left, middle, right};
+    row.gaps = {gapLeft, gapRight};
+    row.from = kFar;
+    row.to = -kFar;
+    for (const Cell* c : {&left, &middle, &right, &gapLeft, &gapRight}) {
+        if (c->blocked) {
+            row.from = std::min(row.from, c->from);
+            row.to = std::max(row.to, c->to);
+        }
+    }
+    return row;
+}
+
+struct Case {
+    const char* name;
+    std::vector<Row> rows;
+    RunnerNow now;
+    int lateral;
+    Vertical vertical;
+    bool foundWay;
+};
+
+TEST(Pilot, GivesTheMoveThatIsDueAndNoOther) {
+    const std::vector<Case> cases = {
+        {"an open track asks nothing", {}, At(0), 0, Vertical::None, true},
+        {"a box ahead in another lane asks nothing",
+         {MakeRow(Wall(10, 11), {}, {})},
+         At(0),
+         0,
+         Vertical::None,
+         true},
+        {"a wall in the runner's lane, free beside it: a lane change",
+         {MakeRow({}, Wall(6, 7), Wall(6, 7))},
+         At(0),
+         -1,
+         Vertical::None,
+         true},
+        {"a low box across the track, far: not yet",
+         {MakeRow(Low(30, 30.5f), Low(30, 30.5f), Low(30, 30.5f))},
+         At(5),
+         0,
+         Vertical::None,
+         true},
+        {"a low box across the track, near: a jump",
+         {MakeRow(Low(30, 30.5f), Low(30, 30.5f), Low(30, 30.5f))},
+         At(17.2f),
+         0,
+         Vertical::Jump,
+         true},
+        {"a bar across the track, near: a slide",
+         {MakeRow(Bar(10, 10.5f), Bar(10, 10.5f), Bar(10, 10.5f))},
+         At(1.5f),
+         0,
+         Vertical::Slide,
+         true},
+        {"a jump rather than a lane change",
+         {MakeRow(Low(10, 10.5f), Low(10, 10.5f), {})},
+         At(0),
+         0,
+         Vertical::Jump,
+         true},
+        {"walls in every lane: no way",
+         {MakeRow(Wall(10, 11), Wall(10, 11), Wall(10, 11))},
+         At(0),
+         0,
+         Vertical::None,
+         false},
+        {"no lane change inside a row already reached",
+         {MakeRow({}, Low(0.5f, 1), {}), MakeRow({}, Wall(40, 41), {})},
+         At(0.6f),
+         0,
+         Vertical::None,
+         true},
+    };
+    Pilot pilot;
+    for (const Case& c : cases) {
+        const Decision d = pilot.Decide(c.rows, c.now);
+        EXPECT_EQ(d.lateral, c.lateral) << c.name;
+        EXPECT_EQ(d.vertical, c.vertical) << c.name;
+        EXPECT_EQ(d.foundWay, c.foundWay) << c.name;
+    }
+}
+
+// Two lanes are walled; the way is right, across the gap between the middle
+// and right lanes, which a prop set between them holds until just before.
+TEST(Pilot, ABoxBetweenTwoLanesBarsTheLaneChangeAcrossIt) {
+    Pilot pilot;
+    const Row walls = MakeRow(Wall(12, 13), Wall(12, 13), {});
+    const Row propBesideTheRunner = MakeRow({}, {}, {}, {}, Box(0, 10.5f, 0, 0.9f));
+    const Decision clear = pilot.Decide({walls}, At(0));
+    EXPECT_EQ(clear.lateral, 1);
+    const Decision barred = pilot.Decide({propBesideTheRunner, walls}, At(0));
+    EXPECT_FALSE(barred.foundWay);
+    EXPECT_EQ(barred.lateral, 0);
+}
+
+// A jump under way carries the runner over a second box within its curve, and
+// no second jump is given before it lands.
+TEST(Pilot, AJumpUnderWayCoversTheBoxesWithinItsCurve) {
+    Pilot pilot;
+    RunnerNow now = At(10);
+    now.last = Vertical::Jump;
+    now.lastStart = 9.5f;
+    now.busyUntil = 12;
+    const Row near = MakeRow(Low(14, 14.5f), Low(14, 14.5f), Low(14, 14.5f));
+    const Decision over = pilot.Decide({near}, now);
+    EXPECT_TRUE(over.foundWay);
+    EXPECT_EQ(over.vertical, Vertical::None);
+
+    // Beyond the landing, with no room to land and jump again: a lane change.
+    const Row far = MakeRow({}, Low(29, 29.5f), Low(29, 29.5f));
+    const Decision around = pilot.Decide({far}, now);
+    EXPECT_TRUE(around.foundWay);
+    EXPECT_EQ(around.plannedLane, 0);
+}
+
+}  // namespace
+}  // namespace Autoplay

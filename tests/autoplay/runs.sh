@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Whole runs of the game by the bot, each from a fresh save:
+#   runs.sh AUTOPLAY_PROGRAM
+set -euo pipefail
+bot=${1:?usage: runs.sh AUTOPLAY_PROGRAM}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Prints the run's closing line; the run itself must succeed.
+run() {
+    local name=$1
+    shift
+    "$bot" --data-dir "$work/$name" "$@" >"$work/$name.log" 2>&1 || {
+        cat "$work/$name.log"
+        echo "runs.sh: the run '$name' failed"
+        exit 1
+    }
+    if grep -q "^\[error\]" "$work/$name.log"; then
+        cat "$work/$name.log"
+        echo "runs.sh: the run '$name' logged an error"
+        exit 1
+    fi
+    tail -n 1 "$work/$name.log"
+}
+
+expect() {
+    local line=$1 want=$2
+    if [[ "$line" != *"$want"* ]]; then
+        echo "runs.sh: expected \"$want\" in: $line"
+        exit 1
+    fi
+}
+
+# Levels 1 to 30 without a death but the tutorial's catch by the boss, twice alike.
+first=$(run first --levels 30 --expect-no-deaths)
+expect "$first" "30 level(s) completed (levels 1 to 30), deaths 1 (unplanned 0)"
+second=$(run second --levels 30 --expect-no-deaths)
+if [ "$first" != "$second" ]; then
+    printf 'runs.sh: one seed, two runs:\n%s\n%s\n' "$first" "$second"
+    exit 1
+fi
+
+# Told to die in level 3: with a continue the level goes on; without, it is played again.
+continued=$(run continued --levels 4 --die-at 3)
+expect "$continued" "4 level(s) completed (levels 1 to 4), deaths 2 (unplanned 0)"
+replayed=$(run replayed --levels 4 --die-at 3 --no-continues)
+expect "$replayed" "4 level(s) completed (levels 1 to 4), deaths 2 (unplanned 0)"
+frames() { sed -E 's/.* ([0-9]+) frames.*/\1/' <<<"$1"; }
+if [ "$(frames "$replayed")" -le "$(frames "$continued")" ]; then
+    echo "runs.sh: a replayed level took no longer than a continued one"
+    exit 1
+fi
+
+# Swipes by a finger play as well as the keys.
+touch=$(run touch --levels 10 --touch --expect-no-deaths)
+expect "$touch" "10 level(s) completed (levels 1 to 10), deaths 1 (unplanned 0)"
+echo "runs.sh: $first"

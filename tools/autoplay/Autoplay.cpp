@@ -1,0 +1,519 @@
+#include "autoplay/Autoplay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "flow/GameManager.h"
+#include "flow/GameState.h"
+#include "flow/ScoreManager.h"
+#include "platform/app/InputScriptSource.h"
+#include "platform/app/SceneManager.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/RenderScene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "progress/GameDataManager.h"
+#include "runner/PlayerStatsManager.h"
+#include "scenes/SceneList.h"
+#include "services/AnalyticTriggerer.h"
+#include "track/ChunkSpawnManager_V4.h"
+#include "track/ChunkSpawner.h"
+#include "track/SpawnManager_V2.h"
+
+namespace Autoplay {
+
+namespace {
+
+using Vellicor::GameStateName;
+using Vellicor::PlayerStates;
+using Vellicor::PlayerStatsManager;
+using Vellicor::SwipeDirection;
+
+// A screen that offers nothing but Home is left by Home after this long.
+constexpr std::int64_t kHomeAfterFrames = 90;
+// Screens are looked at every few frames: a player takes that long too.
+constexpr std::int64_t kScreenLookEvery = 6;
+// Nothing happens for this long only when the bot is stuck (a frame is 1/60 s).
+constexpr std::int64_t kStuckFrames = 60 * 60 * 2;
+// Frame costs are counted to this many microseconds; slower frames share the last bin.
+constexpr std::size_t kHistogramMicros = 100000;
+// A move given shows in the runner's state within this many frames.
+constexpr std::int64_t kTakenWithin = 3;
+// Frames after the last level end, for its save and its panel.
+constexpr std::int64_t kAfterLastLevel = 60;
+
+GameStateName StateNow() {
+    const Vellicor::GameManager* manager = Vellicor::GameManager::instance;
+    return manager != nullptr && manager->currentState != nullptr ? manager->currentState->stateName
+                                                                  : GameStateName::Unset;
+}
+
+// The resident set's peak and present size, in kB, from the kernel's own count.
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
+    }
+    return 0;
+}
+
+int LaneIndex(Vellicor::Lanes lane) {
+    return std::clamp(static_cast<int>(lane) / 2 + 1, 0, kLanes - 1);
+}
+
+}  // namespace
+
+Autoplay::Autoplay(AutoplayOptions options, std::FILE* report)
+    : options_(std::move(options)), report_(report) {
+    block_.micros.assign(kHistogramMicros, 0);
+}
+
+// The saved level is the one in play: a level's end saves the next one.
+// How far the runner has gone along the track, the floating origin's shifts included.
+float Autoplay::Travelled() {
+    const PlayerStatsManager* stats = PlayerStatsManager::instance;
+    if (stats == nullptr || stats->thisTransform == nullptr)
+        return 0;
+    return stats->thisTransform->position().z +
+           static_cast<float>(stats->repositionCount) * stats->repositionLimit;
+}
+
+int Autoplay::LevelInPlay() const {
+    return Vellicor::GameDataManager::instance != nullptr
+               ? Vellicor::GameDataManager::instance->gameData.levelData.currentLevel
+               : 0;
+}
+
+bool Autoplay::DyingOnPurpose() const {
+    const int level = LevelInPlay();
+    return levelDiedIn_ != level &&
+           std::find(options_.dieAt.begin(), options_.dieAt.end(), level) != options_.dieAt.end();
+}
+
+void Autoplay::Start(Platform::World& world) {
+    Platform::Input::Attach(world, &hands_);
+    Platform::RenderScene::Of(world).SetRenderer(&noRenderer_);
+    Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
+    Vellicor::Scenes::AddScenesToBuild(scenes);
+    scenes.Load(0);
+}
+
+void Autoplay::Stop(Platform::World& world) {
+    Platform::Input::Detach(world);
+}
+
+AutoplayResult Autoplay::Run(Platform::World& world) {
+    using Clock = std::chrono::steady_clock;
+    bool more = true;
+    while (more) {
+        BeforeStep(world);
+        const auto begin = Clock::now();
+        world.Step();
+        const auto end = Clock::now();
+        more = AfterStep(std::chrono::duration<double>(end - begin).count());
+    }
+    return result();
+}
+
+void Autoplay::BeforeStep(Platform::World& world) {
+    hands_.BeginFrame(world.frameCount() + 1);
+    Act(world);
+}
+
+bool Autoplay::AfterStep(double stepSeconds) {
+    ++frame_;
+    // The frame cost is the running frames' own: no loading, menus or panels.
+    if (state_ == GameStateName::GameRunning) {
+        ++block_.frames;
+        block_.stepSeconds += stepSeconds;
+        const auto bin = static_cast<std::size_t>(stepSeconds * 1e6);
+        ++block_.micros[std::min(bin, block_.micros.size() - 1)];
+    }
+    const GameStateName now = StateNow();
+    if (now != state_) {
+        Observe(state_, now);
+        state_ = now;
+        stateSince_ = enteredState_ = frame_;
+    } else if (const float t = Travelled(); t > travelled_ + 1.0f) {
+        // A level can run for many minutes; only a runner that stands still is stuck.
+        travelled_ = t;
+        stateSince_ = frame_;
+    } else if (frame_ - stateSince_ > kStuckFrames) {
+        result_.stoppedBecause = "stuck in " + std::string(Platform::NameOf(state_));
+        return false;
+    }
+    if (stopAt_ >= 0 && frame_ >= stopAt_)
+        return false;
+    if (options_.maxFrames > 0 && frame_ >= options_.maxFrames) {
+        result_.stoppedBecause = "frame limit reached";
+        return false;
+    }
+    return true;
+}
+
+AutoplayResult Autoplay::result() const {
+    AutoplayResult r = result_;
+    r.frames = frame_;
+    r.finished = r.levelsCompleted >= options_.levels;
+    if (Vellicor::GameDataManager::instance != nullptr)
+        r.coins = Vellicor::GameDataManager::instance->gameData.resource.totalCoins;
+    return r;
+}
+
+void Autoplay::Observe(GameStateName before, GameStateName now) {
+    if (options_.trace) {
+        const PlayerStatsManager* st = PlayerStatsManager::instance;
+        std::fprintf(stderr, "TRACE frame %lld: %s -> %s level %d tut %d z %.1f\n",
+                     static_cast<long long>(frame_), Platform::NameOf(before).data(),
+                     Platform::NameOf(now).data(), LevelInPlay(),
+                     Vellicor::SpawnManager_V2::instance
+                         ? Vellicor::SpawnManager_V2::instance->isTutorial
+                         : -1,
+                     st ? static_cast<double>(st->thisTransform->position().z) : 0.0);
+    }
+    if (now == GameStateName::GameDying) {
+        ++result_.deaths;
+        ++block_.deaths;
+        const int level = LevelInPlay();
+        if (DyingOnPurpose()) {
+            levelDiedIn_ = level;
+        } else if (level > 1) {  // the tutorial's boss catches the runner by design
+            ++result_.unplannedDeaths;
+            if (report_ != nullptr) {
+                const PlayerStatsManager* stats = PlayerStatsManager::instance;
+                std::fprintf(
+                    report_, "autoplay: died in level %d (%s, %s) at z %.1f, lane %d, frame %lld\n",
+                    level, Platform::NameOf(Vellicor::AnalyticTriggerer::deathReason).data(),
+                    stats != nullptr && stats->hasStumbled ? "after a stumble" : "",
+                    stats != nullptr ? static_cast<double>(stats->thisTransform->position().z)
+                                     : 0.0,
+                    stats != nullptr ? LaneIndex(stats->currentLane) : -1,
+                    static_cast<long long>(frame_));
+            }
+        }
+    }
+    if (now == GameStateName::GameLevelCompleted) {
+        const int level = LevelInPlay() - 1;
+        tutorialEnded_ = Vellicor::SpawnManager_V2::instance != nullptr &&
+                         Vellicor::SpawnManager_V2::instance->isTutorial;
+        if (result_.levelsCompleted == 0)
+            result_.firstLevel = level;
+        result_.lastLevel = level;
+        ++result_.levelsCompleted;
+        if (Vellicor::ScoreManager::instance != nullptr)
+            result_.score += Vellicor::ScoreManager::instance->currentScore;
+        if (options_.reportEvery > 0 && result_.levelsCompleted % options_.reportEvery == 0)
+            ReportBlock(level);
+        if (result_.levelsCompleted >= options_.levels)
+            stopAt_ = frame_ + kAfterLastLevel;
+    }
+    if (before == GameStateName::GameBeginning || now == GameStateName::GameRunning) {
+        // A run (re)starts from the middle lane with nothing under way.
+        targetLane_ = 1;
+        last_ = Vertical::None;
+        lastStart_ = busyUntil_ = -kFar;
+        lateralFree_ = 0;
+    }
+}
+
+void Autoplay::ReportBlock(int lastLevel) {
+    // The 99th percentile, to the microsecond.
+    std::int64_t below = 0;
+    std::size_t p99 = 0;
+    while (p99 + 1 < block_.micros.size() &&
+           (below += block_.micros[p99]) * 100 < block_.frames * 99)
+        ++p99;
+    const double mean = block_.frames > 0 ? block_.stepSeconds * 1e6 / block_.frames : 0.0;
+    const int coins = Vellicor::GameDataManager::instance != nullptr
+                          ? Vellicor::GameDataManager::instance->gameData.resource.totalCoins
+                          : 0;
+    std::fprintf(report_,
+                 "levels %4d-%-4d  deaths %3d  coins %7d  score %9lld  peak RSS %7.1f MB  "
+                 "RSS %7.1f MB  frame %7.1f us mean %7.1f us p99  frames %lld\n",
+                 block_.firstLevel > 0 ? block_.firstLevel : result_.firstLevel, lastLevel,
+                 block_.deaths, coins, result_.score, StatusKb("VmHWM") / 1024.0,
+                 StatusKb("VmRSS") / 1024.0, mean, static_cast<double>(p99),
+                 static_cast<long long>(block_.frames));
+    std::fflush(report_);
+    block_.firstLevel = lastLevel + 1;
+    block_.deaths = 0;
+    block_.frames = 0;
+    block_.stepSeconds = 0;
+    std::fill(block_.micros.begin(), block_.micros.end(), 0);
+}
+
+bool Autoplay::Press(Platform::World& world, const char* button) {
+    Platform::Button* found = Platform::InputScriptSource::PressableButton(world, button);
+    if (found == nullptr)
+        return false;
+    hands_.Click(found->rectTransform()->worldRect().center());
+    return true;
+}
+
+void Autoplay::Swipe(Gesture gesture) {
+    if (options_.byTouch)
+        hands_.SwipeByTouch(gesture);
+    else
+        hands_.SwipeByKey(gesture);
+}
+
+void Autoplay::Act(Platform::World& world) {
+    const GameStateName state = StateNow();
+    switch (state) {
+        case GameStateName::GameTutorial:
+            ActInTutorial(world);
+            break;
+        case GameStateName::GameRunning:
+            // After the boss's catch the tutorial goes on in the running state.
+            if (Vellicor::SpawnManager_V2::instance != nullptr &&
+                Vellicor::SpawnManager_V2::instance->isTutorial)
+                ActInTutorial(world);
+            else
+                ActInRun();
+            break;
+        case GameStateName::GameBeginning:
+        case GameStateName::GameReset:
+        case GameStateName::Unset:
+            break;
+        default:
+            ActOnScreens(world, state);
+            break;
+    }
+}
+
+// The tutorial waits at each sign for one move, and takes no other.
+void Autoplay::ActInTutorial(Platform::World& world) {
+    const PlayerStatsManager* stats = PlayerStatsManager::instance;
+    if (stats == nullptr)
+        return;
+    const auto gesture = [&](Gesture g) {
+        if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch())
+            Swipe(g);
+    };
+    switch (stats->expectedInput) {
+        case SwipeDirection::SwipeLeft:
+            gesture(Gesture::Left);
+            break;
+        case SwipeDirection::SwipeRight:
+            gesture(Gesture::Right);
+            break;
+        case SwipeDirection::SwipeUp:
+            gesture(Gesture::Up);
+            break;
+        case SwipeDirection::SwipeDown:
+            gesture(Gesture::Down);
+            break;
+        case SwipeDirection::Tap:
+            // The "Tap" button is a double tap: the hoverboard.
+            if (hands_.CanPress(Platform::KeyCode::Space))
+                hands_.PressKey(Platform::KeyCode::Space);
+            break;
+        case SwipeDirection::Throw:
+            if (frame_ % kScreenLookEvery == 0)
+                Press(world, "Throwing Button");
+            break;
+        default:
+            break;
+    }
+}
+
+void Autoplay::ActInRun() {
+    const PlayerStatsManager* stats = PlayerStatsManager::instance;
+    const Vellicor::ChunkSpawnManager_V4* track = Vellicor::ChunkSpawnManager_V4::instance;
+    const Vellicor::GameManager* game = Vellicor::GameManager::instance;
+    if (stats == nullptr || track == nullptr || track->chunkSpawner == nullptr || game == nullptr)
+        return;
+    if (stats->isFlightMode || stats->currentPlayerState == PlayerStates::Flying ||
+        stats->currentPlayerState == PlayerStates::Dying || DyingOnPurpose())
+        return;
+    const Platform::Vector3 at = stats->thisTransform->position();
+    if (options_.trace && stats->hasStumbled && !stumbled_)
+        TraceStumble(*stats);
+    stumbled_ = stats->hasStumbled;
+    // The floating origin moves the runner back: so do the remembered places.
+    const float shift = at.z < lastZ_ - 10.0f ? lastZ_ - at.z : 0.0f;
+    if (shift > 0) {
+        const float back = std::round(shift / stats->repositionLimit) * stats->repositionLimit;
+        lateralFree_ -= back;
+        lastStart_ -= back;
+        busyUntil_ -= back;
+    }
+    lastZ_ = at.z;
+    if (stats->isGrounded && stats->currentPlayerState == PlayerStates::Running)
+        floorY_ = at.y;
+
+    RunnerNow now;
+    now.z = at.z;
+    now.speed = stats->runningSpeed;
+    now.frameTravel = stats->runningSpeed * game->globalSpeedFactor / 60.0f;
+    if (!stats->isLaneSwitching && at.z > lateralFree_)
+        targetLane_ = LaneIndex(stats->currentLane);
+    now.lane = targetLane_;
+    now.lateralFree =
+        std::max(lateralFree_, stats->isLaneSwitching ? at.z + stats->laneDistance * 0.5f : -kFar);
+    // A move the runner did not take (its gate was shut) is forgotten.
+    if (last_ != Vertical::None && frame_ == givenAt_ + kTakenWithin &&
+        stats->currentPlayerState !=
+            (last_ == Vertical::Jump ? PlayerStates::Jumping : PlayerStates::Sliding)) {
+        last_ = Vertical::None;
+        lastStart_ = busyUntil_ = -kFar;
+    }
+    now.last = last_;
+    now.lastStart = lastStart_;
+    now.busyUntil = busyUntil_;
+    if (stats->isSuperJump) {
+        now.jump = {stats->superJumpHeight, stats->superJumpTime * stats->superJumpUpTimePercent,
+                    stats->superJumpTime * stats->superJumpStayTimePercent,
+                    stats->superJumpTime * stats->superJumpDownTimePercent};
+    } else {
+        now.jump = {stats->jumpHeight, stats->jumpTime * stats->jumpUpTimePercent,
+                    stats->jumpTime * stats->jumpStayTimePercent,
+                    stats->jumpTime * stats->jumpDownTimePercent};
+    }
+
+    // Off the floor of its own accord (falling after a stairway): no jump or
+    // slide for a few frames yet; the plan looks again each frame.
+    const float airborne = stats->runningSpeed * (now.jump.up + now.jump.stay + now.jump.down);
+    const bool ownJump = last_ == Vertical::Jump && at.z < lastStart_ + airborne;
+    const bool jumpGate = stats->canTakeJumpInput && !stats->isTransitioning;
+    const bool slideGate = stats->canTakeSlideInput && !stats->isTransitioning;
+    if (!ownJump && (!jumpGate || !stats->isGrounded))
+        now.busyUntil = std::max(now.busyUntil, at.z + kTakenWithin * now.frameTravel);
+
+    ReadingPoint reading;
+    reading.z = at.z;
+    reading.floorY = floorY_;
+    reading.laneDistance = stats->laneDistance;
+    reading.bodyRadius = PlayerStatsManager::kCapsuleRadius;
+    const std::vector<Row>& rows = track_.Read(*track->chunkSpawner, reading, stats->runningSpeed);
+    const Decision decision = pilot_.Decide(rows, now);
+
+    if (decision.lateral != 0 && stats->canTakeLaneSwitchInput) {
+        const Gesture g = decision.lateral < 0 ? Gesture::Left : Gesture::Right;
+        if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
+            Swipe(g);
+            ++result_.laneChanges;
+            if (options_.trace)
+                TraceMove(decision.lateral < 0 ? "left" : "right", now, rows);
+            targetLane_ = std::clamp(targetLane_ + decision.lateral, 0, kLanes - 1);
+            lateralFree_ = now.z + now.frameTravel + stats->laneDistance;
+        }
+    }
+    const bool gateOpen = decision.vertical == Vertical::Jump ? jumpGate || ownJump : slideGate;
+    if (decision.vertical != Vertical::None && gateOpen) {
+        const Gesture g = decision.vertical == Vertical::Jump ? Gesture::Up : Gesture::Down;
+        if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
+            givenAt_ = frame_;
+            Swipe(g);
+            ++(decision.vertical == Vertical::Jump ? result_.jumps : result_.slides);
+            if (options_.trace)
+                TraceMove(decision.vertical == Vertical::Jump ? "jump" : "slide", now, rows);
+            last_ = decision.vertical;
+            lastStart_ = now.z + now.frameTravel;
+            busyUntil_ = decision.busyUntil;
+        }
+    }
+}
+
+void Autoplay::TraceMove(const char* move, const RunnerNow& now, const std::vector<Row>& rows) {
+    const PlayerStatsManager* stats = PlayerStatsManager::instance;
+    std::fprintf(
+        stderr,
+        "TRACE frame %lld z %.2f y %.2f lane %d speed %.1f state %d grounded %d jump gate %d: "
+        "%s\n",
+        static_cast<long long>(frame_), static_cast<double>(now.z),
+        static_cast<double>(stats->thisTransform->position().y), now.lane,
+        static_cast<double>(now.speed), static_cast<int>(stats->currentPlayerState),
+        stats->isGrounded, stats->canTakeJumpInput, move);
+    int shown = 0;
+    for (const Row& row : rows) {
+        if (row.to < now.z - 1.0f || shown++ == 3)
+            continue;
+        std::fprintf(stderr, "  row %.2f..%.2f:", static_cast<double>(row.from),
+                     static_cast<double>(row.to));
+        for (const Cell& c : row.cells) {
+            if (c.blocked)
+                std::fprintf(stderr, " [%.2f..%.2f y %.2f..%.2f]", static_cast<double>(c.from),
+                             static_cast<double>(c.to), static_cast<double>(c.bottom),
+                             static_cast<double>(c.top));
+            else
+                std::fprintf(stderr, " [free]");
+        }
+        std::fprintf(stderr, "\n");
+    }
+}
+
+// Every box near the runner when it stumbles: what the reading may have missed.
+void Autoplay::TraceStumble(const PlayerStatsManager& stats) {
+    const Platform::Vector3 at = stats.thisTransform->position();
+    std::fprintf(stderr, "TRACE frame %lld z %.2f x %.2f y %.2f: stumbled at %d, state %d\n",
+                 static_cast<long long>(frame_), static_cast<double>(at.z),
+                 static_cast<double>(at.x), static_cast<double>(at.y),
+                 static_cast<int>(stats.stumbleLocation),
+                 static_cast<int>(stats.currentPlayerState));
+    for (const Platform::BoxCollider* box :
+         Platform::World::Current().FindObjectsOfType<Platform::BoxCollider>()) {
+        const Platform::Vector3 min = box->bounds().min();
+        const Platform::Vector3 max = box->bounds().max();
+        if (min.z > at.z + 3 || max.z < at.z - 3 || min.x > at.x + 3 || max.x < at.x - 3)
+            continue;
+        std::fprintf(
+            stderr, "  near: %s tag %s trigger %d z %.2f..%.2f x %.2f..%.2f y %.2f..%.2f\n",
+            box->gameObject()->name().c_str(), box->gameObject()->tag().c_str(), box->isTrigger,
+            static_cast<double>(min.z), static_cast<double>(max.z), static_cast<double>(min.x),
+            static_cast<double>(max.x), static_cast<double>(min.y), static_cast<double>(max.y));
+    }
+}
+
+void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
+    if (frame_ % kScreenLookEvery != 0)
+        return;
+    if (state == GameStateName::GameDying) {
+        const bool tutorial = LevelInPlay() <= 1;
+        if (options_.continues || tutorial) {
+            if (!Press(world, "Continue With Gems"))
+                Press(world, "Continue With Ad");
+        }
+        return;
+    }
+    // A buy offer that a double tap without hoverboards opens.
+    if (Press(world, "Close Button"))
+        return;
+    // The tutorial's end leads Home, and play starts the first level.
+    if (state == GameStateName::GameLevelCompleted && tutorialEnded_) {
+        if (Press(world, "Home Button"))
+            tutorialEnded_ = false;
+        return;
+    }
+    if (Press(world, "Replay Button") || Press(world, "Start Run Button")) {
+        homeShownSince_ = -1;
+        return;
+    }
+    if (state == GameStateName::GamePaused) {
+        Press(world, "Resume Button");
+        return;
+    }
+    if (Platform::InputScriptSource::PressableButton(world, "Home Button") != nullptr) {
+        if (homeShownSince_ < 0)
+            homeShownSince_ = frame_;
+        if (frame_ - homeShownSince_ >= kHomeAfterFrames) {
+            Press(world, "Home Button");
+            homeShownSince_ = -1;
+        }
+    }
+}
+
+}  // namespace Autoplay

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "autoplay/BotHands.h"
+#include "autoplay/Pilot.h"
+#include "autoplay/TrackAhead.h"
+#include "flow/GameStateName.h"
+#include "platform/render/NullRenderer.h"
+
+namespace Platform {
+class World;
+}
+namespace Vellicor {
+class PlayerStatsManager;
+}
+
+namespace Autoplay {
+
+struct AutoplayOptions {
+    int levels = 30;             // levels to complete
+    std::int32_t seed = 1;       // the game's random generator
+    std::vector<int> dieAt;      // levels in which the bot lets the runner die once
+    bool continues = true;       // after a death, take a continue when one is offered
+    bool byTouch = false;        // swipe with a finger rather than the arrow keys
+    int reportEvery = 0;         // levels per report line; 0: none
+    std::int64_t maxFrames = 0;  // 0: no limit (a bot that stands still stops itself)
+    bool trace = false;          // each state change and move on stderr, with the rows ahead
+};
+
+// What a run of the bot came to.
+struct AutoplayResult {
+    int levelsCompleted = 0;
+    int firstLevel = 0;
+    int lastLevel = 0;
+    int deaths = 0;
+    int unplannedDeaths = 0;  // deaths outside the levels the bot was told to die in
+    int coins = 0;            // coins in the save at the end
+    long long score = 0;      // the runs' scores at their level ends, added up
+    std::int64_t frames = 0;
+    int laneChanges = 0;  // the moves the bot gave in the runs
+    int jumps = 0;
+    int slides = 0;
+    bool finished = false;  // every level asked for was completed
+    std::string stoppedBecause;
+};
+
+/*
+ * Plays the game headless from its first scene as a player would, through the
+ * input facade only: in the tutorial it answers the move the tutorial waits
+ * for; in a run the pilot reads the track ahead and swipes (keys or a finger);
+ * on the screens it presses buttons by a pointer click at their centre, once
+ * they can be pressed: play, a continue after a death (gems, else an ad), the
+ * level status panel's next level or replay, and Home where the panel offers
+ * nothing else. The tutorial's catch by the boss is always continued.
+ *
+ * Each frame the bot acts on what the last frame left, then the world steps
+ * one fixed 1/60 s frame; only the step is timed. Nothing depends on the
+ * clock, so a seed gives the same run every time.
+ */
+class Autoplay {
+  public:
+    explicit Autoplay(AutoplayOptions options, std::FILE* report = nullptr);
+
+    // As the game's own headless run: the world's input from the bot's hands,
+    // no renderer, the game's first scene loading. Stop takes the hands away.
+    void Start(Platform::World& world);
+    void Stop(Platform::World& world);
+
+    // Runs the started game until the levels are completed, the frame limit is
+    // reached or the bot is stuck.
+    AutoplayResult Run(Platform::World& world);
+
+    // One frame of Run, for a caller that steps the world itself: the input
+    // for the frame, then the world's step, then what the step took. False
+    // once the run is over.
+    void BeforeStep(Platform::World& world);
+    bool AfterStep(double stepSeconds);
+
+    AutoplayResult result() const;
+    Vellicor::GameStateName state() const { return state_; }
+    std::int64_t framesInState() const { return frame_ - enteredState_; }
+    // The level being played: the saved one, which a level's end moves on.
+    int LevelInPlay() const;
+
+  private:
+    // One report line's worth of levels. The frame costs go into a histogram
+    // of whole microseconds, so that the bot's own memory stays flat however
+    // long the levels grow.
+    struct Block {
+        int firstLevel = 0;
+        int deaths = 0;
+        std::int64_t frames = 0;
+        double stepSeconds = 0;
+        std::vector<std::int64_t> micros;  // frames per whole microsecond, the last bin open
+    };
+
+    void Act(Platform::World& world);
+    void ActInTutorial(Platform::World& world);
+    void ActInRun();
+    void ActOnScreens(Platform::World& world, Vellicor::GameStateName state);
+    bool Press(Platform::World& world, const char* button);
+    void Swipe(Gesture gesture);
+    void TraceStumble(const Vellicor::PlayerStatsManager& stats);
+    void TraceMove(const char* move, const RunnerNow& now, const std::vector<Row>& rows);
+    void Observe(Vellicor::GameStateName before, Vellicor::GameStateName now);
+    void ReportBlock(int lastLevel);
+    static float Travelled();
+    bool DyingOnPurpose() const;
+
+    AutoplayOptions options_;
+    std::FILE* report_;
+    BotHands hands_;
+    Platform::NullRenderer noRenderer_;
+    TrackAhead track_;
+    Pilot pilot_;
+    AutoplayResult result_;
+    Block block_;
+
+    // The pilot's memory of the moves it gave.
+    int targetLane_ = 1;
+    float lateralFree_ = 0;
+    Vertical last_ = Vertical::None;
+    float lastStart_ = -kFar;
+    float busyUntil_ = -kFar;
+    float floorY_ = 0;
+    float lastZ_ = 0;
+    std::int64_t givenAt_ = -1;  // the frame the last jump or slide was given
+    bool stumbled_ = false;
+
+    Vellicor::GameStateName state_ = Vellicor::GameStateName::Unset;
+    float travelled_ = 0;
+    std::int64_t frame_ = 0;
+    std::int64_t stateSince_ = 0;  // the last change of state or move of the runner
+    std::int64_t enteredState_ = 0;
+    std::int64_t homeShownSince_ = -1;
+    int levelDiedIn_ = -1;  // the level the last planned death happened in
+    int levelPlaying_ = 0;
+    int diedThisLevel_ = 0;
+    bool tutorialEnded_ = false;
+    std::int64_t stopAt_ = -1;
+};
+
+}  // namespace Autoplay

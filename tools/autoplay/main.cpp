@@ -1,0 +1,138 @@
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "autoplay/Autoplay.h"
+#include "platform/app/Application.h"
+#include "platform/app/HeadlessDriver.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/services/AnalyticsSink.h"
+#include "platform/storage/DataFolder.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: autoplay [--levels N] [--seed N] [--data-dir DIR] [--die-at LEVEL]... "
+    "[--no-continues]\n"
+    "                [--touch] [--report-every N] [--max-frames N] [--trace] [--expect-no-deaths]\n"
+    "  --levels N          levels to complete (default 30)\n"
+    "  --seed N            seed of the game's random generator (default 1)\n"
+    "  --data-dir DIR      folder for the save file and logs (a fresh folder: a fresh save)\n"
+    "  --die-at LEVEL      let the runner die once in that level; may be given more than once\n"
+    "  --no-continues      after a death, take no continue (the level is replayed)\n"
+    "  --touch             swipe with a finger instead of the arrow keys\n"
+    "  --report-every N    a line every N levels: deaths, coins, score, memory, frame cost\n"
+    "  --max-frames N      stop after N frames (default: no limit; a bot stuck for two minutes\n"
+    "                      of play stops)\n"
+    "  --trace             each state change and move on stderr, with the rows ahead\n"
+    "  --expect-no-deaths  fail when the runner dies outside the tutorial and --die-at\n";
+
+template <class T>
+bool Number(const char* text, T& out) {
+    const std::string_view s(text);
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return error == std::errc() && end == s.data() + s.size();
+}
+
+struct Arguments {
+    Autoplay::AutoplayOptions options;
+    std::string dataDir;
+    bool expectNoDeaths = false;
+};
+
+std::optional<Arguments> Parse(int argc, char** argv) {
+    Arguments a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        const auto number = [&](auto& out) {
+            if (value == nullptr || !Number(value, out)) {
+                std::fprintf(stderr, "autoplay: %s needs a number\n", argv[i]);
+                return false;
+            }
+            ++i;
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--levels") {
+            ok = number(a.options.levels) && a.options.levels > 0;
+        } else if (arg == "--seed") {
+            ok = number(a.options.seed);
+        } else if (arg == "--die-at") {
+            int level = 0;
+            ok = number(level);
+            a.options.dieAt.push_back(level);
+        } else if (arg == "--report-every") {
+            ok = number(a.options.reportEvery);
+        } else if (arg == "--max-frames") {
+            ok = number(a.options.maxFrames);
+        } else if (arg == "--data-dir" && value != nullptr) {
+            a.dataDir = value;
+            ++i;
+        } else if (arg == "--no-continues") {
+            a.options.continues = false;
+        } else if (arg == "--trace") {
+            a.options.trace = true;
+        } else if (arg == "--touch") {
+            a.options.byTouch = true;
+        } else if (arg == "--expect-no-deaths") {
+            a.expectNoDeaths = true;
+        } else {
+            std::fprintf(stderr, "autoplay: unknown argument %s\n", argv[i]);
+            ok = false;
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+    return a;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const std::optional<Arguments> arguments = Parse(argc, argv);
+    if (!arguments) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!arguments->dataDir.empty())
+        Platform::DataFolder::SetPath(arguments->dataDir);
+    if (!Platform::DataFolder::EnsureExists())
+        return 1;
+
+    // Warnings and errors only: a long run's log is read for them.
+    Platform::Log::SetMinimumLevel(Platform::LogLevel::Warning);
+    // As the game's own headless run: seeded, no window, the first scene.
+    Platform::HeadlessDriver::SeedRandom(arguments->options.seed);
+    Platform::JsonLinesAnalyticsSink analytics(Platform::DataFolder::Path());
+    Platform::AnalyticsSink::SetCurrent(&analytics);
+    int status = 0;
+    {
+        Platform::World world;
+        Autoplay::Autoplay bot(arguments->options, stdout);
+        bot.Start(world);
+
+        const Autoplay::AutoplayResult r = bot.Run(world);
+        std::printf(
+            "autoplay %s: seed %d, %d level(s) completed (levels %d to %d), deaths %d "
+            "(unplanned %d), coins %d, score %lld, %lld frames, moves: %d lane changes, %d jumps, "
+            "%d slides%s%s\n",
+            Platform::Application::version().c_str(), arguments->options.seed, r.levelsCompleted,
+            r.firstLevel, r.lastLevel, r.deaths, r.unplannedDeaths, r.coins, r.score,
+            static_cast<long long>(r.frames), r.laneChanges, r.jumps, r.slides,
+            r.finished ? "" : ", stopped: ", r.finished ? "" : r.stoppedBecause.c_str());
+        bot.Stop(world);
+        if (!r.finished || (arguments->expectNoDeaths && r.unplannedDeaths > 0))
+            status = 1;
+    }
+    Platform::AnalyticsSink::SetCurrent(nullptr);
+    return status;
+}
