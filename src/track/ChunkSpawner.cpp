@@ -495,13 +495,19 @@ void ChunkSpawner::Despawn() {
     }
     // Records stay for the run; a spent one needs no further look, and lets
     // go of its plan and its lists' room so that a long run's memory stays
-    // flat. Its container stays until the reset.
+    // flat. Its container goes too once nothing is left in it: an empty
+    // object a level would otherwise stand until the reset.
     while (firstLiveLevel_ < spawnedLevelDatas.size() && IsSpent(firstLiveLevel_)) {
         SpawnedLevelData& spent = *spawnedLevelDatas[firstLiveLevel_++];
         spent.levelMap.reset();
         for (std::vector<Poolable*> SpawnedLevelData::*list : kObjectLists)
             std::vector<Poolable*>().swap(spent.*list);
         std::vector<Poolable*>().swap(spent.segments);
+        if (spent.levelOrigin != nullptr && spent.levelOrigin->childCount() == 0 &&
+            !spent.levelOrigin->gameObject()->isDestroyed()) {
+            gameObject()->world()->Destroy(spent.levelOrigin->gameObject());
+            spent.levelOrigin = nullptr;
+        }
     }
 }
 

@@ -154,10 +154,12 @@ TEST(Spawner, SegmentsStandEndToEndAndALevelBeginsOnceThePreviousLevelsLastStand
     // The opening and then six segments a level: six levels or more.
     EXPECT_GE(rig.spawner->spawnedLevelDatas.size(), 6u);
     EXPECT_GE(placed, 36);
-    // A passed level keeps its record and container, and lets go of its plan.
+    // A passed level keeps its record, and lets go of its plan and of its
+    // container once emptied.
     EXPECT_TRUE(firstPlan.expired());
     const SpawnedLevelData& first = *rig.spawner->spawnedLevelDatas.front();
-    EXPECT_EQ(first.levelOrigin->gameObject()->name(), "Level 22");
+    EXPECT_EQ(first.levelOrigin, nullptr);
+    EXPECT_EQ(rig.world.Find("Level 22"), nullptr);
     EXPECT_TRUE(first.segments.empty() && first.coins.empty());
     EXPECT_NE(rig.spawner->spawnedLevelDatas.back()->levelMap, nullptr);
 }
