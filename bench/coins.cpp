@@ -25,6 +25,7 @@
 #include "services/AudioManager.h"
 #include "services/Vibration.h"
 #include "support/CountingAllocator.h"
+#include "support/FrameAllocations.h"
 #include "support/RunManagers.h"
 #include "support/ScratchFolder.h"
 #include "track/Coin.h"
@@ -129,11 +130,6 @@ struct Track {
     }
 };
 
-void Report(benchmark::State& state, std::size_t allocations) {
-    state.counters["allocations_per_iteration"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
-}
-
 // One 1/60 s frame of the running runner among its coins; the second argument
 // 1 keeps every coin of the track switched on instead.
 void BM_CoinsFrame(benchmark::State& state) {
@@ -143,7 +139,7 @@ void BM_CoinsFrame(benchmark::State& state) {
     const std::size_t before = Bench::AllocationCount();
     for (auto _ : state)
         track.Frame(state);
-    Report(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocations(state, Bench::AllocationCount() - before);
 }
 BENCHMARK(BM_CoinsFrame)->ArgsProduct({{2000, 20000}, {0, 1}});
 
@@ -159,7 +155,7 @@ void BM_MagnetFrame(benchmark::State& state) {
     const std::size_t before = Bench::AllocationCount();
     for (auto _ : state)
         track.Frame(state);
-    Report(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocations(state, Bench::AllocationCount() - before);
     const int collected = count - countBefore;
     state.counters["coins_per_frame"] =
         static_cast<double>(collected) / static_cast<double>(state.iterations());
@@ -190,7 +186,7 @@ void BM_PickUp(benchmark::State& state) {
         coin->OnTriggerEnter(*capsule);
         allocations += Bench::AllocationCount() - before;
     }
-    Report(state, allocations);
+    Bench::ReportAllocations(state, allocations);
 }
 BENCHMARK(BM_PickUp);
 

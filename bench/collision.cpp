@@ -18,6 +18,7 @@
 #include "runner/PlayerStatsManager.h"
 #include "scenes/PlayerTemplate.h"
 #include "support/CountingAllocator.h"
+#include "support/FrameAllocations.h"
 #include "support/RunManagers.h"
 #include "track/Obstacle.h"
 
@@ -87,11 +88,6 @@ struct Track {
     }
 };
 
-void Report(benchmark::State& state, std::size_t allocations) {
-    state.counters["allocations_per_iteration"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
-}
-
 // One 1/60 s frame: the runner's steps, the contact pass and the rules'
 // reading of each contact (the coins of its lane); the second argument 0 runs
 // the same frame without the rules.
@@ -108,7 +104,7 @@ void BM_RunnerFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    Report(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocations(state, Bench::AllocationCount() - before);
     if (track.runner->transform()->position().z <= 20.0f)
         state.SkipWithError("the runner did not run");
 }
@@ -154,7 +150,7 @@ void BM_ClearAreaAroundPlayer(benchmark::State& state) {
         track.world.Step(2);  // a fixed step settles the scene, as in play
         state.ResumeTiming();
     }
-    Report(state, allocations);
+    Bench::ReportAllocations(state, allocations);
 }
 BENCHMARK(BM_ClearAreaAroundPlayer)->Arg(2000)->Arg(20000)->Iterations(2000);
 

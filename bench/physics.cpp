@@ -21,6 +21,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/CountingAllocator.h"
+#include "support/FrameAllocations.h"
 
 namespace {
 
@@ -107,11 +108,6 @@ struct Track {
     }
 };
 
-void Report(benchmark::State& state, std::size_t allocations) {
-    state.counters["allocations_per_iteration"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
-}
-
 void BM_GroundRay(benchmark::State& state) {
     Track track(static_cast<int>(state.range(0)));
     std::int64_t i = 0, hits = 0;
@@ -122,7 +118,7 @@ void BM_GroundRay(benchmark::State& state) {
         hits += Physics::Raycast(Vector3(0.3f, 3, z), Vector3::down, 3.05f, track.ground, &hit);
         benchmark::DoNotOptimize(hit);
     }
-    Report(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocations(state, Bench::AllocationCount() - before);
     state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(i);
 }
 BENCHMARK(BM_GroundRay)->Arg(2000)->Arg(20000);
@@ -166,7 +162,7 @@ void BM_OverlapBoxClearing(benchmark::State& state) {
         count += Physics::OverlapBox(Vector3(0, 0, track.RunnerZ(i++)),
                                      Vector3(2.5f, 3, 2 * kSpeed), found);
     }
-    Report(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocations(state, Bench::AllocationCount() - before);
     state.counters["found"] = static_cast<double>(count) / static_cast<double>(i);
 }
 BENCHMARK(BM_OverlapBoxClearing)->Arg(2000)->Arg(20000);
@@ -184,7 +180,7 @@ void BM_TriggerStep(benchmark::State& state) {
         track.runner->transform()->SetPosition(Vector3(0, 0, track.RunnerZ(i++)));
         track.scene->AfterFixedStep();
     }
-    Report(state, Bench::AllocationCount() - before);
+    Bench::ReportAllocations(state, Bench::AllocationCount() - before);
     state.counters["contacts"] = static_cast<double>(track.scene->contactCount());
 }
 BENCHMARK(BM_TriggerStep)->Arg(2000)->Arg(20000);

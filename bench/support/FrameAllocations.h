@@ -9,6 +9,12 @@
 
 namespace Bench {
 
+// The heap allocations counted over a benchmark's loop, per iteration.
+inline void ReportAllocations(benchmark::State& state, std::size_t allocations) {
+    state.counters["allocations_per_iteration"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
 // Runs `frame` in each iteration, then `untimed` outside the timing; returns
 // the heap allocations of one frame.
 template <class Frame, class Untimed>
