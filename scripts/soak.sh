@@ -30,8 +30,7 @@ status=0
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=16 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     build/debug/tools/autoplay --levels "$levels" --seed "$seed" --data-dir "$work/save" \
-    --report-every 10 --expect-no-deaths >"$log" 2>&1 || status=$?
-cat "$log"
+    --report-every 10 --expect-no-deaths 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
 echo "== $(( $(date +%s) - start )) s"
 
 problems=()

@@ -318,7 +318,7 @@ void CameraController::HandleWallBetweenPlayerAndCamera() {
         if (root != hitObject) {
             RestoreHitObject();
             hitObject = root;
-            hitObjectRenderers = root->GetComponentsInChildren<Platform::MeshRenderer>();
+            root->GetComponentsInChildren(hitObjectRenderers);
             StartCoroutine(InstantFade());
         }
     } else {

@@ -17,7 +17,8 @@ void ParticleSystem::Play(bool withChildren) {
         PlayOwn();
         return;
     }
-    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true))
+    GetComponentsInChildren(family_, true);
+    for (ParticleSystem* system : family_)
         system->PlayOwn();
 }
 
@@ -26,7 +27,8 @@ void ParticleSystem::Stop(bool withChildren) {
         playing_ = false;
         return;
     }
-    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true))
+    GetComponentsInChildren(family_, true);
+    for (ParticleSystem* system : family_)
         system->playing_ = false;
 }
 

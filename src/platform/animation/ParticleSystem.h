@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 
 namespace Platform {
@@ -41,6 +43,8 @@ class ParticleSystem : public Component {
 
     bool playing_ = false;
     double startTime_ = 0.0;
+    // This system and those below it, kept so that a repeated Play allocates nothing.
+    std::vector<ParticleSystem*> family_;
 };
 
 }  // namespace Platform
