@@ -15,6 +15,8 @@
 #include "platform/app/HeadlessDriver.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/render/MeshRenderer.h"
+#include "runner/PlayerStatsManager.h"
 #include "support/CountingAllocator.h"
 #include "support/ScratchFolder.h"
 
@@ -79,6 +81,12 @@ void BM_GameFrame(benchmark::State& state) {
             state.counters["p99_us"] = *at;
             state.counters["allocs_per_frame"] =
                 static_cast<double>(allocations) / static_cast<double>(micros.size());
+            // What the frame carries: the renderers switched on (the standing
+            // track, the runner, the boss) and the runner's speed.
+            state.counters["renderers"] = static_cast<double>(
+                world.FindObjectsOfType<Platform::MeshRenderer>().size());
+            if (Vellicor::PlayerStatsManager::instance != nullptr)
+                state.counters["speed"] = Vellicor::PlayerStatsManager::instance->runningSpeed;
         }
         bot.Stop(world);
     }
