@@ -7,6 +7,19 @@
 #include <fstream>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELLICOR_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELLICOR_ASAN 1
+#endif
+#endif
+#if VELLICOR_ASAN
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 #include "flow/GameManager.h"
 #include "flow/GameState.h"
 #include "flow/ScoreManager.h"
@@ -68,6 +81,17 @@ long StatusKb(const char* field) {
             return std::stol(line.substr(key.size()));
     }
     return 0;
+}
+
+// The bytes the program holds from the heap now: what the game itself keeps,
+// apart from what the allocator keeps mapped for reuse.
+double HeapInUseMb() {
+#if VELLICOR_ASAN
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#endif
 }
 
 int LaneIndex(Vellicor::Lanes lane) {
@@ -242,10 +266,10 @@ void Autoplay::ReportBlock(int lastLevel) {
                           : 0;
     std::fprintf(report_,
                  "levels %4d-%-4d  deaths %3d  coins %7d  score %9lld  peak RSS %7.1f MB  "
-                 "RSS %7.1f MB  frame %7.1f us mean %7.1f us p99  frames %lld\n",
+                 "RSS %7.1f MB  heap %7.1f MB  frame %7.1f us mean %7.1f us p99  frames %lld\n",
                  block_.firstLevel > 0 ? block_.firstLevel : result_.firstLevel, lastLevel,
                  block_.deaths, coins, result_.score, StatusKb("VmHWM") / 1024.0,
-                 StatusKb("VmRSS") / 1024.0, mean, static_cast<double>(p99),
+                 StatusKb("VmRSS") / 1024.0, HeapInUseMb(), mean, static_cast<double>(p99),
                  static_cast<long long>(block_.frames));
     std::fflush(report_);
     block_.firstLevel = lastLevel + 1;
