@@ -2,7 +2,8 @@
 # The long-run check: the bot plays LEVELS levels from a fresh save in the
 # sanitizer build (AddressSanitizer with leak checks, UndefinedBehaviorSanitizer),
 # the game saving at every level end, and prints a line per 10 levels: deaths,
-# coins, score, peak and present resident memory, and the running frames' cost.
+# coins, score, peak and present resident memory, the heap in use, and the
+# running frames' cost.
 #
 #   scripts/soak.sh LEVELS [SEED]
 #
@@ -27,7 +28,11 @@ start=$(date +%s)
 status=0
 # A small quarantine: freed memory waits there to catch late uses, and the
 # default one (256 MB) would fill for hours and hide the game's own memory.
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=16 \
+# Free pages go back to the system every second: the sanitizer's allocator
+# otherwise keeps every page it has touched, so that a change in what the game
+# allocates (short levels after long ones) raises the resident memory while the
+# heap in use stays flat.
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=1000 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     build/debug/tools/autoplay --levels "$levels" --seed "$seed" --data-dir "$work/save" \
     --report-every 10 --expect-no-deaths 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
@@ -41,24 +46,30 @@ grep -q "^autoplay: died" "$log" && problems+=("a death outside the tutorial")
 [ -s "$work/save/vellicor-game-data.encrypted" ] || problems+=("no save written")
 
 # The memory and frame cost at the end against level 100 (memory) and the first
-# levels (frame cost); the lines read "levels A-B ... peak RSS X MB ... frame Y us mean".
+# levels (frame cost); the lines read
+# "levels A-B ... peak RSS X MB ... heap H MB  frame Y us mean M us median".
 awk '
     /^levels / {
         split($2, r, "-"); last = r[2]
         for (i = 1; i <= NF; ++i) {
             if ($i == "peak") peak[last] = $(i + 2)
+            if ($i == "heap") heap[last] = $(i + 1)
             if ($i == "frame") cost[last] = $(i + 1)
+            if ($i == "median") median[last] = $(i - 2)
         }
         if (first == "") first = last
         final = last
     }
     END {
         if (final == "") exit
-        printf "== frame cost: levels to %d %.1f us, levels to %d %.1f us (%+.1f %%)\n",
-            first, cost[first], final, cost[final], 100 * (cost[final] / cost[first] - 1)
+        printf "== frame cost: levels to %d %.1f us mean, %d us median; levels to %d %.1f us mean, %d us median (%+.1f %%, %+.1f %%)\n",
+            first, cost[first], median[first], final, cost[final], median[final],
+            100 * (cost[final] / cost[first] - 1), 100 * (median[final] / median[first] - 1)
         base = (100 in peak) ? 100 : first
         printf "== peak RSS: level %d %.1f MB, level %d %.1f MB (%+.1f %%)\n",
             base, peak[base], final, peak[final], 100 * (peak[final] / peak[base] - 1)
+        printf "== heap in use: level %d %.1f MB, level %d %.1f MB (%+.1f %%)\n",
+            base, heap[base], final, heap[final], 100 * (heap[final] / heap[base] - 1)
     }' "$log"
 
 if [ ${#problems[@]} -gt 0 ]; then

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -15,7 +16,8 @@
 #endif
 #endif
 #if VELLICOR_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count (GCC ships the runtime but not its header).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
@@ -254,22 +256,27 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
 }
 
 void Autoplay::ReportBlock(int lastLevel) {
-    // The 99th percentile, to the microsecond.
-    std::int64_t below = 0;
-    std::size_t p99 = 0;
-    while (p99 + 1 < block_.micros.size() &&
-           (below += block_.micros[p99]) * 100 < block_.frames * 99)
-        ++p99;
+    // A percentile, to the microsecond: the first bin by which that share of
+    // the frames is counted.
+    const auto percentile = [this](std::int64_t percent) {
+        std::int64_t below = 0;
+        std::size_t bin = 0;
+        while (bin + 1 < block_.micros.size() &&
+               (below += block_.micros[bin]) * 100 < block_.frames * percent)
+            ++bin;
+        return static_cast<double>(bin);
+    };
     const double mean = block_.frames > 0 ? block_.stepSeconds * 1e6 / block_.frames : 0.0;
     const int coins = Vellicor::GameDataManager::instance != nullptr
                           ? Vellicor::GameDataManager::instance->gameData.resource.totalCoins
                           : 0;
     std::fprintf(report_,
                  "levels %4d-%-4d  deaths %3d  coins %7d  score %9lld  peak RSS %7.1f MB  "
-                 "RSS %7.1f MB  heap %7.1f MB  frame %7.1f us mean %7.1f us p99  frames %lld\n",
+                 "RSS %7.1f MB  heap %7.1f MB  frame %7.1f us mean %5.0f us median %5.0f us p99  "
+                 "frames %lld\n",
                  block_.firstLevel > 0 ? block_.firstLevel : result_.firstLevel, lastLevel,
                  block_.deaths, coins, result_.score, StatusKb("VmHWM") / 1024.0,
-                 StatusKb("VmRSS") / 1024.0, HeapInUseMb(), mean, static_cast<double>(p99),
+                 StatusKb("VmRSS") / 1024.0, HeapInUseMb(), mean, percentile(50), percentile(99),
                  static_cast<long long>(block_.frames));
     std::fflush(report_);
     block_.firstLevel = lastLevel + 1;
