@@ -26,13 +26,14 @@ log=$work/soak.log
 echo "== soak: $levels levels, seed $seed (sanitizer build)"
 start=$(date +%s)
 status=0
-# A small quarantine: freed memory waits there to catch late uses, and the
-# default one (256 MB) would fill for hours and hide the game's own memory.
-# Free pages go back to the system every second: the sanitizer's allocator
-# otherwise keeps every page it has touched, so that a change in what the game
-# allocates (short levels after long ones) raises the resident memory while the
-# heap in use stays flat.
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=1000 \
+# A small quarantine: freed memory waits there to catch late uses. The game
+# holds about 6 MB of heap, and a quarantine's resident cost follows the mix of
+# block sizes waiting in it (a small block costs more than its size), so a
+# larger one (the default is 256 MB; 16 MB costs about 18 MB) rises and falls
+# with what the game frees at the time, short levels after long ones, and hides
+# the game's own memory. Free pages go back to the system every second, since the sanitizer's
+# allocator otherwise keeps every page it has touched.
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=4:allocator_release_to_os_interval_ms=1000 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     build/debug/tools/autoplay --levels "$levels" --seed "$seed" --data-dir "$work/save" \
     --report-every 10 --expect-no-deaths 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
