@@ -6,6 +6,7 @@
 #include "services/AdController.h"
 #include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"
+#include "ui/shell/HomeHeaderUIController.h"
 
 namespace Vellicor {
 
@@ -56,7 +57,7 @@ void GameEndedState::LevelStatusUIActivation() {
         UIManager::instance->ThrowingButton->SetActive(false);
     }
     // AbilityController::instance->DeactiveAllLiveItem();
-    // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
+    HomeHeaderUIController::Refresh();
     if (LevelStatusUIController* panel = LevelStatusUIController::instance) {
         if (panel->gameOverHomeButton != nullptr) {
             panel->gameOverHomeButton->onClick.Remove(this, &GameEndedState::MainMenu);

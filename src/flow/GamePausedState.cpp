@@ -3,6 +3,7 @@
 #include "flow/RunContext.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "ui/shell/HomeHeaderUIController.h"
 
 namespace Vellicor {
 
@@ -51,7 +52,7 @@ void GamePausedState::MainMenu() {
     if (ui != nullptr && ui->ThrowingButton != nullptr)
         ui->ThrowingButton->SetActive(false);
     // AbilityController::instance->DeactiveAllLiveItem();
-    // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
+    HomeHeaderUIController::Refresh();
     Session().hasGameSessionStarted = false;
     hasCompleted = true;
     Manager().SetNextState(GameStateName::GamePreparation);

@@ -6,6 +6,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"

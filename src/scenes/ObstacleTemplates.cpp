@@ -5,6 +5,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/ModelParts.h"

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "flow/GameManager.h"
 #include "flow/ScoreManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
+#include "ui/shell/UIManager.h"
 
 namespace Vellicor {
 
@@ -64,6 +66,13 @@ void InGameHeaderUIController::UpdateLevelTextOnComplete() {
         currentLevel->text =
             "Lvl " + std::to_string(GameDataManager::instance->gameData.levelData.currentLevel);
     }
+}
+
+void InGameHeaderUIController::PauseGame() {
+    if (GameManager::instance != nullptr)
+        GameManager::instance->isPaused = true;
+    if (UIManager::instance != nullptr && UIManager::instance->PausePanel != nullptr)
+        UIManager::instance->PausePanel->SetActive(true);
 }
 
 void InGameHeaderUIController::ShowPauseButton(bool show) {

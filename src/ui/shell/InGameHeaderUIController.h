@@ -25,11 +25,6 @@ class InGameHeaderUIController : public Platform::Component {
     Platform::Button* pauseButton = nullptr;
     Platform::UIAnimator* xpAnim = nullptr;
 
-    // The header's own pause action, which no code calls (a scene may bind it):
-    // InGameHeaderUIController::instance->PauseGame() does
-    // GameManager::instance->isPaused = true;
-    // UIManager::instance->PausePanel->SetActive(true);
-
     void Awake() override;
     void Start() override;
     // After every update, so that the labels show this frame's score.
@@ -41,6 +36,9 @@ class InGameHeaderUIController : public Platform::Component {
 
     // "Lvl " and the saved level, once the level has moved on.
     void UpdateLevelTextOnComplete();
+
+    // The header's own pause: no code calls it, a scene may bind it to a control.
+    void PauseGame();
 
     // Shows or hides the pause button with no handler bound, as the run states
     // leave it between them.

@@ -1,0 +1,55 @@
+// The home panel: the game's name, the level, Play, and the buttons to the
+// prize wheel, the character panel and the leaderboard (hidden on every
+// return to the menu).
+#include "scenes/PanelTemplates.h"
+
+#include "flow/ReferenceManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/InterfaceLook.h"
+#include "ui/shell/HomeUIController.h"
+#include "ui/shell/Icons.h"
+
+namespace Vellicor::Scenes {
+
+using namespace Look;
+using Platform::GameObject;
+using Platform::UIFactory;
+using Platform::UIPlace;
+
+Platform::Template HomePanelTemplate(const InterfaceLinks& links) {
+    return PanelTemplate("Home Stuff", [references = links.references](GameObject& root) {
+        auto* home = root.AddComponent<HomeUIController>();
+        GameObject* popup = UIFactory::CreateRect(root, "Home Stuff Popup", UIPlace::Fill())
+                                ->gameObject();
+        Platform::Text* title = UIFactory::CreateText(*popup, "Title", At(0.5f, 0.76f, 0, 0, 1100, 180),
+                                                      "VELLICOR", 130);
+        title->font = kBold;
+        home->currentLevelText = UIFactory::CreateText(*popup, "Level", At(0.5f, 0.63f, 0, 0, 500, 80),
+                                                       "Lvl 1", 60, Platform::TextAnchor::MiddleCenter,
+                                                       kMutedText);
+        Platform::Button* play = UIFactory::CreateButton(
+            *popup, "Start Run Button", At(0.5f, 0.36f, 0, 0, 600, 190), "PLAY", 88, kAccent, kDarkText);
+        play->gameObject()->GetComponentInChildren<Platform::Text>(true)->font = kBold;
+
+        home->dailySpinnerButton = IconButton(*popup, "Spinner Button", At(0, 0.45f, 200, 0, 260, 230),
+                                              Icons::kWheel, "SPIN", kSecondary);
+        home->characterPanelButton = IconButton(*popup, "Character Button",
+                                                At(1, 0.45f, -200, 0, 260, 230),
+                                                Icons::kPortraitFrame, "Pick Me!", kSecondary);
+        home->characterPanelButtonText =
+            home->characterPanelButton->transform()->Find("Label")->gameObject()->GetComponent<Platform::Text>();
+        home->leaderboardButton = IconButton(*popup, "Leaderboard Button",
+                                             At(1, 0.72f, -200, 0, 260, 230), Icons::kTrophy,
+                                             "RANKS", kSecondary);
+        home->leaderboardButton->gameObject()->SetActive(false);
+        if (references != nullptr) {
+            references->homePanel = &root;
+            references->playButton = play;
+        }
+    });
+}
+
+}  // namespace Vellicor::Scenes
