@@ -130,6 +130,15 @@ class FlowScene {
         }
         return frames;
     }
+    // The main-menu state at `level`, past the tutorial, entered as the start-up
+    // enters it once the track stands: the menu laid out by a return to it.
+    void IntoTheMenu(int level = 3) {
+        saved().levelData.currentLevel = level;
+        saved().levelData.triggerTutorial = false;
+        spawn().isTutorial = false;
+        spawn().isStartingAreaSet = true;
+        world.Step();
+    }
     // The character panel that opens by itself on the first return to the menu
     // at level 2 has already been shown to this player.
     static void CharacterPanelSeen() {
