@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the game's sights at 1280x720 on a virtual display (Xvfb) unless
 # a display is there: each environment a little way into its level, the
-# tutorial, a stairway up and one down, a garage car on its way, and the
-# continue panel after a death.
+# tutorial, a stairway up and one down, a garage car on its way, the
+# continue panel after a death, and every panel of the interface as a player
+# reaches it (game_view --panel list names them; pictures panel-NAME.png).
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,4 +28,7 @@ shot stairway-up --level 12 --environment Cafeteria --sight stairway
 shot stairway-down --level 5 --environment Garage --sight stairway
 shot car --level 5 --environment Garage --sight car
 shot continue --level 2 --environment Brimwold --sight continue
+for panel in $(build/release/tools/game_view --panel list | cut -d' ' -f1); do
+    shot "panel-$panel" --panel "$panel"
+done
 echo "pictures in $out"

@@ -6,6 +6,7 @@
 #include "flow/ReferenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceLook.h"
@@ -24,12 +25,16 @@ Platform::Template HomePanelTemplate(const InterfaceLinks& links) {
         auto* home = root.AddComponent<HomeUIController>();
         GameObject* popup = UIFactory::CreateRect(root, "Home Stuff Popup", UIPlace::Fill())
                                 ->gameObject();
-        Platform::Text* title = UIFactory::CreateText(*popup, "Title", At(0.5f, 0.76f, 0, 0, 1100, 180),
+        Platform::Text* title = UIFactory::CreateText(*popup, "Title", At(0.5f, 0.79f, 0, 0, 1100, 180),
                                                       "VELLICOR", 130);
         title->font = kBold;
-        home->currentLevelText = UIFactory::CreateText(*popup, "Level", At(0.5f, 0.63f, 0, 0, 500, 80),
-                                                       "Lvl 1", 60, Platform::TextAnchor::MiddleCenter,
-                                                       kMutedText);
+        // Above the runner's head, on a pill of its own so that it reads over the world.
+        Platform::Image* level =
+            UIFactory::CreateImage(*popup, "Level Pill", At(0.5f, 0.685f, 0, 0, 240, 76), kPanel, 38);
+        level->raycastTarget = false;
+        home->currentLevelText = UIFactory::CreateText(*level->gameObject(), "Level", UIPlace::Fill(),
+                                                       "Lvl 1", 50);
+        home->currentLevelText->font = kBold;
         Platform::Button* play = UIFactory::CreateButton(
             *popup, "Start Run Button", At(0.5f, 0.36f, 0, 0, 600, 190), "PLAY", 88, kAccent, kDarkText);
         play->gameObject()->GetComponentInChildren<Platform::Text>(true)->font = kBold;

@@ -65,7 +65,7 @@ Platform::Template NavigationBarTemplate() {
                 anim->AddTrack(state, marker->rectTransform(), UIAnimatedProperty::AnchoredPositionX,
                                {{0.0f, x}});
                 anim->AddTrack(state, button->rectTransform(), UIAnimatedProperty::Scale,
-                               {{0.0f, 0.9f}, {0.15f, 1.08f}, {0.3f, 1.0f}});
+                               {{0.0f, 1.0f}, {0.15f, 1.08f}, {0.3f, 1.0f}});
             }
             // Kept hidden: the UI manager finds it here, beside "Buttons".
             UIFactory::CreateButton(root, "Controller Info Button", At(1, 0.5f, -40, 0, 130, 130),

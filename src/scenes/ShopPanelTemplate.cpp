@@ -65,7 +65,7 @@ Platform::Template ShopPanelTemplate(const InterfaceLinks& links) {
 
         shop->storePanel = Tab(*box, "Store Panel", "COIN AND GEM PACKS");
         Pictures(*shop->storePanel, Icons::kCoin, Icons::kGem);
-        shop->boostsPanel = Tab(*box, "Boosts Panel", "HOVERBOARDS, ROLLS AND UPGRADES");
+        shop->boostsPanel = Tab(*box, "Boosts Panel", "BOOSTS AND UPGRADES");
         Pictures(*shop->boostsPanel, Icons::kHoverboard, Icons::kRoll);
 
         shop->rewardsPanel = Tab(*box, "Rewards Panel", "FREE REWARDS");

@@ -17,7 +17,11 @@
 // thread's CPU time per frame (the game's own: its logic, the render lists and the GL calls), the
 // whole process's (Mesa's rasteriser threads included) and the draw calls per frame. --extra-pieces
 // parks that many more idle pieces in the pool first, for a pool of a given size.
+// --panel NAME opens a panel of the interface instead, pressing its way there as a player
+// would (from the menu at level 3 unless a level is given), and pictures it once it has
+// settled; --panel list prints the panels' names and the way to each.
 
+#include <SDL.h>
 #include <stdlib.h>
 
 #include <charconv>
@@ -31,6 +35,7 @@
 #include "flow/GameManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/DesktopDriver.h"
+#include "platform/app/InputScriptSource.h"
 #include "platform/app/SceneManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
@@ -52,6 +57,7 @@
 #include "track/Poolable.h"
 #include "track/Segment.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
+#include "ui/shell/HomeUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/UIManager.h"
 
@@ -74,12 +80,13 @@ struct Options {
     int extraPieces = 0;
     int width = 1280, height = 720;
     std::string dataDir;
+    std::string panel;
 };
 
 const char* kUsage =
     "usage: game_view [--level N] [--environment NAME] [--sight run|stairway|car|continue] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
-    "[--data-dir DIR]\n";
+    "[--data-dir DIR] [--panel NAME|list]\n";
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -111,6 +118,8 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
         } else if (arg == "--data-dir") {
             o.dataDir = value;
+        } else if (arg == "--panel") {
+            o.panel = value;
         } else if (arg == "--size") {
             const std::size_t x = value.find('x');
             if (x == std::string_view::npos || !Number(value.substr(0, x), o.width) ||
@@ -222,11 +231,149 @@ void GrowPool(int count) {
 
 }  // namespace
 
+// --- --panel: the interface's panels, reached as a player reaches them --------------------
+
+// How a panel is reached from the menu: the buttons pressed in turn (each once
+// it can be pressed), or what stands in for a press where no button leads there.
+struct PanelWay {
+    const char* name;
+    std::vector<const char*> presses;
+    enum class Then { Nothing, BackKey, Gift, Pause, Direct } then = Then::Nothing;
+    Platform::GameObject* Vellicor::UIManager::*direct = nullptr;  // Then::Direct
+    const char* how;
+};
+
+const std::vector<PanelWay>& PanelWays() {
+    using Then = PanelWay::Then;
+    using UI = Vellicor::UIManager;
+    static const std::vector<PanelWay> ways{
+        {"home", {"Home Button"}, Then::Nothing, nullptr, "the navigation bar's Home Button"},
+        {"daily", {"Daily Challenge Button"}, Then::Nothing, nullptr,
+         "the navigation bar's Daily Challenge Button"},
+        {"shop", {"Shop Button"}, Then::Nothing, nullptr, "the navigation bar's Shop Button"},
+        {"store", {"Coin Gem Shop Button"}, Then::Nothing, nullptr,
+         "the header's coin and gem shortcut: the shop's store tab"},
+        {"boosts", {"Hoverboard Toilet Paper Shop Button"}, Then::Nothing, nullptr,
+         "the header's hoverboard and roll shortcut: the shop's boosts tab"},
+        {"rewards", {"Shop Button", "Rewards Button"}, Then::Nothing, nullptr,
+         "the Shop Button, then the shop's Rewards Button"},
+        {"goals", {"Missions Button"}, Then::Nothing, nullptr,
+         "the navigation bar's Missions Button"},
+        {"settings", {"Settings Button"}, Then::Nothing, nullptr,
+         "the navigation bar's Settings Button"},
+        {"spinner", {"Spinner Button"}, Then::Nothing, nullptr, "the home panel's Spinner Button"},
+        {"characters", {"Character Button"}, Then::Nothing, nullptr,
+         "the home panel's Character Button"},
+        {"leaderboard", {}, Then::Direct, &UI::LeaderboardPanel,
+         "opened as its button would (the home panel keeps that button hidden)"},
+        {"exit", {}, Then::BackKey, nullptr, "the back key (Escape) in the menu"},
+        {"gift", {}, Then::Gift, nullptr, "a gift of 500 coins queued over the home panel"},
+        {"pause", {"Start Run Button"}, Then::Pause, nullptr,
+         "Play, then the run's Pause Button"},
+        {"vault", {}, Then::Direct, &UI::VaultPopup, "shown directly: no button leads there yet"},
+        {"rate", {}, Then::Direct, &UI::RatePopup, "shown directly: no button leads there yet"},
+        {"tv-remote", {}, Then::Direct, &UI::TvRemote,
+         "shown directly: nothing in play shows it"},
+    };
+    return ways;
+}
+
+const PanelWay* FindPanelWay(const std::string& name) {
+    for (const PanelWay& way : PanelWays()) {
+        if (name == way.name)
+            return &way;
+    }
+    return nullptr;
+}
+
+// The key as the window's keyboard gives it: down in one frame, up in the next.
+void TapKey(Platform::DesktopDriver& driver, SDL_Keycode key) {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&event);
+        driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+    }
+}
+
+// Presses the named button once it is shown, can be pressed and lies under
+// nothing else, as a player's press would; false when it never could be.
+bool PressWhenPressable(Platform::DesktopDriver& driver, Platform::World& world,
+                        const char* button) {
+    Platform::Button* found = nullptr;
+    const bool pressable = StepUntil(
+        driver,
+        [&] { return (found = Platform::InputScriptSource::PressableButton(world, button)); },
+        600);
+    if (pressable)
+        found->Click();
+    driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+    return pressable;
+}
+
+// From the menu, the panel's way there, then a second for it to settle.
+bool OpenPanel(Platform::DesktopDriver& driver, Platform::World& world, const PanelWay& way) {
+    Vellicor::UIManager& ui = *Vellicor::UIManager::instance;
+    for (const char* button : way.presses) {
+        if (!PressWhenPressable(driver, world, button)) {
+            std::fprintf(stderr, "game_view: no %s to press\n", button);
+            return false;
+        }
+    }
+    switch (way.then) {
+        case PanelWay::Then::Nothing:
+            break;
+        case PanelWay::Then::BackKey:
+            TapKey(driver, SDLK_ESCAPE);
+            break;
+        case PanelWay::Then::Gift:
+            ui.DemoGift(Vellicor::RewardType::CoinPack, "Collect 500 Coins!", 500, true);
+            break;
+        case PanelWay::Then::Pause:
+            if (!StepUntil(driver, Running, 900) ||
+                !PressWhenPressable(driver, world, "Pause Button")) {
+                std::fprintf(stderr, "game_view: the run never paused\n");
+                return false;
+            }
+            break;
+        case PanelWay::Then::Direct:
+            if (std::string(way.name) == "leaderboard")
+                ui.HomeStuff->GetComponent<Vellicor::HomeUIController>()->LeaderboardButtonPressed();
+            else
+                (ui.*way.direct)->SetActive(true);
+            break;
+    }
+    for (int i = 0; i < 60; ++i)
+        driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+    return true;
+}
+
+int PrintPanelList() {
+    for (const PanelWay& way : PanelWays())
+        std::printf("%-12s %s\n", way.name, way.how);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fputs(kUsage, stderr);
         return 2;
+    }
+    if (o.panel == "list")
+        return PrintPanelList();
+    const PanelWay* panelWay = o.panel.empty() ? nullptr : FindPanelWay(o.panel);
+    if (!o.panel.empty()) {
+        if (panelWay == nullptr) {
+            std::fprintf(stderr, "game_view: no panel \"%s\" (--panel list names them)\n",
+                         o.panel.c_str());
+            return 2;
+        }
+        if (o.level == 0)
+            o.level = 3;  // past the tutorial, whose home is Play alone
     }
     std::optional<Vellicor::Environment> environment;
     if (!o.environment.empty()) {
@@ -297,6 +444,20 @@ int main(int argc, char** argv) {
     }
     if (o.extraPieces > 0)
         GrowPool(o.extraPieces);
+    if (panelWay != nullptr) {
+        StepUntil(driver, [] { return Platform::GameObject::Find("Splash") == nullptr; }, 900);
+        if (!OpenPanel(driver, world, *panelWay))
+            return 1;
+        if (!o.screenshot.empty()) {
+            driver.ScreenshotAt(world.frameCount() + 1, o.screenshot);
+            driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+        }
+        std::printf("game_view: panel %s (%s), level %d, frame %lld, %s\n", panelWay->name,
+                    panelWay->how, saved.currentLevel, static_cast<long long>(world.frameCount()),
+                    std::string(Platform::NameOf(Current())).c_str());
+        driver.Close();
+        return 0;
+    }
     Vellicor::UIManager::instance->playButton->Click();
     if (!StepUntil(driver, Running, 900)) {
         std::fprintf(stderr, "game_view: the run never began\n");
