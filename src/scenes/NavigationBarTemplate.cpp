@@ -3,6 +3,7 @@
 #include "scenes/PanelTemplates.h"
 
 #include <array>
+#include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -22,7 +23,6 @@ using Platform::UIAnimatedProperty;
 using Platform::UIFactory;
 
 constexpr float kHeight = 190.0f;
-constexpr float kSpacing = 330.0f;
 
 struct NavButton {
     const char* name;
@@ -52,23 +52,38 @@ Platform::Template NavigationBarTemplate() {
             auto* anim = root.AddComponent<Platform::UIAnimator>();
             GameObject* buttons =
                 UIFactory::CreateRect(root, "Buttons", Platform::UIPlace::Fill())->gameObject();
-            // Drawn under the buttons, behind the one whose panel is shown.
-            Platform::Image* marker = UIFactory::CreateImage(
-                *buttons, "Selected", Centred(0, 0, 270, 166), kAccent, 36);
-            marker->raycastTarget = false;
+            // A fifth of the bar each, however wide the window; the marker of
+            // each lies behind its button and shows for the panel shown.
+            std::array<Platform::Image*, kButtons.size()> markers{};
+            std::array<Platform::Button*, kButtons.size()> made{};
             for (std::size_t i = 0; i < kButtons.size(); ++i) {
                 const NavButton& b = kButtons[i];
-                const float x = (static_cast<float>(i) - 2.0f) * kSpacing;
-                Platform::Button* button = IconButton(*buttons, b.name, Centred(x, 0, 250, 150),
-                                                      b.sprite, b.caption, kPill);
-                const int state = anim->AddState(b.state, 0.3f);
-                anim->AddTrack(state, marker->rectTransform(), UIAnimatedProperty::AnchoredPositionX,
-                               {{0.0f, x}});
-                anim->AddTrack(state, button->rectTransform(), UIAnimatedProperty::Scale,
+                const float from = static_cast<float>(i) / kButtons.size();
+                const float to = static_cast<float>(i + 1) / kButtons.size();
+                const Platform::UIPlace cell{{from, 0.5f}, {to, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-24, 166}};
+                markers[i] = UIFactory::CreateImage(*buttons, (std::string(b.name) + " Marker").c_str(),
+                                                    cell, kAccent, 36);
+                markers[i]->raycastTarget = false;
+                Platform::UIPlace place = cell;
+                place.size = {-44, 150};
+                Platform::Button* button = PlainButton(*buttons, b.name, place, kPill);
+                GameObject& go = *button->gameObject();
+                Icon(go, "Icon", At(0.5f, 1, 0, -12, 76, 76), b.sprite);
+                UIFactory::CreateText(go, "Label", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 50}}, b.caption,
+                                      kSmallText);
+                made[i] = button;
+            }
+            for (std::size_t i = 0; i < kButtons.size(); ++i) {
+                const int state = anim->AddState(kButtons[i].state, 0.3f);
+                for (std::size_t k = 0; k < kButtons.size(); ++k) {
+                    anim->AddTrack(state, markers[k], UIAnimatedProperty::Alpha,
+                                   {{0.0f, k == i ? 1.0f : 0.0f}});
+                }
+                anim->AddTrack(state, made[i]->rectTransform(), UIAnimatedProperty::Scale,
                                {{0.0f, 1.0f}, {0.15f, 1.08f}, {0.3f, 1.0f}});
             }
             // Kept hidden: the UI manager finds it here, beside "Buttons".
-            UIFactory::CreateButton(root, "Controller Info Button", At(1, 0.5f, -40, 0, 130, 130),
+            UIFactory::CreateButton(root, "Controller Info Button", At(1, 1, -20, 150, 130, 130),
                                     "?", 64, kSecondary);
         },
         strip);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "platform/app/InputScriptSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/services/Device.h"
@@ -579,4 +580,24 @@ TEST(WordPopup, SpellsTheWordWithTheFoundLettersInTheirColourForFourSeconds) {
     EXPECT_FALSE(ui.WordCollectPopup->activeSelf());
     for (GameObject* slot : ui.WordCharItem)
         EXPECT_FALSE(slot->activeSelf());
+}
+
+// A TV switches the canvases' objects with their components: its menu works
+// as a laptop's does, from the first return on.
+TEST(MenuShell, OnATvTheMenusPopupsAndPlayWorkAsElsewhere) {
+    Platform::Device::SetModel("Amazon AFTMM");
+    {
+        FlowScene f;
+        f.IntoTheMenu(2);
+        UIManager& ui = f.ui();
+        ASSERT_TRUE(ui.CharacterPanel->activeInHierarchy());
+        f.Press(ui.CharacterPanel->GetComponent<Vellicor::StandInPanel>()->closeButton);
+        f.world.Step(2);
+        EXPECT_TRUE(ui.HomeStuff->activeInHierarchy());
+        EXPECT_NE(Platform::InputScriptSource::PressableButton(f.world, "Start Run Button"), nullptr);
+        f.Press(ui.playButton);
+        f.world.Step(2);
+        EXPECT_EQ(f.current(), S::GameBeginning);
+    }
+    Platform::Device::Reset();
 }
