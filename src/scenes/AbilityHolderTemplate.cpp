@@ -6,8 +6,8 @@
 namespace Vellicor::Scenes {
 
 Platform::Template AbilityHolderTemplate() {
-    return Look::PanelTemplate("Ability Holder", [](Platform::GameObject&) {},
-                               Look::At(0, 1, 40, -220, 600, 120));
+    return Look::PanelTemplate(
+        "Ability Holder", [](Platform::GameObject&) {}, Look::At(0, 1, 40, -220, 600, 120));
 }
 
 }  // namespace Vellicor::Scenes

@@ -2,11 +2,11 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "runner/AIAnimationController.h"
 #include "runner/AIMovementController.h"
 #include "runner/AnimationHelper.h"

@@ -3,8 +3,8 @@
 #include "scenes/PanelTemplates.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/InterfaceLook.h"
 #include "ui/screens/HoverboardPopupUI.h"
 #include "ui/screens/ToiletpaperPopupUI.h"
@@ -24,9 +24,8 @@ Platform::Template BuyPopup(const char* name, const char* title, const char* ico
         Platform::GameObject* box = Box(panel, 760, 640);
         Title(*box, title, 64, 60);
         Icon(*box, "Picture", Centred(0, 60, 180, 180), icon);
-        popup->closeButton = Platform::UIFactory::CreateButton(*box, "Close Button",
-                                                               Centred(0, -180, 480, 150), "CLOSE", 56,
-                                                               kSecondary);
+        popup->closeButton = Platform::UIFactory::CreateButton(
+            *box, "Close Button", Centred(0, -180, 480, 150), "CLOSE", 56, kSecondary);
     });
 }
 

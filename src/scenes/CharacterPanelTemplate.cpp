@@ -7,7 +7,8 @@
 namespace Vellicor::Scenes {
 
 Platform::Template CharacterPanelTemplate() {
-    return StandInPopup("Character Panel", "CHARACTERS", Icons::kPortraitFrame, StandInPanel::Kind::HomePopup);
+    return StandInPopup("Character Panel", "CHARACTERS", Icons::kPortraitFrame,
+                        StandInPanel::Kind::HomePopup);
 }
 
 }  // namespace Vellicor::Scenes

@@ -16,12 +16,12 @@ namespace Vellicor::Scenes {
 namespace {
 
 // Every panel's template, in the canvases' order.
-void SetTemplates(UIManager::Templates& t, const InterfaceLinks& links) {
-    t.HomeStuff = HomePanelTemplate(links);
-    t.DailyChallengesPanel = DailyChallengesPanelTemplate(links);
-    t.ShopPanel = ShopPanelTemplate(links);
-    t.GoalsPanel = GoalsPanelTemplate(links);
-    t.SettingsPanel = SettingsPanelTemplate(links);
+void SetTemplates(UIManager::Templates& t) {
+    t.HomeStuff = HomePanelTemplate();
+    t.DailyChallengesPanel = DailyChallengesPanelTemplate();
+    t.ShopPanel = ShopPanelTemplate();
+    t.GoalsPanel = GoalsPanelTemplate();
+    t.SettingsPanel = SettingsPanelTemplate();
     t.LeaderboardPanel = LeaderboardPanelTemplate();
     t.SpinnerPanel = SpinnerPanelTemplate();
     t.CharacterPanel = CharacterPanelTemplate();
@@ -33,14 +33,14 @@ void SetTemplates(UIManager::Templates& t, const InterfaceLinks& links) {
     t.ExitPanel = ExitPanelTemplate();
 
     t.AbilityHolder = AbilityHolderTemplate();
-    t.LevelProgression = LevelProgressionTemplate(links);
+    t.LevelProgression = LevelProgressionTemplate();
     t.ThrowingButton = ThrowingButtonTemplate();
-    t.GameEndPanelHeader = ContinuePanelTemplate(links);
-    t.InGameMenuHeader = InGameHeaderTemplate(links);
+    t.GameEndPanelHeader = ContinuePanelTemplate();
+    t.InGameMenuHeader = InGameHeaderTemplate();
     t.WordCollectPopup = WordCollectPopupTemplate();
     t.letterSlot = LetterSlotTemplate();
-    t.PausePanel = PausePanelTemplate(links);
-    t.LevelStatusUIPanel = LevelStatusPanelTemplate(links);
+    t.PausePanel = PausePanelTemplate();
+    t.LevelStatusUIPanel = LevelStatusPanelTemplate();
     t.HoverboardPopup = HoverboardPopupTemplate();
     t.ToiletpaperPopup = ToiletpaperPopupTemplate();
     t.CoinGemPopup = CoinGemPopupTemplate();
@@ -50,35 +50,37 @@ void SetTemplates(UIManager::Templates& t, const InterfaceLinks& links) {
 }  // namespace
 
 InGameHeaderUIController* BuildInGameHeader(Platform::GameObject& canvas) {
-    Platform::GameObject* header = Platform::Instantiate(InGameHeaderTemplate({}), canvas.transform());
+    Platform::GameObject* header =
+        Platform::Instantiate(InGameHeaderTemplate(), canvas.transform());
     header->SetActive(true);
     return header->GetComponent<InGameHeaderUIController>();
 }
 
-UIManager* BuildInterface(Platform::World& world, const InterfaceLinks& links) {
+UIManager* BuildInterface(Platform::World& world) {
     world.CreateGameObject("EventSystem")->AddComponent<Platform::EventSystem>();
 
     // The start-up switches the manager on in its group.
     Platform::GameObject* root = world.CreateGameObject("UI Manager");
     root->SetActive(false);
     auto* ui = root->AddComponent<UIManager>();
-    SetTemplates(ui->templates, links);
+    SetTemplates(ui->templates);
     ui->letterCollectedColor = Look::kDarkText;
     ui->letterNotCollectedColor = {0.74f, 0.74f, 0.78f, 1.0f};
 
     // A TV is watched from afar in landscape: its canvases follow the height.
     const float match = SelectedUIControlller::AmazonTvChecker() ? 1.0f : 0.5f;
     Platform::UIFactory::CreateCanvas(world, "Overlay Menu Canvas", 0, kReferenceResolution, match);
-    Platform::UIFactory::CreateCanvas(world, "Overlay In Game Canvas", 1, kReferenceResolution, match);
+    Platform::UIFactory::CreateCanvas(world, "Overlay In Game Canvas", 1, kReferenceResolution,
+                                      match);
 
     // Blocks the game while a rewarded video plays; the manager hides it.
-    Platform::Canvas* blocker = Platform::UIFactory::CreateCanvas(world, "Canvas Blocker For Ads", 20000,
-                                                                  kReferenceResolution, match);
+    Platform::Canvas* blocker = Platform::UIFactory::CreateCanvas(
+        world, "Canvas Blocker For Ads", 20000, kReferenceResolution, match);
     Platform::UIFactory::CreateImage(*blocker->gameObject(), "Blocker", Platform::UIPlace::Fill(),
                                      Look::kDim);
 
-    Platform::Canvas* toasts =
-        Platform::UIFactory::CreateCanvas(world, "Toast Canvas", 30000, kReferenceResolution, match);
+    Platform::Canvas* toasts = Platform::UIFactory::CreateCanvas(world, "Toast Canvas", 30000,
+                                                                 kReferenceResolution, match);
     toasts->gameObject()->AddComponent<Platform::ToastOverlay>();
     return ui;
 }

@@ -25,7 +25,7 @@ inline constexpr Platform::Vector2 kReferenceResolution{1920.0f, 1080.0f};
 // template of every panel (it creates them at its start), the ad blocker and
 // the toast canvas. The manager's own object stays switched off for the
 // start-up to wake.
-UIManager* BuildInterface(Platform::World& world, const InterfaceLinks& links);
+UIManager* BuildInterface(Platform::World& world);
 
 // The in-run header made from its template under `canvas`, shown.
 InGameHeaderUIController* BuildInGameHeader(Platform::GameObject& canvas);

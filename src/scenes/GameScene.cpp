@@ -315,9 +315,7 @@ void BuildGameScene(Platform::World& world) {
 
     objects.referenceManager = BuildReferenceManager(world);
     objects.levels = BuildLevels(world);
-    const InterfaceLinks links{objects.referenceManager->GetComponent<ReferenceManager>(),
-                               objects.levels->GetComponent<LevelProgressionStatus>()};
-    objects.uiManager = BuildInterface(world, links)->gameObject();
+    objects.uiManager = BuildInterface(world)->gameObject();
 
     objects.inputManager = MakeDormant(world, "Input Manager");
     objects.inputManager->AddComponent<InputManager>();

@@ -7,7 +7,8 @@
 namespace Vellicor::Scenes {
 
 Platform::Template LeaderboardPanelTemplate() {
-    return StandInPopup("Leaderboard Panel", "LEADERBOARD", Icons::kTrophy, StandInPanel::Kind::HomePopup);
+    return StandInPopup("Leaderboard Panel", "LEADERBOARD", Icons::kTrophy,
+                        StandInPanel::Kind::HomePopup);
 }
 
 }  // namespace Vellicor::Scenes

@@ -29,8 +29,8 @@ constexpr float kIcon = 68.0f;
 Platform::Text* Counter(GameObject& pill, const char* name, const char* sprite, float x,
                         float width) {
     Icon(pill, (std::string(name) + " Icon").c_str(), At(0, 0.5f, x, 0, kIcon, kIcon), sprite);
-    Platform::Text* count = UIFactory::CreateText(pill, name, At(0, 0.5f, x + kIcon + 12, 0, width, 70),
-                                                  "0", 46, TextAnchor::MiddleLeft);
+    Platform::Text* count = UIFactory::CreateText(
+        pill, name, At(0, 0.5f, x + kIcon + 12, 0, width, 70), "0", 46, TextAnchor::MiddleLeft);
     count->font = kBold;
     return count;
 }
@@ -51,31 +51,33 @@ Platform::Template MenuHeaderTemplate() {
             background->raycastTarget = false;
             auto* header = root.AddComponent<HomeHeaderUIController>();
 
-            Platform::Button* coinGem =
-                PlainButton(root, "Coin Gem Shop Button", At(0, 0.5f, 30, 0, 600, kPillHeight), kPill);
+            Platform::Button* coinGem = PlainButton(root, "Coin Gem Shop Button",
+                                                    At(0, 0.5f, 30, 0, 600, kPillHeight), kPill);
             GameObject& coins = *coinGem->gameObject();
             header->coinGemShopButton = coinGem;
             header->totalCoinCountText = Counter(coins, "Coins", Icons::kCoin, 20, 200);
             header->totalGemCountText = Counter(coins, "Gems", Icons::kGem, 300, 130);
             header->coinGemsPlus = PlusBadge(coins, "Coin Gems Plus");
 
-            Platform::Button* hoverRoll = PlainButton(
-                root, "Hoverboard Toilet Paper Shop Button", At(0, 0.5f, 660, 0, 480, kPillHeight), kPill);
+            Platform::Button* hoverRoll = PlainButton(root, "Hoverboard Toilet Paper Shop Button",
+                                                      At(0, 0.5f, 660, 0, 480, kPillHeight), kPill);
             GameObject& boosts = *hoverRoll->gameObject();
             header->hoverboardToiletPaperShopButton = hoverRoll;
-            header->totalHoverboardText = Counter(boosts, "Hoverboards", Icons::kHoverboard, 20, 100);
+            header->totalHoverboardText =
+                Counter(boosts, "Hoverboards", Icons::kHoverboard, 20, 100);
             header->totalToiletPaperText = Counter(boosts, "Rolls", Icons::kRoll, 220, 100);
             header->hoverRollsPlus = PlusBadge(boosts, "Hover Rolls Plus");
 
-            Platform::Image* best =
-                UIFactory::CreateImage(root, "High Score", At(1, 0.5f, -30, 0, 470, kPillHeight), kPill, 25);
+            Platform::Image* best = UIFactory::CreateImage(
+                root, "High Score", At(1, 0.5f, -30, 0, 470, kPillHeight), kPill, 25);
             best->raycastTarget = false;
             GameObject& score = *best->gameObject();
             Icon(score, "Star", At(0, 0.5f, 20, 0, kIcon, kIcon), Icons::kStar);
-            UIFactory::CreateText(score, "Caption", At(0, 0.5f, 100, 0, 120, 60), "BEST", kSmallText,
-                                  TextAnchor::MiddleLeft, kMutedText);
-            header->highScoreText = UIFactory::CreateText(score, "Best Score", At(1, 0.5f, -24, 0, 230, 70),
-                                                          "0", 46, TextAnchor::MiddleRight);
+            UIFactory::CreateText(score, "Caption", At(0, 0.5f, 100, 0, 120, 60), "BEST",
+                                  kSmallText, TextAnchor::MiddleLeft, kMutedText);
+            header->highScoreText =
+                UIFactory::CreateText(score, "Best Score", At(1, 0.5f, -24, 0, 230, 70), "0", 46,
+                                      TextAnchor::MiddleRight);
             header->highScoreText->font = kBold;
         },
         strip);

@@ -60,17 +60,18 @@ Platform::Template NavigationBarTemplate() {
                 const NavButton& b = kButtons[i];
                 const float from = static_cast<float>(i) / kButtons.size();
                 const float to = static_cast<float>(i + 1) / kButtons.size();
-                const Platform::UIPlace cell{{from, 0.5f}, {to, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-24, 166}};
-                markers[i] = UIFactory::CreateImage(*buttons, (std::string(b.name) + " Marker").c_str(),
-                                                    cell, kAccent, 36);
+                const Platform::UIPlace cell{
+                    {from, 0.5f}, {to, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-24, 166}};
+                markers[i] = UIFactory::CreateImage(
+                    *buttons, (std::string(b.name) + " Marker").c_str(), cell, kAccent, 36);
                 markers[i]->raycastTarget = false;
                 Platform::UIPlace place = cell;
                 place.size = {-44, 150};
                 Platform::Button* button = PlainButton(*buttons, b.name, place, kPill);
                 GameObject& go = *button->gameObject();
                 Icon(go, "Icon", At(0.5f, 1, 0, -12, 76, 76), b.sprite);
-                UIFactory::CreateText(go, "Label", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 50}}, b.caption,
-                                      kSmallText);
+                UIFactory::CreateText(go, "Label", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 50}},
+                                      b.caption, kSmallText);
                 made[i] = button;
             }
             for (std::size_t i = 0; i < kButtons.size(); ++i) {

@@ -2,32 +2,20 @@
 
 #include "platform/core/Template.h"
 
-namespace Vellicor {
-class LevelProgressionStatus;
-class ReferenceManager;
-}  // namespace Vellicor
-
 namespace Vellicor::Scenes {
-
-// What the panels' templates hand over to the rest of the scene when the UI
-// manager creates them: the reference holder's buttons and panels, and the
-// level progress bar's parts. Either may be null (a scene without it).
-struct InterfaceLinks {
-    ReferenceManager* references = nullptr;
-    LevelProgressionStatus* levelProgress = nullptr;
-};
 
 // One template per panel of the two canvases, each in a file of its own, so
 // that each screen's builder is filled apart from the others. Every panel is
-// stored switched off and placed as the canvas expects it. A panel whose
-// screen comes later stands with its title (StandInPanel).
+// stored switched off and placed as the canvas expects it; as it is created it
+// hands the parts the scene's holders keep to them (SceneReferences.h). A panel
+// whose screen comes later stands with its title (StandInPanel).
 
 // The menu canvas, in drawing order.
-Platform::Template HomePanelTemplate(const InterfaceLinks& links);
-Platform::Template DailyChallengesPanelTemplate(const InterfaceLinks& links);
-Platform::Template ShopPanelTemplate(const InterfaceLinks& links);
-Platform::Template GoalsPanelTemplate(const InterfaceLinks& links);
-Platform::Template SettingsPanelTemplate(const InterfaceLinks& links);
+Platform::Template HomePanelTemplate();
+Platform::Template DailyChallengesPanelTemplate();
+Platform::Template ShopPanelTemplate();
+Platform::Template GoalsPanelTemplate();
+Platform::Template SettingsPanelTemplate();
 Platform::Template LeaderboardPanelTemplate();
 Platform::Template SpinnerPanelTemplate();
 Platform::Template CharacterPanelTemplate();
@@ -40,14 +28,14 @@ Platform::Template ExitPanelTemplate();
 
 // The in-run canvas, in drawing order.
 Platform::Template AbilityHolderTemplate();
-Platform::Template LevelProgressionTemplate(const InterfaceLinks& links);
+Platform::Template LevelProgressionTemplate();
 Platform::Template ThrowingButtonTemplate();
-Platform::Template ContinuePanelTemplate(const InterfaceLinks& links);
-Platform::Template InGameHeaderTemplate(const InterfaceLinks& links);
+Platform::Template ContinuePanelTemplate();
+Platform::Template InGameHeaderTemplate();
 Platform::Template WordCollectPopupTemplate();
 Platform::Template LetterSlotTemplate();
-Platform::Template PausePanelTemplate(const InterfaceLinks& links);
-Platform::Template LevelStatusPanelTemplate(const InterfaceLinks& links);
+Platform::Template PausePanelTemplate();
+Platform::Template LevelStatusPanelTemplate();
 Platform::Template HoverboardPopupTemplate();
 Platform::Template ToiletpaperPopupTemplate();
 Platform::Template CoinGemPopupTemplate();

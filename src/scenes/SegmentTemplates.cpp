@@ -4,10 +4,10 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Template.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/ui/RectTransform.h"
 #include "runner/ExpectedInput.h"
 #include "scenes/FinishLineTemplate.h"
 #include "scenes/ModelParts.h"

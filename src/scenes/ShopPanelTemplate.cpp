@@ -3,13 +3,13 @@
 // rewards tab already holds the rows that a TV lays out differently.
 #include "scenes/PanelTemplates.h"
 
-#include "flow/ReferenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceLook.h"
+#include "scenes/SceneReferences.h"
 #include "ui/screens/ShopUIController.h"
 #include "ui/shell/Icons.h"
 
@@ -40,7 +40,8 @@ void Pictures(GameObject& tab, const char* left, const char* right) {
 // One row of the rewards tab, hung from the top of its content.
 GameObject* RewardRow(GameObject& content, const char* name, float y, const char* sprite,
                       const char* text) {
-    Platform::Image* row = UIFactory::CreateImage(content, name, At(0.5f, 1, 0, y, 1100, 120), kPill, 30);
+    Platform::Image* row =
+        UIFactory::CreateImage(content, name, At(0.5f, 1, 0, y, 1100, 120), kPill, 30);
     Icon(*row->gameObject(), "Icon", At(0, 0.5f, 24, 0, 84, 84), sprite);
     UIFactory::CreateText(*row->gameObject(), "Text", At(0, 0.5f, 130, 0, 940, 70), text, kBodyText,
                           TextAnchor::MiddleLeft);
@@ -49,19 +50,18 @@ GameObject* RewardRow(GameObject& content, const char* name, float y, const char
 
 }  // namespace
 
-Platform::Template ShopPanelTemplate(const InterfaceLinks& links) {
-    return PanelTemplate("Shop Panel", [references = links.references](GameObject& root) {
+Platform::Template ShopPanelTemplate() {
+    return PanelTemplate("Shop Panel", [](GameObject& root) {
         auto* shop = root.AddComponent<ShopUIController>();
         shop->tabSelectedColor = kAccent;
         shop->tabColor = kSecondary;
         GameObject* box = TabBox(root);
-        shop->storeButton = UIFactory::CreateButton(*box, "Store Button", At(0.5f, 1, -420, -30, 380, 110),
-                                                    "STORE", 48, kSecondary);
-        shop->boostsButton = UIFactory::CreateButton(*box, "Boosts Button", At(0.5f, 1, 0, -30, 380, 110),
-                                                     "BOOSTS", 48, kSecondary);
-        shop->rewardsButton = UIFactory::CreateButton(*box, "Rewards Button",
-                                                      At(0.5f, 1, 420, -30, 380, 110), "REWARDS", 48,
-                                                      kSecondary);
+        shop->storeButton = UIFactory::CreateButton(
+            *box, "Store Button", At(0.5f, 1, -420, -30, 380, 110), "STORE", 48, kSecondary);
+        shop->boostsButton = UIFactory::CreateButton(
+            *box, "Boosts Button", At(0.5f, 1, 0, -30, 380, 110), "BOOSTS", 48, kSecondary);
+        shop->rewardsButton = UIFactory::CreateButton(
+            *box, "Rewards Button", At(0.5f, 1, 420, -30, 380, 110), "REWARDS", 48, kSecondary);
 
         shop->storePanel = Tab(*box, "Store Panel", "COIN AND GEM PACKS");
         Pictures(*shop->storePanel, Icons::kCoin, Icons::kGem);
@@ -79,14 +79,16 @@ Platform::Template ShopPanelTemplate(const InterfaceLinks& links) {
         GameObject& rows = *content->gameObject();
         shop->rewardsPanel_freebies =
             RewardRow(rows, "Freebies", -340, Icons::kVideo, "Free coins and gems for a video");
-        shop->rewardsPanel_freebies_hover_roll = RewardRow(
-            rows, "Freebies Hover Roll", -480, Icons::kVideo, "Free hoverboards and rolls for a video");
+        shop->rewardsPanel_freebies_hover_roll =
+            RewardRow(rows, "Freebies Hover Roll", -480, Icons::kVideo,
+                      "Free hoverboards and rolls for a video");
         shop->rewardsPanel_social =
-            RewardRow(rows, "Social", -620, Icons::kGift, "Coins for following us")->GetComponent<Platform::RectTransform>();
+            RewardRow(rows, "Social", -620, Icons::kGift, "Coins for following us")
+                ->GetComponent<Platform::RectTransform>();
         shop->storePanel->SetActive(true);
         shop->boostsPanel->SetActive(false);
         shop->rewardsPanel->SetActive(false);
-        if (references != nullptr)
+        if (ReferenceManager* references = ReferencesFor(root))
             references->shopPanel = &root;
     });
 }

@@ -7,7 +7,8 @@
 namespace Vellicor::Scenes {
 
 Platform::Template SpinnerPanelTemplate() {
-    return StandInPopup("Spinner Panel", "PRIZE WHEEL", Icons::kWheel, StandInPanel::Kind::HomePopup);
+    return StandInPopup("Spinner Panel", "PRIZE WHEEL", Icons::kWheel,
+                        StandInPanel::Kind::HomePopup);
 }
 
 }  // namespace Vellicor::Scenes

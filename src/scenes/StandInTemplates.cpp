@@ -1,8 +1,8 @@
 #include "scenes/StandInTemplates.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/InterfaceLook.h"
 
 namespace Vellicor::Scenes {
@@ -32,8 +32,8 @@ Platform::Template StandInPopup(std::string name, const char* title, const char*
         GameObject* box = Box(root, 1000, 640, 0, -40);
         Title(*box, title, 72, 40);
         Icon(*box, "Symbol", Centred(0, 20, 220, 220), icon);
-        panel->closeButton = UIFactory::CreateButton(*box, "Close Button", At(0.5f, 0, 0, 60, 440, 130),
-                                                     "CLOSE", 52, kSecondary);
+        panel->closeButton = UIFactory::CreateButton(
+            *box, "Close Button", At(0.5f, 0, 0, 60, 440, 130), "CLOSE", 52, kSecondary);
     });
 }
 

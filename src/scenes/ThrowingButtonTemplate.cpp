@@ -2,9 +2,9 @@
 #include "scenes/PanelTemplates.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceLook.h"
 #include "ui/shell/Icons.h"
@@ -23,7 +23,8 @@ Platform::Template ThrowingButtonTemplate() {
             background->cornerRadius = place.size.y * 0.25f;
             root.AddComponent<Platform::Button>()->SetTargetGraphic(background);
             Icon(root, "Icon", At(0.5f, 1, 0, -18, 120, 120), Icons::kRoll);
-            Platform::UIFactory::CreateText(root, "Label", At(0.5f, 0, 0, 14, 220, 60), "THROW", 40);
+            Platform::UIFactory::CreateText(root, "Label", At(0.5f, 0, 0, 14, 220, 60), "THROW",
+                                            40);
         },
         place);
 }

@@ -4,9 +4,9 @@
 #include "scenes/PanelTemplates.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceLook.h"
 
@@ -38,9 +38,9 @@ Platform::Template LetterSlotTemplate() {
             tile->color = kTile;
             tile->cornerRadius = 18.0f;
             tile->raycastTarget = false;
-            Platform::Text* letter = Platform::UIFactory::CreateText(root, "Letter", Platform::UIPlace::Fill(),
-                                                                     "", 72, Platform::TextAnchor::MiddleCenter,
-                                                                     kDarkText);
+            Platform::Text* letter =
+                Platform::UIFactory::CreateText(root, "Letter", Platform::UIPlace::Fill(), "", 72,
+                                                Platform::TextAnchor::MiddleCenter, kDarkText);
             letter->font = kBold;
         },
         Centred(0, 0, 110, 110));

@@ -450,9 +450,8 @@ TEST_F(GameDataManagerTest, AWholeSubRecordMissingTakesItsFirstRunValuesAFieldIt
 TEST_F(GameDataManagerTest, ASaveFromBeforePendingGiftsLoadsWholeWithNone) {
     const Encryption cipher(SaveCipherSettings::Defaults().password);
     ASSERT_TRUE(File::WriteAllAtomic(
-        SavePath(), cipher.Encrypt(EditedRecordJson([](Platform::Json& j) {
-            j.erase("pendingGifts");
-        }))));
+        SavePath(),
+        cipher.Encrypt(EditedRecordJson([](Platform::Json& j) { j.erase("pendingGifts"); }))));
     Testing::LogRecorder log;
     const GameData& d = Launch()->gameData;
     EXPECT_TRUE(d.pendingGifts.empty());

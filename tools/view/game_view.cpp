@@ -248,32 +248,54 @@ const std::vector<PanelWay>& PanelWays() {
     using UI = Vellicor::UIManager;
     static const std::vector<PanelWay> ways{
         {"home", {"Home Button"}, Then::Nothing, nullptr, "the navigation bar's Home Button"},
-        {"daily", {"Daily Challenge Button"}, Then::Nothing, nullptr,
+        {"daily",
+         {"Daily Challenge Button"},
+         Then::Nothing,
+         nullptr,
          "the navigation bar's Daily Challenge Button"},
         {"shop", {"Shop Button"}, Then::Nothing, nullptr, "the navigation bar's Shop Button"},
-        {"store", {"Coin Gem Shop Button"}, Then::Nothing, nullptr,
+        {"store",
+         {"Coin Gem Shop Button"},
+         Then::Nothing,
+         nullptr,
          "the header's coin and gem shortcut: the shop's store tab"},
-        {"boosts", {"Hoverboard Toilet Paper Shop Button"}, Then::Nothing, nullptr,
+        {"boosts",
+         {"Hoverboard Toilet Paper Shop Button"},
+         Then::Nothing,
+         nullptr,
          "the header's hoverboard and roll shortcut: the shop's boosts tab"},
-        {"rewards", {"Shop Button", "Rewards Button"}, Then::Nothing, nullptr,
+        {"rewards",
+         {"Shop Button", "Rewards Button"},
+         Then::Nothing,
+         nullptr,
          "the Shop Button, then the shop's Rewards Button"},
-        {"goals", {"Missions Button"}, Then::Nothing, nullptr,
+        {"goals",
+         {"Missions Button"},
+         Then::Nothing,
+         nullptr,
          "the navigation bar's Missions Button"},
-        {"settings", {"Settings Button"}, Then::Nothing, nullptr,
+        {"settings",
+         {"Settings Button"},
+         Then::Nothing,
+         nullptr,
          "the navigation bar's Settings Button"},
         {"spinner", {"Spinner Button"}, Then::Nothing, nullptr, "the home panel's Spinner Button"},
-        {"characters", {"Character Button"}, Then::Nothing, nullptr,
+        {"characters",
+         {"Character Button"},
+         Then::Nothing,
+         nullptr,
          "the home panel's Character Button"},
-        {"leaderboard", {}, Then::Direct, &UI::LeaderboardPanel,
+        {"leaderboard",
+         {},
+         Then::Direct,
+         &UI::LeaderboardPanel,
          "opened as its button would (the home panel keeps that button hidden)"},
         {"exit", {}, Then::BackKey, nullptr, "the back key (Escape) in the menu"},
         {"gift", {}, Then::Gift, nullptr, "a gift of 500 coins queued over the home panel"},
-        {"pause", {"Start Run Button"}, Then::Pause, nullptr,
-         "Play, then the run's Pause Button"},
+        {"pause", {"Start Run Button"}, Then::Pause, nullptr, "Play, then the run's Pause Button"},
         {"vault", {}, Then::Direct, &UI::VaultPopup, "shown directly: no button leads there yet"},
         {"rate", {}, Then::Direct, &UI::RatePopup, "shown directly: no button leads there yet"},
-        {"tv-remote", {}, Then::Direct, &UI::TvRemote,
-         "shown directly: nothing in play shows it"},
+        {"tv-remote", {}, Then::Direct, &UI::TvRemote, "shown directly: nothing in play shows it"},
     };
     return ways;
 }
@@ -306,8 +328,7 @@ bool PressWhenPressable(Platform::DesktopDriver& driver, Platform::World& world,
     Platform::Button* found = nullptr;
     const bool pressable = StepUntil(
         driver,
-        [&] { return (found = Platform::InputScriptSource::PressableButton(world, button)); },
-        600);
+        [&] { return (found = Platform::InputScriptSource::PressableButton(world, button)); }, 600);
     if (pressable)
         found->Click();
     driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
@@ -341,7 +362,8 @@ bool OpenPanel(Platform::DesktopDriver& driver, Platform::World& world, const Pa
             break;
         case PanelWay::Then::Direct:
             if (std::string(way.name) == "leaderboard")
-                ui.HomeStuff->GetComponent<Vellicor::HomeUIController>()->LeaderboardButtonPressed();
+                ui.HomeStuff->GetComponent<Vellicor::HomeUIController>()
+                    ->LeaderboardButtonPressed();
             else
                 (ui.*way.direct)->SetActive(true);
             break;
@@ -445,7 +467,8 @@ int main(int argc, char** argv) {
     if (o.extraPieces > 0)
         GrowPool(o.extraPieces);
     if (panelWay != nullptr) {
-        StepUntil(driver, [] { return Platform::GameObject::Find("Splash") == nullptr; }, 900);
+        StepUntil(
+            driver, [] { return Platform::GameObject::Find("Splash") == nullptr; }, 900);
         if (!OpenPanel(driver, world, *panelWay))
             return 1;
         if (!o.screenshot.empty()) {

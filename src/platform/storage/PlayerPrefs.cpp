@@ -42,7 +42,8 @@ Store Current() {
     }
     const std::optional<Json> json = JsonText::Parse(*text);
     if (!json || !json->is_object()) {
-        Log::Warning("Preferences: ", path.string(), " is not a JSON object; going on without them");
+        Log::Warning("Preferences: ", path.string(),
+                     " is not a JSON object; going on without them");
         return store;
     }
     for (const auto& [key, value] : json->items()) {

@@ -225,7 +225,8 @@ void UIManager::InGameUiTemplateInstantiate() {
     CreatePanel(templates.WordCollectPopup, inGameCanvas, false, WordCollectPopup);
     if (WordCollectPopup != nullptr && templates.letterSlot.build) {
         for (Platform::GameObject*& slot : WordCharItem) {
-            slot = Platform::Instantiate(templates.letterSlot, WordCollectPopup->transform(), false);
+            slot =
+                Platform::Instantiate(templates.letterSlot, WordCollectPopup->transform(), false);
             slot->SetActive(false);
         }
     }
@@ -621,7 +622,8 @@ void UIManager::QueueGiftPopup(const PendingGift& gift) {
                              " waits in the save");
         return;
     }
-    Platform::GameObject* popup = Platform::Instantiate(templates.giftPopup, GiftCanvas(*this), false);
+    Platform::GameObject* popup =
+        Platform::Instantiate(templates.giftPopup, GiftCanvas(*this), false);
     hasPopedUpGift = true;
     popup->SetActive(giftItems.empty());
     auto* controller = popup->GetComponent<PopupGiftUIController>();

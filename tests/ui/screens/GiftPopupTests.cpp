@@ -95,8 +95,7 @@ TEST(GiftQueue, ThreeGiftsShowOneAtATimeAndEachCollectCreditsItsCurrencyOnceAndS
         for (std::size_t k = 0; k < credits.size(); ++k) {
             const auto& [field, amount] = credits[k];
             EXPECT_EQ(purse.*field, before.*field + (k <= i ? amount : 0)) << i << " " << k;
-            EXPECT_EQ(SavedFile(f.folder.path()).resource.*field, purse.*field)
-                << "saved at once";
+            EXPECT_EQ(SavedFile(f.folder.path()).resource.*field, purse.*field) << "saved at once";
         }
         EXPECT_EQ(SavedFile(f.folder.path()).pendingGifts.size(), credits.size() - i - 1);
         EXPECT_TRUE(ui.hasPopedUpGift);
@@ -242,20 +241,20 @@ TEST_P(GiftContext, PicksTheCanvasAndWhatFollowsCollect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contexts, GiftContext,
-    ::testing::Values(
-        ContextCase{"MainMenuDailyReward", UIPopupState::MainMenuDailyReward, true,
-                    UIPopupState::MainMenuPopup, true},
-        ContextCase{"MainMenuAchievement", UIPopupState::MainMenuAchievement, true,
-                    UIPopupState::MainMenuPopup, true},
-        ContextCase{"MainMenuSpinner", UIPopupState::MainMenuSpinner, true,
-                    UIPopupState::MainMenuPopup, false},
-        ContextCase{"MainMenuPopup", UIPopupState::MainMenuPopup, true, UIPopupState::MainMenuPopup,
-                    false},
-        ContextCase{"GameEndPanelPopup", UIPopupState::GameEndPanelPopup, false,
-                    UIPopupState::GameEndPanelPopup, false},
-        ContextCase{"DoubleCoin", UIPopupState::DoubleCoin, false, UIPopupState::DoubleCoin, false},
-        // Outside the known contexts the menu's canvas shows it, rather than none.
-        ContextCase{"Unset", UIPopupState::Unset, true, UIPopupState::Unset, false}),
+    ::testing::Values(ContextCase{"MainMenuDailyReward", UIPopupState::MainMenuDailyReward, true,
+                                  UIPopupState::MainMenuPopup, true},
+                      ContextCase{"MainMenuAchievement", UIPopupState::MainMenuAchievement, true,
+                                  UIPopupState::MainMenuPopup, true},
+                      ContextCase{"MainMenuSpinner", UIPopupState::MainMenuSpinner, true,
+                                  UIPopupState::MainMenuPopup, false},
+                      ContextCase{"MainMenuPopup", UIPopupState::MainMenuPopup, true,
+                                  UIPopupState::MainMenuPopup, false},
+                      ContextCase{"GameEndPanelPopup", UIPopupState::GameEndPanelPopup, false,
+                                  UIPopupState::GameEndPanelPopup, false},
+                      ContextCase{"DoubleCoin", UIPopupState::DoubleCoin, false,
+                                  UIPopupState::DoubleCoin, false},
+                      // Outside the known contexts the menu's canvas shows it, rather than none.
+                      ContextCase{"Unset", UIPopupState::Unset, true, UIPopupState::Unset, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Closing the game with a gift open keeps it: the next start shows it again,

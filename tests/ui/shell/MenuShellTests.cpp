@@ -41,18 +41,19 @@ using Panel = GameObject* UIManager::*;
 
 // The menu panels in the canvas's order, then the in-run panels with whether
 // the start step leaves them shown.
-const std::vector<Panel> kMenuPanels{
-    &UIManager::HomeStuff,     &UIManager::DailyChallengesPanel, &UIManager::ShopPanel,
-    &UIManager::GoalsPanel,    &UIManager::SettingsPanel,        &UIManager::LeaderboardPanel,
-    &UIManager::SpinnerPanel,  &UIManager::CharacterPanel,       &UIManager::MenuHeader,
-    &UIManager::NavigationButtons, &UIManager::TvRemote,         &UIManager::RatePopup,
-    &UIManager::VaultPopup,    &UIManager::ExitPanel};
+const std::vector<Panel> kMenuPanels{&UIManager::HomeStuff,     &UIManager::DailyChallengesPanel,
+                                     &UIManager::ShopPanel,     &UIManager::GoalsPanel,
+                                     &UIManager::SettingsPanel, &UIManager::LeaderboardPanel,
+                                     &UIManager::SpinnerPanel,  &UIManager::CharacterPanel,
+                                     &UIManager::MenuHeader,    &UIManager::NavigationButtons,
+                                     &UIManager::TvRemote,      &UIManager::RatePopup,
+                                     &UIManager::VaultPopup,    &UIManager::ExitPanel};
 const std::vector<std::pair<Panel, bool>> kRunPanels{
-    {&UIManager::AbilityHolder, true},       {&UIManager::LevelProgression, true},
-    {&UIManager::ThrowingButton, false},     {&UIManager::GameEndPanelHeader, false},
-    {&UIManager::InGameMenuHeader, true},    {&UIManager::WordCollectPopup, false},
-    {&UIManager::PausePanel, false},         {&UIManager::LevelStatusUIPanel, false},
-    {&UIManager::HoverboardPopup, false},    {&UIManager::ToiletpaperPopup, false},
+    {&UIManager::AbilityHolder, true},    {&UIManager::LevelProgression, true},
+    {&UIManager::ThrowingButton, false},  {&UIManager::GameEndPanelHeader, false},
+    {&UIManager::InGameMenuHeader, true}, {&UIManager::WordCollectPopup, false},
+    {&UIManager::PausePanel, false},      {&UIManager::LevelStatusUIPanel, false},
+    {&UIManager::HoverboardPopup, false}, {&UIManager::ToiletpaperPopup, false},
     {&UIManager::CoinGemPopup, false}};
 
 int SiblingIndex(const GameObject* object) {
@@ -194,8 +195,8 @@ TEST_P(NavigationBar, EachButtonShowsItsPanelAloneSendsItsEventAndMarksItself) {
     audio->calls.clear();
     f.Press(ui.*c.button);
     f.world.Step(2);
-    for (Panel tab : {&UIManager::HomeStuff, &UIManager::DailyChallengesPanel, &UIManager::ShopPanel,
-                      &UIManager::GoalsPanel, &UIManager::SettingsPanel})
+    for (Panel tab : {&UIManager::HomeStuff, &UIManager::DailyChallengesPanel,
+                      &UIManager::ShopPanel, &UIManager::GoalsPanel, &UIManager::SettingsPanel})
         EXPECT_EQ((ui.*tab)->activeSelf(), tab == c.panel) << (ui.*tab)->name();
     EXPECT_TRUE(ui.MenuHeader->activeSelf());
     EXPECT_TRUE(ui.NavigationButtons->activeSelf());
@@ -226,7 +227,8 @@ TEST(NavigationBarRules, OnlyHomeClosesTheLeaderboardAndTheWheel) {
     UIManager& ui = f.ui();
     ui.LeaderboardPanel->SetActive(true);
     ui.SpinnerPanel->SetActive(true);
-    for (Button* b : {ui.dailyChallengeButtton, ui.shopButton, ui.missionsButton, ui.settingsButton}) {
+    for (Button* b :
+         {ui.dailyChallengeButtton, ui.shopButton, ui.missionsButton, ui.settingsButton}) {
         b->onClick.Invoke();
         EXPECT_TRUE(ui.LeaderboardPanel->activeSelf()) << b->name();
         EXPECT_TRUE(ui.SpinnerPanel->activeSelf()) << b->name();
@@ -268,7 +270,8 @@ TEST(MenuShell, OnATvTheShopsRewardsTabHasNoVideoOffers) {
             const auto* shop = f.ui().ShopPanel->GetComponent<Vellicor::ShopUIController>();
             EXPECT_EQ(shop->rewardsPanel_freebies->activeSelf(), !tv);
             EXPECT_EQ(shop->rewardsPanel_freebies_hover_roll->activeSelf(), !tv);
-            EXPECT_EQ(shop->rewardsPanel_social->anchoredPosition == Platform::Vector2(0, -600), tv);
+            EXPECT_EQ(shop->rewardsPanel_social->anchoredPosition == Platform::Vector2(0, -600),
+                      tv);
             EXPECT_EQ(shop->rewardsPanel_content->offsetMin() == Platform::Vector2::zero, tv);
         }
         Platform::Device::Reset();
@@ -496,7 +499,6 @@ struct ThrowCase {
 
 class Throw : public ::testing::TestWithParam<ThrowCase> {};
 
-
 }  // namespace
 
 TEST_P(Throw, SpendsARollOrFiveHundredCoinsAndCountsIt) {
@@ -532,12 +534,11 @@ TEST_P(Throw, SpendsARollOrFiveHundredCoinsAndCountsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Throw,
-    ::testing::Values(ThrowCase{"ARollWhileRunning", 3, 0, false, 2, 0, 1, true, true, "hand"},
-                      ThrowCase{"NoRollBuysOneForCoins", 0, 700, false, 0, 200, 1, true, true,
-                                "runner"},
-                      ThrowCase{"NoRollAndTooFewCoins", 0, 499, false, 0, 499, 0, false, false, ""},
-                      ThrowCase{"WhilePausedNothingIsSpent", 3, 0, true, 3, 0, 0, true, true,
-                                "hand"}),
+    ::testing::Values(
+        ThrowCase{"ARollWhileRunning", 3, 0, false, 2, 0, 1, true, true, "hand"},
+        ThrowCase{"NoRollBuysOneForCoins", 0, 700, false, 0, 200, 1, true, true, "runner"},
+        ThrowCase{"NoRollAndTooFewCoins", 0, 499, false, 0, 499, 0, false, false, ""},
+        ThrowCase{"WhilePausedNothingIsSpent", 3, 0, true, 3, 0, 0, true, true, "hand"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ThrowButton, APressThrowsARollAtTheAnimationsRelease) {
@@ -555,7 +556,8 @@ TEST(ThrowButton, APressThrowsARollAtTheAnimationsRelease) {
     EXPECT_NE(GameObject::Find("Paper Roll"), nullptr);
 }
 
-// --- The word popup -------------------------------------------------------------------------------
+// --- The word popup
+// -------------------------------------------------------------------------------
 
 TEST(WordPopup, SpellsTheWordWithTheFoundLettersInTheirColourForFourSeconds) {
     FlowScene f;
@@ -594,7 +596,8 @@ TEST(MenuShell, OnATvTheMenusPopupsAndPlayWorkAsElsewhere) {
         f.Press(ui.CharacterPanel->GetComponent<Vellicor::StandInPanel>()->closeButton);
         f.world.Step(2);
         EXPECT_TRUE(ui.HomeStuff->activeInHierarchy());
-        EXPECT_NE(Platform::InputScriptSource::PressableButton(f.world, "Start Run Button"), nullptr);
+        EXPECT_NE(Platform::InputScriptSource::PressableButton(f.world, "Start Run Button"),
+                  nullptr);
         f.Press(ui.playButton);
         f.world.Step(2);
         EXPECT_EQ(f.current(), S::GameBeginning);
