@@ -4,6 +4,7 @@
 // screen; a bad script is refused.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -26,9 +27,10 @@ struct ProgramRun {
 ProgramRun Program(const Testing::TemporaryFolder& folder, const std::string& arguments) {
     const std::filesystem::path out = folder / "stdout.txt";
     const std::filesystem::path err = folder / "stderr.txt";
-    const std::string command = std::string("'") + VELLICOR_PROGRAM + "' --headless --data-dir '" +
-                                (folder / "data").string() + "' " + arguments + " >'" +
-                                out.string() + "' 2>'" + err.string() + "'";
+    // A program that waits for ever fails with the timeout's status, 124.
+    const std::string command = std::string("timeout 60 '") + VELLICOR_PROGRAM +
+                                "' --headless --data-dir '" + (folder / "data").string() + "' " +
+                                arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
     ProgramRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -118,4 +120,14 @@ TEST(HeadlessProgram, ABadScriptIsRefusedWithItsLineAndNothingRuns) {
     EXPECT_TRUE(Has(run.err, "bad.txt: line 2: unknown action 'jump'")) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_FALSE(std::filesystem::exists(folder / "data")) << "refused before the data folder";
+}
+
+TEST(HeadlessProgram, AFifoGivenAsTheInputScriptIsRefusedByNameWithoutWaitingOnIt) {
+    Testing::TemporaryFolder folder;
+    const std::filesystem::path fifo = folder / "play.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const ProgramRun run = Program(folder, "--input '" + fifo.string() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Has(run.err, "input script refused: " + fifo.string() + " is not a regular file"))
+        << run.err;
 }

@@ -123,12 +123,23 @@ std::optional<bool> File::CheckExists(const std::filesystem::path& path, std::st
 
 std::optional<std::string> File::ReadAll(const std::filesystem::path& path, std::string* reason,
                                          std::size_t limit) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO or a device put where a file should be would wait
+    // for a writer, or never end. Only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         SetReason(reason, SystemError("cannot open", path, errno));
         return std::nullopt;
     }
     Descriptor descriptor(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        SetReason(reason, SystemError("cannot read", path, errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        SetReason(reason, path.string() + " is not a regular file");
+        return std::nullopt;
+    }
     std::string content;
     char buffer[16384];
     for (;;) {

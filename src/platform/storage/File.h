@@ -26,7 +26,9 @@ class File {
     // a caller about to create the file does not take an error for absence.
     static std::optional<bool> CheckExists(const std::filesystem::path& path,
                                            std::string* reason = nullptr);
-    // The whole content; nullopt when it cannot be read or is larger than `limit` bytes.
+    // The whole content; nullopt when it cannot be read, is larger than `limit`
+    // bytes or is not a regular file (a FIFO, a device or a folder is refused
+    // at once, never waited on).
     static std::optional<std::string> ReadAll(const std::filesystem::path& path,
                                               std::string* reason = nullptr,
                                               std::size_t limit = kDefaultReadLimit);
