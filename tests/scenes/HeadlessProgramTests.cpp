@@ -23,13 +23,14 @@ struct ProgramRun {
     std::string out, err;
 };
 
-// The program with `arguments`, its data in `folder`.
-ProgramRun Program(const Testing::TemporaryFolder& folder, const std::string& arguments) {
+// The program with `arguments` as a shell gives them, its output in `folder`
+// and its home there too, so that its default data folder is the test's.
+ProgramRun RunProgram(const Testing::TemporaryFolder& folder, const std::string& arguments) {
     const std::filesystem::path out = folder / "stdout.txt";
     const std::filesystem::path err = folder / "stderr.txt";
     // A program that waits for ever fails with the timeout's status, 124.
-    const std::string command = std::string("timeout 60 '") + VELLICOR_PROGRAM +
-                                "' --headless --data-dir '" + (folder / "data").string() + "' " +
+    const std::string command = "HOME='" + (folder / "home").string() +
+                                "' XDG_DATA_HOME= timeout 60 '" + VELLICOR_PROGRAM + "' " +
                                 arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
     ProgramRun run;
     const int raw = std::system(command.c_str());
@@ -37,6 +38,12 @@ ProgramRun Program(const Testing::TemporaryFolder& folder, const std::string& ar
     run.out = Platform::File::ReadAll(out).value_or("");
     run.err = Platform::File::ReadAll(err).value_or("");
     return run;
+}
+
+// The program headless with `arguments`, its data in `folder`.
+ProgramRun Program(const Testing::TemporaryFolder& folder, const std::string& arguments) {
+    return RunProgram(folder,
+                      "--headless --data-dir '" + (folder / "data").string() + "' " + arguments);
 }
 
 std::string Script(const char* name) {
@@ -130,4 +137,13 @@ TEST(HeadlessProgram, AFifoGivenAsTheInputScriptIsRefusedByNameWithoutWaitingOnI
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(Has(run.err, "input script refused: " + fifo.string() + " is not a regular file"))
         << run.err;
+}
+
+TEST(HeadlessProgram, AnEmptyDataFolderIsRefusedRatherThanTakenForTheDefaultOne) {
+    Testing::TemporaryFolder folder;
+    const ProgramRun run = RunProgram(folder, "--headless --data-dir ''");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Has(run.err, "--data-dir wants a folder")) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(folder / "home")) << "the default folder is untouched";
 }

@@ -71,6 +71,10 @@ std::optional<Arguments> Parse(int argc, char** argv) {
         } else if (arg == "--max-frames") {
             ok = number(a.options.maxFrames);
         } else if (arg == "--data-dir" && value != nullptr) {
+            // Empty must not mean the player's own folder.
+            ok = *value != '\0';
+            if (!ok)
+                std::fprintf(stderr, "autoplay: --data-dir wants a folder\n");
             a.dataDir = value;
             ++i;
         } else if (arg == "--no-continues") {

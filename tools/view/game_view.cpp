@@ -110,6 +110,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!Number(value, o.extraPieces))
                 return false;
         } else if (arg == "--data-dir") {
+            if (value.empty())
+                return false;
             o.dataDir = value;
         } else if (arg == "--size") {
             const std::size_t x = value.find('x');

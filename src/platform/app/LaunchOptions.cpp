@@ -82,6 +82,12 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
         } else if (arg == "--data-dir") {
             if (!value(v))
                 return std::nullopt;
+            // An empty value (an unset variable in a script) must not mean the
+            // player's own folder.
+            if (v.empty()) {
+                error = "--data-dir wants a folder";
+                return std::nullopt;
+            }
             options.dataDir = std::string(v);
         } else if (arg == "--device-model") {
             if (!value(v))

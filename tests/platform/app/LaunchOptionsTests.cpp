@@ -28,7 +28,7 @@ TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
         {{"--frames"}, "needs a value"},  {{"--frames", "ten"}, "--frames"},
         {{"--frames", "-2"}, "--frames"}, {{"--seed", "99999999999"}, "--seed"},
         {{"--fast"}, "unknown option"},   {{"--input"}, "needs a value"},
-        {{"--input", ""}, "--input"},
+        {{"--input", ""}, "--input"},     {{"--data-dir", ""}, "--data-dir wants a folder"},
     };
     for (const Case& c : cases) {
         std::string error;
