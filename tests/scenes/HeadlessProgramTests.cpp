@@ -29,7 +29,7 @@ ProgramRun RunProgram(const Testing::TemporaryFolder& folder, const std::string&
     const std::filesystem::path out = folder / "stdout.txt";
     const std::filesystem::path err = folder / "stderr.txt";
     // A program that waits for ever fails with the timeout's status, 124.
-    const std::string command = "HOME='" + (folder / "home").string() +
+    const std::string command = "umask 022; HOME='" + (folder / "home").string() +
                                 "' XDG_DATA_HOME= timeout 60 '" + VELLICOR_PROGRAM + "' " +
                                 arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
     ProgramRun run;
@@ -146,4 +146,23 @@ TEST(HeadlessProgram, AnEmptyDataFolderIsRefusedRatherThanTakenForTheDefaultOne)
     EXPECT_TRUE(Has(run.err, "--data-dir wants a folder")) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_FALSE(std::filesystem::exists(folder / "home")) << "the default folder is untouched";
+}
+
+// Whatever the program writes to its data folder only its owner may read: the
+// save, the installation identifier, the analytics logs, the lock.
+TEST(HeadlessProgram, TheDataFolderAndEveryFileInItAreOwnerOnly) {
+    Testing::TemporaryFolder folder;
+    const ProgramRun run = RunProgram(
+        folder, "--headless --frames 600 --data-dir '" + (folder / "data").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(folder / "data").permissions() & fs::perms::all, fs::perms::owner_all);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "data")) {
+        names.push_back(entry.path().filename().string());
+        EXPECT_EQ(entry.status().permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << names.back();
+    }
+    EXPECT_GE(names.size(), 5u) << "the save, the identifier and three analytics logs";
 }

@@ -209,6 +209,31 @@ bool File::WriteAllAtomic(const std::filesystem::path& path, std::string_view co
     return true;
 }
 
+bool File::Append(const std::filesystem::path& path, std::string_view content,
+                  std::string* reason) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        SetReason(reason, SystemError("cannot open", path, errno));
+        return false;
+    }
+    Descriptor descriptor(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        SetReason(reason, SystemError("cannot append to", path, errno));
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        SetReason(reason, path.string() + " is not a regular file");
+        return false;
+    }
+    if (!WriteFully(fd, content) || descriptor.Close() != 0) {
+        SetReason(reason, SystemError("cannot append to", path, errno));
+        return false;
+    }
+    return true;
+}
+
 bool File::MoveNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
                          std::string* reason) {
     int result = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);

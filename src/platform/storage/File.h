@@ -38,6 +38,10 @@ class File {
     // synced, so a crash now could still bring the old one back.
     static bool WriteAllAtomic(const std::filesystem::path& path, std::string_view content,
                                std::string* reason = nullptr, bool* durable = nullptr);
+    // Adds `content` at the end of the file, creating it owner read/write only.
+    // A FIFO, a device or a folder in its place is refused, never waited on.
+    static bool Append(const std::filesystem::path& path, std::string_view content,
+                       std::string* reason = nullptr);
     // Makes the entries of `folder` (files and folders created, renamed or
     // removed in it) survive a crash.
     static bool SyncFolder(const std::filesystem::path& folder, std::string* reason = nullptr);

@@ -122,6 +122,24 @@ TEST(FileRead, RefusesWhatIsNotARegularFileWithoutWaitingOnIt) {
     }
 }
 
+TEST(FileAppend, CreatesAnOwnerOnlyFileAndAddsAtItsEnd) {
+    Testing::TemporaryFolder folder;
+    const mode_t mask = ::umask(022);  // what a shell usually gives
+    const std::filesystem::path log = folder / "analytics-engine.jsonl";
+    EXPECT_TRUE(File::Append(log, "one\n"));
+    EXPECT_TRUE(File::Append(log, "two\n"));
+    ::umask(mask);
+    EXPECT_EQ(File::ReadAll(log), "one\ntwo\n");
+    EXPECT_EQ(std::filesystem::status(log).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const std::filesystem::path fifo = folder / "analytics-mobile.jsonl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string reason;
+    EXPECT_FALSE(File::Append(fifo, "x\n", &reason));
+    EXPECT_NE(reason.find(fifo.string()), std::string::npos) << reason;
+}
+
 TEST(FileExists, TellsAbsenceApartFromNotKnowing) {
     Testing::TemporaryFolder folder;
     ASSERT_TRUE(File::WriteAllAtomic(folder / "here", "x"));
