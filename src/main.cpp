@@ -220,6 +220,10 @@ int main(int argc, char** argv) {
         Platform::DataFolder::SetPath(options->dataDir);
     if (!Platform::DataFolder::EnsureExists())
         return 1;
+    if (!Platform::DataFolder::Lock(&error)) {
+        std::fprintf(stderr, "vellicor: %s\n", error.c_str());
+        return 1;
+    }
     if (!options->deviceModel.empty())
         Platform::Device::SetModel(options->deviceModel);
     Platform::Random::InitState(options->seed);

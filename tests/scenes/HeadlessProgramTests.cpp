@@ -7,12 +7,15 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/File.h"
 #include "support/TemporaryFolder.h"
 
@@ -165,4 +168,37 @@ TEST(HeadlessProgram, TheDataFolderAndEveryFileInItAreOwnerOnly) {
             << names.back();
     }
     EXPECT_GE(names.size(), 5u) << "the save, the identifier and three analytics logs";
+}
+
+// A second copy of the game on a folder in use says so and leaves it as it is.
+TEST(HeadlessProgram, ASecondCopyOnAFolderInUseStopsTouchingNothing) {
+    Testing::TemporaryFolder folder;
+    ASSERT_EQ(Program(folder, "").status, 0) << "a first run leaves a save";
+    namespace fs = std::filesystem;
+    auto contents = [&] {
+        std::vector<std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder / "data")) {
+            const std::string content = Platform::File::ReadAll(entry.path()).value_or("?");
+            files.push_back(entry.path().filename().string() + ", " +
+                            std::to_string(content.size()) + " bytes, hash " +
+                            std::to_string(std::hash<std::string>{}(content)) + ", written " +
+                            std::to_string(entry.last_write_time().time_since_epoch().count()));
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const std::vector<std::string> before = contents();
+
+    Platform::DataFolder::SetPath(folder / "data");
+    ASSERT_TRUE(Platform::DataFolder::Lock());  // the first copy, still playing
+    const ProgramRun second = Program(folder, "");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.err,
+              "vellicor: another copy of the game is using " + (folder / "data").string() + "\n");
+    EXPECT_TRUE(second.out.empty()) << second.out;
+    EXPECT_EQ(contents(), before);
+
+    Platform::DataFolder::Unlock();
+    Platform::DataFolder::ResetPath();
+    EXPECT_EQ(Program(folder, "").status, 0) << "free again once the first copy ends";
 }

@@ -111,6 +111,11 @@ int main(int argc, char** argv) {
         Platform::DataFolder::SetPath(arguments->dataDir);
     if (!Platform::DataFolder::EnsureExists())
         return 1;
+    std::string busy;
+    if (!Platform::DataFolder::Lock(&busy)) {
+        std::fprintf(stderr, "autoplay: %s\n", busy.c_str());
+        return 1;
+    }
 
     // Warnings and errors only: a long run's log is read for them.
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Warning);

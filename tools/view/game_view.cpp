@@ -253,6 +253,13 @@ int main(int argc, char** argv) {
         o.dataDir = folder;
     }
     Platform::DataFolder::SetPath(o.dataDir);
+    std::string busy;
+    if (!Platform::DataFolder::EnsureExists())
+        return 1;
+    if (!Platform::DataFolder::Lock(&busy)) {
+        std::fprintf(stderr, "game_view: %s\n", busy.c_str());
+        return 1;
+    }
     // The track's reseeds follow the clock: a fixed one lays the same track, so
     // that a picture can be taken again.
     Platform::Clock::SetFixed(
