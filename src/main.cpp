@@ -22,6 +22,7 @@
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/File.h"
 #include "progress/GameDataManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/SceneList.h"
@@ -198,6 +199,7 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Platform::File::IgnoreFileSizeSignal();  // a save past a size limit fails, logged
     std::string error;
     const auto options = Platform::LaunchOptions::Parse(argc - 1, argv + 1, error);
     if (!options) {

@@ -4,13 +4,16 @@
 // screen; a bad script is refused.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +30,10 @@ struct ProgramRun {
 };
 
 // The program with `arguments` as a shell gives them, its output in `folder`
-// and its home there too, so that its default data folder is the test's.
-ProgramRun RunProgram(const Testing::TemporaryFolder& folder, const std::string& arguments) {
+// and its home there too, so that its default data folder is the test's. With
+// `fileSizeLimit`, it cannot write a file past that many bytes.
+ProgramRun RunProgram(const Testing::TemporaryFolder& folder, const std::string& arguments,
+                      std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     const std::filesystem::path out = folder / "stdout.txt";
     const std::filesystem::path err = folder / "stderr.txt";
     // A program that waits for ever fails with the timeout's status, 124.
@@ -36,7 +41,18 @@ ProgramRun RunProgram(const Testing::TemporaryFolder& folder, const std::string&
                                 "' XDG_DATA_HOME= timeout 60 '" + VELLICOR_PROGRAM + "' " +
                                 arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
     ProgramRun run;
-    const int raw = std::system(command.c_str());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (fileSizeLimit) {
+            const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int raw = 0;
+    if (child < 0 || ::waitpid(child, &raw, 0) != child)
+        return run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = Platform::File::ReadAll(out).value_or("");
     run.err = Platform::File::ReadAll(err).value_or("");
@@ -201,4 +217,26 @@ TEST(HeadlessProgram, ASecondCopyOnAFolderInUseStopsTouchingNothing) {
     Platform::DataFolder::Unlock();
     Platform::DataFolder::ResetPath();
     EXPECT_EQ(Program(folder, "").status, 0) << "free again once the first copy ends";
+}
+
+// A file-size limit below the save's size: the save fails, is logged as failed,
+// and the old one stays as it was; the game plays on.
+TEST(HeadlessProgram, ASaveLargerThanTheFileSizeLimitFailsAndKeepsTheOldSave) {
+    Testing::TemporaryFolder folder;
+    ASSERT_EQ(Program(folder, "").status, 0) << "a first run leaves a save";
+    const std::filesystem::path save = folder / "data" / "vellicor-game-data.encrypted";
+    const std::optional<std::string> before = Platform::File::ReadAll(save);
+    ASSERT_TRUE(before);
+    ASSERT_GT(before->size(), 2048u);
+
+    const ProgramRun run =
+        RunProgram(folder, "--headless --data-dir '" + (folder / "data").string() + "'", 2048);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.err, "[error] Could not save the game")) << run.err;
+    EXPECT_TRUE(Has(run.err, "File too large")) << run.err;
+    EXPECT_TRUE(Has(run.out, "headless, 600 frames")) << run.out;
+    EXPECT_EQ(Platform::File::ReadAll(save), before);
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+            << entry.path();
 }

@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/File.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ std::optional<Arguments> Parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Platform::File::IgnoreFileSizeSignal();
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return 0;

@@ -38,6 +38,7 @@
 #include "platform/core/World.h"
 #include "platform/render/RenderScene.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/File.h"
 #include "platform/ui/Button.h"
 #include "probe/FrameCost.h"
 #include "progress/GameDataManager.h"
@@ -225,6 +226,7 @@ void GrowPool(int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Platform::File::IgnoreFileSizeSignal();
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fputs(kUsage, stderr);

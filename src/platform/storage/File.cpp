@@ -1,6 +1,7 @@
 #include "platform/storage/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +92,10 @@ bool File::SyncFolder(const std::filesystem::path& folder, std::string* reason) 
         return false;
     }
     return true;
+}
+
+void File::IgnoreFileSizeSignal() {
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 void File::SetFaultHook(FaultHook hook) {

@@ -52,6 +52,11 @@ class File {
     // Removes what a replacement of `path` interrupted by a crash left behind.
     static void RemoveStaleTemporaries(const std::filesystem::path& path);
 
+    // Has a write past the process's file-size limit (RLIMIT_FSIZE) fail with
+    // an error, as any failed write does, instead of killing the process with
+    // SIGXFSZ: a file being replaced then stays whole. Once, at start.
+    static void IgnoreFileSizeSignal();
+
     // Tests: the hook is asked before each step and fails it by returning true.
     using FaultHook = std::function<bool(FileStep)>;
     static void SetFaultHook(FaultHook hook);
