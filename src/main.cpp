@@ -14,6 +14,7 @@
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/SceneManager.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -171,7 +172,9 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     Platform::DesktopDriver driver;
     const Platform::DesktopDriver::Options window;
     std::string error;
+    Platform::Log::SetMinimumLevel(options.TerminalLogLevel(true));
     if (!driver.Open(world, window, error)) {
+        Platform::Log::SetMinimumLevel(options.TerminalLogLevel(false));
         std::fprintf(stderr, "vellicor: cannot open a window: %s; running headless\n",
                      error.c_str());
         return std::nullopt;

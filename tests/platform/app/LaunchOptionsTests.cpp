@@ -37,6 +37,20 @@ TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
     }
 }
 
+TEST(LaunchOptions, AWindowShowsWarningsAndErrorsUnlessVerbose) {
+    using Platform::LogLevel;
+    std::string error;
+    const auto quiet = LaunchOptions::Parse(0, nullptr, error);
+    ASSERT_TRUE(quiet) << error;
+    EXPECT_EQ(quiet->TerminalLogLevel(true), LogLevel::Warning);
+    EXPECT_EQ(quiet->TerminalLogLevel(false), LogLevel::Info) << "headless as before";
+    const char* argv[] = {"--verbose"};
+    const auto verbose = LaunchOptions::Parse(1, argv, error);
+    ASSERT_TRUE(verbose) << error;
+    EXPECT_EQ(verbose->TerminalLogLevel(true), LogLevel::Info);
+    EXPECT_EQ(verbose->TerminalLogLevel(false), LogLevel::Info);
+}
+
 TEST(LaunchOptions, ScreenshotsAndAWindowedRunsLength) {
     const char* argv[] = {"--screenshot", "120:shot.png", "--screenshot", "3:/tmp/a:b.png"};
     std::string error;
