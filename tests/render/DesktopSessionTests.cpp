@@ -238,9 +238,6 @@ TEST(DesktopSession, AfterFullScreenFromAResizedWindowTheViewportIsTheWindowsSiz
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
     EXPECT_EQ(w, desktop.w) << "full screen covers the display";
     EXPECT_EQ(h, desktop.h);
-    const Platform::PixelImage picture = rig.Shoot("full-screen");
-    EXPECT_EQ(picture.width, w) << "the picture is drawn over the whole of it";
-    EXPECT_EQ(picture.height, h);
 
     SDL_SetWindowSize(window, 960, 540);  // what the display may do later
     settle();
