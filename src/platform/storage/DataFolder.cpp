@@ -102,8 +102,9 @@ bool DataFolder::Lock(std::string* reason) {
     const int fd =
         ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const std::string why = fd < 0 ? std::strerror(errno) : "it is not a regular file";
+    const bool opened = fd >= 0 && ::fstat(fd, &info) == 0;
+    if (!opened || !S_ISREG(info.st_mode)) {
+        const std::string why = !opened ? std::strerror(errno) : "it is not a regular file";
         if (fd >= 0)
             ::close(fd);
         Log::Warning("The data folder ", folder.string(), " cannot be locked (", file.string(),
