@@ -13,6 +13,15 @@
 
 namespace DevTools {
 
+namespace {
+
+// A level's number, or 0 for one the spawner holds without a plan.
+int LevelNumber(const Vellicor::SpawnedLevelData& level) {
+    return level.levelMap != nullptr ? level.levelMap->levelNo : 0;
+}
+
+}  // namespace
+
 const Vellicor::ChunkSpawner* TrackReadout::spawner() const {
     if (fixed_ != nullptr)
         return fixed_;
@@ -44,7 +53,7 @@ const std::vector<SegmentReading>& TrackReadout::Segments() {
         for (const Vellicor::Poolable* piece : level->segments) {
             SegmentReading s;
             s.name = piece->gameObject()->name();
-            s.level = level->levelMap->levelNo;
+            s.level = LevelNumber(*level);
             s.z = piece->transform()->position().z;
             s.standing = piece->gameObject()->activeInHierarchy();
             const Vellicor::Segment* segment = Look(*piece).segment;
@@ -109,7 +118,7 @@ int TrackReadout::LevelUnder(float z) const {
             const auto* segment = piece->GetComponent<Vellicor::Segment>();
             if (segment != nullptr && segment->enter != nullptr && segment->exit != nullptr &&
                 segment->enter->position().z <= z && z < segment->exit->position().z) {
-                return level->levelMap->levelNo;
+                return LevelNumber(*level);
             }
         }
     }
@@ -120,7 +129,7 @@ int TrackReadout::LevelPlacedLast() const {
     const Vellicor::ChunkSpawner* track = spawner();
     const Vellicor::SpawnedLevelData* level =
         track != nullptr ? track->currentSpawnedLevelData.get() : nullptr;
-    return level != nullptr ? level->levelMap->levelNo : 0;
+    return level != nullptr ? LevelNumber(*level) : 0;
 }
 
 std::size_t TrackReadout::PiecesMade(Platform::World& world) {
