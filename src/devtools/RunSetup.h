@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "progress/SaveEnumerations.h"
+#include "track/Environment.h"
+
+namespace Platform {
+class World;
+}
+
+namespace DevTools {
+
+/*
+ * What the programs that watch the game set up around it, as a player could
+ * not: the game started in a world, the save moved to another level, the pool
+ * grown. The game itself runs untouched.
+ */
+class RunSetup {
+  public:
+    // The game's scenes listed for the scene manager, and the first (the
+    // splash) loading, as the game starts.
+    static void LoadTheGame(Platform::World& world);
+
+    // Once the save is read (the game's ApplicationStart state): the save's
+    // level (0 keeps it; another than the first skips the tutorial) and the
+    // environment of its last level, which the first plan reads; the header
+    // and the level bar are shown again from it. False before the save is read.
+    static bool MoveSaveTo(int level, std::optional<Vellicor::Environment> environment);
+
+    // Parks `count` more idle pieces in the pool: coins, the most plentiful
+    // kind. False when there is no pool yet.
+    static bool GrowPool(int count);
+
+    // A gift queued through the interface's gift queue, as a reward's granter
+    // queues it. False before the interface has started.
+    static bool QueueGift(Vellicor::RewardType type, const std::string& text, int amount,
+                          bool doubleOption);
+    // Opens a panel that no button of the game leads to yet (or, for the
+    // leaderboard, one whose button the home panel keeps hidden) by its own
+    // action: "leaderboard", "vault", "rate" or "tv-remote". False for another
+    // name or before the interface has started.
+    static bool OpenPanelDirectly(std::string_view panel);
+};
+
+}  // namespace DevTools
