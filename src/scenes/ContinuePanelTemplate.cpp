@@ -22,7 +22,8 @@ Platform::Template ContinuePanelTemplate() {
     return PanelTemplate("Game End Panel Header", [](GameObject& panel) {
         auto* timer = panel.AddComponent<GameOverUIWaitTimer>();
         Dim(panel);
-        GameObject* box = Box(panel, 820, 980);
+        // Drawn under the run's header (the canvas's order), so it stays below it.
+        GameObject* box = Box(panel, 820, 840, 0, -80);
         Title(*box, "CONTINUE?", 76, 50);
         timer->tipsText =
             UIFactory::CreateText(*box, "Tips", At(0.5f, 1, 0, -180, 720, 110), "", 40);
@@ -32,7 +33,7 @@ Platform::Template ContinuePanelTemplate() {
         timer->gemCount = UIFactory::CreateText(*box, "Gems", Centred(40, -60, 300, 60), "0", 44,
                                                 TextAnchor::MiddleLeft);
         timer->continueWithGemButton =
-            UIFactory::CreateButton(*box, "Continue With Gems", At(0.5f, 0, 0, 250, 600, 150),
+            UIFactory::CreateButton(*box, "Continue With Gems", At(0.5f, 0, 0, 180, 600, 150),
                                     "CONTINUE", 56, kAccent, kDarkText);
         GameObject& gems = *timer->continueWithGemButton->gameObject();
         // The caption moves left of the price.
@@ -45,7 +46,7 @@ Platform::Template ContinuePanelTemplate() {
         timer->gemCostCountText = UIFactory::CreateText(
             gems, "Cost", At(1, 0.5f, -30, 0, 90, 80), "1", 48, TextAnchor::MiddleRight, kDarkText);
         timer->continueWithAdButton = UIFactory::CreateButton(
-            *box, "Continue With Ad", At(0.5f, 0, 0, 80, 600, 140), "WATCH AD", 48, kSecondary);
+            *box, "Continue With Ad", At(0.5f, 0, 0, 22, 600, 140), "WATCH AD", 48, kSecondary);
         if (ReferenceManager* references = ReferencesFor(panel))
             references->gameOverPanel = &panel;
     });

@@ -416,6 +416,13 @@ int main(int argc, char** argv) {
         driver.Close();
         return 0;
     }
+    // The first return to the menu at level 2 opens the character panel by
+    // itself over the home panel; a player closes it before Play.
+    if (DevTools::ScreenReadout(world).Shows("Character Panel") &&
+        !PressWhenPressable(world, driver, "Close Button")) {
+        std::fprintf(stderr, "game_view: the character panel could not be closed\n");
+        return 1;
+    }
     if (!DevTools::ScreenReadout(world).Click("Start Run Button")) {
         std::fprintf(stderr, "game_view: no play button could be pressed\n");
         return 1;
