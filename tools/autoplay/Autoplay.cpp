@@ -130,6 +130,7 @@ bool Autoplay::DyingOnPurpose() const {
 }
 
 void Autoplay::Start(Platform::World& world) {
+    tally_.Attach();
     Platform::Input::Attach(world, &hands_);
     Platform::RenderScene::Of(world).SetRenderer(&noRenderer_);
     Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
@@ -139,6 +140,7 @@ void Autoplay::Start(Platform::World& world) {
 
 void Autoplay::Stop(Platform::World& world) {
     Platform::Input::Detach(world);
+    tally_.Detach();
 }
 
 AutoplayResult Autoplay::Run(Platform::World& world) {
@@ -194,6 +196,7 @@ AutoplayResult Autoplay::result() const {
     AutoplayResult r = result_;
     r.frames = frame_;
     r.finished = r.levelsCompleted >= options_.levels;
+    r.powerUps = tally_.taken();
     if (Vellicor::GameDataManager::instance != nullptr)
         r.coins = Vellicor::GameDataManager::instance->gameData.resource.totalCoins;
     return r;
@@ -370,6 +373,7 @@ void Autoplay::ActInRun() {
     if (stats->isFlightMode || stats->currentPlayerState == PlayerStates::Flying ||
         stats->currentPlayerState == PlayerStates::Dying || DyingOnPurpose())
         return;
+    RideABoard(*stats);
     const Platform::Vector3 at = stats->thisTransform->position();
     if (options_.trace && stats->hasStumbled && !stumbled_)
         TraceStumble(*stats);
@@ -456,6 +460,26 @@ void Autoplay::ActInRun() {
             lastStart_ = now.z + now.frameTravel;
             busyUntil_ = decision.busyUntil;
         }
+    }
+}
+
+// The Tap key is a double tap. The first input after a resume may be
+// swallowed, so the tap is given again until the ride starts.
+void Autoplay::RideABoard(const PlayerStatsManager& stats) {
+    const Vellicor::GameDataManager* save = Vellicor::GameDataManager::instance;
+    if (stats.isHovering) {
+        boardRiddenIn_ = LevelInPlay();
+        return;
+    }
+    if (boardRiddenIn_ == LevelInPlay() || save == nullptr ||
+        save->gameData.resource.totalHoverboards <= 0 || !stats.canActivateHoverBoard ||
+        stats.currentPlayerState != PlayerStates::Running || stats.isTransitioning)
+        return;
+    if (hands_.CanPress(Platform::KeyCode::Space)) {
+        hands_.PressKey(Platform::KeyCode::Space);
+        if (options_.trace)
+            std::fprintf(stderr, "TRACE frame %lld: double tap for a board\n",
+                         static_cast<long long>(frame_));
     }
 }
 
