@@ -1,9 +1,9 @@
 #include "flow/GameEndedState.h"
 
 #include "flow/RunContext.h"
-#include "runner/AbilityController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "runner/AbilityController.h"
 #include "services/AdController.h"
 #include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"

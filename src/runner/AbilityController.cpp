@@ -102,7 +102,8 @@ void AbilityController::InstantiateAbilityInUI(AbilityType abilityType) {
 
 void AbilityController::MakeBannerGap() {
     if (Platform::RectTransform* row = RowOf(*this)) {
-        row->anchoredPosition = Platform::Vector2(headerOffsetMax.x, headerOffsetMax.y + kBannerGap);
+        row->anchoredPosition =
+            Platform::Vector2(headerOffsetMax.x, headerOffsetMax.y + kBannerGap);
     }
 }
 

@@ -53,9 +53,9 @@ void AbilityUIItem::Update() {
     if (totalTime <= 0.0f) {
         uiFiller->SetFillAmount(0.0f);
     } else if (!PlayerMovementController::IsWorldPaused()) {
-        uiFiller->SetFillAmount(uiFiller->fillAmount() - Platform::Time::deltaTime() *
-                                                             PlayerMovementController::WorldSpeedFactor() /
-                                                             totalTime);
+        uiFiller->SetFillAmount(uiFiller->fillAmount() -
+                                Platform::Time::deltaTime() *
+                                    PlayerMovementController::WorldSpeedFactor() / totalTime);
     }
     // The bar is clamped at 0, so "empty" is 0 or less.
     if (EndIfDue(uiFiller->fillAmount() <= 0.0f))

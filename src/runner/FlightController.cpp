@@ -40,7 +40,8 @@ void FlightController::ResetFlightConditions() {
 
 void FlightController::FlightForwardMovement(Platform::Transform& runner, float speed) {
     PlayerStatsManager& stats = *owner_->plStMngr;
-    const float step = speed * Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
+    const float step =
+        speed * Platform::Time::deltaTime() * PlayerMovementController::WorldSpeedFactor();
     runner.Translate(Vector3::forward * step);
     stats.movedAmount = step;
     stats.hasMoved = true;

@@ -13,8 +13,8 @@
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
 #include "progress/UpgradeManager.h"
-#include "runner/AbilityController.h"
 #include "runner/AIMovementController.h"
+#include "runner/AbilityController.h"
 #include "runner/CameraController.h"
 #include "runner/CharacterAnimation.h"
 #include "runner/FlightController.h"
@@ -606,11 +606,12 @@ void PlayerMovementController::EnableFlying() {
     stats.canTakeSlideInput = false;
     stats.canActivateHoverBoard = false;
     stats.hasStumbled = false;
-    if (AIMovementController* boss = AIMovementController::instance; boss != nullptr && boss->hasEntered)
+    if (AIMovementController* boss = AIMovementController::instance;
+        boss != nullptr && boss->hasEntered)
         boss->BanishAI();
     ShowItem(AbilityType::JetpackLevel);
-    flightCoroutine = StartCoroutine(
-        flightController->Fly(&PlayerMovementController::OnFlightCompleteCallBack));
+    flightCoroutine =
+        StartCoroutine(flightController->Fly(&PlayerMovementController::OnFlightCompleteCallBack));
     if (PlayerAnimationController* animation = RunnerAnimation())
         animation->TriggerFly();
     Show(stats.JetpackModel, true);

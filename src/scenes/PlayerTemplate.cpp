@@ -88,7 +88,10 @@ void BuildPlayer(Platform::GameObject& root) {
     Dress(*stats->hoverBoardModel, "Hover Board");
 
     stats->playerShadow = Part(root, "Shadow", true);
+    // The board the mount and dismount clips show in the ridden one's place.
     stats->hoverBoardDuplicate = Part(root, "Hover Board Duplicate", false);
+    stats->hoverBoardDuplicate->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.08f, 0.0f));
+    Dress(*stats->hoverBoardDuplicate, "Hover Board");
     // The board's crash: a burst that plays each time it is switched on.
     stats->hoverParticle = Part(root, "Hover Particle", false);
     stats->hoverParticle->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.2f, 0.0f));

@@ -53,21 +53,21 @@ void BuildAbilityItem(GameObject& root) {
     UIFactory::Apply(*root.AddComponent<Platform::RectTransform>(),
                      At(0, 0, 0, 0, kItemWidth, kItemHeight));
     auto* item = root.AddComponent<AbilityUIItem>();
-    item->IconBackground = Picture(root, "Icon Background", At(0.5f, 1, 0, 0, 116, 116),
-                                   kItemBack, 26);
+    item->IconBackground =
+        Picture(root, "Icon Background", At(0.5f, 1, 0, 0, 116, 116), kItemBack, 26);
     GameObject& back = *item->IconBackground->gameObject();
     item->Icon = Picture(back, "Icon", UIPlace::Fill(12), kIcon, 18);
-    item->iconCaption = UIFactory::CreateText(*item->Icon->gameObject(), "Caption",
-                                              UIPlace::Fill(2), "", 24, TextAnchor::MiddleCenter,
-                                              kCaption);
+    item->iconCaption =
+        UIFactory::CreateText(*item->Icon->gameObject(), "Caption", UIPlace::Fill(2), "", 24,
+                              TextAnchor::MiddleCenter, kCaption);
     item->iconCaption->font = kBold;
     item->countText = UIFactory::CreateText(back, "Count", At(1, 1, 6, 10, 56, 40), "", 32,
                                             TextAnchor::MiddleCenter);
     item->countText->font = kBold;
     item->uiFillerBackground =
         Picture(root, "Filler Background", At(0.5f, 0, 0, 6, 112, 20), kTrack, 10);
-    item->uiFiller = Picture(*item->uiFillerBackground->gameObject(), "Filler", UIPlace::Fill(),
-                             kFill, 10);
+    item->uiFiller =
+        Picture(*item->uiFillerBackground->gameObject(), "Filler", UIPlace::Fill(), kFill, 10);
     item->uiFiller->type = Platform::Image::Type::Filled;
 }
 

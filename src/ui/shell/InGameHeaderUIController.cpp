@@ -74,7 +74,8 @@ void InGameHeaderUIController::UpdateXPText() {
     const int multiplier =
         PlayerStatsManager::instance != nullptr ? PlayerStatsManager::instance->scoreMultiplier : 1;
     currentXp->text =
-        "x" + std::to_string(GameDataManager::instance->gameData.progress.playerXPLevel * multiplier);
+        "x" +
+        std::to_string(GameDataManager::instance->gameData.progress.playerXPLevel * multiplier);
 }
 
 void InGameHeaderUIController::StartXpAnim() {
