@@ -91,6 +91,7 @@ void PlayerMovementController::Awake() {
     // Swipes arrive a few at a time; the queues never grow past a handful.
     lrInputQueue.reserve(8);
     udInputQueue.reserve(8);
+    jetpackTrail_.reserve(4);
 }
 
 void PlayerMovementController::Start() {
@@ -369,12 +370,12 @@ void PlayerMovementController::RepositionPlayer() {
 Platform::Routine PlayerMovementController::RepositionJetpackParticle() {
     if (plStMngr->JetpackModel == nullptr)
         co_return;
-    std::vector<Platform::ParticleSystem*> trail =
-        plStMngr->JetpackModel->GetComponentsInChildren<Platform::ParticleSystem>();
-    for (Platform::ParticleSystem* system : trail)
+    // The list is kept, so a shift in flight allocates nothing.
+    plStMngr->JetpackModel->GetComponentsInChildren(jetpackTrail_);
+    for (Platform::ParticleSystem* system : jetpackTrail_)
         system->simulationSpace = Platform::ParticleSystemSimulationSpace::Local;
     co_await Platform::NextFrame();
-    for (Platform::ParticleSystem* system : trail)
+    for (Platform::ParticleSystem* system : jetpackTrail_)
         system->simulationSpace = Platform::ParticleSystemSimulationSpace::World;
 }
 

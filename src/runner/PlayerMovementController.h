@@ -11,6 +11,10 @@
 #include "runner/SlideController.h"
 #include "runner/SwipeDirection.h"
 
+namespace Platform {
+class ParticleSystem;
+}
+
 namespace Vellicor {
 
 class PlayerCollisionManager;
@@ -155,6 +159,8 @@ class PlayerMovementController : public Platform::Component {
     Platform::Routine FallToTheGround();
     Platform::Routine ForceBack();
     Platform::Routine RepositionJetpackParticle();
+
+    std::vector<Platform::ParticleSystem*> jetpackTrail_;
 };
 
 }  // namespace Vellicor

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,42 @@ bool RunInto(FlowScene& f, const GameObject* piece, int limit = 300) {
     for (int i = 0; i < limit && piece->activeSelf(); ++i)
         f.world.Step();
     return !piece->activeSelf();
+}
+
+// --- The content -----------------------------------------------------------------------
+
+// Every floor a level can be on carries the four pick-ups in its main chunks,
+// so every run meets each kind; the tutorial shows the magnet.
+TEST(PowerUpContent, EveryFloorsMainChunksCarryEachKindOfPickUp) {
+    const TrackContent& content = Scenes::TrackAssets::Game().content;
+    const std::set<ObjectName> kinds{ObjectName::Magnet, ObjectName::Boots, ObjectName::_2X,
+                                     ObjectName::Jetpack};
+    int floors = 0;
+    for (const TrackContent::LoadedChunkSet& loaded : content.chunkSets) {
+        const ChunkSet& set = *loaded.chunkSet;
+        if (set.environment == Environment::General)
+            continue;  // the run's opening and the stairways
+        std::set<ObjectName> found;
+        const auto primary = set.zoneChunks.find(Zone::Primary);
+        ASSERT_NE(primary, set.zoneChunks.end()) << loaded.file;
+        for (const auto& chunk : primary->second) {
+            for (const auto& [key, segments] : chunk->chunkSegments->segmentsDictionary) {
+                for (const auto& segment : segments) {
+                    for (const PoolObject& object : segment->sortedPoolObjects) {
+                        if (object.objectType == ObjectType::PowerUp)
+                            found.insert(object.objectName);
+                    }
+                }
+            }
+        }
+        if (set.environment == Environment::Tutorial) {
+            EXPECT_TRUE(found.contains(ObjectName::Magnet));
+            continue;
+        }
+        ++floors;
+        EXPECT_EQ(found, kinds) << loaded.file;
+    }
+    EXPECT_EQ(floors, 4) << "the offices, the garage, the warehouse and the cafeteria";
 }
 
 // --- The hoverboard ---------------------------------------------------------------------
