@@ -27,13 +27,14 @@ constexpr Color kIcon{0.93f, 0.93f, 0.95f, 1.0f};
 constexpr Color kCaption{0.10f, 0.07f, 0.03f, 1.0f};
 constexpr Color kTrack{0.20f, 0.22f, 0.30f, 1.0f};
 constexpr Color kFill{0.35f, 0.85f, 0.45f, 1.0f};
+constexpr Color kCount{1.0f, 0.58f, 0.12f, 1.0f};
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kPanel{0.09f, 0.11f, 0.17f, 0.94f};
 constexpr Color kSecondary{0.27f, 0.36f, 0.52f, 1.0f};
 constexpr const char* kBold = "DejaVuSans-Bold";
 
-// An item: 120 wide, 150 high.
-constexpr float kItemWidth = 120.0f;
+// An item: 132 wide, 150 high.
+constexpr float kItemWidth = 132.0f;
 constexpr float kItemHeight = 150.0f;
 constexpr float kItemGap = 14.0f;
 
@@ -54,18 +55,19 @@ void BuildAbilityItem(GameObject& root) {
                      At(0, 0, 0, 0, kItemWidth, kItemHeight));
     auto* item = root.AddComponent<AbilityUIItem>();
     item->IconBackground =
-        Picture(root, "Icon Background", At(0.5f, 1, 0, 0, 116, 116), kItemBack, 26);
+        Picture(root, "Icon Background", At(0.5f, 1, 0, 0, 128, 116), kItemBack, 26);
     GameObject& back = *item->IconBackground->gameObject();
-    item->Icon = Picture(back, "Icon", UIPlace::Fill(12), kIcon, 18);
+    item->Icon = Picture(back, "Icon", UIPlace::Fill(8), kIcon, 18);
     item->iconCaption =
-        UIFactory::CreateText(*item->Icon->gameObject(), "Caption", UIPlace::Fill(2), "", 24,
+        UIFactory::CreateText(*item->Icon->gameObject(), "Caption", UIPlace::Fill(2), "", 17,
                               TextAnchor::MiddleCenter, kCaption);
     item->iconCaption->font = kBold;
-    item->countText = UIFactory::CreateText(back, "Count", At(1, 1, 6, 10, 56, 40), "", 32,
-                                            TextAnchor::MiddleCenter);
+    item->iconCaption->horizontalOverflow = Platform::Text::HorizontalWrapMode::Overflow;
+    item->countText = UIFactory::CreateText(back, "Count", At(1, 1, 8, 12, 56, 40), "", 34,
+                                            TextAnchor::MiddleCenter, kCount);
     item->countText->font = kBold;
     item->uiFillerBackground =
-        Picture(root, "Filler Background", At(0.5f, 0, 0, 6, 112, 20), kTrack, 10);
+        Picture(root, "Filler Background", At(0.5f, 0, 0, 6, 124, 20), kTrack, 10);
     item->uiFiller =
         Picture(*item->uiFillerBackground->gameObject(), "Filler", UIPlace::Fill(), kFill, 10);
     item->uiFiller->type = Platform::Image::Type::Filled;

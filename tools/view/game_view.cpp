@@ -1,7 +1,8 @@
 // The game in a window, started at a chosen level and environment, stepped
 // with the fixed frame time until a sight is in view, then pictured and, when
 // asked, measured in real-time frames:
-//   game_view [--level N] [--environment NAME] [--sight run|stairway|car|continue]
+//   game_view [--level N] [--environment NAME]
+//             [--sight run|stairway|car|continue|hoverboard|magnet|2x]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -12,15 +13,20 @@
 // `--after` frames in), "stairway" (a stairway's ramp in view), "car" (a
 // garage car on its way toward the runner), the last two once the boss has
 // dropped back out of the view, and "continue" (the continue panel half a
-// second after it shows, the first death left standing). --measure then runs that many frames on
-// the wall clock at the game's 60 fps with vertical sync and prints frames per second, the main
-// thread's CPU time per frame (the game's own: its logic, the render lists and the GL calls), the
-// whole process's (Mesa's rasteriser threads included) and the draw calls per frame. --extra-pieces
-// parks that many more idle pieces in the pool first, for a pool of a given size.
+// second after it shows, the first death left standing), and three power-ups, each switched on
+// `--after` frames into the run as its pick-up would: "hoverboard" (the ride by a double tap,
+// once the board is mounted, with the HUD's item row), "magnet" (once it pulls in three coins or
+// more of another lane at once; switched on again whenever it ends) and "2x" (the header's doubled
+// multiplier mid-pulse). --measure then runs that many frames on the wall clock at the game's 60
+// fps with vertical sync and prints frames per second, the main thread's CPU time per frame (the
+// game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's rasteriser
+// threads included) and the draw calls per frame. --extra-pieces parks that many more idle pieces
+// in the pool first, for a pool of a given size.
 
 #include <stdlib.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -43,10 +49,12 @@
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
 #include "runner/AIMovementController.h"
+#include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/SceneList.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawner.h"
+#include "track/Coin.h"
 #include "track/MovingObstacleV2.h"
 #include "track/PoolManager.h"
 #include "track/Poolable.h"
@@ -77,7 +85,8 @@ struct Options {
 };
 
 const char* kUsage =
-    "usage: game_view [--level N] [--environment NAME] [--sight run|stairway|car|continue] "
+    "usage: game_view [--level N] [--environment NAME] "
+    "[--sight run|stairway|car|continue|hoverboard|magnet|2x] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
     "[--data-dir DIR]\n";
 
@@ -96,7 +105,8 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (arg == "--sight") {
             o.sight = value;
             if (o.sight != "run" && o.sight != "stairway" && o.sight != "car" &&
-                o.sight != "continue")
+                o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
+                o.sight != "2x")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -195,6 +205,30 @@ bool ViewIsClear() {
     const auto* boss = Vellicor::AIMovementController::instance;
     return boss == nullptr || !boss->gameObject()->activeInHierarchy() ||
            boss->transform()->position().z < RunnerZ() - 6.0f;
+}
+
+// Coins of another lane on their way to the runner, pulled in by the magnet.
+int CoinsPulled(Platform::World& world) {
+    const Platform::Vector3 runner =
+        Vellicor::PlayerStatsManager::instance->thisTransform->position();
+    int pulled = 0;
+    for (const Vellicor::Coin* coin : world.FindObjectsOfType<Vellicor::Coin>()) {
+        const Platform::Vector3 at = coin->transform()->position();
+        if (coin->magnetTrigger && at.z > runner.z + 1.0f && std::abs(at.x - runner.x) > 1.0f)
+            ++pulled;
+    }
+    return pulled;
+}
+
+// Switches a power-up on as its pick-up (or, for the board, the double tap) would.
+void SwitchOn(const std::string& sight) {
+    Vellicor::PlayerMovementController& mover = *Vellicor::PlayerMovementController::instance;
+    if (sight == "hoverboard")
+        mover.OnDoubleTap();
+    else if (sight == "magnet")
+        mover.EnableMagnet();
+    else if (sight == "2x")
+        mover.EnableScoreMultiplier();
 }
 
 // Steps fixed frames until `done`, at most `limit`; false when it never held.
@@ -305,8 +339,29 @@ int main(int argc, char** argv) {
 
     const std::int64_t begun = world.frameCount();
     std::function<bool()> sight = [&] { return world.frameCount() - begun >= o.after; };
-    const bool waitForClear = o.sight == "stairway" || o.sight == "car";
-    if (o.sight == "stairway")
+    const bool waitForClear =
+        o.sight == "stairway" || o.sight == "car" || o.sight == "hoverboard" || o.sight == "magnet";
+    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x") {
+        std::int64_t on = -1;
+        sight = [&, on]() mutable {
+            const std::int64_t now = world.frameCount() - begun;
+            if (on < 0 && now >= o.after) {
+                SwitchOn(o.sight);
+                on = now;
+            }
+            if (on < 0)
+                return false;
+            if (o.sight == "hoverboard")  // the mount is over
+                return Vellicor::PlayerStatsManager::instance->isHovering && now - on >= 40;
+            if (o.sight == "magnet") {
+                // Another magnet, as a run meets them, until a coin line comes.
+                if (!Vellicor::PlayerStatsManager::instance->isMagneting)
+                    SwitchOn(o.sight);
+                return CoinsPulled(world) >= 3;
+            }
+            return now - on >= 18;  // the label at its largest
+        };
+    } else if (o.sight == "stairway")
         sight = StairwayInView;
     else if (o.sight == "car")
         sight = [&] { return CarInView(world); };
