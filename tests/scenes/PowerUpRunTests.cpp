@@ -13,6 +13,7 @@
 
 #include "flow/FlowScene.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
 #include "progress/UpgradeManager.h"
@@ -379,6 +380,29 @@ TEST(JetpackRun, ASecondJetpackInFlightRefillsTheFirstsTimeAndStartsNoSecondFlig
     EXPECT_FALSE(item->gameObject()->activeSelf());
     EXPECT_TRUE(f.stats().canActivateHoverBoard);
     EXPECT_TRUE(f.stats().canTakeSlideInput);
+}
+
+TEST(JetpackRun, TakenInASlideEndsItFirstClearsTheStumbleAndSendsTheBossAway) {
+    FlowScene f(FlowScene::From::GameScene);
+    ASSERT_NO_FATAL_FAILURE(IntoTheRun(f, 3, true));
+    f.stats().hasStumbled = true;
+    AIMovementController::instance->InitiateAIEntry();
+    f.world.Step(30);
+    ASSERT_TRUE(AIMovementController::instance->hasEntered);
+    f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::DownArrow);
+    f.world.Step(5);
+    ASSERT_EQ(f.stats().currentPlayerState, PlayerStates::Sliding);
+    ASSERT_LT(f.stats().playerCapsuleCollider->height(), f.stats().heightColliderOriginal);
+
+    GameObject* jetpack = PlaceAhead(f, "Jetpack", 2.0f, 0, 0.3f);
+    ASSERT_TRUE(RunInto(f, jetpack, 30));
+    EXPECT_EQ(f.stats().currentPlayerState, PlayerStates::Flying);
+    EXPECT_EQ(f.stats().playerCapsuleCollider->height(), f.stats().heightColliderOriginal)
+        << "the slide's capsule is given back";
+    EXPECT_FALSE(f.stats().canTakeSlideInput);
+    EXPECT_FALSE(f.stats().canActivateHoverBoard);
+    EXPECT_FALSE(f.stats().hasStumbled);
+    EXPECT_TRUE(AIMovementController::instance->isBanishing);
 }
 
 }  // namespace
