@@ -370,10 +370,13 @@ void Autoplay::ActInRun() {
     const Vellicor::GameManager* game = Vellicor::GameManager::instance;
     if (stats == nullptr || track == nullptr || track->chunkSpawner == nullptr || game == nullptr)
         return;
-    if (stats->isFlightMode || stats->currentPlayerState == PlayerStates::Flying ||
-        stats->currentPlayerState == PlayerStates::Dying || DyingOnPurpose())
+    if (stats->currentPlayerState == PlayerStates::Dying || DyingOnPurpose())
         return;
-    RideABoard(*stats);
+    // The jetpack's flight takes lane changes only: the bot keeps to a lane
+    // that stays clear, so that the flight's end finds the way free.
+    const bool flying = stats->isFlightMode || stats->currentPlayerState == PlayerStates::Flying;
+    if (!flying)
+        RideABoard(*stats);
     const Platform::Vector3 at = stats->thisTransform->position();
     if (options_.trace && stats->hasStumbled && !stumbled_)
         TraceStumble(*stats);
@@ -427,6 +430,8 @@ void Autoplay::ActInRun() {
     const bool slideGate = stats->canTakeSlideInput && !stats->isTransitioning;
     if (!ownJump && (!jumpGate || !stats->isGrounded))
         now.busyUntil = std::max(now.busyUntil, at.z + kTakenWithin * now.frameTravel);
+    if (flying)
+        now.busyUntil = kFar;
 
     ReadingPoint reading;
     reading.z = at.z;
@@ -447,7 +452,8 @@ void Autoplay::ActInRun() {
             lateralFree_ = now.z + now.frameTravel + stats->laneDistance;
         }
     }
-    const bool gateOpen = decision.vertical == Vertical::Jump ? jumpGate || ownJump : slideGate;
+    const bool gateOpen =
+        !flying && (decision.vertical == Vertical::Jump ? jumpGate || ownJump : slideGate);
     if (decision.vertical != Vertical::None && gateOpen) {
         const Gesture g = decision.vertical == Vertical::Jump ? Gesture::Up : Gesture::Down;
         if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
