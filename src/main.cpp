@@ -14,6 +14,7 @@
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/SceneManager.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -22,6 +23,7 @@
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/File.h"
 #include "progress/GameDataManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/SceneList.h"
@@ -170,7 +172,9 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     Platform::DesktopDriver driver;
     const Platform::DesktopDriver::Options window;
     std::string error;
+    Platform::Log::SetMinimumLevel(options.TerminalLogLevel(true));
     if (!driver.Open(world, window, error)) {
+        Platform::Log::SetMinimumLevel(options.TerminalLogLevel(false));
         std::fprintf(stderr, "vellicor: cannot open a window: %s; running headless\n",
                      error.c_str());
         return std::nullopt;
@@ -198,6 +202,7 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Platform::File::IgnoreFileSizeSignal();  // a save past a size limit fails, logged
     std::string error;
     const auto options = Platform::LaunchOptions::Parse(argc - 1, argv + 1, error);
     if (!options) {
@@ -220,6 +225,10 @@ int main(int argc, char** argv) {
         Platform::DataFolder::SetPath(options->dataDir);
     if (!Platform::DataFolder::EnsureExists())
         return 1;
+    if (!Platform::DataFolder::Lock(&error)) {
+        std::fprintf(stderr, "vellicor: %s\n", error.c_str());
+        return 1;
+    }
     if (!options->deviceModel.empty())
         Platform::Device::SetModel(options->deviceModel);
     Platform::Random::InitState(options->seed);

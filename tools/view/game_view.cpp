@@ -44,6 +44,7 @@
 #include "platform/core/World.h"
 #include "platform/render/RenderScene.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/File.h"
 #include "platform/ui/Button.h"
 #include "probe/FrameCost.h"
 #include "progress/GameDataManager.h"
@@ -120,6 +121,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!Number(value, o.extraPieces))
                 return false;
         } else if (arg == "--data-dir") {
+            if (value.empty())
+                return false;
             o.dataDir = value;
         } else if (arg == "--size") {
             const std::size_t x = value.find('x');
@@ -257,6 +260,7 @@ void GrowPool(int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Platform::File::IgnoreFileSizeSignal();
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fputs(kUsage, stderr);
@@ -285,6 +289,13 @@ int main(int argc, char** argv) {
         o.dataDir = folder;
     }
     Platform::DataFolder::SetPath(o.dataDir);
+    std::string busy;
+    if (!Platform::DataFolder::EnsureExists())
+        return 1;
+    if (!Platform::DataFolder::Lock(&busy)) {
+        std::fprintf(stderr, "game_view: %s\n", busy.c_str());
+        return 1;
+    }
     // The track's reseeds follow the clock: a fixed one lays the same track, so
     // that a picture can be taken again.
     Platform::Clock::SetFixed(
