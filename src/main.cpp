@@ -13,6 +13,7 @@
 #include "platform/app/InputScriptSource.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/SceneManager.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -24,6 +25,7 @@
 #include "platform/storage/DataFolder.h"
 #include "progress/GameDataManager.h"
 #include "runner/PlayerStatsManager.h"
+#include "scenes/GameContent.h"
 #include "scenes/SceneList.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawner.h"
@@ -135,6 +137,9 @@ void ReportPendingPresses(const Platform::InputScriptSource& source) {
 // The track's clock reseeds follow the seed, so a headless run repeats exactly.
 int RunHeadless(const Platform::LaunchOptions& options,
                 const std::optional<Platform::InputScript>& script) {
+    // Refused content has been named already; there is nothing to play.
+    if (!Vellicor::Scenes::GameContent::refusal().empty())
+        return 1;
     Platform::HeadlessDriver::SeedRandom(options.seed);
     Platform::World world;
     std::optional<Platform::InputScriptSource> input;
@@ -163,8 +168,9 @@ int RunHeadless(const Platform::LaunchOptions& options,
     return 0;
 }
 
-// Plays the game in a window until it closes (or for the frames asked).
-// Returns nothing when no window could be opened, having said why.
+// Plays the game in a window until it closes (or for the frames asked); with
+// refused content the splash says so instead of loading, and the run ends
+// with status 1. Returns nothing when no window could be opened, having said why.
 std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     Platform::World world;
     Platform::DesktopDriver driver;
@@ -192,7 +198,7 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     driver.Close();
     const bool allWritten =
         driver.screenshotsWritten() == static_cast<int>(options.screenshots.size());
-    return allWritten ? 0 : 1;
+    return allWritten && Vellicor::Scenes::GameContent::refusal().empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -215,6 +221,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vellicor: input script refused: %s\n", error.c_str());
             return 2;
         }
+    }
+    // Content the game cannot use is refused before anything of the game runs.
+    if (!options->assetsDir.empty())
+        Platform::Resources::SetRoot(options->assetsDir);
+    if (!Vellicor::Scenes::GameContent::CheckAtStart().empty()) {
+        std::fprintf(stderr, "vellicor: the game's content cannot be loaded: %s\n",
+                     Vellicor::Scenes::GameContent::refusal().c_str());
+        if (options->headless)
+            return 1;
     }
     if (!options->dataDir.empty())
         Platform::DataFolder::SetPath(options->dataDir);

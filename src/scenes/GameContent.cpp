@@ -204,7 +204,7 @@ std::string GameContent::RefusalLine(const std::vector<ContentProblem>& problems
     if (problems.empty())
         return "";
     std::ostringstream line;
-    line << "the game's content cannot be used: " << problems.front();
+    line << problems.front();
     if (problems.size() > 1) {
         line << " (and " << problems.size() - 1 << " more; validate_content lists "
              << (problems.size() == 2 ? "both" : "them all") << ")";

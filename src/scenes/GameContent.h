@@ -36,8 +36,8 @@ class GameContent {
     // tool's business), run quietly; the problems, empty when the game can
     // start. Kept for refusal().
     static const std::vector<Platform::ContentProblem>& CheckAtStart();
-    // The line that says why the start-up refused the content ("" when it
-    // did not): the first problem, and how many more there are.
+    // Why the start-up refused the content ("" when it did not): the first
+    // problem, and how many more there are.
     static const std::string& refusal();
     static std::string RefusalLine(const std::vector<Platform::ContentProblem>& problems);
 };

@@ -11,8 +11,9 @@ void DynamicObstacleData::Check(const DynamicObstacleData& self, Platform::Conte
         std::ostringstream speed;
         speed << self.moveSpeedPercentage;
         check.Refuse("moveSpeedPercentage",
-                     "must be above -1, is " + speed.str() +
-                         ": where the obstacle meets the runner divides by it plus 1");
+                     "must be above -1 (where the obstacle meets the runner divides by it "
+                     "plus 1), is " +
+                         speed.str());
     }
 }
 

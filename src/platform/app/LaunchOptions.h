@@ -24,6 +24,7 @@ struct LaunchOptions {
     std::string dataDir;      // empty: the default data folder
     std::string deviceModel;  // empty: this machine's model
     std::string inputFile;    // empty: no input script
+    std::string assetsDir;    // empty: the game's own content folder
     bool help = false;
 
     // Parses the arguments after the program name. On a mistake returns nothing
