@@ -111,7 +111,8 @@ void CheckModels(const fs::path& root, const Named& named, std::vector<ContentPr
     if (!fs::is_directory(root / Platform::ModelLibrary::kFolder, error))
         return;
     for (const auto& [model, by] : named.models) {
-        const std::string file = std::string(Platform::ModelLibrary::kFolder) + "/" + model + ".json";
+        const std::string file =
+            std::string(Platform::ModelLibrary::kFolder) + "/" + model + ".json";
         if (!IsFile(root / file))
             out.push_back({file, "", "missing, but the template \"" + by + "\" draws it"});
     }
@@ -126,8 +127,9 @@ void PlaceLines(const fs::path& root, std::vector<ContentProblem>& problems) {
             continue;
         auto text = texts.find(problem.file);
         if (text == texts.end())
-            text = texts.emplace(problem.file, Platform::File::ReadAll(root / problem.file)
-                                                   .value_or(""))
+            text = texts
+                       .emplace(problem.file,
+                                Platform::File::ReadAll(root / problem.file).value_or(""))
                        .first;
         problem.line = Platform::JsonText::LineOf(text->second, problem.field);
     }

@@ -33,8 +33,8 @@ struct SoundClips {
     static constexpr const char* kLevelSuccessful = "Audio/levelSuccessful";
     static constexpr const char* kRewardCollection = "Audio/rewardCollection";
     static constexpr std::array<const char*, 7> kAll{
-        kMenuMusic,   kGamePlayMusic,    kButtonClick,     kCoinCollect,
-        kLevelFailed, kLevelSuccessful,  kRewardCollection};
+        kMenuMusic,   kGamePlayMusic,   kButtonClick,     kCoinCollect,
+        kLevelFailed, kLevelSuccessful, kRewardCollection};
 };
 
 // The opening stage, where the menu's drama plays, with the glass door that

@@ -40,9 +40,9 @@ class ContentValidator {
   public:
     enum class Proof { Passable, None };
 
-    std::vector<Platform::ContentProblem> Validate(const TrackContent& content,
-                                                   const Platform::TemplateRegistry* templates = nullptr,
-                                                   Proof proof = Proof::Passable) const;
+    std::vector<Platform::ContentProblem> Validate(
+        const TrackContent& content, const Platform::TemplateRegistry* templates = nullptr,
+        Proof proof = Proof::Passable) const;
 
   private:
     void CheckChunkSets(const TrackContent& content,

@@ -100,14 +100,13 @@ typename Cache::mapped_type TrackContentLoader::LoadNamed(const std::string& nam
 // --- Named assets ------------------------------------------------------------
 
 std::shared_ptr<const Chunk> TrackContentLoader::GetChunk(const std::string& name) {
-    return LoadNamed(name, TrackContent::kChunksFolder, content_.chunks,
-                     [this](const std::string& path) -> std::shared_ptr<const Chunk> {
-                         return Read<Chunk>(path, [](Chunk& chunk, const Json& json,
-                                                     Platform::ContentReader&) {
-                             chunk.nameOfChunkSegment =
-                                 json.at("nameOfChunkSegment").get<std::string>();
-                         });
-                     });
+    return LoadNamed(
+        name, TrackContent::kChunksFolder, content_.chunks,
+        [this](const std::string& path) -> std::shared_ptr<const Chunk> {
+            return Read<Chunk>(path, [](Chunk& chunk, const Json& json, Platform::ContentReader&) {
+                chunk.nameOfChunkSegment = json.at("nameOfChunkSegment").get<std::string>();
+            });
+        });
 }
 
 std::shared_ptr<const ChunkSegments> TrackContentLoader::GetChunkSegments(const std::string& name) {
@@ -197,9 +196,9 @@ std::shared_ptr<const LTEP> TrackContentLoader::LoadLTEP() {
 }
 
 std::shared_ptr<const LevelInterestSequence> TrackContentLoader::LoadLevelInterestSequence() {
-    return LoadOnce(TrackContent::kLevelInterestSequencePath, content_.levelInterestSequence, [this] {
-        return Read<LevelInterestSequence>(TrackContent::kLevelInterestSequencePath);
-    });
+    return LoadOnce(
+        TrackContent::kLevelInterestSequencePath, content_.levelInterestSequence,
+        [this] { return Read<LevelInterestSequence>(TrackContent::kLevelInterestSequencePath); });
 }
 
 std::shared_ptr<const PatternCollection> TrackContentLoader::LoadPatternCollection() {
@@ -209,17 +208,16 @@ std::shared_ptr<const PatternCollection> TrackContentLoader::LoadPatternCollecti
 }
 
 std::shared_ptr<const PoolDictionary> TrackContentLoader::LoadPoolDictionary() {
-    return LoadOnce(TrackContent::kPoolDictionaryPath, content_.poolDictionary,
-                    [this]() -> std::shared_ptr<const PoolDictionary> {
-                        std::shared_ptr<PoolDictionary> pool;
-                        Read<PoolDictionary::File>(
-                            TrackContent::kPoolDictionaryPath,
-                            [&](const PoolDictionary::File& file, const Json&,
-                                Platform::ContentReader& reader) {
-                                pool = MakePoolDictionary(file, reader);
-                            });
-                        return pool;
-                    });
+    return LoadOnce(
+        TrackContent::kPoolDictionaryPath, content_.poolDictionary,
+        [this]() -> std::shared_ptr<const PoolDictionary> {
+            std::shared_ptr<PoolDictionary> pool;
+            Read<PoolDictionary::File>(
+                TrackContent::kPoolDictionaryPath,
+                [&](const PoolDictionary::File& file, const Json&,
+                    Platform::ContentReader& reader) { pool = MakePoolDictionary(file, reader); });
+            return pool;
+        });
 }
 
 std::shared_ptr<PoolDictionary> TrackContentLoader::MakePoolDictionary(

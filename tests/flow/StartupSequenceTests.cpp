@@ -91,9 +91,9 @@ TEST(Splash, WithContentTheStartUpRefusedSaysWhyInPlaceOfTheBarAndLoadsNothing) 
         Platform::Resources::SetRoot({});
     }
     const std::string refusal = Vellicor::Scenes::GameContent::refusal();
-    EXPECT_EQ(refusal.rfind("Spawn/Pattern Collection/Master Pattern Collection.json: missing (and ",
-                            0),
-              0u)
+    EXPECT_EQ(
+        refusal.rfind("Spawn/Pattern Collection/Master Pattern Collection.json: missing (and ", 0),
+        0u)
         << refusal;
     {
         FlowScene f(FlowScene::From::Splash);

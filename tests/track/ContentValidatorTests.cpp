@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -296,26 +296,48 @@ const BrokenCase kBrokenCases[] = {
      "objects[0].dynamicData.moveSpeedPercentage", "must be above -1"},
 
     // Animator graphs.
-    {"ClipOfNoLength", "Animators/Runner.json", Set("/clips/0/length", 0),
-     "Animators/Runner.json", "clips[0].length", "expected a length above 0", "", true},
+    {"ClipOfNoLength", "Animators/Runner.json", Set("/clips/0/length", 0), "Animators/Runner.json",
+     "clips[0].length", "expected a length above 0", "", true},
     {"DefaultStateThatIsNone", "Animators/Coin.json", Set("/layers/0/defaultState", "Flying"),
      "Animators/Coin.json", "layers[0].defaultState", "expected a state of this layer", "", true},
-    {"GraphATemplatePlaysIsMissing", "Animators/Coin.json", {}, "Animators/Coin.json", "",
-     "missing, but the template", "", true},
+    {"GraphATemplatePlaysIsMissing",
+     "Animators/Coin.json",
+     {},
+     "Animators/Coin.json",
+     "",
+     "missing, but the template",
+     "",
+     true},
 
     // Sounds.
-    {"DamagedSound", "Audio/coinCollect.wav", {}, "Audio/coinCollect.wav", "",
-     "not a RIFF WAVE file", "not a sound", true},
-    {"TakeOfAnotherRate", "Audio/coinCollect 2.wav", {}, "Audio/coinCollect 2.wav", "",
-     "its rate or channels differ",
-     Platform::WavFile::Encode(44100, 1, std::vector<std::int16_t>(100, 0)), true},
-    {"SoundMissing", "Audio/levelFailed.wav", {}, "Audio/levelFailed.wav", "", "missing", "",
+    {"DamagedSound",
+     "Audio/coinCollect.wav",
+     {},
+     "Audio/coinCollect.wav",
+     "",
+     "not a RIFF WAVE file",
+     "not a sound",
      true},
+    {"TakeOfAnotherRate",
+     "Audio/coinCollect 2.wav",
+     {},
+     "Audio/coinCollect 2.wav",
+     "",
+     "its rate or channels differ",
+     Platform::WavFile::Encode(44100, 1, std::vector<std::int16_t>(100, 0)),
+     true},
+    {"SoundMissing", "Audio/levelFailed.wav", {}, "Audio/levelFailed.wav", "", "missing", "", true},
 
     // Models.
     {"ModelsFolderMissing", "Models", {}, "Models", "", "missing folder"},
-    {"ModelATemplateDrawsIsMissing", "Models/Coin.json", {}, "Models/Coin.json", "",
-     "missing, but the template", "", true},
+    {"ModelATemplateDrawsIsMissing",
+     "Models/Coin.json",
+     {},
+     "Models/Coin.json",
+     "",
+     "missing, but the template",
+     "",
+     true},
     {"ModelPartOfAnUnknownShape", "Models/Coin.json", Set("/parts/0/shape", "Cone"),
      "Models/Coin.json", "parts[0].shape", "\"Cone\" is not a known name", "", true},
 };

@@ -326,7 +326,8 @@ void BuildLayers(const GraphFile& file, ContentReader& r, AnimatorController& gr
             state.nameHash = Animator::StringToHash(state.name);
             state.clip = FindClip(graph, sin.clip);
             if (state.clip < 0)
-                r.Problem(ContentReader::Join(spath, "clip"), "no clip of this graph has this name");
+                r.Problem(ContentReader::Join(spath, "clip"),
+                          "no clip of this graph has this name");
             layer.states.push_back(std::move(state));
         }
         layer.defaultState = FindStateByName(layer, in.defaultState);
@@ -402,7 +403,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(
     const std::optional<std::filesystem::path> at = Resources::FileUnder(path, problems);
     if (!at)
         return nullptr;
-    const std::optional<ContentDocument> document = ContentReader::ReadDocument(*at, file, problems);
+    const std::optional<ContentDocument> document =
+        ContentReader::ReadDocument(*at, file, problems);
     if (!document)
         return nullptr;
     ContentReader reader(file, problems, document->text);

@@ -70,8 +70,8 @@ bool ContentLinks::Exists(const Link& link, const std::string& name) const {
     return std::filesystem::is_regular_file(root_ / FileOf(link, name), error);
 }
 
-bool ContentReader::Resolve(std::type_index type, const std::string& name,
-                            const std::string& field, bool inList, std::shared_ptr<void>& out) {
+bool ContentReader::Resolve(std::type_index type, const std::string& name, const std::string& field,
+                            bool inList, std::shared_ptr<void>& out) {
     const ContentLinks::Link* link = links_ != nullptr ? links_->Find(type) : nullptr;
     if (link == nullptr) {
         Problem(field, "names an asset of a kind that this file cannot name");

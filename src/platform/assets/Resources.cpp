@@ -53,7 +53,8 @@ std::optional<std::filesystem::path> Resources::FileUnder(std::string_view path,
                                                           std::vector<ContentProblem>& problems) {
     std::optional<std::filesystem::path> file = Resolve(path);
     if (!file) {
-        ContentReader::Note(problems, {FileOf(path), "", "not a load path inside the content folder"});
+        ContentReader::Note(problems,
+                            {FileOf(path), "", "not a load path inside the content folder"});
         return std::nullopt;
     }
     *file += kExtension;

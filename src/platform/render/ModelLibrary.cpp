@@ -77,7 +77,8 @@ std::map<std::string, std::shared_ptr<const Model>, std::less<>>& Cache() {
 std::shared_ptr<const Model> ModelLibrary::Read(std::string_view name,
                                                 std::vector<ContentProblem>& problems) {
     if (ContentReader::AssetNameProblem(name)) {
-        ContentReader::Note(problems, {FileOf(name), "", "a model is named by its file name alone"});
+        ContentReader::Note(problems,
+                            {FileOf(name), "", "a model is named by its file name alone"});
         return nullptr;
     }
     return ReadModel(Resources::Root() / kFolder / (std::string(name) + ".json"), name, problems);

@@ -111,13 +111,26 @@ class LineFinder {
             if (c == '\\' && at_ < text_.size()) {
                 c = text_[at_++];
                 switch (c) {
-                    case 'n': c = '\n'; break;
-                    case 't': c = '\t'; break;
-                    case 'r': c = '\r'; break;
-                    case 'b': c = '\b'; break;
-                    case 'f': c = '\f'; break;
-                    case 'u': out += "\\"; break;
-                    default: break;
+                    case 'n':
+                        c = '\n';
+                        break;
+                    case 't':
+                        c = '\t';
+                        break;
+                    case 'r':
+                        c = '\r';
+                        break;
+                    case 'b':
+                        c = '\b';
+                        break;
+                    case 'f':
+                        c = '\f';
+                        break;
+                    case 'u':
+                        out += "\\";
+                        break;
+                    default:
+                        break;
                 }
             }
             out += c;
@@ -153,8 +166,8 @@ class LineFinder {
                 ++at_;
             }
         } else {
-            while (at_ < text_.size() && std::string_view(",]} \t\r\n").find(text_[at_]) ==
-                                             std::string_view::npos) {
+            while (at_ < text_.size() &&
+                   std::string_view(",]} \t\r\n").find(text_[at_]) == std::string_view::npos) {
                 ++at_;
             }
         }

@@ -98,7 +98,8 @@ TEST(AnimatorGraph, EveryFaultOfAFileIsReportedWithItsField) {
         {"missing clips", R"({"layers": []})", "clips: missing"},
         {"no layer", doc("", clip, ""), "layers: expected at least one layer"},
         {"unknown parameter type", doc(R"({"name": "n", "type": "Integer"})", clip, layer("")),
-         "parameters[0].type: \"Integer\" is not a known name; expected Float, Int, Bool or Trigger"},
+         "parameters[0].type: \"Integer\" is not a known name; expected Float, Int, Bool or "
+         "Trigger"},
         {"default of the wrong kind",
          doc(R"({"name": "n", "type": "Int", "default": 1.5})", clip, layer("")),
          "parameters[0].default: expected a 32-bit whole number"},

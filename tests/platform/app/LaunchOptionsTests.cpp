@@ -5,8 +5,8 @@
 using Platform::LaunchOptions;
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const char* argv[] = {"--headless",   "--frames",   "120",     "--seed",
-                          "-7",           "--data-dir", "/tmp/v",  "--device-model",
+    const char* argv[] = {"--headless",   "--frames",   "120",      "--seed",
+                          "-7",           "--data-dir", "/tmp/v",   "--device-model",
                           "Amazon AFTMM", "--input",    "play.txt", "--assets",
                           "/tmp/content"};
     std::string error;

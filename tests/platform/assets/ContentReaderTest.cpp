@@ -85,7 +85,8 @@ Read ReadRoute(const std::string& text, const std::filesystem::path& folder = {}
     EXPECT_TRUE(json) << text;
     Platform::ContentLinks links(folder);
     links.Add<Sample::Stop>("Stops", "a stop", [](const std::string& name) {
-        return name == "Refused" ? nullptr : std::make_shared<const Sample::Stop>(Sample::Stop{name, 1});
+        return name == "Refused" ? nullptr
+                                 : std::make_shared<const Sample::Stop>(Sample::Stop{name, 1});
     });
     ContentReader reader("Route.json", out.problems, text, &links);
     out.clean = reader.ReadRecord(*json, "", out.route) && reader.clean();
@@ -107,7 +108,8 @@ TEST(ContentReader, OptionalFieldsKeepTheirValueOrTakeTheirDefault) {
     EXPECT_EQ(plain.route.speed, 1.5f) << "left out: the default";
     EXPECT_FALSE(plain.route.marker);
 
-    const Read full = ReadRoute(R"({"title": "Long", "loops": false, "speed": 3, "marker": [1, 2, 3],
+    const Read full =
+        ReadRoute(R"({"title": "Long", "loops": false, "speed": 3, "marker": [1, 2, 3],
         "stopsByDay": {"2": [{"name": "B", "minutes": 4}], "1": [{"name": "A", "minutes": 2}]},
         "lanes": {"Right": 3, "Left": 1}})");
     ASSERT_TRUE(full.clean) << Lines(full.problems);
@@ -117,7 +119,8 @@ TEST(ContentReader, OptionalFieldsKeepTheirValueOrTakeTheirDefault) {
     ASSERT_EQ(full.route.stopsByDay.size(), 2u);
     EXPECT_EQ(full.route.stopsByDay.begin()->second.at(0).name, "A") << "a map orders its keys";
     ASSERT_EQ(full.route.lanes.size(), 2u);
-    EXPECT_EQ(full.route.lanes[0].first, Sample::Lane::Right) << "a keyed list keeps the file's order";
+    EXPECT_EQ(full.route.lanes[0].first, Sample::Lane::Right)
+        << "a keyed list keeps the file's order";
 }
 
 TEST(ContentReader, ReferencesInAListLeaveOutWhatIsMissing) {
@@ -127,8 +130,8 @@ TEST(ContentReader, ReferencesInAListLeaveOutWhatIsMissing) {
     for (const char* name : {"Here", "Refused"})
         std::ofstream(folder / "Stops" / (std::string(name) + ".json")) << "{}";
 
-    const Read listed = ReadRoute(R"({"title": "T", "named": ["Here", "Gone", "Refused"]})",
-                                  folder.path());
+    const Read listed =
+        ReadRoute(R"({"title": "T", "named": ["Here", "Gone", "Refused"]})", folder.path());
     EXPECT_TRUE(listed.clean) << "an entry that cannot be had is left out, the rest is used";
     ASSERT_EQ(listed.route.named.size(), 1u);
     EXPECT_EQ(listed.route.named[0]->name, "Here");

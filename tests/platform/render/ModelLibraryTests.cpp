@@ -49,7 +49,8 @@ TEST(ModelLibrary, ABrokenModelNamesItsFileAndField) {
         {R"({"parts": []})", "parts: expected a list of at least one part"},
         {R"({"parts": [{"shape": "Cone", "position": [0, 0, 0], "rotation": [0, 0, 0],
              "size": [1, 1, 1], "color": [1, 1, 1], "texture": ""}]})",
-         "parts[0].shape: \"Cone\" is not a known name; expected Box, Cylinder, Capsule, Sphere or Quad"},
+         "parts[0].shape: \"Cone\" is not a known name; expected Box, Cylinder, Capsule, Sphere or "
+         "Quad"},
         {R"({"parts": [{"shape": "Box", "position": [0, 0], "rotation": [0, 0, 0],
              "size": [1, 1, 1], "color": [1, 1, 1], "texture": ""}]})",
          "parts[0].position: expected three numbers"},
