@@ -41,6 +41,13 @@ void CheckRecord(std::vector<ContentProblem>& out) {
     Platform::Resources::Read<R>(R::kPath, out);
 }
 
+// Every record of a folder the game reads with Resources::LoadAll.
+template <class R>
+void CheckFolder(std::string_view folder, std::vector<ContentProblem>& out) {
+    for (const std::string& path : Platform::Resources::ListFolder(folder, &out))
+        Platform::Resources::Read<R>(path, out);
+}
+
 // The models and animator graphs that templates name, each with the first
 // template that names it.
 struct Named {
@@ -162,6 +169,7 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     Platform::TemplateRegistry templates;
     RegisterTrackTemplates(track, templates);
 
+    // Every asset the game reads whole, one line each.
     CheckRecord<DailyRewards>(out);
     CheckRecord<Achievements>(out);
     CheckRecord<CharacterIdentifier>(out);

@@ -208,16 +208,17 @@ std::shared_ptr<const PatternCollection> TrackContentLoader::LoadPatternCollecti
 }
 
 std::shared_ptr<const PoolDictionary> TrackContentLoader::LoadPoolDictionary() {
-    return LoadOnce(
-        TrackContent::kPoolDictionaryPath, content_.poolDictionary,
-        [this]() -> std::shared_ptr<const PoolDictionary> {
-            std::shared_ptr<PoolDictionary> pool;
-            Read<PoolDictionary::File>(
-                TrackContent::kPoolDictionaryPath,
-                [&](const PoolDictionary::File& file, const Json&,
-                    Platform::ContentReader& reader) { pool = MakePoolDictionary(file, reader); });
-            return pool;
-        });
+    return LoadOnce(TrackContent::kPoolDictionaryPath, content_.poolDictionary,
+                    [this]() -> std::shared_ptr<const PoolDictionary> {
+                        std::shared_ptr<PoolDictionary> pool;
+                        const bool read = Read<PoolDictionary::File>(
+                                              TrackContent::kPoolDictionaryPath,
+                                              [&](const PoolDictionary::File& file, const Json&,
+                                                  Platform::ContentReader& reader) {
+                                                  pool = MakePoolDictionary(file, reader);
+                                              }) != nullptr;
+                        return read ? pool : nullptr;
+                    });
 }
 
 std::shared_ptr<PoolDictionary> TrackContentLoader::MakePoolDictionary(

@@ -28,37 +28,38 @@ namespace Platform {
 /*
  * The one reader of authored content (every file under assets/). A record
  * lists its fields once, as the save records do, and the reader reads a file
- * from that list:
+ * from that list. One struct per kind of file; say the game gained missions:
  *
- *     // "Spawn/Pool/Pool Dictionary" and the like: one struct per file kind.
- *     struct Mission {
- *         static constexpr const char* kPath = "Missions Data";  // a single file
+ *     struct Missions {
+ *         static constexpr const char* kPath = "Missions Data";  // the load path
  *         std::string title;
  *         int target = 0;
  *         bool repeats = false;
  *         float bonus = 1.0f;
- *         std::optional<Vector3> marker;        // may be left out: nullopt
- *         std::vector<Reward> rewards;          // a list of records
+ *         std::optional<Vector3> marker;  // may be left out: nullopt
+ *         std::vector<Reward> rewards;    // a list of records with their own lists
  *
  *         static void Fields(auto& self, auto& visit) {
- *             visit("title", self.title);                          // required
+ *             visit("title", self.title);                           // required
  *             visit("target", self.target);
- *             visit("repeats", self.repeats, Platform::Optional);  // keeps false
- *             visit("bonus", self.bonus, Platform::Default(2.0f)); // left out: 2
+ *             visit("repeats", self.repeats, Platform::Optional);   // left out: false
+ *             visit("bonus", self.bonus, Platform::Default(2.0f));  // left out: 2
  *             visit("marker", self.marker);
  *             visit("rewards", self.rewards);
  *         }
- *         // Rules beyond the fields' kinds (optional), run once all fields read.
- *         static void Check(const Mission& self, Platform::ContentCheck& check) {
+ *         // Rules beyond the fields' kinds, if any; run once every field has
+ *         // read (check.Has tells whether the file wrote an optional one).
+ *         static void Check(const Missions& self, Platform::ContentCheck& check) {
  *             if (self.target <= 0)
  *                 check.Refuse("target", "must be above 0");
  *         }
  *     };
  *
- * The game reads it with Resources::Load<Mission>(Mission::kPath) (a folder
- * of them with LoadAll), and one line in scenes/GameContent.cpp makes the
- * validator and the game's start-up check read it by the same rules. Adding a
- * field is one line in Fields.
+ * The game reads it with Resources::Load<Missions>(Missions::kPath) (a folder
+ * of such files with Resources::LoadAll), and one line in the list of
+ * scenes/GameContent.cpp (CheckRecord<Missions>, or CheckFolder for a folder)
+ * has the validator and the game's start-up read it by the same rules. Adding
+ * a field is one line in Fields.
  *
  * Field kinds: bool, int, float, std::string, enumerations (by name), Vector3
  * ([x, y, z]), Quaternion (Euler degrees [x, y, z]), Color ([r, g, b] or
