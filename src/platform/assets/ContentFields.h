@@ -18,6 +18,7 @@ inline constexpr OptionalField Optional{};
 // A field that a file may leave out, and then takes `value`.
 template <class T>
 struct Default {
+    constexpr explicit Default(T v) : value(std::move(v)) {}
     T value;
 };
 template <class T>
