@@ -31,6 +31,11 @@ std::optional<ContentDocument> ContentReader::ReadDocument(const std::filesystem
         Note(problems, {file, "", "missing"});
         return std::nullopt;
     }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        Note(problems, {file, "", "not a regular file"});
+        return std::nullopt;
+    }
     std::optional<std::string> text = File::ReadAll(path, nullptr, kReadLimit);
     if (!text) {
         Note(problems, {file, "", "cannot be read, or larger than 16 MiB"});
