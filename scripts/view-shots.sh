@@ -2,8 +2,10 @@
 # Pictures of the game's sights at 1280x720 on a virtual display (Xvfb) unless
 # a display is there: each environment a little way into its level, the
 # tutorial, a stairway up and one down, a garage car on its way, the
-# continue panel after a death, and every panel of the interface as a player
-# reaches it (game_view --panel list names them; pictures panel-NAME.png).
+# continue panel after a death, three power-ups (the hoverboard ride with
+# the HUD's item row, the magnet pulling in a coin line and the 2X header), and
+# every panel of the interface as a player reaches it (game_view --panel list
+# names them; pictures panel-NAME.png).
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +30,9 @@ shot stairway-up --level 12 --environment Cafeteria --sight stairway
 shot stairway-down --level 5 --environment Garage --sight stairway
 shot car --level 5 --environment Garage --sight car
 shot continue --level 2 --environment Brimwold --sight continue
+shot hoverboard --level 3 --environment Brimwold --sight hoverboard --after 120
+shot magnet --level 5 --environment Brimwold --sight magnet --after 60
+shot 2x --level 3 --environment Brimwold --sight 2x --after 120
 for panel in $(build/release/tools/game_view --panel list | cut -d' ' -f1); do
     shot "panel-$panel" --panel "$panel"
 done
