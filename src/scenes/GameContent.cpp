@@ -18,6 +18,7 @@
 #include "platform/render/ModelLibrary.h"
 #include "platform/storage/File.h"
 #include "progress/Achievements.h"
+#include "progress/RewardTypeIcons.h"
 #include "progress/CharacterIdentifier.h"
 #include "progress/DailyRewards.h"
 #include "progress/UpgradeData.h"
@@ -175,6 +176,7 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     CheckRecord<Achievements>(out);
     CheckRecord<CharacterIdentifier>(out);
     CheckRecord<UpgradeData>(out);
+    CheckRecord<RewardTypeIcons>(out);
 
     std::vector<const Platform::Template*> recipes;
     for (const auto& [name, recipe] : templates.all())
