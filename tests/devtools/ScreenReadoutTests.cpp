@@ -25,7 +25,8 @@ namespace {
 constexpr Platform::Vector2 kReference{1080, 1920};
 
 Platform::GameObject& Panel(Platform::GameObject& canvas, const char* name, bool shown) {
-    Platform::GameObject& panel = *UIFactory::CreateRect(canvas, name, UIPlace::Fill())->gameObject();
+    Platform::GameObject& panel =
+        *UIFactory::CreateRect(canvas, name, UIPlace::Fill())->gameObject();
     panel.SetActive(shown);
     return panel;
 }
