@@ -82,12 +82,14 @@ class GeneratorRig {
         return sets;
     }
     // A whole-chunk template as an author keeps one: a dormant chunk object
-    // with the content chunk laid out by its preview and Exit on the last
-    // segment's exit.
-    const Vellicor::Chunk* WholeChunk(const std::string& name) {
+    // with the content chunk laid out by its preview, Exit on the last
+    // segment's exit, and `zone` as its older zone.
+    Vellicor::Chunk* WholeChunk(const std::string& name,
+                                Vellicor::Zones zone = Vellicor::Zones::Tutorial) {
         Vellicor::ChunkObject* object = Vellicor::ChunkObject::Create(*ContentChunk(name));
         object->gameObject()->SetActive(false);
         Vellicor::Chunk& chunk = object->chunk;
+        chunk.Zone = zone;
         chunk.PreviewSegments(assets.templates);
         const auto segments = object->gameObject()->GetComponentsInChildren<Vellicor::Segment>(true);
         if (!segments.empty())
