@@ -190,9 +190,8 @@ Platform::Routine TurnController::Turn(Transform* thisTransform, Lanes /*lane*/,
         Platform::Log::Error("Turn zone not set : ", name);
         co_return;
     }
-    const float L = PlayerStatsManager::instance != nullptr
-                        ? PlayerStatsManager::instance->laneDistance
-                        : 2.5f;
+    const float L =
+        PlayerStatsManager::instance != nullptr ? PlayerStatsManager::instance->laneDistance : 2.5f;
     Transform* zoneTransform = zone->transform();
 
     // 3. to 6. by the tile.
@@ -220,8 +219,8 @@ Platform::Routine TurnController::Turn(Transform* thisTransform, Lanes /*lane*/,
                     Platform::Log::Error("Swipe Not Set");
                 } else if (!InEnumeration(swipe)) {
                     Platform::Log::Error("Swipe Unknown");
-                } else if (swipe == (leftTile ? SwipeDirection::SwipeLeft
-                                              : SwipeDirection::SwipeRight)) {
+                } else if (swipe ==
+                           (leftTile ? SwipeDirection::SwipeLeft : SwipeDirection::SwipeRight)) {
                     if (!leftTile && atPlus90)
                         Platform::Log::Error("pos 90 -- ", Platform::ToText(d));
                     if (!leftTile && atZero && d >= L)
@@ -242,8 +241,10 @@ Platform::Routine TurnController::Turn(Transform* thisTransform, Lanes /*lane*/,
                                     : 1.0f;
             while (validMove && elapsed <= 1) {
                 elapsed += Platform::Time::deltaTime() * speed;
-                thisTransform->SetPosition(Vector3::Lerp(initialPosition, targetDestination, elapsed));
-                thisTransform->SetRotation(Quaternion::Slerp(initialRotation, targetRotation, elapsed));
+                thisTransform->SetPosition(
+                    Vector3::Lerp(initialPosition, targetDestination, elapsed));
+                thisTransform->SetRotation(
+                    Quaternion::Slerp(initialRotation, targetRotation, elapsed));
                 co_await Platform::NextFrame();
             }
             thisTransform->SetPosition(Vector3::Lerp(initialPosition, targetDestination, elapsed));

@@ -39,7 +39,8 @@ void BuildTile(GameObject& root) {
     auto* tile = root.AddComponent<Tile>();
     tile->tileSquareSize = kSize;
     const Color floor(0.82f, 0.84f, 0.88f), kerb(0.95f, 0.78f, 0.1f), wall(0.9f, 0.9f, 0.92f);
-    GameObject* ground = Part(root, "Floor", Vector3(0.0f, -0.5f, 0.0f), Vector3(kSize, 1.0f, kSize), floor);
+    GameObject* ground =
+        Part(root, "Floor", Vector3(0.0f, -0.5f, 0.0f), Vector3(kSize, 1.0f, kSize), floor);
     ground->SetLayer(Platform::LayerMask::NameToLayer("Ground"));
     ground->AddComponent<Platform::BoxCollider>()->SetSize(Vector3(kSize, 1.0f, kSize));
     const Vector3 along(0.3f, 0.3f, kSize), across(kSize, 0.3f, 0.3f);
@@ -48,7 +49,8 @@ void BuildTile(GameObject& root) {
     tile->leftWall = Part(root, "Left Wall", Vector3(-kHalf, 1.5f, 0.0f), high, wall);
     tile->rightBorder = Part(root, "Right Border", Vector3(kHalf - 0.6f, 0.15f, 0.0f), along, kerb);
     tile->rightWall = Part(root, "Right Wall", Vector3(kHalf, 1.5f, 0.0f), high, wall);
-    tile->frontBorder = Part(root, "Front Border", Vector3(0.0f, 0.15f, kHalf - 0.6f), across, kerb);
+    tile->frontBorder =
+        Part(root, "Front Border", Vector3(0.0f, 0.15f, kHalf - 0.6f), across, kerb);
     tile->frontWall = Part(root, "Front Wall", Vector3(0.0f, 1.5f, kHalf), wide, wall);
     // The zone sits a level below the tile, as the turn controller finds its tile.
     GameObject* area = root.CreateChild("Turn Area");
@@ -61,8 +63,10 @@ void BuildTile(GameObject& root) {
     // Heading left a character's left lane lies behind the middle (-z), heading right ahead.
     for (int i = 0; i < 3; ++i) {
         const float z = kLane * static_cast<float>(i - 1);
-        tile->leftSideDestination.push_back(Marker(root, "Left Destination", Vector3(-kHalf, 0.0f, z)));
-        tile->rightSideDestination.push_back(Marker(root, "Right Destination", Vector3(kHalf, 0.0f, -z)));
+        tile->leftSideDestination.push_back(
+            Marker(root, "Left Destination", Vector3(-kHalf, 0.0f, z)));
+        tile->rightSideDestination.push_back(
+            Marker(root, "Right Destination", Vector3(kHalf, 0.0f, -z)));
     }
 }
 
@@ -83,7 +87,8 @@ void BuildObstacleTable(GameObject& root) {
         return child;
     };
     obstacle->JumpObstacle = variant("Jump", Vector3(0.0f, 0.45f, 0.0f), Vector3(2.2f, 0.9f, 0.5f));
-    obstacle->SlideObstacle = variant("Slide", Vector3(0.0f, 2.3f, 0.0f), Vector3(2.2f, 2.6f, 0.5f));
+    obstacle->SlideObstacle =
+        variant("Slide", Vector3(0.0f, 2.3f, 0.0f), Vector3(2.2f, 2.6f, 0.5f));
     obstacle->JumpSlideObstacle =
         variant("Jump Slide", Vector3(0.0f, 1.3f, 0.0f), Vector3(2.2f, 0.6f, 0.5f));
     obstacle->LaneObstacle = variant("Lane", Vector3(0.0f, 1.75f, 0.0f), Vector3(2.2f, 3.5f, 0.6f));

@@ -69,9 +69,9 @@ void Chunk::PreviewSegments(const Platform::TemplateRegistry& templates) {
         const Platform::Template* recipe = templates.Find(segment.name);
         if (recipe == nullptr || segment.segmentLength <= 0)
             return false;
-        Platform::GameObject* shown = Platform::Instantiate(
-            *recipe, Platform::Vector3::forward * sum, Platform::Quaternion::identity,
-            thisChunkTransform);
+        Platform::GameObject* shown =
+            Platform::Instantiate(*recipe, Platform::Vector3::forward * sum,
+                                  Platform::Quaternion::identity, thisChunkTransform);
         shown->SetActive(true);
         sum += segment.segmentLength;
         return true;
@@ -116,7 +116,8 @@ void Chunk::PreviewSegments(const Platform::TemplateRegistry& templates) {
 
 void Chunk::SetToSpawnMode() {
     if (thisChunkTransform != nullptr) {
-        for (Segment* segment : thisChunkTransform->gameObject()->GetComponentsInChildren<Segment>())
+        for (Segment* segment :
+             thisChunkTransform->gameObject()->GetComponentsInChildren<Segment>())
             Platform::DestroyImmediate(segment->gameObject());
     }
     onPreviewMode = false;

@@ -35,8 +35,7 @@ ChunkObject* ChunkObject::Create(const Chunk& record) {
     return carrier;
 }
 
-ChunkObject* ChunkObject::Copy(const Chunk& original,
-                               const Platform::TemplateRegistry& templates) {
+ChunkObject* ChunkObject::Copy(const Chunk& original, const Platform::TemplateRegistry& templates) {
     ChunkObject* copy = Create(original);
     if (original.thisChunkTransform == nullptr)
         return copy;

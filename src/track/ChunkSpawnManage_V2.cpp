@@ -34,7 +34,9 @@ bool IsStairway(Zones zone) {
     return zone == Zones::ExecutiveToGarage || zone == Zones::GarageToExecutive;
 }
 
-int Of(Zones zone) { return static_cast<int>(zone); }
+int Of(Zones zone) {
+    return static_cast<int>(zone);
+}
 
 }  // namespace
 
@@ -103,10 +105,10 @@ Chunk* ChunkSpawnManage_V2::SetLevelInitialChunk(Zones zone, Zones& currZone) {
         SpawnManager_V2* facade = SpawnManager_V2::instance;
         const LevelData* saved = Saved();
         if (facade != nullptr && facade->isTutorial && saved != nullptr) {
-            reservedZone = saved->lastZone == Zones::ExecutiveToGarage ||
-                                   saved->lastZone == Zones::Garage
-                               ? Zones::ExecutiveToGarage
-                               : Zones::Executive;
+            reservedZone =
+                saved->lastZone == Zones::ExecutiveToGarage || saved->lastZone == Zones::Garage
+                    ? Zones::ExecutiveToGarage
+                    : Zones::Executive;
         }
         list = Zones::ExecutiveStartingChunk;
     } else if (value >= 20 && value <= 23) {
@@ -119,7 +121,8 @@ Chunk* ChunkSpawnManage_V2::SetLevelInitialChunk(Zones zone, Zones& currZone) {
     }
     const std::vector<Chunk*>* chunks = ListOf(list);
     if (chunks == nullptr || chunks->empty()) {
-        Platform::Log::Error("There is no ", Platform::NameOf(list), " chunk available to be spawned");
+        Platform::Log::Error("There is no ", Platform::NameOf(list),
+                             " chunk available to be spawned");
         currZone = Zones::Unset;
         return nullptr;
     }

@@ -59,7 +59,8 @@ void ChunkSpawnManager::ChunkSelection() {
 void ChunkSpawnManager::CalculateTotalDistance() {
     totalDistance = Platform::Vector3::zero;
     if (startingChunk != nullptr)
-        totalDistance = startingChunk->exit->position() - startingChunk->thisChunkTransform->position();
+        totalDistance =
+            startingChunk->exit->position() - startingChunk->thisChunkTransform->position();
     for (const int index : indexToBeSpawned)
         totalDistance += Extent(*chunks[static_cast<std::size_t>(index)]);
     if (endingChunk != nullptr)

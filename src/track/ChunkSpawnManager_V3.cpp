@@ -127,8 +127,7 @@ Zone ChunkSpawnManager_V3::CheckIfTransitionApplicable(Environment from, Environ
     }
 }
 
-int ChunkSpawnManager_V3::PickIndex(int prevIndex, bool hasList, std::size_t count,
-                                    bool isArray) {
+int ChunkSpawnManager_V3::PickIndex(int prevIndex, bool hasList, std::size_t count, bool isArray) {
     return isArray ? PickOtherIndex(prevIndex, hasList, count, "No array has been generated.",
                                     "The given array is empty.", &tempIndexValue)
                    : PickOtherIndex(prevIndex, hasList, count, "No list has been generated.",
@@ -205,8 +204,8 @@ std::vector<ChunkSpawnManager_V3::SegmentIndexes> ChunkSpawnManager_V3::GetSegme
     return tempSegmentIndexes;
 }
 
-ChunkSpawnManager_V3::ChunkIndexValues ChunkSpawnManager_V3::GetIndexValues(
-    Environment environment, Zone zone) {
+ChunkSpawnManager_V3::ChunkIndexValues ChunkSpawnManager_V3::GetIndexValues(Environment environment,
+                                                                            Zone zone) {
     tempEnvironment = environment;
     tempZone = zone;
     tempChunkIndex = GetChunkIndex(environment, zone);
@@ -214,8 +213,8 @@ ChunkSpawnManager_V3::ChunkIndexValues ChunkSpawnManager_V3::GetIndexValues(
     tempLength = 0;
     if (tempChunkIndex >= 0) {
         tempChunk = (*tempChunkList)[static_cast<std::size_t>(tempChunkIndex)].get();
-        segments = GetSegmentIndexes(*tempChunk, Facade() != nullptr ? spawnManager->perChunkLength
-                                                                     : 300.0f);
+        segments = GetSegmentIndexes(*tempChunk,
+                                     Facade() != nullptr ? spawnManager->perChunkLength : 300.0f);
     }
     return {tempEnvironment, tempZone, tempChunkIndex, std::move(segments), tempLength};
 }
@@ -315,7 +314,8 @@ Platform::Routine ChunkSpawnManager_V3::IndexGenerator(Callback callback) {
         currentLevelEndDistance = end;
         if (!Add(GetIndexValues(nextChunkEnv, Zone::End)))
             co_return;
-        lastGeneratedLevel = lastGeneratedLevel == -1 ? facade->currentLevel : lastGeneratedLevel + 1;
+        lastGeneratedLevel =
+            lastGeneratedLevel == -1 ? facade->currentLevel : lastGeneratedLevel + 1;
         nextChunkEnv = Environment::Brimwold;
         isTransitionSet = false;
         currentLevelInitialDistance = LastDistance();
@@ -684,9 +684,8 @@ void ChunkSpawnManager_V3::UpdatePlayerSegment() {
         stats->lowestChunkYGround = playerSegment->lowestYGround;
     }
     // 3.
-    if (prevPlayerSegment != nullptr &&
-        playerZDistance >
-            prevPlayerSegment->exit->position().z + spawnManager->backDespawnDistance) {
+    if (prevPlayerSegment != nullptr && playerZDistance > prevPlayerSegment->exit->position().z +
+                                                              spawnManager->backDespawnDistance) {
         ReturnSegment(prevPlayerSegment, false);
         prevPlayerSegment = nullptr;
     }
@@ -694,9 +693,10 @@ void ChunkSpawnManager_V3::UpdatePlayerSegment() {
     SpawnManager_V2* facade = spawnManager;
     if (stats->currZone != Zone::End || facade->levelEndReached || !segmentChanged)
         return;
-    const float mid = playerSegment->mid != nullptr
-                          ? playerSegment->mid->position().z
-                          : (playerSegment->enter->position().z + playerSegment->exit->position().z) / 2;
+    const float mid =
+        playerSegment->mid != nullptr
+            ? playerSegment->mid->position().z
+            : (playerSegment->enter->position().z + playerSegment->exit->position().z) / 2;
     if (playerZDistance > mid) {
         facade->levelEndReached = true;
         segmentChanged = false;

@@ -65,7 +65,10 @@ class ChunkSpawnManager_V3 : public Platform::Component {
     // One plan entry: a chunk of an environment and zone with its segments.
     struct ChunkIndexValues {
         ChunkIndexValues(Environment e, Zone z, int cI, std::vector<SegmentIndexes> sI, float cL)
-            : environment(e), zone(z), chunksIndex(cI), segmentIndexes(std::move(sI)),
+            : environment(e),
+              zone(z),
+              chunksIndex(cI),
+              segmentIndexes(std::move(sI)),
               chunkLength(cL) {}
         Environment environment = Environment::Unset;
         Zone zone = Zone::Unset;
@@ -132,8 +135,8 @@ class ChunkSpawnManager_V3 : public Platform::Component {
     float currentLevelInitialDistance = -1;
     float currentLevelEndDistance = 0;
     std::vector<PerLevelDistance> levelDistances;
-    std::vector<Poolable*> frontPoolables;  // placed ahead of the runner
-    std::vector<Poolable*> backPoolables;   // passed
+    std::vector<Poolable*> frontPoolables;   // placed ahead of the runner
+    std::vector<Poolable*> backPoolables;    // passed
     std::vector<PendingObject> poolObjects;  // nearest first
     Poolable* currSegmentPoolable = nullptr;
     Poolable* poolable = nullptr;
@@ -164,7 +167,9 @@ class ChunkSpawnManager_V3 : public Platform::Component {
     Zone CheckIfTransitionApplicable(Environment from, Environment to) const;
     ChunkIndexValues GetInitialIndexValue();
     ChunkIndexValues GetTransitionIndexValue(Zone zone);
-    ChunkIndexValues GetTutorialIndexValue() { return GetIndexValues(Environment::Tutorial, Zone::Primary); }
+    ChunkIndexValues GetTutorialIndexValue() {
+        return GetIndexValues(Environment::Tutorial, Zone::Primary);
+    }
     ChunkIndexValues GetIndexValues(Environment environment, Zone zone);
     int GetChunkIndex(Environment environment, Zone zone);
     std::vector<SegmentIndexes> GetSegmentIndexes(const Chunk& chunk, float length);
@@ -218,7 +223,9 @@ class ChunkSpawnManager_V3 : public Platform::Component {
     // The spawn facade, taken at start or on first need.
     SpawnManager_V2* Facade();
     float RunnerZ() const;
-    float LastDistance() const { return cumulativeDistance.empty() ? 0 : cumulativeDistance.back(); }
+    float LastDistance() const {
+        return cumulativeDistance.empty() ? 0 : cumulativeDistance.back();
+    }
     void TrackRunner();
 };
 

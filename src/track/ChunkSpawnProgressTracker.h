@@ -42,7 +42,7 @@ class SpawnedLevelData;
  */
 class ChunkSpawnProgressTracker : public Platform::Component {
   public:
-    int lastMappedLevel = -1;  // the last level the mapper finished; -1 since a reset
+    int lastMappedLevel = -1;   // the last level the mapper finished; -1 since a reset
     int generatedMapCount = 0;  // counted by UpdateGeneratedMapCount, which nothing calls
     bool isTrackingProgress = false;
     // The runner entered a new segment and the level end has not fired in it.

@@ -643,8 +643,7 @@ void ChunkSpawner::ResetSpawner() {
 
 int ChunkSpawner::GetNextObjectIndex(SpawnIndexes& cursor) {
     const int next = cursor.objectIndex + 1;
-    if (cursor.mappedObjects != nullptr &&
-        next < static_cast<int>(cursor.mappedObjects->size()))
+    if (cursor.mappedObjects != nullptr && next < static_cast<int>(cursor.mappedObjects->size()))
         return next;
     cursor.patternMap = GetNextPatternMap(cursor);
     return -1;

@@ -84,7 +84,7 @@ class ChunkSpawner : public Platform::Component {
     Cursor obstacleSI;
     int obsTrackedSegmentMapIndex = -1;  // not used
     int obstacleMapIndex = 0;            // not used
-    bool canSpawnObstacle = false;  // read by the second ObstacleSpawner only; nothing sets it
+    bool canSpawnObstacle = false;       // read by the second ObstacleSpawner only; nothing sets it
     Cursor dynamicSI;
     std::vector<MappedObject> coinMap;  // not used
     Cursor coinSI;

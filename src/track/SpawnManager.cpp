@@ -73,8 +73,8 @@ float SpawnManager::MinimumRequiredGamePlayTime(
                 seconds += runner.slideDuration + kMargins;
                 break;
             case InputManipulator::Turn:
-                seconds += const_cast<SpawnManager*>(this)->TileSize() / runner.runningSpeed +
-                           kMargins;
+                seconds +=
+                    const_cast<SpawnManager*>(this)->TileSize() / runner.runningSpeed + kMargins;
                 break;
             case InputManipulator::Unset:
                 break;
@@ -186,7 +186,8 @@ Transform* SpawnManager::SetCurrentTileNextToPreviousTile(Transform* current, Tr
     const Platform::Quaternion turn = previous->rotation();
     switch (type) {
         case TileType::Straight:
-            current->SetPositionAndRotation(previous->position() + previous->forward() * size, turn);
+            current->SetPositionAndRotation(previous->position() + previous->forward() * size,
+                                            turn);
             break;
         case TileType::TurnDirection_Right:
             current->SetPositionAndRotation(previous->position() + previous->right() * size,
@@ -319,10 +320,9 @@ Platform::Routine SpawnManager::GenerateTileSet(std::vector<InputManipulator> in
     const std::vector<TileSetPhase> phases = TimeToDividePhases(inputSet, budget, minimum);
     perCoinPairUnitGap = CalculatePerCoinGap();
     Platform::Log::Info("Phase Count: ", phases.size());
-    Transform* container =
-        Platform::World::Current()
-            .CreateGameObject("TileSet" + std::to_string(currentTileSetCount))
-            ->transform();
+    Transform* container = Platform::World::Current()
+                               .CreateGameObject("TileSet" + std::to_string(currentTileSetCount))
+                               ->transform();
     if (!tileDatasGlobal.empty())
         SetCurrentTileNextToPreviousTile(container, tileDatasGlobal.back().tileTransform);
     co_await Platform::NextFrame();
@@ -331,8 +331,8 @@ Platform::Routine SpawnManager::GenerateTileSet(std::vector<InputManipulator> in
     using P = TileSetPhaseType;
     for (std::size_t phaseIndex = 0; phaseIndex < phases.size(); ++phaseIndex) {
         const TileSetPhase& phase = phases[phaseIndex];
-        const bool turnFollows = phaseIndex + 1 < phases.size() &&
-                                 phases[phaseIndex + 1].tileSetPhase == P::TurnPhase;
+        const bool turnFollows =
+            phaseIndex + 1 < phases.size() && phases[phaseIndex + 1].tileSetPhase == P::TurnPhase;
         Platform::Log::Info(Platform::NameOf(phase.tileSetPhase));
         const Lanes p = preferredLane;
         for (int i = 0; i < phase.units; ++i) {
@@ -344,8 +344,8 @@ Platform::Routine SpawnManager::GenerateTileSet(std::vector<InputManipulator> in
                 const int number = static_cast<int>(tileDatas.size());
                 tileDatas.emplace_back(tile, number, currentTileSetCount);
                 balance += static_cast<int>(TileSize());
-                Platform::Log::Info("Tile No: ", number, " & transform position: ",
-                                    tile->position());
+                Platform::Log::Info("Tile No: ", number,
+                                    " & transform position: ", tile->position());
             }
             Transform* tile = tileDatas.back().tileTransform;
             // 2.2
@@ -393,7 +393,10 @@ Platform::Routine SpawnManager::GenerateTileSet(std::vector<InputManipulator> in
             // The cell and the obstacle of p itself.
             const auto inPreferred = [&](Unit cell, ObstacleType kind) {
                 (p == Lanes::LeftLane ? left : p == Lanes::MiddleLane ? middle : right) = cell;
-                SetObstacleArea(kind, p == Lanes::LeftLane ? kLeft : p == Lanes::MiddleLane ? kMiddle : kRight,
+                SetObstacleArea(kind,
+                                p == Lanes::LeftLane     ? kLeft
+                                : p == Lanes::MiddleLane ? kMiddle
+                                                         : kRight,
                                 tile, balance);
             };
 
@@ -457,12 +460,13 @@ Platform::Routine SpawnManager::GenerateTileSet(std::vector<InputManipulator> in
                 case P::TurnPhase:
                     if (i == 0) {
                         // Turns alternate; the first goes either way.
-                        const bool rightTurn =
-                            preferredTurn == TurnType::Unset ? Platform::Random::Range(0, 2) == 1
-                                                             : preferredTurn == TurnType::LeftTurn;
+                        const bool rightTurn = preferredTurn == TurnType::Unset
+                                                   ? Platform::Random::Range(0, 2) == 1
+                                                   : preferredTurn == TurnType::LeftTurn;
                         preferredTurn = rightTurn ? TurnType::RightTurn : TurnType::LeftTurn;
                         tile->gameObject()->GetComponent<Tile>()->Initialize(
-                            rightTurn ? TileType::TurnDirection_Right : TileType::TurnDirection_Left);
+                            rightTurn ? TileType::TurnDirection_Right
+                                      : TileType::TurnDirection_Left);
                     }
                     break;
                 default:
@@ -502,7 +506,8 @@ void SpawnManager::ObstacleRow(Transform* container, ObstacleType kind, float z,
     for (const int k : lanes) {
         Platform::GameObject* object =
             Platform::Instantiate(*ReferenceManager::instance->obstacleTable, container);
-        object->transform()->SetLocalPosition(Vector3(Runner().laneDistance * static_cast<float>(k) - 3, 0.0f, z));
+        object->transform()->SetLocalPosition(
+            Vector3(Runner().laneDistance * static_cast<float>(k) - 3, 0.0f, z));
         object->SetActive(true);
         // The kind goes nowhere: these obstacles keep the template's look.
         if (Obstacle* obstacle = object->GetComponentInChildren<Obstacle>(true))
@@ -512,7 +517,8 @@ void SpawnManager::ObstacleRow(Transform* container, ObstacleType kind, float z,
 
 void SpawnManager::GenerateSingleStraightTileObstacle(Transform* tile) {
     const PlayerStatsManager& runner = Runner();
-    Transform* container = Platform::World::Current().CreateGameObject("ObstacleParent")->transform();
+    Transform* container =
+        Platform::World::Current().CreateGameObject("ObstacleParent")->transform();
     container->SetPosition(transform()->position());
     ObstacleRow(container, ObstacleType::JumpObstacle, 0, {0, 1, 2});
     const float jump = runner.jumpUpTime + runner.jumpStayTime + runner.jumpDownTime;
@@ -607,7 +613,8 @@ Platform::Routine SpawnManager::GenerateTileSet(int difficulty) {
         }
     }
     rows->SetPositionAndRotation(rememberedPosition, rememberedRotation);
-    rows->Translate(Vector3::forward * Platform::Random::Range(10.0f, 40.0f), Platform::Space::World);
+    rows->Translate(Vector3::forward * Platform::Random::Range(10.0f, 40.0f),
+                    Platform::Space::World);
     co_await Platform::NextFrame();
 }
 

@@ -50,7 +50,7 @@ class SpawnManager : public Platform::Component {
     Lanes preferredLane = Lanes::MiddleLane;   // kept open in the current phase
     // Preferred after the current phase; also the coins' lane.
     Lanes changedPreferedLane = Lanes::MiddleLane;
-    TurnType preferredTurn = TurnType::Unset;  // the last turn made
+    TurnType preferredTurn = TurnType::Unset;                         // the last turn made
     std::vector<std::vector<InputManipulator>> inputSetOfSetsGlobal;  // set in the scene
     int currentTileSetCount = 0;
     Platform::Transform* previousTlTransform = nullptr;  // the difficulty layout's last tile

@@ -31,11 +31,11 @@ class SpawnManager_V2 : public Platform::Component {
     std::shared_ptr<const LTEP> lTEP;
     float frontSpawnDistance = 100;
     float backDespawnDistance = 30;
-    bool isStartingAreaSet = false;    // the first segment of the run stands
-    bool isTutorial = false;           // decided at each activation
+    bool isStartingAreaSet = false;  // the first segment of the run stands
+    bool isTutorial = false;         // decided at each activation
     bool isGeneralStart = false;
     bool isGeneralTransition = false;
-    bool isSpawning = false;  // cleared by Reset
+    bool isSpawning = false;           // cleared by Reset
     bool levelEndReached = false;      // the runner passed the middle of the level's end
     LevelData* m_LevelData = nullptr;  // the save record's own level data
     std::vector<EnvironmentPercentage> environmentPercentages;  // the older choice's last list

@@ -76,8 +76,9 @@ TEST(ChunkPreview, LaysTheSegmentsOutByTheChunksSpawnType) {
         EXPECT_FALSE(rig.chunk->onPreviewMode);
     }
     {  // Length: key 0 until the demo length, never the same segment twice in a row.
-        PreviewRig rig({{0, {Of(ObjectName::BrimwoldSegment_1, 120), Of(ObjectName::BrimwoldSegment_2, 120)}}},
-                       SpawnType::Length);
+        PreviewRig rig(
+            {{0, {Of(ObjectName::BrimwoldSegment_1, 120), Of(ObjectName::BrimwoldSegment_2, 120)}}},
+            SpawnType::Length);
         rig.chunk->PreviewSegments(rig.templates);
         const std::vector<Segment*> laid = rig.Laid();
         ASSERT_EQ(laid.size(), 3u) << "360 reaches the demo length of 300";
@@ -85,15 +86,17 @@ TEST(ChunkPreview, LaysTheSegmentsOutByTheChunksSpawnType) {
         EXPECT_NE(laid[1]->thisObjectName, laid[2]->thisObjectName);
     }
     {  // LenghtSequence: keys in turn, and the pick avoided across keys.
-        PreviewRig rig({{0, {Of(ObjectName::BrimwoldSegment_1, 100), Of(ObjectName::BrimwoldSegment_2, 100)}},
-                        {1, {Of(ObjectName::BrimwoldSegment_3, 100), Of(ObjectName::BrimwoldSegment_4, 100)}}},
-                       SpawnType::LenghtSequence);
+        PreviewRig rig(
+            {{0, {Of(ObjectName::BrimwoldSegment_1, 100), Of(ObjectName::BrimwoldSegment_2, 100)}},
+             {1, {Of(ObjectName::BrimwoldSegment_3, 100), Of(ObjectName::BrimwoldSegment_4, 100)}}},
+            SpawnType::LenghtSequence);
         rig.chunk->demoLength = 1000;
         rig.chunk->PreviewSegments(rig.templates);
         const std::vector<Segment*> laid = rig.Laid();
         ASSERT_EQ(laid.size(), 10u);
         const auto index = [](const Segment* s) {
-            const int v = static_cast<int>(s->thisObjectName) - static_cast<int>(ObjectName::BrimwoldSegment_1);
+            const int v = static_cast<int>(s->thisObjectName) -
+                          static_cast<int>(ObjectName::BrimwoldSegment_1);
             return v % 2;  // its place in its key's list
         };
         for (std::size_t i = 1; i < laid.size(); ++i) {
@@ -127,7 +130,8 @@ TEST(ChunkPreview, AChunkObjectFindsItsMarkersAndLoadsItsCollection) {
     ASSERT_NE(chunk.exit, nullptr);
     EXPECT_FLOAT_EQ(chunk.exit->localPosition().z, 60.0f);
     ASSERT_NE(chunk.chunkSegments, nullptr);
-    EXPECT_EQ(chunk.chunkSegments->segmentsDictionary.at(0).front()->name, "BrimwoldInitialSegment");
+    EXPECT_EQ(chunk.chunkSegments->segmentsDictionary.at(0).front()->name,
+              "BrimwoldInitialSegment");
     chunk.SetLowestYGround();
     EXPECT_FLOAT_EQ(chunk.lowestYGround, -5.5f);
 
@@ -145,8 +149,8 @@ TEST(ChunkPreview, AChunkObjectFindsItsMarkersAndLoadsItsCollection) {
 
 TEST(UnreferencedTrackOperations, TheOlderEnvironmentChoiceDrawsFromTheTierWeights) {
     Testing::PlannerRig rig;
-    rig.facade->lTEP = Testing::Weights({{1, {{Environment::Cafeteria, 100}}},
-                                         {2, {{Environment::Brimwold, 0}}}});
+    rig.facade->lTEP =
+        Testing::Weights({{1, {{Environment::Cafeteria, 100}}}, {2, {{Environment::Brimwold, 0}}}});
     EXPECT_EQ(rig.facade->GetEnvironment(3), Environment::Garage);
     EXPECT_EQ(rig.facade->GetEnvironment(4), Environment::Warehouse);
     EXPECT_EQ(rig.facade->GetEnvironment(7), Environment::Cafeteria);
@@ -193,9 +197,10 @@ TEST(UnreferencedTrackOperations, TheOlderObstaclePlacerKeepsThreeInFourWhileAll
     const auto blocker = ObjectName::Brimwold_path_blocker_jump;
     Testing::SpawnerRig rig(
         {{Environment::General,
-          {{Zone::Start, {Testing::SegmentWith(ObjectName::BrimwoldInitialSegment, 200,
-                                               {Testing::Laid(ObjectType::Obstacle, blocker,
-                                                              Vector3(0.0f, 0.0f, 150.0f))})}}}}});
+          {{Zone::Start,
+            {Testing::SegmentWith(
+                ObjectName::BrimwoldInitialSegment, 200,
+                {Testing::Laid(ObjectType::Obstacle, blocker, Vector3(0.0f, 0.0f, 150.0f))})}}}}});
     rig.Activate();
     for (int i = 0; i < 30 && rig.StandingSegments().empty(); ++i)
         rig.world.Step();

@@ -42,8 +42,8 @@ class GeneratorRig {
         gm = world.CreateGameObject("Game Manager")->AddComponent<Vellicor::GameManager>();
         gm->SetEnabled(false);  // its flags only
         gm->isPausable = true;
-        data = world.CreateGameObject("Game Data Manager")
-                   ->AddComponent<Vellicor::GameDataManager>();
+        data =
+            world.CreateGameObject("Game Data Manager")->AddComponent<Vellicor::GameDataManager>();
         runner = world.CreateGameObject("Player");
         runner->SetTag("Player");
         stats = runner->AddComponent<Vellicor::PlayerStatsManager>();
@@ -91,7 +91,8 @@ class GeneratorRig {
         Vellicor::Chunk& chunk = object->chunk;
         chunk.Zone = zone;
         chunk.PreviewSegments(assets.templates);
-        const auto segments = object->gameObject()->GetComponentsInChildren<Vellicor::Segment>(true);
+        const auto segments =
+            object->gameObject()->GetComponentsInChildren<Vellicor::Segment>(true);
         if (!segments.empty())
             chunk.exit->SetPosition(segments.back()->exit->position());
         return &chunk;
@@ -116,7 +117,9 @@ class GeneratorRig {
     int PiecesOut() const {
         int out = 0;
         for (const Vellicor::Poolable* piece : world.FindObjectsOfType<Vellicor::Poolable>(true))
-            out += piece->isIdle() || piece->gameObject()->GetComponentInParent<Vellicor::ChunkObject>() != nullptr
+            out += piece->isIdle() ||
+                           piece->gameObject()->GetComponentInParent<Vellicor::ChunkObject>() !=
+                               nullptr
                        ? 0
                        : 1;
         return out;

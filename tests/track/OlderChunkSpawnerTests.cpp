@@ -75,19 +75,22 @@ TEST(OlderChunkPlanner, ChoosesSegmentsByTheChunksSpawnType) {
     OlderRig rig;
     ChunkSpawnManager_V3& older = *rig.older;
     // Sequence: one choice per key, whatever the length.
-    const auto sequence = MakeChunk(SpawnType::Sequence, {{0, {MakeSegment(ObjectName::BrimwoldSegment_1, 500)}},
-                                                          {1, {MakeSegment(ObjectName::BrimwoldSegment_2, 10)}},
-                                                          {2, {MakeSegment(ObjectName::BrimwoldSegment_3, 10)}},
-                                                          {3, {MakeSegment(ObjectName::BrimwoldSegment_4, 10)}}});
+    const auto sequence =
+        MakeChunk(SpawnType::Sequence, {{0, {MakeSegment(ObjectName::BrimwoldSegment_1, 500)}},
+                                        {1, {MakeSegment(ObjectName::BrimwoldSegment_2, 10)}},
+                                        {2, {MakeSegment(ObjectName::BrimwoldSegment_3, 10)}},
+                                        {3, {MakeSegment(ObjectName::BrimwoldSegment_4, 10)}}});
     const auto keys = older.GetSegmentIndexes(*sequence, 300);
     ASSERT_EQ(keys.size(), 4u);
     for (int key = 0; key < 4; ++key)
         EXPECT_EQ(keys[static_cast<std::size_t>(key)].chunkSegmentsIndex, key);
 
     // Length: key 0's 120-long segments until 300 is reached, no index twice in a row.
-    const auto length = MakeChunk(SpawnType::Length, {{0, {MakeSegment(ObjectName::BrimwoldSegment_1, 120),
-                                                           MakeSegment(ObjectName::BrimwoldSegment_2, 120),
-                                                           MakeSegment(ObjectName::BrimwoldSegment_3, 120)}}});
+    const auto length =
+        MakeChunk(SpawnType::Length, {{0,
+                                       {MakeSegment(ObjectName::BrimwoldSegment_1, 120),
+                                        MakeSegment(ObjectName::BrimwoldSegment_2, 120),
+                                        MakeSegment(ObjectName::BrimwoldSegment_3, 120)}}});
     for (int round = 0; round < 20; ++round) {
         const auto chosen = older.GetSegmentIndexes(*length, 300);
         ASSERT_EQ(chosen.size(), 3u) << "360 is the first sum of at least 300";
@@ -96,18 +99,21 @@ TEST(OlderChunkPlanner, ChoosesSegmentsByTheChunksSpawnType) {
         EXPECT_NE(chosen[1].segmentIndex, chosen[2].segmentIndex);
     }
     // A list of one repeats its segment.
-    const auto single = MakeChunk(SpawnType::Length, {{0, {MakeSegment(ObjectName::BrimwoldSegment_1, 120)}}});
+    const auto single =
+        MakeChunk(SpawnType::Length, {{0, {MakeSegment(ObjectName::BrimwoldSegment_1, 120)}}});
     EXPECT_EQ(older.GetSegmentIndexes(*single, 300).size(), 3u);
 
     // LenghtSequence cycles the keys until the length is reached.
-    const auto cycle = MakeChunk(SpawnType::LenghtSequence, {{0, {MakeSegment(ObjectName::BrimwoldSegment_1, 100)}},
-                                                             {1, {MakeSegment(ObjectName::BrimwoldSegment_2, 100)}}});
+    const auto cycle = MakeChunk(SpawnType::LenghtSequence,
+                                 {{0, {MakeSegment(ObjectName::BrimwoldSegment_1, 100)}},
+                                  {1, {MakeSegment(ObjectName::BrimwoldSegment_2, 100)}}});
     const auto cycled = older.GetSegmentIndexes(*cycle, 300);
     ASSERT_EQ(cycled.size(), 3u);
     EXPECT_EQ(cycled[2].chunkSegmentsIndex, 0);
 
     // A segment without length ends a length chunk instead of looping for ever.
-    const auto flat = MakeChunk(SpawnType::Length, {{0, {MakeSegment(ObjectName::BrimwoldSegment_1, 0)}}});
+    const auto flat =
+        MakeChunk(SpawnType::Length, {{0, {MakeSegment(ObjectName::BrimwoldSegment_1, 0)}}});
     EXPECT_TRUE(older.GetSegmentIndexes(*flat, 300).empty());
 }
 
@@ -256,7 +262,8 @@ TEST(OlderChunkSpawner, PlacesALevelWhoseSegmentsJoinEndToEnd) {
     EXPECT_TRUE(wentDown) << "the stairways lead down a floor";
     EXPECT_TRUE(ended);
     EXPECT_LT(mostOut, 300) << "what the runner passed goes back to the pool";
-    EXPECT_EQ(rig.log.Count(Platform::LogLevel::Error), 0) << rig.log.Text(Platform::LogLevel::Error);
+    EXPECT_EQ(rig.log.Count(Platform::LogLevel::Error), 0)
+        << rig.log.Text(Platform::LogLevel::Error);
 }
 
 TEST(OlderChunkSpawner, AnEmptyPlanLeavesTheSpawnerWaitingForMore) {
@@ -320,7 +327,7 @@ TEST(OlderChunkSpawner, ADeactivableRecordStandsInAboutSixPlacementsOfTen) {
 }
 
 TEST(OlderChunkSpawner, ThePairSwapExchangesTheKindsInGroupsOfTwoOnly) {
-    std::vector<PoolObject> records = {Coin(5, true, 0), Coin(6, false, 0), Coin(7, false, 1),
+    std::vector<PoolObject> records = {Coin(5, true, 0),  Coin(6, false, 0), Coin(7, false, 1),
                                        Coin(8, false, 1), Coin(9, false, 1), Coin(10, true)};
     records[0].objectType = ObjectType::PowerUp;
     records[0].objectName = ObjectName::Magnet;

@@ -37,7 +37,9 @@ class ChunkListRig : public Testing::GeneratorRig {
         object->SetActive(true);
         world.Step();
     }
-    static float Extent(const Chunk& chunk) { return chunk.exit->position().z - chunk.enter->position().z; }
+    static float Extent(const Chunk& chunk) {
+        return chunk.exit->position().z - chunk.enter->position().z;
+    }
 
     Platform::GameObject* object = nullptr;
     ChunkSpawnManager* spawner = nullptr;
@@ -97,7 +99,8 @@ TEST(RandomChunkListSpawner, BuildsTheLevelThreeChunksAtATime) {
     const Chunk* newest = rig.spawner->spawnedChunks.back();
     int mostAlive = 0;
     bool firstGone = false;
-    const std::uint64_t first = rig.spawner->spawnedChunks.front()->thisChunkObject->GetInstanceID();
+    const std::uint64_t first =
+        rig.spawner->spawnedChunks.front()->thisChunkObject->GetInstanceID();
     ASSERT_EQ(rig.spawner->spawnedChunks.size(), 2u) << "the start, and the first made at once";
     const float secondEnd = rig.spawner->spawnedChunks[1]->exit->position().z;
     ASSERT_TRUE(rig.RunTo(rig.spawner->totalDistance.z + 10, 1.0f, [&] {

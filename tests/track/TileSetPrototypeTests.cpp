@@ -59,8 +59,8 @@ class TileRig {
     void Begin(std::vector<std::vector<InputManipulator>> sets) {
         generator->inputSetOfSetsGlobal = std::move(sets);
         object->SetActive(true);
-        const int target =
-            generator->currentTileSetCount + static_cast<int>(generator->inputSetOfSetsGlobal.size());
+        const int target = generator->currentTileSetCount +
+                           static_cast<int>(generator->inputSetOfSetsGlobal.size());
         for (int i = 0; i < 200 && generator->currentTileSetCount < target; ++i)
             world.Step();
         world.Step(2);
@@ -76,7 +76,10 @@ class TileRig {
         return found;
     }
     TileType TypeOf(std::size_t tile) const {
-        return generator->tileDatasGlobal[tile].tileTransform->gameObject()->GetComponent<Tile>()->thisTileType;
+        return generator->tileDatasGlobal[tile]
+            .tileTransform->gameObject()
+            ->GetComponent<Tile>()
+            ->thisTileType;
     }
 
     Testing::LogRecorder log;
@@ -115,19 +118,24 @@ TEST(TileSetPrototype, OneJumpAtSpeedTwentyInTheFirstSet) {
     // Units 0 to 59 are the first three tiles' and free; the jump phase's
     // unit 8 is unit 73, 3 past the middle of the fourth tile.
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_TRUE(tiles[i].tileTransform->gameObject()->GetComponentsInChildren<Obstacle>().empty()) << i;
-    const std::vector<Obstacle*> jumps = rig.ObstaclesOn(tiles[3].tileTransform, ObstacleType::JumpObstacle);
+        EXPECT_TRUE(
+            tiles[i].tileTransform->gameObject()->GetComponentsInChildren<Obstacle>().empty())
+            << i;
+    const std::vector<Obstacle*> jumps =
+        rig.ObstaclesOn(tiles[3].tileTransform, ObstacleType::JumpObstacle);
     ASSERT_EQ(jumps.size(), 1u);
     const Platform::Vector3 at = jumps[0]->transform()->localPosition();
     EXPECT_FLOAT_EQ(at.z, 3.0f);
     const Lanes lane = rig.generator->preferredLane;
-    ASSERT_TRUE(lane == Lanes::LeftLane || lane == Lanes::RightLane) << "left the middle at the critical start";
+    ASSERT_TRUE(lane == Lanes::LeftLane || lane == Lanes::RightLane)
+        << "left the middle at the critical start";
     EXPECT_FLOAT_EQ(at.x, lane == Lanes::LeftLane ? -2.5f : 2.5f);
     EXPECT_TRUE(jumps[0]->JumpObstacle->activeSelf()) << "its jump variant shows";
     // The other two lanes are blocked all along the jump phase.
     int blockers = 0;
     for (std::size_t i = 3; i < tiles.size(); ++i) {
-        for (const Obstacle* o : rig.ObstaclesOn(tiles[i].tileTransform, ObstacleType::LaneObstacle)) {
+        for (const Obstacle* o :
+             rig.ObstaclesOn(tiles[i].tileTransform, ObstacleType::LaneObstacle)) {
             EXPECT_NE(o->transform()->localPosition().x, at.x);
             ++blockers;
         }
@@ -138,13 +146,14 @@ TEST(TileSetPrototype, OneJumpAtSpeedTwentyInTheFirstSet) {
 
 TEST(TileSetPrototype, ATurnIsPaddedToTheNextTileAndTurnsThatTileAlone) {
     TileRig rig;
-    rig.stats->laneSwitchTime = 0.85f;  // 5 + 17 + 5 units before the turn
+    rig.stats->laneSwitchTime = 0.85f;       // 5 + 17 + 5 units before the turn
     rig.generator->currentTileSetCount = 1;  // not the first set: no initial phase
-    const std::vector<InputManipulator> set = {InputManipulator::LaneSwitch, InputManipulator::Turn};
+    const std::vector<InputManipulator> set = {InputManipulator::LaneSwitch,
+                                               InputManipulator::Turn};
     const std::vector<std::pair<P, int>> expected = {
-        {P::CriticalPhaseStart, 5}, {P::LaneSwitchPhase, 17}, {P::CriticalPhaseEnd, 5},
+        {P::CriticalPhaseStart, 5}, {P::LaneSwitchPhase, 17},    {P::CriticalPhaseEnd, 5},
         {P::FreePhase, 0},          {P::CriticalPhaseStart, 13}, {P::TurnPhase, 20},
-        {P::CriticalPhaseEnd, 5},   {P::FreePhase, 0},        {P::EndPhase, 0}};
+        {P::CriticalPhaseEnd, 5},   {P::FreePhase, 0},           {P::EndPhase, 0}};
     EXPECT_EQ(Units(rig.generator->TimeToDividePhases(set, 10, 1)), expected);
 
     rig.Begin({set});
@@ -162,7 +171,8 @@ TEST(TileSetPrototype, ATurnIsPaddedToTheNextTileAndTurnsThatTileAlone) {
     EXPECT_NEAR(tiles[3].tileTransform->position().z, 40.0f, 1e-3f);
     const Tile& turned = *tiles[2].tileTransform->gameObject()->GetComponent<Tile>();
     EXPECT_TRUE(turned.turnZone->activeSelf());
-    EXPECT_FALSE((turn == TileType::TurnDirection_Left ? turned.leftWall : turned.rightWall)->activeSelf());
+    EXPECT_FALSE(
+        (turn == TileType::TurnDirection_Left ? turned.leftWall : turned.rightWall)->activeSelf());
 }
 
 TEST(TileSetPrototype, ConsecutiveTurnsAlternate) {
@@ -213,7 +223,7 @@ TEST(TileSetPrototype, ATileShowsThePartsOfItsType) {
     TileRig rig;
     Tile& tile = *rig.world.Instantiate(rig.tile)->GetComponent<Tile>();
     const auto shown = [&] {
-        return std::vector<bool>{tile.leftBorder->activeSelf(), tile.leftWall->activeSelf(),
+        return std::vector<bool>{tile.leftBorder->activeSelf(),  tile.leftWall->activeSelf(),
                                  tile.rightBorder->activeSelf(), tile.rightWall->activeSelf(),
                                  tile.frontBorder->activeSelf(), tile.frontWall->activeSelf(),
                                  tile.turnZone->activeSelf()};

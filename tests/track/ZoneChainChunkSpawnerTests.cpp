@@ -81,7 +81,9 @@ TEST(ZoneChainChunkSpawner, APassClosesWithTheNextLevelsFirstZoneByParity) {
         int chunks;
         std::vector<Z> pass;
     } rows[] = {
-        {4, 3, {Z::Executive, Z::Executive, Z::Executive, Z::ExecutiveEnding, Z::ExecutiveToGarage}},
+        {4,
+         3,
+         {Z::Executive, Z::Executive, Z::Executive, Z::ExecutiveEnding, Z::ExecutiveToGarage}},
         {5, 3, {Z::Executive, Z::Executive, Z::Executive, Z::ExecutiveEnding, Z::Executive}},
         // A chunk count of 0 or less: the one main chunk the start brings, then the ending.
         {4, 0, {Z::Executive, Z::ExecutiveEnding, Z::ExecutiveToGarage}},
@@ -102,9 +104,8 @@ TEST(ZoneChainChunkSpawner, APassClosesWithTheNextLevelsFirstZoneByParity) {
 }
 
 TEST(ZoneChainChunkSpawner, TheTutorialsPassLeadsToTheReservedZone) {
-    for (const auto& [lastZone, reserved] :
-         {std::pair{Zones::Executive, Zones::Executive},
-          std::pair{Zones::Garage, Zones::ExecutiveToGarage}}) {
+    for (const auto& [lastZone, reserved] : {std::pair{Zones::Executive, Zones::Executive},
+                                             std::pair{Zones::Garage, Zones::ExecutiveToGarage}}) {
         ZoneChainRig rig;
         rig.Save(3, lastZone, 3, true);
         rig.spawner->SetBeginningChunk();
@@ -186,8 +187,8 @@ TEST(ZoneChainChunkSpawner, EachChunkEntersOnThePreviousExitAndALaterPassIsPlace
     std::vector<Zones> pass;
     for (const auto& entry : rig.spawner->tobeSpawnedChunks)
         pass.push_back(entry.cZone);
-    EXPECT_EQ(pass,
-              (std::vector<Zones>{Zones::Garage, Zones::Garage, Zones::GarageEnding, Zones::Garage}))
+    EXPECT_EQ(pass, (std::vector<Zones>{Zones::Garage, Zones::Garage, Zones::GarageEnding,
+                                        Zones::Garage}))
         << "a new level from the stairway: the saved level is now odd";
     ASSERT_TRUE(rig.RunTo(2600, 2.0f, note));
     EXPECT_TRUE(rig.spawner->tobeSpawnedChunks.empty());
