@@ -750,6 +750,13 @@ void ChunkSpawnManager_V3::ResetChunkSpawn() {
             ReturnSegment(segment, true);
     }
     playerSegment = prevPlayerSegment = nullptr;
+    // A segment taken from the pool and not yet placed.
+    if (currSegmentPoolable != nullptr && !currSegmentPoolable->isIdle()) {
+        currSegmentPoolable->ResetObject();
+        if (pool != nullptr)
+            pool->SendToPool(currSegmentPoolable);
+    }
+    currSegmentPoolable = nullptr;
     for (Chunk* chunk : spawnedChunks)
         Platform::Destroy(chunk->thisChunkObject);
     for (Chunk* chunk : {playerChunk, prevPlayerChunk}) {

@@ -287,6 +287,35 @@ TEST(OlderChunkSpawner, AnEmptyPlanLeavesTheSpawnerWaitingForMore) {
     EXPECT_FALSE(rig.older->spawnerRoutine.IsRunning());
 }
 
+TEST(OlderChunkSpawner, TheResetGivesEverythingBackAndLetsTheTrackStartAgain) {
+    OlderRig rig;
+    rig.stats->repositionOrigin = 0;
+    rig.Level(5, 2, Environment::Garage, Environment::Warehouse);
+    ASSERT_TRUE(rig.Plan());
+    rig.facade->AfterIndexGeneration();
+    ASSERT_TRUE(rig.RunTo(400, 1.0f, [] {}));
+    ASSERT_GT(rig.PiecesOut(), 0);
+    rig.older->RepositionChunkSpawn();  // the floating origin lowers the offset
+    rig.older->ResetChunkSpawn();
+    rig.world.Step(2);
+    EXPECT_EQ(rig.PiecesOut(), 0) << "every placed piece is back in the pool";
+    EXPECT_TRUE(rig.world.FindObjectsOfType<ChunkObject>(true).empty());
+    EXPECT_TRUE(rig.older->spawnedChunks.empty());
+    EXPECT_TRUE(rig.older->TobeSpawnedIndex.empty());
+    EXPECT_EQ(rig.older->lastGeneratedLevel, -1);
+    EXPECT_FLOAT_EQ(rig.older->spawnOffset, 0.0f);
+    EXPECT_FALSE(rig.older->spawnerRoutine.IsRunning());
+    EXPECT_EQ(rig.older->chunkSetsDictionary.size(), 6u) << "the chunk sets stay";
+    // A new run from the start.
+    rig.SetRunnerZ(0);
+    ASSERT_TRUE(rig.Plan());
+    rig.facade->AfterIndexGeneration();
+    ASSERT_TRUE(rig.RunTo(300, 1.0f, [] {}));
+    EXPECT_GT(rig.older->spawnedIndex.size(), 1u);
+    EXPECT_EQ(rig.log.Count(Platform::LogLevel::Error), 0)
+        << rig.log.Text(Platform::LogLevel::Error);
+}
+
 // A starting segment of the content holding `records` in place of its own.
 std::shared_ptr<const ChunkSet> StartWith(std::vector<PoolObject> records) {
     auto segment = std::make_shared<SegmentTemplateData>(
