@@ -8,14 +8,12 @@
 #include "autoplay/BotHands.h"
 #include "autoplay/Pilot.h"
 #include "autoplay/TrackAhead.h"
-#include "flow/GameStateName.h"
+#include "devtools/RunReadout.h"
+#include "devtools/TrackReadout.h"
 #include "platform/render/NullRenderer.h"
 
 namespace Platform {
 class World;
-}
-namespace Vellicor {
-class PlayerStatsManager;
 }
 
 namespace Autoplay {
@@ -50,7 +48,8 @@ struct AutoplayResult {
 
 /*
  * Plays the game headless from its first scene as a player would, through the
- * input facade only: in the tutorial it answers the move the tutorial waits
+ * input facade only, and watches it through the run read-outs (DevTools): in
+ * the tutorial it answers the move the tutorial waits
  * for; in a run the pilot reads the track ahead and swipes (keys or a finger);
  * on the screens it presses buttons by a pointer click at their centre, once
  * they can be pressed: play, a continue after a death (gems, else an ad), the
@@ -104,17 +103,19 @@ class Autoplay {
     void ActOnScreens(Platform::World& world, Vellicor::GameStateName state);
     bool Press(Platform::World& world, const char* button);
     void Swipe(Gesture gesture);
-    void TraceStumble(const Vellicor::PlayerStatsManager& stats);
-    void TraceMove(const char* move, const RunnerNow& now, const std::vector<Row>& rows);
+    void TraceStumble(const DevTools::RunnerReading& runner);
+    void TraceMove(const char* move, const RunnerNow& now, const DevTools::RunnerReading& runner,
+                   const std::vector<Row>& rows);
     void Observe(Vellicor::GameStateName before, Vellicor::GameStateName now);
     void ReportBlock(int lastLevel);
-    static float Travelled();
     bool DyingOnPurpose() const;
 
     AutoplayOptions options_;
     std::FILE* report_;
+    Platform::World* world_ = nullptr;  // the started one
     BotHands hands_;
     Platform::NullRenderer noRenderer_;
+    DevTools::TrackReadout trackReadout_;
     TrackAhead track_;
     Pilot pilot_;
     AutoplayResult result_;
