@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
+#include "runner/PlayerMovementController.h"
 #include "scenes/SceneList.h"
 #include "track/PoolManager.h"
 #include "track/Poolable.h"
@@ -50,6 +51,21 @@ bool RunSetup::GrowPool(int count) {
     }
     for (Vellicor::Poolable* p : taken)
         pool.SendToPool(p);
+    return true;
+}
+
+bool RunSetup::SwitchOn(std::string_view powerUp) {
+    Vellicor::PlayerMovementController* mover = Vellicor::PlayerMovementController::instance;
+    if (mover == nullptr)
+        return false;
+    if (powerUp == "hoverboard")
+        mover->OnDoubleTap();
+    else if (powerUp == "magnet")
+        mover->EnableMagnet();
+    else if (powerUp == "2x")
+        mover->EnableScoreMultiplier();
+    else
+        return false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "track/Environment.h"
 
@@ -30,6 +31,11 @@ class RunSetup {
     // Parks `count` more idle pieces in the pool: coins, the most plentiful
     // kind. False when there is no pool yet.
     static bool GrowPool(int count);
+
+    // Switches a power-up on as its pick-up (or, for "hoverboard", the double
+    // tap) would: "hoverboard", "magnet" or "2x". False without a runner or
+    // for another name.
+    static bool SwitchOn(std::string_view powerUp);
 };
 
 }  // namespace DevTools
