@@ -16,6 +16,7 @@
 #include "runner/CameraController.h"
 #include "runner/CharacterAnimation.h"
 #include "runner/ExpectedInput.h"
+#include "runner/New/PlayerCollisionManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticTriggerer.h"
@@ -24,6 +25,7 @@
 #include "track/Obstacle.h"
 #include "track/Segment.h"
 #include "track/SpawnManager_V2.h"
+#include "ui/shell/New/SelectedUIControlller.h"
 #include "ui/shell/TipsForAvoidingDeath.h"
 #include "ui/shell/UIManager.h"
 
@@ -490,5 +492,6 @@ void BasicPlayerCollisionManager<Self, TvFocus>::RecordInputForAI() {
 }
 
 template class BasicPlayerCollisionManager<PlayerCollisionManager, SelectedUIControlller>;
+template class BasicPlayerCollisionManager<New::PlayerCollisionManager, New::SelectedUIControlller>;
 
 }  // namespace Vellicor
