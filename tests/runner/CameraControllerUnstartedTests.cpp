@@ -1,13 +1,17 @@
 // The camera's operations that nothing starts: the older lane change's target
-// lanes and its moves (blocked, doubled and turned by a second swipe), and the
-// world curve that follows the level's progress.
+// lanes and its moves (blocked, doubled and turned by a second swipe), the
+// world curve that follows the level's progress, the older jump and the fade.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIFactory.h"
@@ -116,6 +120,8 @@ TEST(UnstartedCameraRoutines, TheOlderLaneChangeMovesALaneOrRunsBackFromOneThatI
         // into it, the change runs back to the right lane.
         {"a second swipe the same way", PlayerStates::Running, SwipeDirection::SwipeRight,
          Lanes::MiddleLane, Second::Right, 1.75f, 2.625f, Lanes::MiddleLane},
+        // A swipe back a third of the way in is taken at half the way, and the
+        // change turns back to the middle.
         {"a second swipe back", PlayerStates::Running, SwipeDirection::SwipeRight,
          Lanes::MiddleLane, Second::Left, 0.0f, 0.875f, Lanes::MiddleLane},
     };
@@ -167,4 +173,68 @@ TEST(UnstartedCameraRoutines, TheWorldBendsMostInTheMiddleOfTheLevel) {
         EXPECT_EQ(log.Count(Platform::LogLevel::Error), 2);
         EXPECT_TRUE(log.Contains("CurveStrengthX: ")) << log.AllText();
     }
+}
+
+TEST(UnstartedCameraRoutines, TheOlderJumpGoesTowardItsUnsetGoalAndBackAndASlideBreaksItOff) {
+    struct Case {
+        const char* what;
+        bool superJump;
+        bool slideMidway;
+        float seconds;  // up, stay and down
+    };
+    // The runner's defaults: up 0.35 s, stay 0.035 s, down 0.35 s.
+    for (const Case c : {Case{"a jump", false, false, 0.735f},
+                         Case{"a super jump", true, false, 0.35f + 0.07f + 0.7f},
+                         Case{"broken off", false, true, 0.0f}}) {
+        SCOPED_TRACE(c.what);
+        Testing::MovementRig rig;
+        rig.stats->isSuperJump = c.superJump;
+        Platform::Transform* moved = rig.world.CreateGameObject("Moved")->transform();
+        moved->SetPosition(Vector3(1.0f, 2.0f, 3.0f));
+        Testing::LogRecorder log;
+        const Platform::RoutineHandle jump =
+            rig.camera->StartCoroutine(rig.camera->Jumping(moved, PlayerStates::Jumping));
+        EXPECT_TRUE(log.Contains("...................2nd jump"));
+        float lowest = 2.0f;
+        int frames = 0;
+        for (; frames < 120 && jump.IsRunning(); ++frames) {
+            if (c.slideMidway && frames == 10)
+                rig.stats->currentPlayerState = PlayerStates::Sliding;
+            rig.world.Step();
+            lowest = std::min(lowest, moved->position().y);
+        }
+        EXPECT_EQ(moved->position().x, 1.0f);
+        EXPECT_EQ(moved->position().z, 3.0f);
+        if (c.slideMidway) {
+            EXPECT_EQ(frames, 11) << "ended at its next step";
+            EXPECT_GT(moved->position().y, 0.0f);
+            EXPECT_LT(moved->position().y, 2.0f);
+        } else {
+            EXPECT_NEAR(frames / 60.0f, c.seconds, 3.0f / 60.0f);
+            EXPECT_NEAR(lowest, 0.0f, 1e-4f) << "the goal height is never set";
+            EXPECT_FLOAT_EQ(moved->position().y, 2.0f) << "back where it began";
+        }
+    }
+}
+
+TEST(UnstartedCameraRoutines, TheFadeGivesEachRendererItsOwnOpaqueMaterialOneAFrame) {
+    Platform::World world;
+    auto* camera = world.CreateGameObject("Camera")->AddComponent<CameraController>();
+    const auto shared =
+        std::make_shared<Platform::Material>("Glass", Platform::Color(0.2f, 0.4f, 0.6f, 0.5f));
+    std::vector<Platform::MeshRenderer*> renderers;
+    for (const char* name : {"First", "Second"}) {
+        renderers.push_back(world.CreateGameObject(name)->AddComponent<Platform::MeshRenderer>());
+        renderers.back()->SetMaterial(shared);
+    }
+    camera->StartCoroutine(camera->FadeOutMeshRoutine(renderers));
+    EXPECT_NE(renderers[0]->material(), shared);
+    EXPECT_EQ(renderers[1]->material(), shared) << "one renderer a frame";
+    world.Step();
+    for (Platform::MeshRenderer* renderer : renderers) {
+        const Platform::Color color = renderer->material()->GetColor("_Color");
+        EXPECT_NE(renderer->material(), shared);
+        EXPECT_EQ(color, Platform::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    }
+    EXPECT_EQ(shared->GetColor("_Color").a, 0.5f) << "the shared material is left alone";
 }
