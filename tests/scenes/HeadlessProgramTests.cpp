@@ -102,7 +102,8 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
     EXPECT_TRUE(run.err.empty()) << "every press found its button: " << run.err;
 
     // The engine's log of the whole run: the start-up, the tutorial with its
-    // death and paid continue, its end and the menu's play into level 2.
+    // death and paid continue, its magnet, its hoverboard ride and its throw,
+    // its end and the menu's play into level 2.
     const std::vector<std::string> expected{
         "___Analytics_Initialized___",
         "Game_Started",
@@ -111,6 +112,8 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
         "Level_Started_0001",
         "Level_Failed_Reason_____DeathByBoss",
         "Button_Pressed____Game_End_ContinueWith_Gem_Success_1",
+        "Collected_Magnet",
+        "Used_Hoverboard",
         "Used_PaperRoll",
         "Level_Completed_0001",
         "Environment___Tutorial",
