@@ -1,11 +1,12 @@
 // Checks the content in an assets folder (the built-in one by default): the
-// track's, with the templates the game builds for it, and the composite
-// models. Prints one line per problem, "file: field: problem". Exits with 1
-// when there is any, 2 on a wrong command line.
+// track's, with the templates the game builds for it, the composite models and
+// the poses of the animators' clips. Prints one line per problem, "file:
+// field: problem". Exits with 1 when there is any, 2 on a wrong command line.
 
 #include <filesystem>
 #include <iostream>
 
+#include "platform/animation/PoseLibrary.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Log.h"
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
     Platform::TemplateRegistry templates;
     Vellicor::Scenes::RegisterTrackTemplates(content, templates);
     const auto problems = Vellicor::ContentValidator().Validate(content, &templates);
-    const auto modelProblems = Platform::ModelLibrary::Check(folder);
+    auto modelProblems = Platform::ModelLibrary::Check(folder);
+    for (auto& problem : Platform::PoseLibrary::Check(folder))
+        modelProblems.push_back(std::move(problem));
     for (const auto& problem : problems)
         std::cout << problem << '\n';
     for (const auto& problem : modelProblems)

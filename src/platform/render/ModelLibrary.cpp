@@ -17,7 +17,9 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t kReadLimit = 1u << 20;
-constexpr const char* kPartFields[] = {"shape", "position", "rotation", "size", "color", "texture"};
+constexpr const char* kPartFields[] = {"shape",   "position", "rotation", "size",
+                                      "color",   "texture",  "joint"};
+constexpr const char* kJointFields[] = {"name", "parent", "position"};
 
 class Reader {
   public:
@@ -27,9 +29,11 @@ class Reader {
         if (!document.is_object())
             return Problem("", "expected an object", document);
         for (const auto& [key, value] : document.items()) {
-            if (key != "parts")
+            if (key != "parts" && key != "joints")
                 Problem(key, "not a field of a model", value);
         }
+        if (const auto joints = document.find("joints"); joints != document.end())
+            ReadJoints(*joints, model);
         const auto parts = document.find("parts");
         if (parts == document.end())
             return Missing("parts");
@@ -37,13 +41,59 @@ class Reader {
             return Problem("parts", "expected a list of at least one part", *parts);
         for (std::size_t i = 0; i < parts->size(); ++i) {
             ModelPart part;
-            if (ReadPart((*parts)[i], "parts[" + std::to_string(i) + "]", part))
+            if (ReadPart((*parts)[i], "parts[" + std::to_string(i) + "]", model, part))
                 model.parts.push_back(std::move(part));
         }
     }
 
   private:
-    bool ReadPart(const Json& json, const std::string& at, ModelPart& part) {
+    void ReadJoints(const Json& json, Model& model) {
+        if (!json.is_array() || json.empty())
+            return Problem("joints", "expected a list of at least one joint", json);
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            const std::string at = "joints[" + std::to_string(i) + "]";
+            const Json& item = json[i];
+            if (!item.is_object()) {
+                Problem(at, "expected an object", item);
+                continue;
+            }
+            for (const auto& [key, value] : item.items()) {
+                if (std::find(std::begin(kJointFields), std::end(kJointFields), key) ==
+                    std::end(kJointFields))
+                    Problem(at + "." + key, "not a field of a joint", value);
+            }
+            ModelJoint joint;
+            if (const Json* name = Field(item, at, "name")) {
+                if (!name->is_string() || name->get_ref<const std::string&>().empty())
+                    Problem(at + ".name", "expected a name", *name);
+                else if (model.FindJoint(name->get_ref<const std::string&>()) >= 0)
+                    Problem(at + ".name", "expected a name no other joint has", *name);
+                else
+                    joint.name = name->get<std::string>();
+            }
+            if (const Json* parent = Field(item, at, "parent")) {
+                const int found = parent->is_string() && !parent->get_ref<const std::string&>().empty()
+                                      ? model.FindJoint(parent->get_ref<const std::string&>())
+                                      : -1;
+                if (!parent->is_string() ||
+                    (found < 0 && !parent->get_ref<const std::string&>().empty()))
+                    Problem(at + ".parent", "expected \"\" or a joint listed before this one",
+                            *parent);
+                joint.parent = found;
+            }
+            std::vector<float> numbers;
+            if (Numbers(item, at, "position", 3, 3, numbers))
+                joint.position = {numbers[0], numbers[1], numbers[2]};
+            joint.restPosition =
+                joint.parent >= 0
+                    ? model.joints[static_cast<std::size_t>(joint.parent)].restPosition +
+                          joint.position
+                    : joint.position;
+            model.joints.push_back(std::move(joint));
+        }
+    }
+
+    bool ReadPart(const Json& json, const std::string& at, const Model& model, ModelPart& part) {
         if (!json.is_object()) {
             Problem(at, "expected an object", json);
             return false;
@@ -91,6 +141,17 @@ class Reader {
                     Problem(at + ".texture", "expected the name of a made texture", *texture);
             }
         }
+        if (const auto joint = json.find("joint"); joint != json.end()) {
+            part.joint = joint->is_string() ? model.FindJoint(joint->get<std::string>()) : -1;
+            if (part.joint < 0)
+                Problem(at + ".joint", "expected the name of one of the model's joints", *joint);
+        }
+        // Joints rest unturned, so a part's place in the model is its joint's
+        // rest position plus its own.
+        part.localPosition = part.position;
+        part.localRotation = part.rotation;
+        if (part.joint >= 0)
+            part.position += model.joints[static_cast<std::size_t>(part.joint)].restPosition;
         return problems_.size() == before;
     }
 
