@@ -116,6 +116,7 @@ bool PosedModel::Build(std::string_view modelName, const MaterialPtr& material) 
         renderer->center = center;
         renderer->size = part.size;
         renderer->color = part.color;
+        renderer->body = transform();
         renderer->SetMaterial(material);
     }
     pose_.assign(joints_.size(), Quaternion::identity);

@@ -343,6 +343,9 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     seeThrough_.clear();
     shadows_.clear();
 
+    // A body one of whose parts was in the way last frame goes see-through whole.
+    std::swap(bodiesInTheWay_, bodiesSeenThrough_);
+    bodiesInTheWay_.clear();
     sightOn_ = sight.subject != nullptr && sight.subject->gameObject()->activeInHierarchy();
     if (sightOn_) {
         sightFrom_ = f.cameraPosition;
@@ -378,8 +381,15 @@ void RenderScene::AddRenderer(Entry& entry, const Frustum& frustum) {
     }
     ++frame_.visibleRenderers;
 
-    const bool inTheWay =
-        sightOn_ && !look.seeThrough && InTheWay(r, look, world, center, extents);
+    bool inTheWay = sightOn_ && !look.seeThrough && InTheWay(r, look, world, center, extents);
+    if (r.body != nullptr && sightOn_ && !look.seeThrough) {
+        if (inTheWay &&
+            std::find(bodiesInTheWay_.begin(), bodiesInTheWay_.end(), r.body) ==
+                bodiesInTheWay_.end())
+            bodiesInTheWay_.push_back(r.body);
+        inTheWay = inTheWay || std::find(bodiesSeenThrough_.begin(), bodiesSeenThrough_.end(),
+                                         r.body) != bodiesSeenThrough_.end();
+    }
     const Color tint = r.color * look.material->color;
     InstanceData instance;
     for (LookPart& part : look.parts) {

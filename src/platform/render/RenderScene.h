@@ -66,7 +66,9 @@ class RenderScene final : public WorldModule {
     // see-through, its colour's alpha times `alpha`, and so is one within
     // `near` of the camera: nothing hides the runner or fills the view. The
     // subject's own renderers, see-through ones and those on `solidLayers`
-    // (a mask of layers: the floors) stay as they are.
+    // (a mask of layers: the floors) stay as they are. A renderer that is a
+    // part of a body (MeshRenderer::body) goes see-through with the whole body,
+    // from the frame after one of its parts came in the way.
     struct Sight {
         const Transform* subject = nullptr;
         Vector3 offset{0.0f, 1.0f, 0.0f};
@@ -170,6 +172,7 @@ class RenderScene final : public WorldModule {
     std::vector<SeeThroughInstance> seeThrough_;
     std::vector<InstanceData> shadows_;
     std::vector<int> twins_;  // per bucket, its see-through twin; -1 until asked for
+    std::vector<const Transform*> bodiesInTheWay_, bodiesSeenThrough_;
     bool sightOn_ = false;
     Vector3 sightFrom_, sightTo_;
     const Transform* lastParent_ = nullptr;
