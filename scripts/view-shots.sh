@@ -2,7 +2,8 @@
 # Pictures of the game's sights at 1280x720 on a virtual display (Xvfb) unless
 # a display is there: each environment a little way into its level, the
 # tutorial, a stairway up and one down, a garage car on its way, and the
-# continue panel after a death.
+# continue panel after a death; and sheets of the runner's and the boss's
+# clips, each a body of its own, from the side.
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,7 @@ out=${1:-build/view-shots}
 mkdir -p "$out"
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j "${JOBS:-4}" --target game_view
+cmake --build --preset release -j "${JOBS:-4}" --target game_view pose_view
 
 shot() {
     local name=$1
@@ -27,4 +28,21 @@ shot stairway-up --level 12 --environment Cafeteria --sight stairway
 shot stairway-down --level 5 --environment Garage --sight stairway
 shot car --level 5 --environment Garage --sight car
 shot continue --level 2 --environment Brimwold --sight continue
+
+clips() {
+    local name=$1
+    shift
+    bash scripts/with-display.sh build/release/tools/pose_view "$@" --screenshot "$out/$name.png" \
+        2>/dev/null | grep '^pose_view:' | sed "s|^pose_view:|$name:|"
+}
+clips runner-moves --from side --at 0.35 Idle Run "Jump Elevation" "Jump Stay" "Jump Falling" \
+    "Super Jump Elevation" "Slide Down" Sliding
+clips runner-moments --from side --at 0.8 Death "Death By Boss" "Level Complete Celebration" \
+    Throwing Flying "Fly To Land" Drama Stumble
+clips runner-back --from back --at 0.2 Run "Lane Switch Left" "Lane Switch Right" "Look Back" \
+    Stumble Sliding
+clips runner-board --from side --at 0.6 Mount Riding isHovering=1
+clips boss-moves --model Boss --from side --at 0.3 Idle "Entry Drama" Preparation Catch Beating \
+    Run Dodge "Lane Switch Left"
+clips boss-banished --model Boss --from side --at 0.15 "Knocked Back" isKnockedBack=1
 echo "pictures in $out"
