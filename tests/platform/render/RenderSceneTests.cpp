@@ -432,3 +432,29 @@ TEST_F(RenderRig, WhatStandsBetweenTheCameraAndItsSubjectIsDrawnSeeThrough) {
     EXPECT_EQ(Frame().batches.back().kind, BatchKind::Opaque);
     (void)r;
 }
+
+TEST_F(RenderRig, ABodyGoesSeeThroughWholeFromTheFrameAfterAPartCameInTheWay) {
+    GameObject* subject = world.CreateGameObject("Runner");
+    subject->transform()->SetPosition({0, 0, 10});
+    RenderScene::Sight& sight = RenderScene::Of(world).sight;
+    sight.subject = subject->transform();
+    sight.offset = {0, 1, 0};
+    sight.radius = 0.3f;
+    sight.near = 0.5f;
+    GameObject* boss = world.CreateGameObject("Boss");
+    MeshRenderer* head = Add({0, 1, 6});  // on the line
+    MeshRenderer* legs = Add({0, -1.5f, 6});  // well under it
+    for (MeshRenderer* part : {head, legs})
+        part->body = boss->transform();
+    auto kinds = [&] {
+        int seeThrough = 0;
+        for (const DrawBatch& b : Frame().batches)
+            seeThrough += b.kind == BatchKind::SeeThrough ? static_cast<int>(b.count) : 0;
+        return seeThrough;
+    };
+    EXPECT_EQ(kinds(), 1) << "the part in the way at once";
+    EXPECT_EQ(kinds(), 2) << "then the whole body";
+    head->transform()->SetPosition({4, 1, 6});
+    EXPECT_EQ(kinds(), 2) << "out of the way: still see-through for the frame after";
+    EXPECT_EQ(kinds(), 0);
+}
