@@ -14,7 +14,7 @@ constexpr Platform::Vector3 kChest{0.0f, 1.1f, 0.0f};
 constexpr float kRadius = 0.45f;
 constexpr float kAlpha = 0.5f;
 // Closer than this to the camera a piece would fill the view.
-constexpr float kNear = 2.5f;
+constexpr float kNear = 3.0f;
 
 }  // namespace
 
