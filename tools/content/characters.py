@@ -321,6 +321,9 @@ FLIGHT = P(hips=38, spine=8, head=-34, lul=14, lll=38, rul=26, rll=62,
 # A snowboarder's stance, turned across the board.
 STANCE = P(hips=(0, 62, 0), spine=(8, -45, 0), lul=(-16, 0, -18), lll=34, rul=(-16, 0, 18),
            rll=34, lua=(-10, 0, -58), rua=(-10, 0, 58))
+# The bent, spread legs lift the soles; the hips sink as much, so the soles
+# stay on the board.
+STANCE_LOW = -0.07
 STAND = P(lua=(0, 0, -6), lla=-10, rua=(0, 0, 6), rla=-10, lul=(0, 0, -3), rul=(0, 0, 3))
 # Ready to run, the roll held in the left hand.
 READY = P(hips=10, spine=18, head=-6, lul=-26, lll=46, rul=-18, rll=40,
@@ -455,13 +458,13 @@ def runner_board_clips():
     hop = over(STANCE, lul=(-50, 0, -18), lll=80, rul=(-50, 0, 18), rll=80)
     return [
         clip("Board Off", [(0.0, {}, None)], fade=0.2, joints=[]),
-        clip("Board Mount", [(0.0, hop, 0.12), (1.0, STANCE, -0.12)], fade=0.1,
+        clip("Board Mount", [(0.0, hop, 0.12), (1.0, STANCE, STANCE_LOW)], fade=0.1,
              joints=BOARD_JOINTS),
         cycle("Board Ride", 4, lambda a: (over(STANCE, lua=(-10, 0, -58 + 8 * math.sin(a)),
                                                rua=(-10, 0, 58 + 8 * math.sin(a))),
-                                          -0.12 + 0.03 * math.sin(a)),
+                                          STANCE_LOW + 0.02 * math.sin(a)),
               fade=0.15, joints=BOARD_JOINTS),
-        clip("Board Dismount", [(0.0, STANCE, -0.12), (0.5, hop, 0.15), (1.0, RUN_MID, 0.0)],
+        clip("Board Dismount", [(0.0, STANCE, STANCE_LOW), (0.5, hop, 0.15), (1.0, RUN_MID, 0.0)],
              fade=0.1, joints=BOARD_JOINTS),
     ]
 
