@@ -27,6 +27,7 @@
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
 #include "progress/Levels.h"
+#include "progress/UpgradeManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
@@ -264,6 +265,7 @@ struct ManagerObjects {
     GameObject* gameDataManager = nullptr;
     GameObject* audioManager = nullptr;
     GameObject* scoreManager = nullptr;
+    GameObject* upgradeManager = nullptr;
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
@@ -284,6 +286,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->gameDataManager = objects.gameDataManager;
                 activator->audioManager = objects.audioManager;
                 activator->scoreManager = objects.scoreManager;
+                activator->upgradeManager = objects.upgradeManager;
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
@@ -339,6 +342,8 @@ void BuildGameScene(Platform::World& world) {
     objects.audioManager = BuildAudio(world);
     objects.scoreManager = MakeDormant(world, "Score Manager");
     objects.scoreManager->AddComponent<ScoreManager>();
+    objects.upgradeManager = MakeDormant(world, "Upgrade Manager");
+    objects.upgradeManager->AddComponent<UpgradeManager>();
     objects.rater = MakeDormant(world, "Rater");
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);

@@ -26,7 +26,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/CharacterModel.h"
 
 namespace {
 
@@ -154,7 +153,12 @@ int main(int argc, char** argv) {
         model->transform()->SetPosition({o.from == "back" ? x : row - x, 0.0f, 0.0f});
         auto* animator = model->AddComponent<Platform::Animator>();
         animator->SetController(o.model);
-        Vellicor::Scenes::CharacterModel::Dress(*model, o.model);
+        // Built as the game builds a character's body, its torso casting the blob.
+        auto* body = model->AddComponent<Platform::PosedModel>();
+        if (body->Build(o.model, Platform::Material::Shared("Character"))) {
+            if (Platform::Transform* spine = body->FindJoint("Spine"))
+                spine->gameObject()->GetComponent<Platform::MeshRenderer>()->castShadow = true;
+        }
         animators.push_back(animator);
     }
 

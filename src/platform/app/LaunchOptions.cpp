@@ -17,7 +17,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* LaunchOptions::Usage() {
     return "usage: vellicor [--headless] [--frames N] [--screenshot FRAME:FILE] [--seed N] "
-           "[--data-dir DIR] [--device-model TEXT] [--input FILE]\n"
+           "[--data-dir DIR] [--device-model TEXT] [--input FILE] [--verbose]\n"
            "  --headless          run without a window, in fixed 1/60 s frames (also when\n"
            "                      there is no display)\n"
            "  --frames N          frames to run (-1: until the game quits; headless default 600,\n"
@@ -29,7 +29,9 @@ const char* LaunchOptions::Usage() {
            "  --data-dir DIR      folder for the save file and logs\n"
            "  --device-model TEXT report this device model (to try a TV device)\n"
            "  --input FILE        play the input script FILE in a headless run: button\n"
-           "                      presses, swipes and keys by frame (see the README)\n";
+           "                      presses, swipes and keys by frame (see the README)\n"
+           "  --verbose           in a window, print the log's info lines too (warnings and\n"
+           "                      errors only otherwise)\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* argv,
@@ -48,6 +50,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
         std::string_view v;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {
@@ -82,6 +86,12 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
         } else if (arg == "--data-dir") {
             if (!value(v))
                 return std::nullopt;
+            // An empty value (an unset variable in a script) must not mean the
+            // player's own folder.
+            if (v.empty()) {
+                error = "--data-dir wants a folder";
+                return std::nullopt;
+            }
             options.dataDir = std::string(v);
         } else if (arg == "--device-model") {
             if (!value(v))

@@ -28,13 +28,27 @@ TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
         {{"--frames"}, "needs a value"},  {{"--frames", "ten"}, "--frames"},
         {{"--frames", "-2"}, "--frames"}, {{"--seed", "99999999999"}, "--seed"},
         {{"--fast"}, "unknown option"},   {{"--input"}, "needs a value"},
-        {{"--input", ""}, "--input"},
+        {{"--input", ""}, "--input"},     {{"--data-dir", ""}, "--data-dir wants a folder"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(LaunchOptions::Parse(static_cast<int>(c.args.size()), c.args.data(), error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+}
+
+TEST(LaunchOptions, AWindowShowsWarningsAndErrorsUnlessVerbose) {
+    using Platform::LogLevel;
+    std::string error;
+    const auto quiet = LaunchOptions::Parse(0, nullptr, error);
+    ASSERT_TRUE(quiet) << error;
+    EXPECT_EQ(quiet->TerminalLogLevel(true), LogLevel::Warning);
+    EXPECT_EQ(quiet->TerminalLogLevel(false), LogLevel::Info) << "headless as before";
+    const char* argv[] = {"--verbose"};
+    const auto verbose = LaunchOptions::Parse(1, argv, error);
+    ASSERT_TRUE(verbose) << error;
+    EXPECT_EQ(verbose->TerminalLogLevel(true), LogLevel::Info);
+    EXPECT_EQ(verbose->TerminalLogLevel(false), LogLevel::Info);
 }
 
 TEST(LaunchOptions, ScreenshotsAndAWindowedRunsLength) {
