@@ -3,7 +3,8 @@
 # a display is there: each environment a little way into its level, the
 # tutorial, a stairway up and one down, a garage car on its way, the
 # continue panel after a death, and three power-ups: the hoverboard ride with
-# the HUD's item row, the magnet pulling in a coin line and the 2X header; and
+# the HUD's item row, the magnet pulling in a coin line and the 2X header (and
+# the jetpack on the runner's back); and
 # sheets of the runner's and the boss's clips, each a body of its own.
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
 set -euo pipefail
@@ -32,6 +33,7 @@ shot continue --level 2 --environment Brimwold --sight continue
 shot hoverboard --level 3 --environment Brimwold --sight hoverboard --after 120
 shot magnet --level 5 --environment Brimwold --sight magnet --after 60
 shot 2x --level 3 --environment Brimwold --sight 2x --after 120
+shot jetpack --level 3 --environment Brimwold --sight jetpack --after 120
 
 clips() {
     local name=$1
