@@ -77,6 +77,7 @@ PosedModel::~PosedModel() {
 }
 
 bool PosedModel::Build(std::string_view modelName, const MaterialPtr& material) {
+    modelName_ = std::string(modelName);
     model_ = ModelLibrary::Find(modelName);
     if (model_ == nullptr || model_->joints.empty()) {
         Log::Error("Posed model on \"", gameObject()->name(), "\": \"", modelName,

@@ -48,6 +48,8 @@ class PosedModel : public Component {
     // False, logged, when the model does not read or has no joints.
     bool Build(std::string_view modelName, const MaterialPtr& material);
     const std::shared_ptr<const Model>& model() const { return model_; }
+    // The model Build was asked for, whether it read or not.
+    const std::string& modelName() const { return modelName_; }
 
     // The joint's object; null for a name the model has no joint of.
     Transform* FindJoint(std::string_view jointName) const;
@@ -81,6 +83,7 @@ class PosedModel : public Component {
     void Bind(const AnimatorController* graph);
     void PoseLayer(int layer, LayerPose& state, float& height);
 
+    std::string modelName_;
     std::shared_ptr<const Model> model_;
     std::vector<Transform*> joints_;
     std::vector<std::uint8_t> rootJoints_;  // 1 for a joint whose parent is the model

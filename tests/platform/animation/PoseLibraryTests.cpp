@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/PoseLibrary.h"
@@ -13,10 +14,24 @@
 
 using Platform::PoseLibrary;
 
+namespace {
+
+std::vector<std::string> Lines(const std::vector<Platform::ContentProblem>& problems) {
+    std::vector<std::string> lines;
+    for (const auto& problem : problems) {
+        std::ostringstream line;
+        line << problem;
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+}  // namespace
+
 TEST(PoseLibrary, TheGamesPoseSetsReadAndPoseEveryClipOfTheirGraphs) {
     Platform::Resources::SetRoot({});
     PoseLibrary::Clear();
-    EXPECT_EQ(PoseLibrary::Check(Platform::Resources::Root()), std::vector<std::string>{});
+    EXPECT_EQ(Lines(PoseLibrary::Check(Platform::Resources::Root())), std::vector<std::string>{});
     for (const char* name : {"Runner", "Boss"}) {
         const auto poses = PoseLibrary::Find(name);
         ASSERT_NE(poses, nullptr) << name;
@@ -39,8 +54,9 @@ TEST(PoseLibrary, ABrokenPoseSetNamesItsFileAndField) {
     const Case cases[] = {
         {"[]", "expected an object"},
         {"{}", "clips: missing"},
-        {R"({"clips": [{"clip": "Run", "pose": {}}]})", "clips[0].pose: not a field of a pose clip"},
-        {R"({"clips": [{"clip": "Walk"}]})", "clips[0].clip: expected a clip of the graph \"Arm\""},
+        {R"({"clips": [{"clip": "Run", "pose": {}}]})", "clips[0].pose: unknown field"},
+        {R"({"clips": [{"clip": "Walk"}]})",
+         "clips[0].clip: expected a clip of the graph \"Arm\", not \"Walk\""},
         {R"({"clips": [{"clip": "Run"}, {"clip": "Run"}]})",
          "clips[1].clip: expected a clip no other entry poses"},
         {R"({"clips": [{"clip": "Run", "fade": -1}]})", "clips[0].fade: expected seconds"},
@@ -68,7 +84,7 @@ TEST(PoseLibrary, ABrokenPoseSetNamesItsFileAndField) {
                    "parts": [{"shape": "Box", "position": [0, 0, 0], "rotation": [0, 0, 0],
                               "size": [1, 1, 1], "color": [1, 1, 1], "texture": ""}]})";
         std::ofstream(content / "Animators" / "Poses" / "Arm.json") << c.text;
-        const auto problems = PoseLibrary::Check(content.path());
+        const auto problems = Lines(PoseLibrary::Check(content.path()));
         ASSERT_EQ(problems.size(), 1u) << c.text;
         EXPECT_EQ(problems[0].rfind("Animators/Poses/Arm.json: ", 0), 0u) << problems[0];
         EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
