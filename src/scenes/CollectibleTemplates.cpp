@@ -9,7 +9,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/RectTransform.h"
 #include "track/Coin.h"
 #include "track/CoinResetter.h"
 #include "track/CoinRotationController.h"

@@ -4,7 +4,6 @@
 
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "scenes/ModelParts.h"
 #include "track/FinishLine.h"
 #include "track/ParticleGroupSelector.h"

@@ -9,7 +9,6 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/RectTransform.h"
 #include "track/MovingObstacleTrigger.h"
 #include "track/MovingObstacleV2.h"
 #include "track/ObjectName.h"

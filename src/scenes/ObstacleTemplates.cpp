@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/RectTransform.h"
 #include "scenes/ModelParts.h"
 #include "track/ObjectName.h"
 #include "track/Obstacle.h"

@@ -6,7 +6,6 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/RectTransform.h"
 #include "scenes/ModelParts.h"
 #include "scenes/ObstacleTemplates.h"
 #include "track/GarageGateOpen.h"

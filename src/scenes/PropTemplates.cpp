@@ -10,7 +10,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelLibrary.h"
-#include "platform/ui/RectTransform.h"
 #include "scenes/ModelParts.h"
 #include "scenes/ObstacleTemplates.h"
 #include "track/ObjectName.h"

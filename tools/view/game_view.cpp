@@ -2,7 +2,7 @@
 // with the fixed frame time until a sight is in view, then pictured and, when
 // asked, measured in real-time frames:
 //   game_view [--level N] [--environment NAME]
-//             [--sight run|stairway|car|continue|hoverboard|magnet|2x]
+//             [--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -16,8 +16,8 @@
 // second after it shows, the first death left standing), and three power-ups, each switched on
 // `--after` frames into the run as its pick-up would: "hoverboard" (the ride by a double tap,
 // once the board is mounted, with the HUD's item row), "magnet" (once it pulls in three coins or
-// more of another lane at once; switched on again whenever it ends) and "2x" (the header's doubled
-// multiplier mid-pulse). --measure then runs that many frames on the wall clock at the game's 60
+// more of another lane at once; switched on again whenever it ends), "2x" (the header's doubled
+// multiplier mid-pulse) and "jetpack" (four seconds into the flight, the pack on the runner's back). --measure then runs that many frames on the wall clock at the game's 60
 // fps with vertical sync and prints frames per second, the main thread's CPU time per frame (the
 // game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's rasteriser
 // threads included) and the draw calls per frame. --extra-pieces parks that many more idle pieces
@@ -78,7 +78,7 @@ struct Options {
 
 const char* kUsage =
     "usage: game_view [--level N] [--environment NAME] "
-    "[--sight run|stairway|car|continue|hoverboard|magnet|2x] "
+    "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
     "[--data-dir DIR] [--panel NAME|list]\n";
 
@@ -98,7 +98,7 @@ bool Parse(int argc, char** argv, Options& o) {
             o.sight = value;
             if (o.sight != "run" && o.sight != "stairway" && o.sight != "car" &&
                 o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
-                o.sight != "2x")
+                o.sight != "2x" && o.sight != "jetpack")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -445,7 +445,8 @@ int main(int argc, char** argv) {
     const bool waitForClear =
         o.sight == "stairway" || o.sight == "car" || o.sight == "hoverboard" || o.sight == "magnet";
     DevTools::TrackReadout track;
-    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x") {
+    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x" ||
+        o.sight == "jetpack") {
         std::int64_t on = -1;
         sight = [&, on]() mutable {
             const std::int64_t now = world.frameCount() - begun;
@@ -457,6 +458,8 @@ int main(int argc, char** argv) {
                 return false;
             if (o.sight == "hoverboard")  // the mount is over
                 return RunReadout::Runner().hovering && now - on >= 40;
+            if (o.sight == "jetpack")  // well into the flight
+                return RunReadout::Runner().flightMode && now - on >= 240;
             if (o.sight == "magnet") {
                 // Another magnet, as a run meets them, until a coin line comes.
                 if (!RunReadout::Runner().magneting)
