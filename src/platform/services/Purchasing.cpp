@@ -149,8 +149,15 @@ void PurchasingService::Initialize(StoreListener& listener, const ConfigurationB
         std::vector<std::string> delivered;
         bool cleared = false;
         for (Delivery& waiting : waiting_) {
-            cleared = cleared || waiting.paymentPending;
+            if (!waiting.paymentPending)
+                continue;
+            cleared = true;
             waiting.paymentPending = false;
+            const Product* product = controller_.WithID(waiting.productId);
+            if (product != nullptr && product->definition.type == ProductType::NonConsumable &&
+                !Owns(waiting.productId)) {
+                owned_.push_back(waiting.productId);
+            }
         }
         if (cleared)
             Store();
