@@ -111,7 +111,7 @@ void PurchasingService::Initialize(StoreListener& listener, const ConfigurationB
     initialized_ = false;
     confirming_ = false;
     Load();
-    const std::shared_ptr<const StoreListing> listing = Resources::Load<StoreListing>(kListingPath);
+    const std::shared_ptr<const StoreListing> listing = Resources::Load<StoreListing>(StoreListing::kPath);
     controller_.products_.clear();
     bool anyAvailable = false;
     for (const ProductDefinition& definition : builder.products()) {

@@ -127,7 +127,6 @@ class PurchasingService {
   public:
     enum class Outcome { Success, UserCancelled, PaymentDeclined, Pending };
 
-    static constexpr const char* kListingPath = "Store Listing";
     static constexpr const char* kFileName = "store-purchases.json";
 
     static void Initialize(StoreListener& listener, const ConfigurationBuilder& builder);

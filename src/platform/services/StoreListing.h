@@ -25,6 +25,8 @@ struct StoreListingEntry {
 // The "Store Listing" asset: the local price table that the store stand-in
 // sells from, as a store account would hold it for the game.
 struct StoreListing {
+    static constexpr const char* kPath = "Store Listing";
+
     std::string currency;  // ISO 4217, "USD"
     std::vector<StoreListingEntry> products;
 
