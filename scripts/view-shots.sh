@@ -3,7 +3,10 @@
 # a display is there: each environment a little way into its level, the
 # tutorial, a stairway up and one down, a garage car on its way, the
 # continue panel after a death, and three power-ups: the hoverboard ride with
-# the HUD's item row, the magnet pulling in a coin line and the 2X header.
+# the HUD's item row, the magnet pulling in a coin line and the 2X header; and
+# the stand-ins of the outside services: the banner at level 4 with the item
+# row lifted over it, an interstitial after a completed level, the continue
+# panel's rewarded video mid-countdown and the store's confirm panel.
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,4 +34,8 @@ shot continue --level 2 --environment Brimwold --sight continue
 shot hoverboard --level 3 --environment Brimwold --sight hoverboard --after 120
 shot magnet --level 5 --environment Brimwold --sight magnet --after 60
 shot 2x --level 3 --environment Brimwold --sight 2x --after 120
+shot banner --level 4 --environment Brimwold --sight banner --after 60
+shot interstitial --level 5 --environment Brimwold --sight interstitial --after 60
+shot video --level 2 --environment Brimwold --sight video
+shot purchase --level 3 --sight purchase
 echo "pictures in $out"

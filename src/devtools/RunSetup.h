@@ -44,6 +44,14 @@ class RunSetup {
     // tap) would: "hoverboard", "magnet" or "2x". False without a runner or
     // for another name.
     static bool SwitchOn(std::string_view powerUp);
+
+    // The track's end of the level, as its tracker raises it past the end
+    // segment's middle. False without a track.
+    static bool EndTheLevel();
+    // A purchase of a catalogue product asked for as a store button asks
+    // (through the connection check and the store). False without the
+    // purchase manager.
+    static bool Buy(const std::string& productId);
 };
 
 }  // namespace DevTools
