@@ -334,22 +334,31 @@ void PurchasingService::Load() {
         return;
     }
     const std::optional<Json> json = JsonText::Parse(*text);
+    // A member of an object, or null: never a lookup of one that is not there.
+    const auto member = [](const Json& object, const char* key) -> const Json* {
+        if (!object.is_object())
+            return nullptr;
+        const auto found = object.find(key);
+        return found != object.end() ? &*found : nullptr;
+    };
+    const Json* owned = json ? member(*json, "owned") : nullptr;
+    const Json* waiting = json ? member(*json, "waiting") : nullptr;
+    const Json* last = json ? member(*json, "lastTransaction") : nullptr;
     const auto wellFormed = [&] {
-        if (!json || !json->is_object())
+        if (owned == nullptr || waiting == nullptr || last == nullptr || !owned->is_array() ||
+            !waiting->is_array() || !last->is_number_integer()) {
             return false;
-        const Json& owned = (*json)["owned"];
-        const Json& waiting = (*json)["waiting"];
-        const Json& last = (*json)["lastTransaction"];
-        if (!owned.is_array() || !waiting.is_array() || !last.is_number_integer())
-            return false;
-        for (const Json& id : owned) {
+        }
+        for (const Json& id : *owned) {
             if (!id.is_string())
                 return false;
         }
-        for (const Json& entry : waiting) {
-            if (!entry.is_object() || !entry.value("transactionID", Json()).is_string() ||
-                !entry.value("productId", Json()).is_string() ||
-                !entry.value("paymentPending", Json()).is_boolean()) {
+        for (const Json& entry : *waiting) {
+            const Json* transaction = member(entry, "transactionID");
+            const Json* product = member(entry, "productId");
+            const Json* pending = member(entry, "paymentPending");
+            if (transaction == nullptr || !transaction->is_string() || product == nullptr ||
+                !product->is_string() || pending == nullptr || !pending->is_boolean()) {
                 return false;
             }
         }
@@ -359,15 +368,15 @@ void PurchasingService::Load() {
         PutAside(file, "is not the store's record");
         return;
     }
-    for (const Json& id : (*json)["owned"])
+    for (const Json& id : *owned)
         owned_.push_back(id.get<std::string>());
-    for (const Json& entry : (*json)["waiting"]) {
-        waiting_.push_back({entry["transactionID"].get<std::string>(),
-                            entry["productId"].get<std::string>(),
-                            entry["paymentPending"].get<bool>()});
+    for (const Json& entry : *waiting) {
+        waiting_.push_back({member(entry, "transactionID")->get<std::string>(),
+                            member(entry, "productId")->get<std::string>(),
+                            member(entry, "paymentPending")->get<bool>()});
     }
-    lastTransaction_ = static_cast<int>(std::clamp<std::int64_t>(
-        (*json)["lastTransaction"].get<std::int64_t>(), 0, 999999));
+    lastTransaction_ =
+        static_cast<int>(std::clamp<std::int64_t>(last->get<std::int64_t>(), 0, 999999));
 }
 
 void PurchasingService::Store() {

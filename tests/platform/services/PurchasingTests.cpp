@@ -232,14 +232,20 @@ TEST(StoreStandIn, ThePlayerConfirmsOrCancelsOnTheConfirmView) {
 }
 
 TEST(StoreStandIn, AFileThatIsNotItsRecordIsPutAsideAndTheStoreStartsEmpty) {
-    Store store;
-    ASSERT_TRUE(Platform::File::WriteAllAtomic(PurchasingService::FilePath(), "{\"owned\": 3}"));
-    Testing::LogRecorder log;
-    Listener listener;
-    store.Start(listener);
-    EXPECT_EQ(listener.heard, std::vector<std::string>{"initialized"});
-    EXPECT_FALSE(Platform::File::Exists(PurchasingService::FilePath()));
-    EXPECT_TRUE(log.Contains("is not the store's record; kept as"));
+    for (const char* text :
+         {"{\"owned\": 3}", "[]", "not json", "{\"owned\": [], \"lastTransaction\": 1}",
+          R"({"owned": [], "waiting": [{"productId": 1}], "lastTransaction": 1})",
+          R"({"owned": [7], "waiting": [], "lastTransaction": 1})"}) {
+        SCOPED_TRACE(text);
+        Store store;
+        ASSERT_TRUE(Platform::File::WriteAllAtomic(PurchasingService::FilePath(), text));
+        Testing::LogRecorder log;
+        Listener listener;
+        store.Start(listener);
+        EXPECT_EQ(listener.heard, std::vector<std::string>{"initialized"});
+        EXPECT_FALSE(Platform::File::Exists(PurchasingService::FilePath()));
+        EXPECT_TRUE(log.Contains("is not the store's record; kept as"));
+    }
 }
 
 TEST(StoreStandIn, AFailedStartIsReportedAndSellsNothing) {
