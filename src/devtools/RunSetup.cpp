@@ -76,6 +76,8 @@ bool RunSetup::SwitchOn(std::string_view powerUp) {
         mover->EnableMagnet();
     else if (powerUp == "2x")
         mover->EnableScoreMultiplier();
+    else if (powerUp == "jetpack")
+        mover->EnableFlying();
     else
         return false;
     return true;

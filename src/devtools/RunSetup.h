@@ -41,8 +41,8 @@ class RunSetup {
     static bool GrowPool(int count);
 
     // Switches a power-up on as its pick-up (or, for "hoverboard", the double
-    // tap) would: "hoverboard", "magnet" or "2x". False without a runner or
-    // for another name.
+    // tap) would: "hoverboard", "magnet", "2x" or "jetpack". False without a
+    // runner or for another name.
     static bool SwitchOn(std::string_view powerUp);
 
     // The track's end of the level, as its tracker raises it past the end

@@ -2,8 +2,8 @@
 // with the fixed frame time until a sight is in view, then pictured and, when
 // asked, measured in real-time frames:
 //   game_view [--level N] [--environment NAME]
-//             [--sight run|stairway|car|continue|hoverboard|magnet|2x|banner|interstitial|video|
-//                      purchase]
+//             [--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|banner|
+//                      interstitial|video|purchase]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -17,14 +17,15 @@
 // second after it shows, the first death left standing), and three power-ups, each switched on
 // `--after` frames into the run as its pick-up would: "hoverboard" (the ride by a double tap,
 // once the board is mounted, with the HUD's item row), "magnet" (once it pulls in three coins or
-// more of another lane at once; switched on again whenever it ends) and "2x" (the header's doubled
-// multiplier mid-pulse). The outside services' stand-ins as a player sees them: "banner" (from level
-// 4 on, the bottom banner with the HUD's item row lifted over it, a magnet switched on `--after`
-// frames in to fill the row), "interstitial" (the level ended `--after` frames in, the full-screen
-// ad its completion asks for), "video" (the continue panel's video, its countdown half run) and
-// "purchase" (the store's confirm panel for a coin pack, asked for from the menu before play). In
-// the window an ad stays until its close is pressed, so the pictured ones stay; any other ad is
-// closed once it is done, as a player would. --measure then runs that many frames on the wall clock at the game's 60
+// more of another lane at once; switched on again whenever it ends), "2x" (the header's doubled
+// multiplier mid-pulse) and "jetpack" (four seconds into the flight, the pack on the runner's back).
+// The outside services' stand-ins as a player sees them: "banner" (from level 4 on, the bottom
+// banner with the HUD's item row lifted over it, a magnet switched on `--after` frames in to fill
+// the row), "interstitial" (the level ended `--after` frames in, the full-screen ad its completion
+// asks for), "video" (the continue panel's video, its countdown half run) and "purchase" (the
+// store's confirm panel for a coin pack, asked for from the menu before play). In the window an ad
+// stays until its close is pressed, so the pictured ones stay; any other ad is closed once it is
+// done, as a player would. --measure then runs that many frames on the wall clock at the game's 60
 // fps with vertical sync and prints frames per second, the main thread's CPU time per frame (the
 // game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's rasteriser
 // threads included) and the draw calls per frame. --extra-pieces parks that many more idle pieces
@@ -80,7 +81,8 @@ struct Options {
 
 const char* kUsage =
     "usage: game_view [--level N] [--environment NAME] "
-    "[--sight run|stairway|car|continue|hoverboard|magnet|2x|banner|interstitial|video|purchase] "
+    "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|banner|interstitial|video|"
+    "purchase] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
     "[--data-dir DIR]\n";
 
@@ -100,8 +102,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.sight = value;
             if (o.sight != "run" && o.sight != "stairway" && o.sight != "car" &&
                 o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
-                o.sight != "2x" && o.sight != "banner" && o.sight != "interstitial" &&
-                o.sight != "video" && o.sight != "purchase")
+                o.sight != "2x" && o.sight != "jetpack" && o.sight != "banner" &&
+                o.sight != "interstitial" && o.sight != "video" && o.sight != "purchase")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -319,7 +321,8 @@ int main(int argc, char** argv) {
     const bool waitForClear =
         o.sight == "stairway" || o.sight == "car" || o.sight == "hoverboard" || o.sight == "magnet";
     DevTools::TrackReadout track;
-    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x") {
+    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x" ||
+        o.sight == "jetpack") {
         std::int64_t on = -1;
         sight = [&, on]() mutable {
             const std::int64_t now = world.frameCount() - begun;
@@ -331,6 +334,8 @@ int main(int argc, char** argv) {
                 return false;
             if (o.sight == "hoverboard")  // the mount is over
                 return RunReadout::Runner().hovering && now - on >= 40;
+            if (o.sight == "jetpack")  // well into the flight
+                return RunReadout::Runner().flightMode && now - on >= 240;
             if (o.sight == "magnet") {
                 // Another magnet, as a run meets them, until a coin line comes.
                 if (!RunReadout::Runner().magneting)
