@@ -334,8 +334,10 @@ void BuildGameScene(Platform::World& world) {
     auto* loader = loaderObject->AddComponent<MainSceneObjectsLoader>();
 
     ManagerObjects objects;
+    // The page a shipped build probes; the program's setting names another
+    // (tests: a server on 127.0.0.1), and without one a stand-in answers.
     objects.networkManager = MakeDormant(world, "Network Manager");
-    objects.networkManager->AddComponent<NetworkManager>();
+    objects.networkManager->AddComponent<NetworkManager>()->probeAddress = "https://www.example.com/";
     BuildAds(world, objects.adController, objects.adSdkManager);
     // Earlier ad hooks that the scene keeps and nothing switches on.
     objects.adsManager = MakeDormant(world, "Ads Manager");
