@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "progress/SaveEnumerations.h"
 #include "track/Environment.h"
 
 namespace Platform {
@@ -52,6 +53,15 @@ class RunSetup {
     // (through the connection check and the store). False without the
     // purchase manager.
     static bool Buy(const std::string& productId);
+    // A gift queued through the interface's gift queue, as a reward's granter
+    // queues it. False before the interface has started.
+    static bool QueueGift(Vellicor::RewardType type, const std::string& text, int amount,
+                          bool doubleOption);
+    // Opens a panel that no button of the game leads to yet (or, for the
+    // leaderboard, one whose button the home panel keeps hidden) by its own
+    // action: "leaderboard", "vault", "rate" or "tv-remote". False for another
+    // name or before the interface has started.
+    static bool OpenPanelDirectly(std::string_view panel);
 };
 
 }  // namespace DevTools

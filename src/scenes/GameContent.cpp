@@ -25,6 +25,7 @@
 #include "progress/CharacterIdentifier.h"
 #include "progress/DailyRewards.h"
 #include "progress/PurchaseData.h"
+#include "progress/RewardTypeIcons.h"
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/GameScene.h"
@@ -208,6 +209,7 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     CheckRecord<UpgradeData>(out);
     CheckRecord<PurchaseData>(out);
     CheckStoreListing(out);
+    CheckRecord<RewardTypeIcons>(out);
 
     std::vector<const Platform::Template*> recipes;
     for (const auto& [name, recipe] : templates.all())

@@ -77,29 +77,19 @@ GameData* Saved() {
     return GameDataManager::instance != nullptr ? &GameDataManager::instance->gameData : nullptr;
 }
 
-// The one place a bought pack's gift is queued.
+// The one place a bought pack's gift is queued: the gift popup queue keeps it
+// in the save until it is collected, so it is saved before the store hears
+// Complete.
 bool QueueGift(RewardType type, const std::string& text, int amount) {
-    // UIManager::instance->DemoGift(type, text, amount, false): the gift popup
-    // queue, which keeps a gift in the save until it is collected, comes with
-    // the menu shell. Until then the amount is credited and saved at once.
-    GameData* saved = Saved();
-    if (saved == nullptr)
+    if (UIManager::instance == nullptr || Saved() == nullptr)
         return false;
-    Platform::Log::Info("Gift: ", text);
-    switch (type) {
-        case RewardType::CoinPack: saved->resource.totalCoins += amount; break;
-        case RewardType::GemPack: saved->resource.totalGems += amount; break;
-        case RewardType::HoverBoardPack: saved->resource.totalHoverboards += amount; break;
-        case RewardType::ToiletPaperRollPack: saved->resource.totalToiletPaperRolls += amount; break;
-        default: break;
-    }
-    GameDataManager::instance->SaveGameData();
+    UIManager::instance->DemoGift(type, text, amount, false);
     return true;
 }
 
 // The gift queue is there to take a grant.
 bool CanGrant() {
-    return Saved() != nullptr;
+    return UIManager::instance != nullptr && Saved() != nullptr;
 }
 
 }  // namespace

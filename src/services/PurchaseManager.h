@@ -26,8 +26,8 @@ namespace Vellicor {
  * owned, and those are granted the same way.
  *
  * Granting screens: each grant has a slot that its screen fills while it
- * exists (SetGrantHandler); until the screen comes a stand-in grants the
- * packs' gifts itself and only logs for the others.
+ * exists (SetGrantHandler); until the screen comes a stand-in queues the
+ * packs' gifts itself (UIManager::DemoGift) and only logs for the others.
  */
 class PurchaseManager : public Platform::Component, public Platform::StoreListener {
   public:

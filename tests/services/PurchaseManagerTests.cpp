@@ -1,8 +1,9 @@
 // Purchases over the store stand-in, in the game scene: each product reaches
 // the screen that grants it in each screen context; a pack is granted from its
-// product id whatever the context; every recognised purchase removes the ads;
-// what the store delivers at a start (a pending payment, remove-ads owned) is
-// granted once; a cancel sends its failure event and grants nothing.
+// product id whatever the context, as gifts queued (and saved) before the
+// store hears Complete; every recognised purchase removes the ads; what the
+// store delivers at a start (a pending payment, remove-ads owned) is granted
+// once; a cancel sends its failure event and grants nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,9 +17,13 @@
 #include "platform/services/WebRequest.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/File.h"
+#include "progress/Encryption.h"
+#include "progress/SaveCipherSettings.h"
+#include "progress/SaveFile.h"
 #include "progress/ShopManager.h"
 #include "services/PurchaseManager.h"
 #include "support/TemporaryFolder.h"
+#include "ui/screens/PopupGiftUIController.h"
 
 using Platform::PurchasingService;
 using Testing::FlowScene;
@@ -57,6 +62,32 @@ void Buy(FlowScene& f, const std::string& id, Outcome outcome = Outcome::Success
     PurchasingService::SetScriptedOutcome(outcome);
     Purchases().BuyProductID(id);
     f.world.Step(5);
+}
+
+// The gifts waiting in the queue, as "<amount> <type>: <text>", in order.
+std::vector<std::string> Gifts(const std::vector<Vellicor::PendingGift>& gifts) {
+    std::vector<std::string> out;
+    for (const Vellicor::PendingGift& gift : gifts) {
+        out.push_back(std::to_string(gift.giftAmount) + " " +
+                      std::to_string(static_cast<int>(gift.rewardType)) + ": " + gift.giftText);
+    }
+    return out;
+}
+std::vector<std::string> Gifts(FlowScene& f) {
+    return Gifts(f.saved().pendingGifts);
+}
+
+// The record as the save file holds it now.
+Vellicor::GameData SavedFile(const std::filesystem::path& folder) {
+    const Encryption cipher(Vellicor::SaveCipherSettings::Defaults().password);
+    return Vellicor::SaveFile::Load(folder / "vellicor-game-data.encrypted", cipher, true).data;
+}
+
+// Collect on the gift shown, as a player presses it, and the popup's second to go.
+void CollectTheGift(FlowScene& f) {
+    ASSERT_FALSE(f.ui().giftItems.empty());
+    f.Press(f.ui().giftItems.front()->collectButton);
+    f.world.Step(64);
 }
 
 int Count(const std::vector<std::string>& events, const std::string& name) {
@@ -99,9 +130,12 @@ TEST_P(PurchaseRouting, EachProductReachesItsGrantingScreenAndRemovesTheAds) {
         EXPECT_EQ(screens.calls, std::vector<std::string>{c.reached});
     } else {
         EXPECT_TRUE(screens.calls.empty());
-        // Granted all the same: pack 0 of its kind from the pack data.
-        EXPECT_EQ(f.saved().resource.totalCoins + f.saved().resource.totalGems,
-                  coins + gems + (std::string(c.product).starts_with("coin") ? 1000 : 10));
+        // Granted all the same: pack 0 of its kind from the pack data, a gift
+        // that Collect credits.
+        const bool coin = std::string(c.product).starts_with("coin");
+        EXPECT_EQ(Gifts(f), std::vector<std::string>{coin ? "1000 0: You've Purchased 1000 Coins!"
+                                                           : "10 1: You've Purchased 10 Gems!"});
+        EXPECT_EQ(f.saved().resource.totalCoins + f.saved().resource.totalGems, coins + gems);
     }
     EXPECT_TRUE(f.saved().isRemoveAds);
     EXPECT_TRUE(PurchasingService::Waiting().empty()) << "answered Complete";
@@ -147,16 +181,18 @@ TEST(Purchases, WithoutTheirScreensPacksAreGrantedByTheirProductIds) {
     FlowScene f;
     f.world.Step(3);
     f.ui().uIPopupState = UIPopupState::MainMenuPopup;
-    const Vellicor::Resource before = f.saved().resource;
     PurchasingService::SetScriptedOutcome(Outcome::Success);
     Purchases().Purchase_CoinPack("coin_pack_004", 1);  // a button that disagrees
     f.world.Step(5);
     Buy(f, "bundle_pack_001");
-    const Vellicor::Resource& after = f.saved().resource;
-    EXPECT_EQ(after.totalCoins, before.totalCoins + 25000 + 5000);
-    EXPECT_EQ(after.totalGems, before.totalGems + 25);
-    EXPECT_EQ(after.totalHoverboards, before.totalHoverboards + 3);
-    EXPECT_EQ(after.totalToiletPaperRolls, before.totalToiletPaperRolls + 3);
+    EXPECT_EQ(Gifts(f), (std::vector<std::string>{
+                            "25000 0: You've Purchased 25000 Coins!",
+                            "5000 0: You've Purchased 5000 Coins!",
+                            "25 1: You've Purchased 25 Gems!",
+                            "3 2: You've Purchased 3 HoverBoards!",
+                            "3 3: You've Purchased 3 ToiletPaper Rolls!",
+                        }));
+    EXPECT_EQ(Gifts(SavedFile(f.folder.path()).pendingGifts), Gifts(f)) << "each saved";
 }
 
 TEST(Purchases, ACancelSendsItsFailureEventAndGrantsNothing) {
@@ -212,17 +248,47 @@ TEST(Purchases, APendingPurchaseIsGrantedOnceAtTheNextStart) {
         first.f.ui().uIPopupState = UIPopupState::MainMenuPopup;
         coins = first.f.saved().resource.totalCoins;
         Buy(first.f, "coin_pack_002", Outcome::Pending);
-        EXPECT_EQ(first.f.saved().resource.totalCoins, coins);
+        EXPECT_TRUE(Gifts(first.f).empty());
         EXPECT_EQ(PurchasingService::Waiting(), std::vector<std::string>{"coin_pack_002"});
     }
     {
         Restart second(data.path());
-        EXPECT_EQ(second.f.saved().resource.totalCoins, coins + 5000);
-        EXPECT_TRUE(PurchasingService::Waiting().empty());
+        EXPECT_EQ(Gifts(second.f),
+                  std::vector<std::string>{"5000 0: You've Purchased 5000 Coins!"});
+        EXPECT_TRUE(PurchasingService::Waiting().empty()) << "answered Complete once queued";
         EXPECT_TRUE(second.f.saved().isRemoveAds);
+        CollectTheGift(second.f);
+        EXPECT_EQ(second.f.saved().resource.totalCoins, coins + 5000);
     }
     Restart third(data.path());
+    EXPECT_TRUE(Gifts(third.f).empty());
     EXPECT_EQ(third.f.saved().resource.totalCoins, coins + 5000) << "once";
+}
+
+// A paid pack's gift is in the save before the store is answered: closing the
+// game before Collect loses nothing, and Collect after the restart credits it
+// once.
+TEST(Purchases, APaidPacksGiftOutlivesARestartUntilItIsCollected) {
+    Testing::TemporaryFolder data;
+    int gems = 0;
+    {
+        Restart first(data.path());
+        first.f.ui().uIPopupState = UIPopupState::GameEndPanelPopup;
+        gems = first.f.saved().resource.totalGems;
+        Buy(first.f, "gem_pack_002");
+        EXPECT_TRUE(PurchasingService::Waiting().empty());
+        EXPECT_EQ(Gifts(SavedFile(data.path()).pendingGifts),
+                  std::vector<std::string>{"55 1: You've Purchased 55 Gems!"});
+    }
+    {
+        Restart second(data.path());
+        ASSERT_EQ(second.f.ui().giftItems.size(), 1u) << "shown again, not bought again";
+        CollectTheGift(second.f);
+        EXPECT_EQ(second.f.saved().resource.totalGems, gems + 55);
+    }
+    Restart third(data.path());
+    EXPECT_TRUE(third.f.ui().giftItems.empty());
+    EXPECT_EQ(third.f.saved().resource.totalGems, gems + 55);
 }
 
 // Remove-ads owned at the store (a new save, say) comes back at the start with
@@ -242,9 +308,8 @@ TEST(Purchases, APackWithoutItsDataIsLeftPendingWithTheStore) {
     FlowScene f;
     f.world.Step(3);
     Vellicor::ShopManager::instance->scriptablePurchaseData = nullptr;
-    const int coins = f.saved().resource.totalCoins;
     Buy(f, "coin_pack_001");
-    EXPECT_EQ(f.saved().resource.totalCoins, coins);
+    EXPECT_TRUE(Gifts(f).empty());
     EXPECT_EQ(PurchasingService::Waiting(), std::vector<std::string>{"coin_pack_001"});
     EXPECT_FALSE(f.saved().isRemoveAds);
 }
