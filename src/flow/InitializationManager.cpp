@@ -116,7 +116,7 @@ void InitializationManager::SwitchOnManagers() {
     FillLoadingBar(0.025f);
 
     // 5: the progression managers.
-    // LevelGiftController::instance: SwitchOn(levelGiftController, "levelGiftController");
+    SwitchOn(levelGiftController, "levelGiftController");
     // WordManager::instance: SwitchOn(wordManager, "wordManager");
     // DailySpinManager::instance: SwitchOn(dailySpinManager, "dailySpinManager");
     // AchievementManager::instance: SwitchOn(achievementManager, "achievementManager");

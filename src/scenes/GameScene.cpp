@@ -41,6 +41,7 @@
 #include "scenes/PanelTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackAssets.h"
+#include "progress/LevelGiftController.h"
 #include "progress/ShopManager.h"
 #include "scenes/ServiceOverlays.h"
 #include "services/AdController.h"
@@ -270,6 +271,7 @@ struct ManagerObjects {
     GameObject* scoreManager = nullptr;
     GameObject* upgradeManager = nullptr;
     GameObject* shopManager = nullptr;
+    GameObject* levelGiftController = nullptr;
     GameObject* adsManager = nullptr;
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
@@ -295,6 +297,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->scoreManager = objects.scoreManager;
                 activator->upgradeManager = objects.upgradeManager;
                 activator->shopManager = objects.shopManager;
+                activator->levelGiftController = objects.levelGiftController;
                 activator->adsManager = objects.adsManager;
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
@@ -357,6 +360,8 @@ void BuildGameScene(Platform::World& world) {
     objects.upgradeManager->AddComponent<UpgradeManager>();
     objects.shopManager = MakeDormant(world, "Shop Manager");
     objects.shopManager->AddComponent<ShopManager>();
+    objects.levelGiftController = MakeDormant(world, "Level Gift Controller");
+    objects.levelGiftController->AddComponent<LevelGiftController>();
     objects.rater = MakeDormant(world, "Rater");
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);
