@@ -35,13 +35,13 @@ Platform::Button* VaultButton(GameObject& parent, const char* name, const UIPlac
                               Platform::Image** bar) {
     Platform::Button* button = PlainButton(parent, name, place, kPanel);
     GameObject& go = *button->gameObject();
-    Platform::Image* picture = Icon(go, "Picture", At(0.5f, 1, 0, -18, 170, 170), sprite);
+    Platform::Image* picture = Icon(go, "Picture", At(0.5f, 1, 0, -14, 150, 150), sprite);
     picture->gameObject()->AddComponent<Platform::ShineEffect>()->SetEnabled(false);
     shiny = picture->gameObject();
     if (bar != nullptr)
-        *bar = Bar(go, "Vault Bar", At(0.5f, 0, 0, 130, place.size.x - 50, 24), 0.0f);
+        *bar = Bar(go, "Vault Bar", At(0.5f, 0, 0, 152, place.size.x - 50, 24), 0.0f);
     // Two lines: "Unlocks at level 15" wraps under the picture.
-    caption = UIFactory::CreateText(go, "Caption", At(0.5f, 0, 0, 62, place.size.x - 20, 92),
+    caption = UIFactory::CreateText(go, "Caption", At(0.5f, 0, 0, 42, place.size.x - 8, 92),
                                     "", kSmallText, Platform::TextAnchor::UpperCenter);
     caption->font = kBold;
 
@@ -97,11 +97,11 @@ Platform::Template HomePanelTemplate() {
         home->leaderboardButton->gameObject()->SetActive(false);
 
         home->levelCompleteVaultButton = VaultButton(
-            *popup, "Level Vault Button", At(0.085f, 0.42f, 0, 0, 250, 340), Icons::kVault,
+            *popup, "Level Vault Button", At(0.085f, 0.42f, 0, 0, 270, 340), Icons::kVault,
             home->levelVaultImageShiny, home->levelVaultText, home->levelVault_anim,
             &home->levelCompleteVaultFiller);
         home->rententionVaultButton =
-            VaultButton(*popup, "Premium Vault Button", At(0.915f, 0.42f, 0, 0, 250, 340),
+            VaultButton(*popup, "Premium Vault Button", At(0.915f, 0.42f, 0, 0, 270, 340),
                         Icons::kPremiumChest, home->retentionVaultImageShiny,
                         home->retentionVaultText, home->retentionVault_anim, nullptr);
         home->removeAdsButton =

@@ -39,12 +39,12 @@ Platform::Template RowTemplate() {
             bar->color = kPill;
             bar->cornerRadius = 28.0f;
             bar->raycastTarget = false;
-            UIFactory::CreateText(root, "Rank No", At(0, 0.5f, 100, 0, 160, 70), "1.", 44,
+            UIFactory::CreateText(root, "Rank No", At(0, 0.5f, 40, 0, 130, 70), "1.", 44,
                                   TextAnchor::MiddleLeft)
                 ->font = kBold;
-            UIFactory::CreateText(root, "Name", At(0, 0.5f, 440, 0, 520, 70), "", 44,
+            UIFactory::CreateText(root, "Name", At(0, 0.5f, 190, 0, 520, 70), "", 44,
                                   TextAnchor::MiddleLeft);
-            UIFactory::CreateText(root, "Score", At(1, 0.5f, -160, 0, 280, 70), "0", 44,
+            UIFactory::CreateText(root, "Score", At(1, 0.5f, -40, 0, 260, 70), "0", 44,
                                   TextAnchor::MiddleRight)
                 ->font = kBold;
         },
@@ -63,7 +63,7 @@ Platform::Template LeaderboardPanelTemplate() {
         Title(*box, "LEADERBOARD", 64, 30);
 
         Platform::Image* view =
-            UIFactory::CreateImage(*box, "Viewport", Centred(0, 0, kRowWidth + 40, 600), kStrip, 24);
+            UIFactory::CreateImage(*box, "Viewport", Centred(0, 40, kRowWidth + 40, 560), kStrip, 24);
         view->gameObject()->AddComponent<Platform::Mask>();
         Platform::RectTransform* content = UIFactory::CreateRect(
             *view->gameObject(), "Rows",
