@@ -5,6 +5,7 @@
 // cross-promotion's slots, the world behind the menu, and the exit question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -264,6 +265,22 @@ TEST(HomeScreen, TheRemoveAdsButtonShowsFromLevelTwoUntilAdsAreRemoved) {
     EXPECT_FALSE(home.removeAdsButton->gameObject()->activeSelf());
     BackAt(f, 3);
     EXPECT_FALSE(home.removeAdsButton->gameObject()->activeSelf()) << "also after a return";
+}
+
+// Pressed and bought, remove-ads goes at once: the purchase calls the panel.
+TEST(HomeScreen, BuyingRemoveAdsFromItsButtonHidesTheButton) {
+    FlowScene f;
+    FlowScene::CharacterPanelSeen();
+    f.IntoTheMenu(3);
+    HomeUIController& home = Home(f);
+    ASSERT_TRUE(home.removeAdsButton->gameObject()->activeSelf());
+    Platform::PurchasingService::SetScriptedOutcome(Platform::PurchasingService::Outcome::Success);
+    f.Press(home.removeAdsButton);
+    f.world.Step(6);
+    EXPECT_TRUE(f.saved().isRemoveAds);
+    EXPECT_FALSE(home.removeAdsButton->gameObject()->activeSelf());
+    const auto events = f.analytics.Names("engine");
+    EXPECT_NE(std::find(events.begin(), events.end(), "Button_Pressed____RemoveAds"), events.end());
 }
 
 // Slot 0's event at once, its store link a frame later (logged: the desktop
