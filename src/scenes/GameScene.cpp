@@ -7,6 +7,7 @@
 
 #include "flow/DramaStage.h"
 #include "flow/GameManager.h"
+#include "flow/GamePauseManager.h"
 #include "flow/GameSession.h"
 #include "flow/InitializationManager.h"
 #include "flow/MainSceneObjectsLoader.h"
@@ -264,6 +265,7 @@ struct ManagerObjects {
     GameObject* gameDataManager = nullptr;
     GameObject* audioManager = nullptr;
     GameObject* scoreManager = nullptr;
+    GameObject* gamePauseManager = nullptr;
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
@@ -284,6 +286,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->gameDataManager = objects.gameDataManager;
                 activator->audioManager = objects.audioManager;
                 activator->scoreManager = objects.scoreManager;
+                activator->gamePauseManager = objects.gamePauseManager;
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
@@ -339,6 +342,8 @@ void BuildGameScene(Platform::World& world) {
     objects.audioManager = BuildAudio(world);
     objects.scoreManager = MakeDormant(world, "Score Manager");
     objects.scoreManager->AddComponent<ScoreManager>();
+    objects.gamePauseManager = MakeDormant(world, "Game Pause Manager");
+    objects.gamePauseManager->AddComponent<GamePauseManager>();
     objects.rater = MakeDormant(world, "Rater");
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);
