@@ -1,6 +1,7 @@
 #include "devtools/RunReadout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "flow/GameManager.h"
@@ -9,11 +10,13 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "progress/GameDataManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticTriggerer.h"
 #include "track/ChunkSpawner.h"
+#include "track/Coin.h"
 #include "track/SpawnManager_V2.h"
 
 namespace DevTools {
@@ -133,6 +136,12 @@ int RunReadout::Coins() {
                : 0;
 }
 
+int RunReadout::Hoverboards() {
+    return Vellicor::GameDataManager::instance != nullptr
+               ? Vellicor::GameDataManager::instance->gameData.resource.totalHoverboards
+               : 0;
+}
+
 std::string_view RunReadout::DeathReason() {
     return Platform::NameOf(Vellicor::AnalyticTriggerer::deathReason);
 }
@@ -168,6 +177,9 @@ RunnerReading RunReadout::Runner() {
     r.transitioning = stats->isTransitioning;
     r.flightMode = stats->isFlightMode;
     r.superJump = stats->isSuperJump;
+    r.hovering = stats->isHovering;
+    r.magneting = stats->isMagneting;
+    r.takesHoverboard = stats->canActivateHoverBoard;
     r.stumbled = stats->hasStumbled;
     r.takesJump = stats->canTakeJumpInput;
     r.takesSlide = stats->canTakeSlideInput;
@@ -184,6 +196,20 @@ std::optional<float> RunReadout::BossZ() {
     if (boss == nullptr || !boss->gameObject()->activeInHierarchy())
         return std::nullopt;
     return boss->transform()->position().z;
+}
+
+int RunReadout::CoinsPulledIn(Platform::World& world) {
+    const RunnerReading runner = Runner();
+    if (!runner.present)
+        return 0;
+    int pulled = 0;
+    for (const Vellicor::Coin* coin : world.FindObjectsOfType<Vellicor::Coin>()) {
+        const Platform::Vector3 at = coin->transform()->position();
+        if (coin->magnetTrigger && at.z > runner.position.z + 1.0f &&
+            std::abs(at.x - runner.position.x) > 1.0f)
+            ++pulled;
+    }
+    return pulled;
 }
 
 }  // namespace DevTools

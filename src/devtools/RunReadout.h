@@ -12,6 +12,10 @@
 #include "runner/RunnerEnums.h"
 #include "runner/SwipeDirection.h"
 
+namespace Platform {
+class World;
+}
+
 namespace Vellicor {
 class SpawnedLevelData;
 }
@@ -47,10 +51,13 @@ struct RunnerReading {
     bool flightMode = false;
     bool superJump = false;
     bool stumbled = false;
+    bool hovering = false;  // on a hoverboard
+    bool magneting = false;  // the magnet on
     // Which moves the runner takes now.
     bool takesJump = false;
     bool takesSlide = false;
     bool takesLaneSwitch = false;
+    bool takesHoverboard = false;  // a double tap would start a ride
 };
 
 /*
@@ -95,11 +102,15 @@ class RunReadout {
     static int Score();      // the run's score as shown
     static int BestScore();  // the best one saved
     static int Coins();      // the coins in the save
+    static int Hoverboards();  // the hoverboards in the save
     static std::string_view DeathReason();  // the last death's, as analytics names it
     static RunnerReading Runner();
     static float Travelled();  // Runner().travelled, or 0 without a runner
     // Where the boss is along the track while it is in the scene and switched on.
     static std::optional<float> BossZ();
+    // Coins of another lane than the runner's, ahead of it, on their way in
+    // to the magnet.
+    static int CoinsPulledIn(Platform::World& world);
 
   private:
     TrackReadout track_;

@@ -6,6 +6,8 @@
 #include "platform/core/World.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
+#include "runner/PlayerMovementController.h"
+#include "scenes/GameContent.h"
 #include "scenes/SceneList.h"
 #include "track/PoolManager.h"
 #include "track/Poolable.h"
@@ -17,6 +19,15 @@ void RunSetup::LoadTheGame(Platform::World& world) {
     Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
     Vellicor::Scenes::AddScenesToBuild(scenes);
     scenes.Load(0);
+}
+
+const std::string& RunSetup::CheckTheContent() {
+    Vellicor::Scenes::GameContent::CheckAtStart();
+    return ContentRefusal();
+}
+
+const std::string& RunSetup::ContentRefusal() {
+    return Vellicor::Scenes::GameContent::refusal();
 }
 
 bool RunSetup::MoveSaveTo(int level, std::optional<Vellicor::Environment> environment) {
@@ -50,6 +61,21 @@ bool RunSetup::GrowPool(int count) {
     }
     for (Vellicor::Poolable* p : taken)
         pool.SendToPool(p);
+    return true;
+}
+
+bool RunSetup::SwitchOn(std::string_view powerUp) {
+    Vellicor::PlayerMovementController* mover = Vellicor::PlayerMovementController::instance;
+    if (mover == nullptr)
+        return false;
+    if (powerUp == "hoverboard")
+        mover->OnDoubleTap();
+    else if (powerUp == "magnet")
+        mover->EnableMagnet();
+    else if (powerUp == "2x")
+        mover->EnableScoreMultiplier();
+    else
+        return false;
     return true;
 }
 

@@ -34,6 +34,12 @@ expect() {
 # Levels 1 to 30 without a death but the tutorial's catch by the boss, twice alike.
 first=$(run first --levels 30 --expect-no-deaths)
 expect "$first" "30 level(s) completed (levels 1 to 30), deaths 1 (unplanned 0)"
+# Every kind of power-up is taken in those levels, a board ridden included.
+if [[ "$first" != *"power-ups: "* ]] ||
+    grep -qE '(magnet|jetpack|2X|boots|hoverboard) 0(,|$)' <<<"$first"; then
+    echo "runs.sh: a kind of power-up was never taken: $first"
+    exit 1
+fi
 second=$(run second --levels 30 --expect-no-deaths)
 if [ "$first" != "$second" ]; then
     printf 'runs.sh: one seed, two runs:\n%s\n%s\n' "$first" "$second"

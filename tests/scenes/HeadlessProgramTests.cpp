@@ -102,7 +102,8 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
     EXPECT_TRUE(run.err.empty()) << "every press found its button: " << run.err;
 
     // The engine's log of the whole run: the start-up, the tutorial with its
-    // death and paid continue, its end and the menu's play into level 2.
+    // death and paid continue, its magnet, its hoverboard ride and its throw,
+    // its end and the menu's play into level 2.
     const std::vector<std::string> expected{
         "___Analytics_Initialized___",
         "Game_Started",
@@ -111,6 +112,8 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
         "Level_Started_0001",
         "Level_Failed_Reason_____DeathByBoss",
         "Button_Pressed____Game_End_ContinueWith_Gem_Success_1",
+        "Collected_Magnet",
+        "Used_Hoverboard",
         "Used_PaperRoll",
         "Level_Completed_0001",
         "Environment___Tutorial",
@@ -239,4 +242,38 @@ TEST(HeadlessProgram, ASaveLargerThanTheFileSizeLimitFailsAndKeepsTheOldSave) {
     for (const auto& entry : std::filesystem::directory_iterator(folder / "data"))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
             << entry.path();
+}
+
+TEST(HeadlessProgram, ContentThatCannotBeLoadedIsRefusedWithOneLineNamingTheFile) {
+    struct Case {
+        const char* removed;  // from a copy of the game's content; "" for no folder at all
+        std::string line;     // the start of the one line on the error output
+    };
+    const Case cases[] = {
+        {"Spawn/Pool/Pool Dictionary.json",
+         "vellicor: the game's content cannot be loaded: Spawn/Pool/Pool Dictionary.json: "
+         "missing\n"},
+        {"Spawn/Chunk Sets",
+         "vellicor: the game's content cannot be loaded: Spawn/Chunk Sets: missing folder (and "},
+        {"Spawn/Segments/GarageSegment_3.json",
+         "vellicor: the game's content cannot be loaded: Spawn/Pool/Pool Dictionary.json: "
+         "objectDictionary.Segment.GarageSegment_3.gameObject: names a segment template "
+         "\"GarageSegment_3\", but Spawn/Segments/GarageSegment_3.json does not exist (line "},
+        {"", "vellicor: the game's content cannot be loaded: "},
+    };
+    for (const Case& c : cases) {
+        Testing::TemporaryFolder folder;
+        const std::filesystem::path content = folder / "content";
+        if (*c.removed != '\0') {
+            std::filesystem::copy(VELLICOR_DEFAULT_ASSETS_DIR, content,
+                                  std::filesystem::copy_options::recursive);
+            std::filesystem::remove_all(content / c.removed);
+        }
+        const ProgramRun run = Program(folder, "--assets '" + content.string() + "'");
+        EXPECT_EQ(run.status, 1) << c.removed;
+        EXPECT_EQ(run.err.rfind(c.line, 0), 0u) << c.removed << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_FALSE(std::filesystem::exists(folder / "data")) << "refused before the data folder";
+    }
 }

@@ -101,6 +101,7 @@ bool Autoplay::DyingOnPurpose() const {
 
 void Autoplay::Start(Platform::World& world) {
     world_ = &world;
+    tally_.Attach();
     Platform::Input::Attach(world, &hands_);
     Platform::RenderScene::Of(world).SetRenderer(&noRenderer_);
     DevTools::RunSetup::LoadTheGame(world);
@@ -109,6 +110,7 @@ void Autoplay::Start(Platform::World& world) {
 void Autoplay::Stop(Platform::World& world) {
     Platform::Input::Detach(world);
     world_ = nullptr;
+    tally_.Detach();
 }
 
 AutoplayResult Autoplay::Run(Platform::World& world) {
@@ -165,6 +167,7 @@ AutoplayResult Autoplay::result() const {
     r.frames = frame_;
     r.finished = r.levelsCompleted >= options_.levels;
     r.coins = RunReadout::Coins();
+    r.powerUps = tally_.taken();
     return r;
 }
 
@@ -328,9 +331,13 @@ void Autoplay::ActInRun() {
     const RunnerReading runner = RunReadout::Runner();
     if (!runner.present || !trackReadout_.present())
         return;
-    if (runner.flightMode || runner.state == PlayerStates::Flying ||
-        runner.state == PlayerStates::Dying || DyingOnPurpose())
+    if (runner.state == PlayerStates::Dying || DyingOnPurpose())
         return;
+    // The jetpack's flight takes lane changes only: the bot keeps to a lane
+    // that stays clear, so that the flight's end finds the way free.
+    const bool flying = runner.flightMode || runner.state == PlayerStates::Flying;
+    if (!flying)
+        RideABoard(runner);
     const Platform::Vector3 at = runner.position;
     if (options_.trace && runner.stumbled && !stumbled_)
         TraceStumble(runner);
@@ -375,6 +382,8 @@ void Autoplay::ActInRun() {
     const bool slideGate = runner.takesSlide && !runner.transitioning;
     if (!ownJump && (!jumpGate || !runner.grounded))
         now.busyUntil = std::max(now.busyUntil, at.z + kTakenWithin * now.frameTravel);
+    if (flying)
+        now.busyUntil = kFar;
 
     ReadingPoint reading;
     reading.z = at.z;
@@ -395,7 +404,8 @@ void Autoplay::ActInRun() {
             lateralFree_ = now.z + now.frameTravel + runner.laneDistance;
         }
     }
-    const bool gateOpen = decision.vertical == Vertical::Jump ? jumpGate || ownJump : slideGate;
+    const bool gateOpen =
+        !flying && (decision.vertical == Vertical::Jump ? jumpGate || ownJump : slideGate);
     if (decision.vertical != Vertical::None && gateOpen) {
         const Gesture g = decision.vertical == Vertical::Jump ? Gesture::Up : Gesture::Down;
         if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
@@ -409,6 +419,24 @@ void Autoplay::ActInRun() {
             lastStart_ = now.z + now.frameTravel;
             busyUntil_ = decision.busyUntil;
         }
+    }
+}
+
+// The Tap key is a double tap. The first input after a resume may be
+// swallowed, so the tap is given again until the ride starts.
+void Autoplay::RideABoard(const RunnerReading& runner) {
+    if (runner.hovering) {
+        boardRiddenIn_ = LevelInPlay();
+        return;
+    }
+    if (boardRiddenIn_ == LevelInPlay() || RunReadout::Hoverboards() <= 0 ||
+        !runner.takesHoverboard || runner.state != PlayerStates::Running || runner.transitioning)
+        return;
+    if (hands_.CanPress(Platform::KeyCode::Space)) {
+        hands_.PressKey(Platform::KeyCode::Space);
+        if (options_.trace)
+            std::fprintf(stderr, "TRACE frame %lld: double tap for a board\n",
+                         static_cast<long long>(frame_));
     }
 }
 

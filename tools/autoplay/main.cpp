@@ -135,10 +135,11 @@ int main(int argc, char** argv) {
         std::printf(
             "autoplay %s: seed %d, %d level(s) completed (levels %d to %d), deaths %d "
             "(unplanned %d), coins %d, score %lld, %lld frames, moves: %d lane changes, %d jumps, "
-            "%d slides%s%s\n",
+            "%d slides, power-ups: magnet %d, jetpack %d, 2X %d, boots %d, hoverboard %d%s%s\n",
             Platform::Application::version().c_str(), arguments->options.seed, r.levelsCompleted,
             r.firstLevel, r.lastLevel, r.deaths, r.unplannedDeaths, r.coins, r.score,
-            static_cast<long long>(r.frames), r.laneChanges, r.jumps, r.slides,
+            static_cast<long long>(r.frames), r.laneChanges, r.jumps, r.slides, r.powerUps.magnet,
+            r.powerUps.jetpack, r.powerUps.x2, r.powerUps.boots, r.powerUps.hoverboard,
             r.finished ? "" : ", stopped: ", r.finished ? "" : r.stoppedBecause.c_str());
         bot.Stop(world);
         if (!r.finished || (arguments->expectNoDeaths && r.unplannedDeaths > 0))

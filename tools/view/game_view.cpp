@@ -1,7 +1,8 @@
 // The game in a window, started at a chosen level and environment, stepped
 // with the fixed frame time until a sight is in view, then pictured and, when
 // asked, measured in real-time frames:
-//   game_view [--level N] [--environment NAME] [--sight run|stairway|car|continue]
+//   game_view [--level N] [--environment NAME]
+//             [--sight run|stairway|car|continue|hoverboard|magnet|2x]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -12,15 +13,20 @@
 // `--after` frames in), "stairway" (a stairway's ramp in view), "car" (a
 // garage car on its way toward the runner), the last two once the boss has
 // dropped back out of the view, and "continue" (the continue panel half a
-// second after it shows, the first death left standing). --measure then runs that many frames on
-// the wall clock at the game's 60 fps with vertical sync and prints frames per second, the main
-// thread's CPU time per frame (the game's own: its logic, the render lists and the GL calls), the
-// whole process's (Mesa's rasteriser threads included) and the draw calls per frame. --extra-pieces
-// parks that many more idle pieces in the pool first, for a pool of a given size.
+// second after it shows, the first death left standing), and three power-ups, each switched on
+// `--after` frames into the run as its pick-up would: "hoverboard" (the ride by a double tap,
+// once the board is mounted, with the HUD's item row), "magnet" (once it pulls in three coins or
+// more of another lane at once; switched on again whenever it ends) and "2x" (the header's doubled
+// multiplier mid-pulse). --measure then runs that many frames on the wall clock at the game's 60
+// fps with vertical sync and prints frames per second, the main thread's CPU time per frame (the
+// game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's rasteriser
+// threads included) and the draw calls per frame. --extra-pieces parks that many more idle pieces
+// in the pool first, for a pool of a given size.
 
 #include <stdlib.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -65,7 +71,8 @@ struct Options {
 };
 
 const char* kUsage =
-    "usage: game_view [--level N] [--environment NAME] [--sight run|stairway|car|continue] "
+    "usage: game_view [--level N] [--environment NAME] "
+    "[--sight run|stairway|car|continue|hoverboard|magnet|2x] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
     "[--data-dir DIR]\n";
 
@@ -84,7 +91,8 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (arg == "--sight") {
             o.sight = value;
             if (o.sight != "run" && o.sight != "stairway" && o.sight != "car" &&
-                o.sight != "continue")
+                o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
+                o.sight != "2x")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -262,9 +270,30 @@ int main(int argc, char** argv) {
 
     const std::int64_t begun = world.frameCount();
     std::function<bool()> sight = [&] { return world.frameCount() - begun >= o.after; };
-    const bool waitForClear = o.sight == "stairway" || o.sight == "car";
+    const bool waitForClear =
+        o.sight == "stairway" || o.sight == "car" || o.sight == "hoverboard" || o.sight == "magnet";
     DevTools::TrackReadout track;
-    if (o.sight == "stairway")
+    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x") {
+        std::int64_t on = -1;
+        sight = [&, on]() mutable {
+            const std::int64_t now = world.frameCount() - begun;
+            if (on < 0 && now >= o.after) {
+                DevTools::RunSetup::SwitchOn(o.sight);
+                on = now;
+            }
+            if (on < 0)
+                return false;
+            if (o.sight == "hoverboard")  // the mount is over
+                return RunReadout::Runner().hovering && now - on >= 40;
+            if (o.sight == "magnet") {
+                // Another magnet, as a run meets them, until a coin line comes.
+                if (!RunReadout::Runner().magneting)
+                    DevTools::RunSetup::SwitchOn(o.sight);
+                return RunReadout::CoinsPulledIn(world) >= 3;
+            }
+            return now - on >= 18;  // the label at its largest
+        };
+    } else if (o.sight == "stairway")
         sight = [&] { return StairwayInView(track); };
     else if (o.sight == "car")
         sight = [&] { return CarInView(world); };
