@@ -4,6 +4,7 @@
 #include "devtools/diagnostics/BoundsChecker.h"
 #include "devtools/diagnostics/ColliderBounds.h"
 #include "devtools/diagnostics/HapticTester.h"
+#include "devtools/diagnostics/MinifyNumber_Test.h"
 #include "devtools/diagnostics/SerializerTester.h"
 #include "devtools/diagnostics/TextureFormatChecker.h"
 #include "platform/core/GameObject.h"
@@ -32,6 +33,7 @@ void BuildDiagnosticsScene(Platform::World& world) {
     BoxAt(world, "Bounds Checker", {1.0f, 0.0f, 2.0f}).AddComponent<BoundsChecker>();
     BoxAt(world, "Collider Bounds", {-3.0f, 1.0f, 5.0f}).AddComponent<ColliderBounds>();
     world.CreateGameObject("Serializer Tester")->AddComponent<SerializerTester>();
+    world.CreateGameObject("Minify Number Test")->AddComponent<Vellicor::MinifyNumber_Test>();
     world.CreateGameObject("Haptic Tester")->AddComponent<HapticTester>();
     world.CreateGameObject("Analytics Tester")->AddComponent<AnalyticsTester>();
 }

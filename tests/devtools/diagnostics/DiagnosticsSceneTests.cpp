@@ -1,5 +1,6 @@
 // The developer diagnostics, each carried once by the debug scene: what each
-// writes to the log, the analytics test event in the engine back end's log,
+// writes to the log (of the short numbers, which count for years, the first
+// thousand), the analytics test event in the engine back end's log,
 // and the scene reference's build test.
 #include <gtest/gtest.h>
 
@@ -127,7 +128,8 @@ TEST_F(DiagnosticsScene, TheSerializerTesterWritesTheLevelLabelsThenFocusAndPaus
     world.Step();
     std::vector<std::string> changes;
     for (const std::string& line : Lines(LogLevel::Error)) {
-        if (!line.empty() && line.back() != '%')
+        // Beside the fill's percentages and the short numbers of this frame.
+        if (!line.empty() && line.back() != '%' && line.find(" is now : ") == std::string::npos)
             changes.push_back(line);
     }
     EXPECT_EQ(changes, (std::vector<std::string>{"unFocus", "pause", "unPause", "focus"}));
@@ -155,6 +157,27 @@ TEST_F(DiagnosticsScene, TheHapticTesterFillsFiftyTimesFromTwoTo99PercentAFrameA
         EXPECT_EQ(std::vector<std::string>(all.begin() + i, all.begin() + i + 40), first) << i;
     world.Step(60);
     EXPECT_EQ(percentages().size(), 50u * 40u) << "and then no more";
+}
+
+TEST_F(DiagnosticsScene, TheShortNumbersCountUpFromZeroOneAFrame) {
+    const auto numbers = [this] {
+        std::vector<std::string> out;
+        for (const std::string& line : Lines(LogLevel::Error)) {
+            if (line.find(" is now : ") != std::string::npos)
+                out.push_back(line);
+        }
+        return out;
+    };
+    world.Step(9);
+    EXPECT_EQ(numbers(), (std::vector<std::string>{
+                             "0 is now : 0", "1 is now : 1", "2 is now : 2", "3 is now : 3",
+                             "4 is now : 4", "5 is now : 5", "6 is now : 6", "7 is now : 7",
+                             "8 is now : 8", "9 is now : 9"}));
+    world.Step(991);
+    const std::vector<std::string> thousand = numbers();
+    ASSERT_EQ(thousand.size(), 1001u);
+    EXPECT_EQ(thousand[999], "999 is now : 999");
+    EXPECT_EQ(thousand[1000], "1000 is now : 1.00K");
 }
 
 TEST_F(DiagnosticsScene, TheAnalyticsTestEventReachesTheEngineLogAlone) {
