@@ -2,12 +2,14 @@
 
 #include "flow/GameBuildVersion.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UIFactory.h"
+#include "scenes/InterfaceLook.h"
 
 namespace Vellicor::Scenes {
 
 Platform::Text* BuildVersionLabel(Platform::GameObject& panel, const Platform::UIPlace& place) {
-    Platform::Text* label = Platform::UIFactory::CreateText(panel, "Version Text", place, "", 32);
+    Platform::Text* label = Platform::UIFactory::CreateText(
+        panel, "Version Text", place, "", Look::kSmallText, Platform::TextAnchor::LowerRight,
+        Look::kMutedText);
     label->gameObject()->AddComponent<GameBuildVersion>();
     return label;
 }

@@ -8,8 +8,9 @@ struct UIPlace;
 
 namespace Vellicor::Scenes {
 
-// A small label under `panel` that shows "Version " and the application's
-// version from its start, for the settings or the home panel to carry.
+// A small muted label under `panel`, set to the right, that shows "Version "
+// and the application's version from its start, for the settings or the home
+// panel to carry.
 Platform::Text* BuildVersionLabel(Platform::GameObject& panel, const Platform::UIPlace& place);
 
 }  // namespace Vellicor::Scenes

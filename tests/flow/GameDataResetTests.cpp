@@ -1,6 +1,7 @@
-// The save reset over the real scene: the save file goes and the game starts
-// again from its splash with a first-run save and the tutorial; no save of the
-// old game writes its record back. Where the game cannot restart it plays on
+// The save reset over the real scene, pressed on the settings tab: the save
+// file goes and the game starts again from its splash with a first-run save
+// and the tutorial; no save of the old game writes its record back, and no
+// handler of the old game is left to call. Where the game cannot restart it plays on
 // from a first-run record; a file that cannot be deleted leaves all as it was.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 #include "flow/FlowScene.h"
 #include "flow/GameDataReset.h"
+#include "platform/core/Transform.h"
+#include "platform/services/Device.h"
 #include "progress/SaveFile.h"
 #include "support/LogRecorder.h"
 #include "ui/shell/SplashController.h"
@@ -47,33 +50,53 @@ GameDataReset* AddReset(Platform::World& world) {
     return world.CreateGameObject("Game Data Reset")->AddComponent<GameDataReset>();
 }
 
+// The settings tab as a player opens it from the menu, and its reset button.
+Platform::Button* OpenSettingsForTheReset(FlowScene& f) {
+    f.Press(f.ui().settingsButton);
+    f.world.Step(2);
+    EXPECT_TRUE(f.ui().SettingsPanel->activeInHierarchy());
+    Platform::Transform* button = f.ui().SettingsPanel->transform()->Find("Box/Reset Game Data Button");
+    return button != nullptr ? button->gameObject()->GetComponent<Platform::Button>() : nullptr;
+}
+
+// From the restart's splash into the new game's menu, the splash gone.
+void IntoTheNewMenu(FlowScene& f) {
+    f.gm = nullptr;  // the machine is the one the new start builds
+    ASSERT_LT(f.StepUntil(S::GamePreparation, 60 * 20), 60 * 20);
+    for (int i = 0; i < 600 && f.world.FindObjectOfType<Vellicor::SplashController>(); ++i)
+        f.world.Step();
+}
+
 }  // namespace
 
 TEST(SaveReset, ThePlayedSaveGoesAndTheGameStartsAgainFromTheSplashIntoTheTutorial) {
     FlowScene f;
-    ASSERT_LT(f.StepUntil(S::GamePreparation), 600);
     Play(f.saved());
+    f.IntoTheMenu(f.saved().levelData.currentLevel);
+    ASSERT_LT(f.StepUntil(S::GamePreparation), 600);
     GameDataManager* old = GameDataManager::instance;
     old->SaveGameData();
     f.world.Step();
     ASSERT_EQ(ReadSave(*old).data.resource.totalCoins, 4321);
     const std::filesystem::path file = old->dataFilePath;
+    Platform::Button* reset = OpenSettingsForTheReset(f);
+    ASSERT_NE(reset, nullptr);
 
-    AddReset(f.world)->ResetGameData();
+    f.Press(reset);
+    f.world.Step();
     EXPECT_FALSE(std::filesystem::exists(file));
-    // Until the restart the old game still runs; a save of its record (a
-    // pause on focus loss, say) must not bring the file back.
+    // Until the restart at the next frame the old game still runs; a save of
+    // its record (a pause on focus loss, say) must not bring the file back.
     old->SaveGameData();
     EXPECT_FALSE(std::filesystem::exists(file));
 
     Testing::LogRecorder log;
-    f.gm = nullptr;  // the machine is the one the new start builds
     f.world.Step();
     EXPECT_EQ(GameDataManager::instance, nullptr) << "the old manager went with its scene";
     EXPECT_NE(f.world.FindObjectOfType<Vellicor::SplashController>(), nullptr);
     EXPECT_TRUE(f.scenes().IsLoaded(Vellicor::Scenes::kSplashSceneName));
 
-    ASSERT_LT(f.StepUntil(S::GamePreparation, 60 * 20), 60 * 20);
+    IntoTheNewMenu(f);
     ASSERT_NE(GameDataManager::instance, nullptr);
     ExpectFirstRun(f.saved());
     EXPECT_TRUE(f.spawn().isTutorial);
@@ -82,13 +105,35 @@ TEST(SaveReset, ThePlayedSaveGoesAndTheGameStartsAgainFromTheSplashIntoTheTutori
     ExpectFirstRun(fresh.data);
 
     // The first run begins with the tutorial, and what it saves is a first run's.
-    for (int i = 0; i < 600 && f.world.FindObjectOfType<Vellicor::SplashController>(); ++i)
-        f.world.Step();
     f.Press(f.ui().playButton);
     ASSERT_LT(f.StepUntil(S::GameTutorial, 60 * 20), 60 * 20);
     GameDataManager::instance->SaveGameData();
     ExpectFirstRun(ReadSave(*GameDataManager::instance).data);
     EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0) << log.Text(Platform::LogLevel::Error);
+}
+
+// On a TV the settings tab takes the back key for the old interface; after
+// the restart the key reaches the new menu, which asks before quitting.
+TEST(SaveReset, TheBackKeyOfTheNewMenuReachesNoHandlerOfTheOldGame) {
+    Platform::Device::SetModel("Amazon AFTMM");
+    {
+        Testing::LogRecorder log;
+        FlowScene f;
+        f.IntoTheMenu();
+        ASSERT_LT(f.StepUntil(S::GamePreparation), 600);
+        Platform::Button* reset = OpenSettingsForTheReset(f);
+        ASSERT_NE(reset, nullptr);
+        ASSERT_EQ(Vellicor::InputManager::BackEvent.Count(), 1) << "the tab's own back handler";
+        f.Press(reset);
+        f.world.Step(2);
+        IntoTheNewMenu(f);
+        ASSERT_FALSE(f.ui().ExitPanel->activeSelf());
+        f.PressBack();
+        f.world.Step(2);
+        EXPECT_TRUE(f.ui().ExitPanel->activeSelf());
+        EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0) << log.Text(Platform::LogLevel::Error);
+    }
+    Platform::Device::Reset();
 }
 
 // The save's manager on its own, as in a world that lists no scenes to start.
