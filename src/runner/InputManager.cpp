@@ -18,6 +18,11 @@ void InputManager::Awake() {
     ResetEvents();
 }
 
+void InputManager::OnDestroy() {
+    ResetEvents();
+    BackEvent.RemoveAll();
+}
+
 void InputManager::Update() {
     TouchInput();
 
