@@ -9,6 +9,7 @@
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/InputScriptSource.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -37,6 +38,9 @@ void ReportPendingPresses(const Platform::InputScriptSource& source) {
 // The track's clock reseeds follow the seed, so a headless run repeats exactly.
 int RunHeadless(const Platform::LaunchOptions& options,
                 const std::optional<Platform::InputScript>& script) {
+    // Refused content has been named already; there is nothing to play.
+    if (!DevTools::RunSetup::ContentRefusal().empty())
+        return 1;
     Platform::HeadlessDriver::SeedRandom(options.seed);
     Platform::World world;
     std::optional<Platform::InputScriptSource> input;
@@ -59,8 +63,9 @@ int RunHeadless(const Platform::LaunchOptions& options,
     return 0;
 }
 
-// Plays the game in a window until it closes (or for the frames asked).
-// Returns nothing when no window could be opened, having said why.
+// Plays the game in a window until it closes (or for the frames asked); with
+// refused content the splash says so instead of loading, and the run ends
+// with status 1. Returns nothing when no window could be opened, having said why.
 std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     Platform::World world;
     Platform::DesktopDriver driver;
@@ -90,7 +95,7 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     driver.Close();
     const bool allWritten =
         driver.screenshotsWritten() == static_cast<int>(options.screenshots.size());
-    return allWritten ? 0 : 1;
+    return allWritten && DevTools::RunSetup::ContentRefusal().empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -114,6 +119,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vellicor: input script refused: %s\n", error.c_str());
             return 2;
         }
+    }
+    // Content the game cannot use is refused before anything of the game runs.
+    if (!options->assetsDir.empty())
+        Platform::Resources::SetRoot(options->assetsDir);
+    if (const std::string& refusal = DevTools::RunSetup::CheckTheContent(); !refusal.empty()) {
+        std::fprintf(stderr, "vellicor: the game's content cannot be loaded: %s\n",
+                     refusal.c_str());
+        if (options->headless)
+            return 1;
     }
     if (!options->dataDir.empty())
         Platform::DataFolder::SetPath(options->dataDir);

@@ -7,6 +7,7 @@
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
 #include "runner/PlayerMovementController.h"
+#include "scenes/GameContent.h"
 #include "scenes/SceneList.h"
 #include "track/PoolManager.h"
 #include "track/Poolable.h"
@@ -18,6 +19,15 @@ void RunSetup::LoadTheGame(Platform::World& world) {
     Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
     Vellicor::Scenes::AddScenesToBuild(scenes);
     scenes.Load(0);
+}
+
+const std::string& RunSetup::CheckTheContent() {
+    Vellicor::Scenes::GameContent::CheckAtStart();
+    return ContentRefusal();
+}
+
+const std::string& RunSetup::ContentRefusal() {
+    return Vellicor::Scenes::GameContent::refusal();
 }
 
 bool RunSetup::MoveSaveTo(int level, std::optional<Vellicor::Environment> environment) {

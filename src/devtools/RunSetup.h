@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "track/Environment.h"
@@ -21,6 +22,13 @@ class RunSetup {
     // The game's scenes listed for the scene manager, and the first (the
     // splash) loading, as the game starts.
     static void LoadTheGame(Platform::World& world);
+
+    // The game's start-up check of its content folder (scenes/GameContent.h),
+    // run before the game: why the content is refused ("" when it passes). The
+    // splash of refused content says so in place of the loading bar.
+    static const std::string& CheckTheContent();
+    // What the last check said.
+    static const std::string& ContentRefusal();
 
     // Once the save is read (the game's ApplicationStart state): the save's
     // level (0 keeps it; another than the first skips the tutorial) and the

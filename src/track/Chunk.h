@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/ContentFields.h"
 #include "track/ChunkSegments.h"
 #include "track/Environment.h"
 #include "track/SpawnType.h"
@@ -40,6 +41,17 @@ class Chunk {
     Environment environment{};    // read by no code; the chunk set is the key
     Zones Zone{};                 // the older zone
     bool onPreviewMode = false;
+
+    // The loader also keeps the collection's name in nameOfChunkSegment.
+    static void Fields(auto& self, auto& visit) {
+        visit("nameOfChunkSegment", self.chunkSegments);
+        visit("spawnType", self.spawnType);
+        visit("thisZone", self.thisZone, Platform::Optional);
+        visit("environment", self.environment, Platform::Optional);
+        visit("Zone", self.Zone, Platform::Optional);
+        visit("lowestChunkGround", self.lowestChunkGround, Platform::Optional);
+        visit("demoLength", self.demoLength, Platform::Optional);
+    }
 };
 
 }  // namespace Vellicor

@@ -243,3 +243,37 @@ TEST(HeadlessProgram, ASaveLargerThanTheFileSizeLimitFailsAndKeepsTheOldSave) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
             << entry.path();
 }
+
+TEST(HeadlessProgram, ContentThatCannotBeLoadedIsRefusedWithOneLineNamingTheFile) {
+    struct Case {
+        const char* removed;  // from a copy of the game's content; "" for no folder at all
+        std::string line;     // the start of the one line on the error output
+    };
+    const Case cases[] = {
+        {"Spawn/Pool/Pool Dictionary.json",
+         "vellicor: the game's content cannot be loaded: Spawn/Pool/Pool Dictionary.json: "
+         "missing\n"},
+        {"Spawn/Chunk Sets",
+         "vellicor: the game's content cannot be loaded: Spawn/Chunk Sets: missing folder (and "},
+        {"Spawn/Segments/GarageSegment_3.json",
+         "vellicor: the game's content cannot be loaded: Spawn/Pool/Pool Dictionary.json: "
+         "objectDictionary.Segment.GarageSegment_3.gameObject: names a segment template "
+         "\"GarageSegment_3\", but Spawn/Segments/GarageSegment_3.json does not exist (line "},
+        {"", "vellicor: the game's content cannot be loaded: "},
+    };
+    for (const Case& c : cases) {
+        Testing::TemporaryFolder folder;
+        const std::filesystem::path content = folder / "content";
+        if (*c.removed != '\0') {
+            std::filesystem::copy(VELLICOR_DEFAULT_ASSETS_DIR, content,
+                                  std::filesystem::copy_options::recursive);
+            std::filesystem::remove_all(content / c.removed);
+        }
+        const ProgramRun run = Program(folder, "--assets '" + content.string() + "'");
+        EXPECT_EQ(run.status, 1) << c.removed;
+        EXPECT_EQ(run.err.rfind(c.line, 0), 0u) << c.removed << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_FALSE(std::filesystem::exists(folder / "data")) << "refused before the data folder";
+    }
+}

@@ -27,6 +27,7 @@ struct LaunchOptions {
     std::string deviceModel;  // empty: this machine's model
     std::string inputFile;    // empty: no input script
     bool verbose = false;     // info lines on the terminal in a window too
+    std::string assetsDir;    // empty: the game's own content folder
     bool help = false;
 
     // Parses the arguments after the program name. On a mistake returns nothing

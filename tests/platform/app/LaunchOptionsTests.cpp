@@ -5,11 +5,12 @@
 using Platform::LaunchOptions;
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const char* argv[] = {"--headless",   "--frames",   "120",     "--seed",
-                          "-7",           "--data-dir", "/tmp/v",  "--device-model",
-                          "Amazon AFTMM", "--input",    "play.txt"};
+    const char* argv[] = {"--headless",   "--frames",   "120",      "--seed",
+                          "-7",           "--data-dir", "/tmp/v",   "--device-model",
+                          "Amazon AFTMM", "--input",    "play.txt", "--assets",
+                          "/tmp/content"};
     std::string error;
-    const auto o = LaunchOptions::Parse(11, argv, error);
+    const auto o = LaunchOptions::Parse(13, argv, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 120);
@@ -17,6 +18,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o->dataDir, "/tmp/v");
     EXPECT_EQ(o->deviceModel, "Amazon AFTMM");
     EXPECT_EQ(o->inputFile, "play.txt");
+    EXPECT_EQ(o->assetsDir, "/tmp/content");
 }
 
 TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
@@ -29,6 +31,7 @@ TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
         {{"--frames", "-2"}, "--frames"}, {{"--seed", "99999999999"}, "--seed"},
         {{"--fast"}, "unknown option"},   {{"--input"}, "needs a value"},
         {{"--input", ""}, "--input"},     {{"--data-dir", ""}, "--data-dir wants a folder"},
+        {{"--assets", ""}, "--assets wants a folder"},
     };
     for (const Case& c : cases) {
         std::string error;
