@@ -6,7 +6,9 @@
 #include "platform/core/World.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
+#include "runner/AIMovementController.h"
 #include "runner/PlayerMovementController.h"
+#include "runner/PlayerStatsManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneList.h"
 #include "track/PoolManager.h"
@@ -74,8 +76,20 @@ bool RunSetup::SwitchOn(std::string_view powerUp) {
         mover->EnableMagnet();
     else if (powerUp == "2x")
         mover->EnableScoreMultiplier();
+    else if (powerUp == "jetpack")
+        mover->EnableFlying();
     else
         return false;
+    return true;
+}
+
+bool RunSetup::BringTheBoss() {
+    Vellicor::PlayerStatsManager* stats = Vellicor::PlayerStatsManager::instance;
+    Vellicor::AIMovementController* boss = Vellicor::AIMovementController::instance;
+    if (stats == nullptr || boss == nullptr)
+        return false;
+    stats->hasStumbled = true;
+    boss->InitiateAIEntry();
     return true;
 }
 

@@ -41,9 +41,13 @@ class RunSetup {
     static bool GrowPool(int count);
 
     // Switches a power-up on as its pick-up (or, for "hoverboard", the double
-    // tap) would: "hoverboard", "magnet" or "2x". False without a runner or
-    // for another name.
+    // tap) would: "hoverboard", "magnet", "2x" or "jetpack". False without a
+    // runner or for another name.
     static bool SwitchOn(std::string_view powerUp);
+
+    // Brings the boss in behind the runner as a first stumble does (the
+    // runner marked stumbled). False without a runner and a boss.
+    static bool BringTheBoss();
 };
 
 }  // namespace DevTools

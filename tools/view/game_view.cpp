@@ -2,7 +2,7 @@
 // with the fixed frame time until a sight is in view, then pictured and, when
 // asked, measured in real-time frames:
 //   game_view [--level N] [--environment NAME]
-//             [--sight run|stairway|car|continue|hoverboard|magnet|2x]
+//             [--sight run|stairway|car|continue|hoverboard|magnet|2x|flight|throw]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -17,11 +17,14 @@
 // `--after` frames into the run as its pick-up would: "hoverboard" (the ride by a double tap,
 // once the board is mounted, with the HUD's item row), "magnet" (once it pulls in three coins or
 // more of another lane at once; switched on again whenever it ends) and "2x" (the header's doubled
-// multiplier mid-pulse). --measure then runs that many frames on the wall clock at the game's 60
-// fps with vertical sync and prints frames per second, the main thread's CPU time per frame (the
-// game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's rasteriser
-// threads included) and the draw calls per frame. --extra-pieces parks that many more idle pieces
-// in the pool first, for a pool of a given size.
+// multiplier mid-pulse); "flight" (the jetpack, switched on likewise, half a second into its
+// cruise at the flight's height) and "throw" (the boss brought in `--after` frames into the run as
+// a first stumble brings it, the throw button pressed once it chases, and the roll a tenth of a
+// second on its way back to it). --measure then runs that many frames on the wall clock at the
+// game's 60 fps with vertical sync and prints frames per second, the main thread's CPU time per
+// frame (the game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's
+// rasteriser threads included) and the draw calls per frame. --extra-pieces parks that many more
+// idle pieces in the pool first, for a pool of a given size.
 
 #include <stdlib.h>
 
@@ -72,7 +75,7 @@ struct Options {
 
 const char* kUsage =
     "usage: game_view [--level N] [--environment NAME] "
-    "[--sight run|stairway|car|continue|hoverboard|magnet|2x] "
+    "[--sight run|stairway|car|continue|hoverboard|magnet|2x|flight|throw] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
     "[--data-dir DIR]\n";
 
@@ -92,7 +95,7 @@ bool Parse(int argc, char** argv, Options& o) {
             o.sight = value;
             if (o.sight != "run" && o.sight != "stairway" && o.sight != "car" &&
                 o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
-                o.sight != "2x")
+                o.sight != "2x" && o.sight != "flight" && o.sight != "throw")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -273,12 +276,12 @@ int main(int argc, char** argv) {
     const bool waitForClear =
         o.sight == "stairway" || o.sight == "car" || o.sight == "hoverboard" || o.sight == "magnet";
     DevTools::TrackReadout track;
-    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x") {
+    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x" || o.sight == "flight") {
         std::int64_t on = -1;
         sight = [&, on]() mutable {
             const std::int64_t now = world.frameCount() - begun;
             if (on < 0 && now >= o.after) {
-                DevTools::RunSetup::SwitchOn(o.sight);
+                DevTools::RunSetup::SwitchOn(o.sight == "flight" ? "jetpack" : o.sight);
                 on = now;
             }
             if (on < 0)
@@ -291,12 +294,29 @@ int main(int argc, char** argv) {
                     DevTools::RunSetup::SwitchOn(o.sight);
                 return RunReadout::CoinsPulledIn(world) >= 3;
             }
+            if (o.sight == "flight")  // a second's rise, then half a second along
+                return RunReadout::Runner().flightMode && now - on >= 90;
             return now - on >= 18;  // the label at its largest
         };
     } else if (o.sight == "stairway")
         sight = [&] { return StairwayInView(track); };
     else if (o.sight == "car")
         sight = [&] { return CarInView(world); };
+    else if (o.sight == "throw") {
+        std::int64_t called = -1, thrown = -1;
+        sight = [&, called, thrown]() mutable {
+            const std::int64_t now = world.frameCount() - begun;
+            if (called < 0 && now >= o.after && DevTools::RunSetup::BringTheBoss())
+                called = now;
+            if (called < 0)
+                return false;
+            if (thrown < 0 && RunReadout::BossBehind() &&
+                DevTools::ScreenReadout(world).Click("Throwing Button"))
+                thrown = now;
+            // The roll leaves with the throw's first frame.
+            return thrown >= 0 && RunReadout::RollsInTheAir(world) > 0 && now - thrown >= 7;
+        };
+    }
     int panelFrames = 0;
     if (o.sight == "continue") {
         gLeaveDeaths = true;
@@ -306,8 +326,7 @@ int main(int argc, char** argv) {
         };
     }
     if (!StepUntil(
-            world, driver, [&] { return sight() && (!waitForClear || ViewIsClear()); },
-            60 * 120)) {
+            world, driver, [&] { return sight() && (!waitForClear || ViewIsClear()); }, 60 * 120)) {
         std::fprintf(stderr, "game_view: no %s came into view in two minutes of the run\n",
                      o.sight.c_str());
         return 1;
