@@ -2,8 +2,9 @@
 # Pictures of the game's sights at 1280x720 on a virtual display (Xvfb) unless
 # a display is there: each environment a little way into its level, the
 # tutorial, a stairway up and one down, a garage car on its way, the
-# continue panel after a death, and three power-ups: the hoverboard ride with
-# the HUD's item row, the magnet pulling in a coin line and the 2X header.
+# continue panel after a death, four power-ups: the hoverboard ride with the
+# HUD's item row, the magnet pulling in a coin line, the 2X header and the
+# jetpack's flight over the track, and a paper roll on its way to the boss.
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,4 +32,6 @@ shot continue --level 2 --environment Brimwold --sight continue
 shot hoverboard --level 3 --environment Brimwold --sight hoverboard --after 120
 shot magnet --level 5 --environment Brimwold --sight magnet --after 60
 shot 2x --level 3 --environment Brimwold --sight 2x --after 120
+shot flight --level 3 --environment Brimwold --sight flight --after 120
+shot throw --level 3 --environment Brimwold --sight throw --after 120
 echo "pictures in $out"
