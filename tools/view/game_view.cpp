@@ -2,7 +2,7 @@
 // with the fixed frame time until a sight is in view, then pictured and, when
 // asked, measured in real-time frames:
 //   game_view [--level N] [--environment NAME]
-//             [--sight run|stairway|car|continue|hoverboard|magnet|2x|flight|throw]
+//             [--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|flight|throw]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -16,15 +16,16 @@
 // second after it shows, the first death left standing), and three power-ups, each switched on
 // `--after` frames into the run as its pick-up would: "hoverboard" (the ride by a double tap,
 // once the board is mounted, with the HUD's item row), "magnet" (once it pulls in three coins or
-// more of another lane at once; switched on again whenever it ends) and "2x" (the header's doubled
-// multiplier mid-pulse); "flight" (the jetpack, switched on likewise, half a second into its
-// cruise at the flight's height) and "throw" (the boss brought in `--after` frames into the run as
-// a first stumble brings it, the throw button pressed once it chases, and the roll a tenth of a
-// second on its way back to it). --measure then runs that many frames on the wall clock at the
-// game's 60 fps with vertical sync and prints frames per second, the main thread's CPU time per
-// frame (the game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's
-// rasteriser threads included) and the draw calls per frame. --extra-pieces parks that many more
-// idle pieces in the pool first, for a pool of a given size.
+// more of another lane at once; switched on again whenever it ends), "2x" (the header's doubled
+// multiplier mid-pulse), "jetpack" (four seconds into the flight, the pack on the runner's back)
+// and "flight" (half a second into the flight's cruise at its height, the track below); and
+// "throw" (the boss brought in `--after` frames into the run as a first stumble brings it, the
+// throw button pressed once it chases, and the roll a tenth of a second on its way back to it).
+// --measure then runs that many frames on the wall clock at the game's 60 fps with vertical sync
+// and prints frames per second, the main thread's CPU time per frame (the game's own: its logic,
+// the render lists and the GL calls), the whole process's (Mesa's rasteriser threads included) and
+// the draw calls per frame. --extra-pieces parks that many more idle pieces in the pool first, for
+// a pool of a given size.
 
 #include <stdlib.h>
 
@@ -75,7 +76,7 @@ struct Options {
 
 const char* kUsage =
     "usage: game_view [--level N] [--environment NAME] "
-    "[--sight run|stairway|car|continue|hoverboard|magnet|2x|flight|throw] "
+    "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|flight|throw] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
     "[--data-dir DIR]\n";
 
@@ -95,7 +96,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.sight = value;
             if (o.sight != "run" && o.sight != "stairway" && o.sight != "car" &&
                 o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
-                o.sight != "2x" && o.sight != "flight" && o.sight != "throw")
+                o.sight != "2x" && o.sight != "jetpack" && o.sight != "flight" &&
+                o.sight != "throw")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -276,7 +278,8 @@ int main(int argc, char** argv) {
     const bool waitForClear =
         o.sight == "stairway" || o.sight == "car" || o.sight == "hoverboard" || o.sight == "magnet";
     DevTools::TrackReadout track;
-    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x" || o.sight == "flight") {
+    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x" ||
+        o.sight == "jetpack" || o.sight == "flight") {
         std::int64_t on = -1;
         sight = [&, on]() mutable {
             const std::int64_t now = world.frameCount() - begun;
@@ -288,6 +291,8 @@ int main(int argc, char** argv) {
                 return false;
             if (o.sight == "hoverboard")  // the mount is over
                 return RunReadout::Runner().hovering && now - on >= 40;
+            if (o.sight == "jetpack")  // well into the flight
+                return RunReadout::Runner().flightMode && now - on >= 240;
             if (o.sight == "magnet") {
                 // Another magnet, as a run meets them, until a coin line comes.
                 if (!RunReadout::Runner().magneting)
