@@ -5,8 +5,9 @@
 # continue panel after a death, four power-ups: the hoverboard ride with the
 # HUD's item row, the magnet pulling in a coin line, the 2X header and the
 # jetpack (on the runner's back, and the flight over the track), and a paper
-# roll on its way to the boss; and sheets of the runner's and the boss's
-# clips, each a body of its own.
+# roll on its way to the boss; every panel of the interface as a player
+# reaches it (game_view --panel list names them; pictures panel-NAME.png); and
+# sheets of the runner's and the boss's clips, each a body of its own.
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,10 @@ shot 2x --level 3 --environment Brimwold --sight 2x --after 120
 shot jetpack --level 3 --environment Brimwold --sight jetpack --after 120
 shot flight --level 3 --environment Brimwold --sight flight --after 120
 shot throw --level 3 --environment Brimwold --sight throw --after 120
+
+for panel in $(build/release/tools/game_view --panel list | cut -d' ' -f1); do
+    shot "panel-$panel" --panel "$panel"
+done
 
 clips() {
     local name=$1

@@ -22,6 +22,7 @@
 #include "progress/Achievements.h"
 #include "progress/CharacterIdentifier.h"
 #include "progress/DailyRewards.h"
+#include "progress/RewardTypeIcons.h"
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/GameScene.h"
@@ -185,6 +186,7 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     CheckRecord<Achievements>(out);
     CheckRecord<CharacterIdentifier>(out);
     CheckRecord<UpgradeData>(out);
+    CheckRecord<RewardTypeIcons>(out);
 
     std::vector<const Platform::Template*> recipes;
     for (const auto& [name, recipe] : templates.all())
