@@ -475,7 +475,10 @@ bool Autoplay::StumbleOnPurpose(const RunnerReading& runner, const std::vector<R
         stumbledIn_ = level;
         return false;
     }
-    // On the floor, nothing under way, no boss about, and nothing ahead for a while.
+    // With a roll to send the boss away, on the floor, nothing under way, no
+    // boss about, and nothing ahead for a while.
+    if (RunReadout::PaperRolls() <= 0)
+        return false;
     const float z = runner.position.z;
     const bool clear = std::none_of(rows.begin(), rows.end(), [&](const Row& row) {
         return row.to > z - 2.0f && row.from < z + kStumbleRoom;

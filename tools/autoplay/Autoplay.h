@@ -115,9 +115,9 @@ class Autoplay {
     void RideABoard(const DevTools::RunnerReading& runner);
     // A roll at the boss once it is close behind, while one is owned.
     void ThrowAtTheBoss(Platform::World& world, const DevTools::RunnerReading& runner);
-    // Once in a level it is told to: from the left lane into the track's
-    // border, with nothing ahead, for a first stumble that brings the boss.
-    // True while it steers for it.
+    // Once in a level it is told to, while it owns a roll: from the left lane
+    // into the track's border, with nothing ahead, for a first stumble that
+    // brings the boss. True while it steers for it.
     bool StumbleOnPurpose(const DevTools::RunnerReading& runner, const std::vector<Row>& rows);
     // A swipe that a broken jump or slide left at the head of the up/down
     // queue: a swipe that clears it, when one may be given now. True when

@@ -20,7 +20,7 @@
 // multiplier mid-pulse), "jetpack" (four seconds into the flight, the pack on the runner's back)
 // and "flight" (half a second into the flight's cruise at its height, the track below); and
 // "throw" (the boss brought in `--after` frames into the run as a first stumble brings it, the
-// throw button pressed once it chases, and the roll a tenth of a second on its way back to it).
+// throw button pressed once it chases, and the roll three frames on its way back to it).
 // --measure then runs that many frames on the wall clock at the game's 60 fps with vertical sync
 // and prints frames per second, the main thread's CPU time per frame (the game's own: its logic,
 // the render lists and the GL calls), the whole process's (Mesa's rasteriser threads included) and
@@ -138,6 +138,10 @@ bool Running() {
     const GameStateName s = RunReadout::State();
     return s == GameStateName::GameRunning || s == GameStateName::GameTutorial;
 }
+
+// The throw's picture: this many frames after the roll left the runner's
+// hand, on its way back past the boss's shoulder.
+constexpr std::int64_t kRollAge = 3;
 
 // Set while the continue panel itself is the sight.
 bool gLeaveDeaths = false;
@@ -450,8 +454,8 @@ int main(int argc, char** argv) {
     const bool waitForClear =
         o.sight == "stairway" || o.sight == "car" || o.sight == "hoverboard" || o.sight == "magnet";
     DevTools::TrackReadout track;
-    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x" ||
-        o.sight == "jetpack" || o.sight == "flight") {
+    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x" || o.sight == "jetpack" ||
+        o.sight == "flight") {
         std::int64_t on = -1;
         sight = [&, on]() mutable {
             const std::int64_t now = world.frameCount() - begun;
@@ -480,8 +484,8 @@ int main(int argc, char** argv) {
     else if (o.sight == "car")
         sight = [&] { return CarInView(world); };
     else if (o.sight == "throw") {
-        std::int64_t called = -1, thrown = -1;
-        sight = [&, called, thrown]() mutable {
+        std::int64_t called = -1, thrown = -1, left = -1;
+        sight = [&, called, thrown, left]() mutable {
             const std::int64_t now = world.frameCount() - begun;
             if (called < 0 && now >= o.after && DevTools::RunSetup::BringTheBoss())
                 called = now;
@@ -490,8 +494,9 @@ int main(int argc, char** argv) {
             if (thrown < 0 && RunReadout::BossBehind() &&
                 DevTools::ScreenReadout(world).Click("Throwing Button"))
                 thrown = now;
-            // The roll leaves with the throw's first frame.
-            return thrown >= 0 && RunReadout::RollsInTheAir(world) > 0 && now - thrown >= 7;
+            if (left < 0 && thrown >= 0 && RunReadout::RollsInTheAir(world) > 0)
+                left = now;
+            return left >= 0 && now - left >= kRollAge;
         };
     }
     int panelFrames = 0;

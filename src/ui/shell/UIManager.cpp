@@ -26,6 +26,7 @@
 #include "progress/RewardTypeIcons.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
+#include "runner/ThrowRoll.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
@@ -531,7 +532,8 @@ void UIManager::ThrowingItems() {
             return;
         }
         saved->resource.totalToiletPaperRolls -= 1;
-        // The in-run roll counter follows once it is built: ThrowRoll::instance->UpdateAmount();
+        if (ThrowRoll::instance != nullptr)
+            ThrowRoll::instance->UpdateAmount();
     }
     saved->missionResource.UseToiletPaperRoll += 1;
     saved->achievementResource.UseToiletPaperRoll += 1;
