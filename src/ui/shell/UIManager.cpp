@@ -26,6 +26,7 @@
 #include "progress/RewardTypeIcons.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
+#include "runner/ThrowRoll.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
@@ -538,7 +539,8 @@ void UIManager::ThrowingItems() {
             return;
         }
         saved->resource.totalToiletPaperRolls -= 1;
-        // The in-run roll counter follows once it is built: ThrowRoll::instance->UpdateAmount();
+        if (ThrowRoll::instance != nullptr)
+            ThrowRoll::instance->UpdateAmount();
     }
     saved->missionResource.UseToiletPaperRoll += 1;
     saved->achievementResource.UseToiletPaperRoll += 1;
