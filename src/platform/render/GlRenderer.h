@@ -7,6 +7,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GlInterfaceRenderer.h"
 #include "platform/render/PixelImage.h"
+#include "platform/render/RenderStatistics.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/UIBatcher.h"
@@ -55,6 +56,14 @@ class GlRenderer final : public Renderer {
     PixelImage ReadPixels() const;
     std::uint32_t lastDrawCalls() const { return lastDrawCalls_; }
 
+    // Counts the GPU's work per pass in the frames drawn from now on
+    // (pipeline statistics queries, read a few frames late so that the
+    // rasteriser is never waited for). False, and nothing counted, where the
+    // driver has no such counters.
+    bool StartCounting();
+    // Waits for the frames still counted, stops, and gives what was counted.
+    RenderStatistics StopCounting();
+
   private:
     struct GpuMesh {
         unsigned vertexArray = 0;
@@ -70,11 +79,24 @@ class GlRenderer final : public Renderer {
             ambientGround = -1, fog = -1, fogColor = -1, texture = -1;
     };
     enum Variant { Plain, Textured, Shadow, VariantCount };
+    // The queries of one frame: fragment shader invocations and primitives
+    // submitted, per pass.
+    struct FrameQueries {
+        unsigned fragments[static_cast<int>(RenderPass::Count)] = {};
+        unsigned primitives[static_cast<int>(RenderPass::Count)] = {};
+        bool used[static_cast<int>(RenderPass::Count)] = {};
+        bool pending = false;
+        std::uint64_t pixels = 0;
+    };
+    static constexpr int kQueryFrames = 4;
 
     const GpuMesh& MeshFor(int id);
     void DrawWorld(const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
     void SetFrameUniforms(const RenderFrame& frame);
+    void BeginPass(RenderPass pass);
+    void EndPass();
+    void Collect(FrameQueries& queries);
 
     bool loaded_ = false;
     int width_ = 0, height_ = 0;
@@ -87,6 +109,13 @@ class GlRenderer final : public Renderer {
     std::vector<GpuMesh> meshes_;
     std::uint32_t lastDrawCalls_ = 0;
     int uSkyInverse_ = -1, uSkyCamera_ = -1, uSkyHorizon_ = -1, uSkyTop_ = -1;
+
+    bool counting_ = false;
+    FrameQueries queries_[kQueryFrames];
+    int queryFrame_ = 0;
+    FrameQueries* countedFrame_ = nullptr;  // the frame being drawn, while counting
+    int activePass_ = -1;
+    RenderStatistics counted_;
 
     FontLibrary fonts_;
     SpriteLibrary sprites_;
