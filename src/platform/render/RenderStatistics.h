@@ -5,11 +5,11 @@
 
 namespace Platform {
 
-// The passes of a drawn frame, in the order the renderer draws them.
-enum class RenderPass : std::uint8_t { Opaque, Sky, Shadows, SeeThrough, Interface, Count };
+// The passes of a drawn frame.
+enum class RenderPass : std::uint8_t { Sky, Opaque, SeeThrough, Shadows, Interface, Count };
 
 constexpr std::array<const char*, static_cast<std::size_t>(RenderPass::Count)> kRenderPassNames{
-    "opaque", "sky", "shadows", "see-through", "interface"};
+    "sky", "opaque", "see-through", "shadows", "interface"};
 
 /*
  * The renderer's own work over the frames counted, as the GPU counts it
