@@ -87,6 +87,14 @@ Vector3 ExtentsUnder(const Matrix4x4& m, Vector3 e) {
             std::fabs(m.m[2]) * e.x + std::fabs(m.m[6]) * e.y + std::fabs(m.m[10]) * e.z};
 }
 
+// The squared distance from `eye` to the middle of what `m` draws. Small
+// things stand in front of the long floors and walls they stand on or by,
+// whose middles lie far ahead: those come last, behind what hides them.
+float Nearness(const Matrix4x4& m, Vector3 eye) {
+    const float dx = m.m[12] - eye.x, dy = m.m[13] - eye.y, dz = m.m[14] - eye.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
 }  // namespace
 
 RenderScene::RenderScene(World& world)
@@ -309,8 +317,10 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
                                          look.texture != look.material->texture))
             ChooseBuckets(look);
     }
-    for (Bucket& bucket : buckets_)
+    for (Bucket& bucket : buckets_) {
         bucket.instances.clear();
+        bucket.nearness.clear();
+    }
     seeThrough_.clear();
     shadows_.clear();
 
@@ -358,7 +368,9 @@ void RenderScene::AddRenderer(Entry& entry, const Frustum& frustum) {
             const Vector3 at{m->m[12], m->m[13], m->m[14]};
             seeThrough_.push_back({(at - frame_.cameraPosition).sqrMagnitude(), bucket, instance});
         } else {
-            buckets_[static_cast<std::size_t>(bucket)].instances.push_back(instance);
+            Bucket& b = buckets_[static_cast<std::size_t>(bucket)];
+            b.instances.push_back(instance);
+            b.nearness.push_back(Nearness(*m, frame_.cameraPosition));
         }
     }
 }
@@ -436,11 +448,26 @@ void RenderScene::Assemble() {
         batch.first = static_cast<std::uint32_t>(f.instances.size());
         f.batches.push_back(batch);
     };
-    for (const Bucket& bucket : buckets_) {
-        if (bucket.instances.empty())
-            continue;
+    // The opaque batches by their nearest instance, each from near to far.
+    nearOrder_.clear();
+    for (std::size_t b = 0; b < buckets_.size(); ++b) {
+        const Bucket& bucket = buckets_[b];
+        if (!bucket.nearness.empty())
+            nearOrder_.emplace_back(*std::min_element(bucket.nearness.begin(), bucket.nearness.end()),
+                                    static_cast<std::uint32_t>(b));
+    }
+    std::sort(nearOrder_.begin(), nearOrder_.end());
+    const std::size_t batchOrder = nearOrder_.size();
+    for (std::size_t o = 0; o < batchOrder; ++o) {
+        const Bucket& bucket = buckets_[nearOrder_[o].second];
         open(bucket, BatchKind::Opaque);
-        f.instances.insert(f.instances.end(), bucket.instances.begin(), bucket.instances.end());
+        // Its instances' order after the batches' in the same scratch list.
+        for (std::size_t i = 0; i < bucket.nearness.size(); ++i)
+            nearOrder_.emplace_back(bucket.nearness[i], static_cast<std::uint32_t>(i));
+        std::sort(nearOrder_.begin() + static_cast<std::ptrdiff_t>(batchOrder), nearOrder_.end());
+        for (std::size_t i = batchOrder; i < nearOrder_.size(); ++i)
+            f.instances.push_back(bucket.instances[nearOrder_[i].second]);
+        nearOrder_.resize(batchOrder);
         f.batches.back().count = static_cast<std::uint32_t>(bucket.instances.size());
     }
     if (!shadows_.empty()) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/WorldModule.h"
@@ -41,8 +42,11 @@ class World;
  *    model to the batch of that primitive's mesh and texture;
  * 3. a renderer with `castShadow` adds a soft blob where a ray straight down
  *    from its feet meets a solid collider, fading with the height;
- * 4. instances of see-through materials are sorted from far to near, and
- *    neighbours of one batch are drawn together.
+ * 4. opaque batches are drawn from near to far, each by its nearest
+ *    instance, and the instances of each from near to far, so that the depth
+ *    test turns away the hidden pixels before they are shaded; instances of
+ *    see-through materials are sorted from far to near, and neighbours of one
+ *    batch are drawn together.
  * The interface's draw list of the frame goes with the frame, camera or not,
  * to be drawn over it. The lists keep their memory, so a steady scene allocates nothing per frame.
  * What a renderer looks like (its material, shape, model and the material's
@@ -106,6 +110,9 @@ class RenderScene final : public WorldModule {
         float textureScale = 1.0f;
         bool seeThrough = false;
         std::vector<InstanceData> instances;
+        // How near each instance comes to the camera (squared), for drawing
+        // the opaque ones from near to far.
+        std::vector<float> nearness;
     };
     using BucketKey = std::tuple<int, int, float, bool>;
     struct Entry {
@@ -148,6 +155,7 @@ class RenderScene final : public WorldModule {
     std::vector<Bucket> buckets_;
     std::map<BucketKey, int> bucketIndex_;
     std::vector<SeeThroughInstance> seeThrough_;
+    std::vector<std::pair<float, std::uint32_t>> nearOrder_;  // scratch of Assemble
     std::vector<InstanceData> shadows_;
     const Transform* lastParent_ = nullptr;
     Matrix4x4 lastParentMatrix_ = Matrix4x4::identity;

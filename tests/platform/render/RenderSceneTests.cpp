@@ -118,7 +118,7 @@ TEST_F(RenderRig, OpaqueRenderersAreBatchedByMeshAndTextureWithTheirOwnColours) 
     tiles->textureScale = 2.5f;
     for (int i = 0; i < 3; ++i)
         Add({static_cast<float>(i), 0, 10})->color = Color(0.5f, 0.5f, 0.5f);
-    Add({0, 1, 10}, PrimitiveShape::Box, red);
+    Add({0, 1, 12}, PrimitiveShape::Box, red);  // the farthest, drawn last of its batch
     Add({0, 2, 10}, PrimitiveShape::Box, tiles);
     Add({0, 3, 10}, PrimitiveShape::Sphere);
 
@@ -189,6 +189,24 @@ TEST_F(RenderRig, SeeThroughInstancesComeLastFromFarToNear) {
         }
     }
     EXPECT_EQ(seen, 3u);
+}
+
+TEST_F(RenderRig, OpaqueBatchesComeNearToFarByTheirNearestInstance) {
+    Add({0, 0, 30});
+    Add({0, 0, 40}, PrimitiveShape::Cylinder);
+    Add({1, 0, 10});
+    Add({0, 0, 7}, PrimitiveShape::Sphere);
+    Add({0, 0, 20});
+
+    const RenderFrame& f = Frame();
+    ASSERT_EQ(f.batches.size(), 3u);
+    EXPECT_EQ(f.batches[0].mesh, PrimitiveMeshes::IdOf(PrimitiveShape::Sphere));
+    EXPECT_EQ(f.batches[1].mesh, PrimitiveMeshes::IdOf(PrimitiveShape::Box));
+    EXPECT_EQ(f.batches[2].mesh, PrimitiveMeshes::IdOf(PrimitiveShape::Cylinder));
+    ASSERT_EQ(f.batches[1].count, 3u);
+    const float boxes[] = {10, 20, 30};
+    for (std::uint32_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(Position(f.instances[f.batches[1].first + i]).z, boxes[i]) << i;
 }
 
 TEST_F(RenderRig, SwappingOrChangingAMaterialMovesTheRendererBetweenPasses) {
