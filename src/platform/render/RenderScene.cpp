@@ -100,7 +100,10 @@ float Nearness(const Matrix4x4& m, Vector3 eye) {
 RenderScene::RenderScene(World& world)
     : world_(world),
       curveXId_(Shader::PropertyToID("_CurveStrengthX")),
-      curveYId_(Shader::PropertyToID("_CurveStrengthY")) {}
+      curveYId_(Shader::PropertyToID("_CurveStrengthY")) {
+    // Headless too renderers join as they switch on: room for a busy track.
+    entries_.reserve(2048);
+}
 
 RenderScene::~RenderScene() {
     for (Entry& e : entries_)
