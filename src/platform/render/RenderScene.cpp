@@ -222,15 +222,22 @@ void RenderScene::ChooseBuckets(Look& look) {
             part.texture.empty() ? materialTexture : ProceduralTextures::IdOf(part.texture);
         const float scale = material.textureScale > 0.0f ? material.textureScale : 1.0f;
         if (part.shape == PrimitiveShape::Capsule) {
-            for (int i = 0; i < PrimitiveMeshes::kCapsuleRatios; ++i) {
-                const float ratio = 1.0f + static_cast<float>(i) / 4.0f;
-                part.capsuleBuckets[static_cast<std::size_t>(i)] =
-                    BucketOf(PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, ratio), texture, scale,
-                             look.seeThrough);
+            for (int d = 0; d < PrimitiveMeshes::kDetails; ++d) {
+                for (int i = 0; i < PrimitiveMeshes::kCapsuleRatios; ++i) {
+                    const float ratio = 1.0f + static_cast<float>(i) / 4.0f;
+                    part.capsuleBuckets[static_cast<std::size_t>(d)][static_cast<std::size_t>(i)] =
+                        BucketOf(PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, ratio, d), texture,
+                                 scale, look.seeThrough);
+                }
             }
         } else {
             part.bucket =
                 BucketOf(PrimitiveMeshes::IdOf(part.shape), texture, scale, look.seeThrough);
+            if (part.shape == PrimitiveShape::Sphere || part.shape == PrimitiveShape::Cylinder) {
+                for (int d = 0; d < PrimitiveMeshes::kDetails; ++d)
+                    part.detailBuckets[static_cast<std::size_t>(d)] = BucketOf(
+                        PrimitiveMeshes::IdOf(part.shape, 2.0f, d), texture, scale, look.seeThrough);
+            }
             if (part.shape == PrimitiveShape::Box) {
                 for (int axis = 0; axis < 3; ++axis)
                     part.longBuckets[axis] =
@@ -255,21 +262,30 @@ int RenderScene::BucketOf(int mesh, int texture, float textureScale, bool seeThr
 }
 
 int RenderScene::PartBucket(LookPart& part, const Matrix4x4& world) {
-    if (part.shape != PrimitiveShape::Capsule && part.shape != PrimitiveShape::Box)
+    if (part.shape == PrimitiveShape::Quad)
         return part.bucket;
     auto length = [&](int c) {
         return Vector3(world.m[c * 4], world.m[c * 4 + 1], world.m[c * 4 + 2]).magnitude();
     };
+    const float sides[3] = {length(0), length(1), length(2)};
     if (part.shape == PrimitiveShape::Box) {
-        const float sides[3] = {length(0), length(1), length(2)};
         const int longest = static_cast<int>(std::max_element(sides, sides + 3) - sides);
         return sides[longest] > PrimitiveMeshes::kLongBox ? part.longBuckets[longest] : part.bucket;
     }
-    const float width = std::max(length(0), length(2));
-    const float ratio = width > 0.0f ? length(1) / width : 1.0f;
+    // A round's width on screen, seen from the nearest its middle can be.
+    const float width = std::max(sides[0], sides[2]);
+    const float across = part.shape == PrimitiveShape::Sphere ? std::max(width, sides[1]) : width;
+    const Vector3 middle{world.m[12], world.m[13], world.m[14]};
+    const float distance =
+        std::max((middle - frame_.cameraPosition).magnitude() - 0.5f * across, 1e-3f);
+    const auto detail = static_cast<std::size_t>(
+        PrimitiveMeshes::DetailFor(across * pixelsPerUnit_ / distance));
+    if (part.shape != PrimitiveShape::Capsule)
+        return part.detailBuckets[detail];
+    const float ratio = width > 0.0f ? sides[1] / width : 1.0f;
     const int id = PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, ratio) -
                    PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, 1.0f);
-    return part.capsuleBuckets[static_cast<std::size_t>(id)];
+    return part.capsuleBuckets[detail][static_cast<std::size_t>(id)];
 }
 
 // --- The frame ------------------------------------------------------------------
@@ -302,6 +318,7 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     f.projection = Matrix4x4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane,
                                           camera.farClipPlane);
     f.viewProjection = f.projection * f.view;
+    pixelsPerUnit_ = f.projection.m[5] * 0.5f * static_cast<float>(height);
     Vector3 ahead = eye.forward();
     ahead.y = 0.0f;
     f.curveForward = ahead.sqrMagnitude() > 1e-8f ? ahead.normalized() : Vector3::forward;

@@ -39,7 +39,9 @@ class World;
  *    moved as the world curve moves it ("_CurveStrengthX", "_CurveStrengthY"
  *    bend things by the square of their distance ahead, across and down);
  * 2. each visible renderer adds one instance per primitive of its shape or
- *    model to the batch of that primitive's mesh and texture;
+ *    model to the batch of that primitive's mesh and texture; a round
+ *    (cylinder, sphere, capsule) drawn small takes a coarser mesh whose
+ *    outline stays within half a pixel of the finest one's;
  * 3. a renderer with `castShadow` adds a soft blob where a ray straight down
  *    from its feet meets a solid collider, fading with the height;
  * 4. opaque batches are drawn from near to far, each by its nearest
@@ -85,8 +87,11 @@ class RenderScene final : public WorldModule {
         std::string texture;
         int bucket = -1;
         int longBuckets[3] = {-1, -1, -1};  // a box drawn long along x, y or z
-        // Capsules pick their mesh by how tall they are drawn.
-        std::array<int, PrimitiveMeshes::kCapsuleRatios> capsuleBuckets{};
+        // Rounds pick their level of detail by their size on screen (0 is `bucket`).
+        std::array<int, PrimitiveMeshes::kDetails> detailBuckets{};
+        // Capsules pick their mesh by how tall they are drawn, and their detail.
+        std::array<std::array<int, PrimitiveMeshes::kCapsuleRatios>, PrimitiveMeshes::kDetails>
+            capsuleBuckets{};
     };
     // What renderers with one material and one shape or model draw.
     struct Look {
@@ -156,6 +161,7 @@ class RenderScene final : public WorldModule {
     std::map<BucketKey, int> bucketIndex_;
     std::vector<SeeThroughInstance> seeThrough_;
     std::vector<std::pair<float, std::uint32_t>> nearOrder_;  // scratch of Assemble
+    float pixelsPerUnit_ = 0.0f;  // across the view, of a thing one unit away
     std::vector<InstanceData> shadows_;
     const Transform* lastParent_ = nullptr;
     Matrix4x4 lastParentMatrix_ = Matrix4x4::identity;
