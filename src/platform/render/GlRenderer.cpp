@@ -264,60 +264,14 @@ const GlRenderer::GpuMesh& GlRenderer::MeshFor(int id) {
     return gpu;
 }
 
-// The window pixels [x, x + w) x [y, y + h) (from the bottom left) that hold
-// every pixel whose view ray points above the horizon; false when none does.
-// Below it the sky is its horizon colour all the way down, which the clear
-// gives, so the gradient is drawn above it alone.
-bool GlRenderer::SkyRows(const RenderFrame& frame, int& x, int& y, int& w, int& h) const {
-    // The view turned but not moved: a pixel's far point is then its ray.
-    Matrix4x4 turned = frame.view;
-    turned.m[12] = turned.m[13] = turned.m[14] = 0.0f;
-    const Matrix4x4 inverse = (frame.projection * turned).inverse();
-    // How far the ray of the point (px, py) of the view (each from -1 to 1)
-    // climbs, over the far plane's w: it changes sign along a straight line.
-    auto up = [&](float px, float py) {
-        const float ny = inverse.m[1] * px + inverse.m[5] * py + inverse.m[9] + inverse.m[13];
-        const float nw = inverse.m[3] * px + inverse.m[7] * py + inverse.m[11] + inverse.m[15];
-        return nw != 0.0f ? ny / nw : 0.0f;
-    };
-    // The corners of the view and where its edges cross the horizon.
-    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    float xMin = 2, xMax = -2, yMin = 2, yMax = -2;
-    auto take = [&](float px, float py) {
-        xMin = std::min(xMin, px), xMax = std::max(xMax, px);
-        yMin = std::min(yMin, py), yMax = std::max(yMax, py);
-    };
-    for (int i = 0; i < 4; ++i) {
-        const float* p = corners[i];
-        const float* q = corners[(i + 1) % 4];
-        const float hp = up(p[0], p[1]), hq = up(q[0], q[1]);
-        if (hp > 0.0f)
-            take(p[0], p[1]);
-        if ((hp > 0.0f) != (hq > 0.0f)) {
-            const float t = hp / (hp - hq);
-            take(p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t);
-        }
-    }
-    if (xMin > xMax)
-        return false;
-    // Two pixels to spare, past which the gradient has long been the horizon's.
-    constexpr int kSpare = 2;
-    const auto pixel = [](float ndc, int size) { return (ndc + 1.0f) * 0.5f * size; };
-    x = std::max(0, static_cast<int>(std::floor(pixel(xMin, width_))) - kSpare);
-    y = std::max(0, static_cast<int>(std::floor(pixel(yMin, height_))) - kSpare);
-    w = std::min(width_, static_cast<int>(std::ceil(pixel(xMax, width_))) + kSpare) - x;
-    h = std::min(height_, static_cast<int>(std::ceil(pixel(yMax, height_))) + kSpare) - y;
-    return w > 0 && h > 0;
-}
-
+// One triangle over the whole view, cut by the scissor to each of the frame's
+// sky areas in turn, so that every pixel gets the gradient it always had.
 void GlRenderer::DrawSky(const RenderFrame& frame) {
-    int x = 0, y = 0, w = 0, h = 0;
-    if (!SkyRows(frame, x, y, w, h))
+    if (frame.skyAreas.empty())
         return;
     BeginPass(RenderPass::Sky);
     const Matrix4x4 inverse = frame.viewProjection.inverse();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -330,9 +284,12 @@ void GlRenderer::DrawSky(const RenderFrame& frame) {
     SetColor(uSkyHorizon_, frame.settings.skyHorizon);
     SetColor(uSkyTop_, frame.settings.skyTop);
     glBindVertexArray(skyArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    for (const PixelRect& area : frame.skyAreas) {
+        glScissor(area.x, area.y, area.width, area.height);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++lastDrawCalls_;
+    }
     glDisable(GL_SCISSOR_TEST);
-    ++lastDrawCalls_;
 }
 
 void GlRenderer::SetFrameUniforms(const RenderFrame& frame) {

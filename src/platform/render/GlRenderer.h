@@ -20,8 +20,9 @@ namespace Platform {
  * textures of ProceduralTextures, one persistent instance buffer; meshes are
  * uploaded the first time a frame draws them. A frame is drawn as: a clear
  * to the sky's horizon colour, the opaque batches, the sky's gradient where
- * they left the view empty (only the rows above the horizon: below it the
- * gradient is the horizon colour), the blob shadows, the see-through batches;
+ * they left the view empty (in the frame's sky areas: above the horizon,
+ * where the boxes do not certainly cover the view), the blob shadows, the
+ * see-through batches;
  * each batch is one instanced draw call. The vertex stage bends the world by
  * the frame's curve values, the fragment stage lights it (hemisphere plus one
  * directional light) and fogs it by distance. Then the interface is drawn
@@ -95,7 +96,6 @@ class GlRenderer final : public Renderer {
     const GpuMesh& MeshFor(int id);
     void DrawWorld(const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
-    bool SkyRows(const RenderFrame& frame, int& x, int& y, int& w, int& h) const;
     void SetFrameUniforms(const RenderFrame& frame);
     void BeginPass(RenderPass pass);
     void EndPass();

@@ -87,6 +87,14 @@ Vector3 ExtentsUnder(const Matrix4x4& m, Vector3 e) {
             std::fabs(m.m[2]) * e.x + std::fabs(m.m[6]) * e.y + std::fabs(m.m[10]) * e.z};
 }
 
+// Half the world box of a mesh one unit across, drawn by the instance.
+Vector3 InstanceExtents(const InstanceData& in) {
+    const float* w = in.world;
+    return {0.5f * (std::fabs(w[0]) + std::fabs(w[1]) + std::fabs(w[2])),
+            0.5f * (std::fabs(w[4]) + std::fabs(w[5]) + std::fabs(w[6])),
+            0.5f * (std::fabs(w[8]) + std::fabs(w[9]) + std::fabs(w[10]))};
+}
+
 // The squared distance from `eye` to the middle of what `m` draws. Small
 // things stand in front of the long floors and walls they stand on or by,
 // whose middles lie far ahead: those come last, behind what hides them.
@@ -299,6 +307,7 @@ void RenderScene::Render() {
         frame_.hasCamera = false;
         frame_.instances.clear();
         frame_.batches.clear();
+        frame_.skyAreas.clear();
     }
     if (interface_ == nullptr)
         interface_ = world_.FindModule<UIModule>();
@@ -348,7 +357,9 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     lastParent_ = nullptr;
     for (Entry& entry : entries_)
         AddRenderer(entry, frustum);
+    Occlude();
     Assemble();
+    PlaceSky();
     return f;
 }
 
@@ -439,20 +450,139 @@ void RenderScene::AddShadow(const MeshRenderer& r, Vector3 center, Vector3 exten
 // is moved by the bend at its middle and grown by how much the bend changes
 // from its near face to its far one.
 bool RenderScene::CurvedVisible(const Frustum& frustum, Vector3 center, Vector3 extents) const {
+    Vector3 moved, grown;
+    CurvedBox(center, extents, moved, grown);
+    return frustum.Intersects(moved, grown);
+}
+
+void RenderScene::CurvedBox(Vector3 center, Vector3 extents, Vector3& moved,
+                            Vector3& grown) const {
     const RenderFrame& f = frame_;
-    if (f.curveX == 0.0f && f.curveY == 0.0f)
-        return frustum.Intersects(center, extents);
+    if (f.curveX == 0.0f && f.curveY == 0.0f) {
+        moved = center;
+        grown = extents;
+        return;
+    }
     const float d = Vector3::Dot(center - f.cameraPosition, f.curveForward);
     const float depth =
         extents.x * std::fabs(f.curveForward.x) + extents.z * std::fabs(f.curveForward.z);
     const float bend = d * d;
     const float spread = 2.0f * std::fabs(d) * depth + depth * depth;
     const Vector3 across = f.curveRight * f.curveX;
-    const Vector3 moved = center + across * bend + Vector3(0, -f.curveY * bend, 0);
-    const Vector3 grown =
-        extents + Vector3(std::fabs(across.x) * spread, std::fabs(f.curveY) * spread,
-                          std::fabs(across.z) * spread);
-    return frustum.Intersects(moved, grown);
+    moved = center + across * bend + Vector3(0, -f.curveY * bend, 0);
+    grown = extents + Vector3(std::fabs(across.x) * spread, std::fabs(f.curveY) * spread,
+                              std::fabs(across.z) * spread);
+}
+
+// Where the vertex stage puts a world point: bent by the square of its
+// distance ahead of the camera.
+Vector3 RenderScene::Bent(Vector3 world) const {
+    const RenderFrame& f = frame_;
+    const float ahead = Vector3::Dot(world - f.cameraPosition, f.curveForward);
+    const float bend = ahead * ahead;
+    return world + f.curveRight * (bend * f.curveX) - Vector3(0, bend * f.curveY, 0);
+}
+
+// The opaque boxes large on screen cover the cells they fill; any opaque
+// instance wholly behind covered cells is left out of the frame. An instance
+// left out covers nothing more than the boxes that hide it.
+void RenderScene::Occlude() {
+    RenderFrame& f = frame_;
+    f.occludedInstances = 0;
+    coverage_.Begin(f.viewProjection, f.width, f.height);
+    constexpr float kLarge = 2.0f * CoverageGrid::kCell;  // pixels across, at least
+    const int box = PrimitiveMeshes::IdOf(PrimitiveShape::Box);
+    for (const Bucket& bucket : buckets_) {
+        const bool isBox = bucket.mesh == box || (bucket.mesh >= PrimitiveMeshes::LongBoxId(0) &&
+                                                  bucket.mesh <= PrimitiveMeshes::LongBoxId(2));
+        if (!isBox || bucket.instances.empty())
+            continue;
+        const Mesh& mesh = PrimitiveMeshes::ById(bucket.mesh);
+        for (const InstanceData& in : bucket.instances) {
+            const float* w = in.world;
+            const Vector3 extents = InstanceExtents(in);
+            const float reach = 2.0f * std::max({extents.x, extents.y, extents.z});
+            const float distance =
+                std::max((Vector3(w[3], w[7], w[11]) - f.cameraPosition).magnitude(), 1e-3f);
+            if (reach * pixelsPerUnit_ / distance < kLarge)
+                continue;
+            auto drawn = [&](std::uint16_t index) {
+                const Vector3 p = mesh.vertices[index].position;
+                return Bent({w[0] * p.x + w[1] * p.y + w[2] * p.z + w[3],
+                             w[4] * p.x + w[5] * p.y + w[6] * p.z + w[7],
+                             w[8] * p.x + w[9] * p.y + w[10] * p.z + w[11]});
+            };
+            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                coverage_.AddTriangle(drawn(mesh.indices[t]), drawn(mesh.indices[t + 1]),
+                                      drawn(mesh.indices[t + 2]));
+            }
+        }
+    }
+    for (Bucket& bucket : buckets_) {
+        for (std::size_t i = 0; i < bucket.instances.size();) {
+            const float* w = bucket.instances[i].world;
+            Vector3 moved, grown;
+            CurvedBox({w[3], w[7], w[11]}, InstanceExtents(bucket.instances[i]), moved, grown);
+            if (!coverage_.Hides(moved, grown)) {
+                ++i;
+                continue;
+            }
+            bucket.instances[i] = bucket.instances.back();
+            bucket.instances.pop_back();
+            bucket.nearness[i] = bucket.nearness.back();
+            bucket.nearness.pop_back();
+            ++f.occludedInstances;
+        }
+    }
+}
+
+// The sky's gradient above the horizon: below it the view keeps the horizon
+// colour it is cleared to. The rows whose rays climb, bounded from the view
+// turned but not moved, and of them the cells the opaque boxes leave open.
+void RenderScene::PlaceSky() {
+    RenderFrame& f = frame_;
+    f.skyAreas.clear();
+    Matrix4x4 turned = f.view;
+    turned.m[12] = turned.m[13] = turned.m[14] = 0.0f;
+    const Matrix4x4 inverse = (f.projection * turned).inverse();
+    // How far the ray of the point (px, py) of the view (each from -1 to 1)
+    // climbs, over the far plane's w: it changes sign along a straight line.
+    auto up = [&](float px, float py) {
+        const float ny = inverse.m[1] * px + inverse.m[5] * py + inverse.m[9] + inverse.m[13];
+        const float nw = inverse.m[3] * px + inverse.m[7] * py + inverse.m[11] + inverse.m[15];
+        return nw != 0.0f ? ny / nw : 0.0f;
+    };
+    // The corners of the view and where its edges cross the horizon.
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    float xMin = 2, xMax = -2, yMin = 2, yMax = -2;
+    auto take = [&](float px, float py) {
+        xMin = std::min(xMin, px), xMax = std::max(xMax, px);
+        yMin = std::min(yMin, py), yMax = std::max(yMax, py);
+    };
+    for (int i = 0; i < 4; ++i) {
+        const float* p = corners[i];
+        const float* q = corners[(i + 1) % 4];
+        const float hp = up(p[0], p[1]), hq = up(q[0], q[1]);
+        if (hp > 0.0f)
+            take(p[0], p[1]);
+        if ((hp > 0.0f) != (hq > 0.0f)) {
+            const float t = hp / (hp - hq);
+            take(p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t);
+        }
+    }
+    if (xMin > xMax)
+        return;
+    // Two pixels to spare, past which the gradient has long been the horizon's.
+    constexpr int kSpare = 2;
+    const auto pixel = [](float ndc, int size) { return (ndc + 1.0f) * 0.5f * size; };
+    PixelRect above;
+    above.x = std::max(0, static_cast<int>(std::floor(pixel(xMin, f.width))) - kSpare);
+    above.y = std::max(0, static_cast<int>(std::floor(pixel(yMin, f.height))) - kSpare);
+    above.width = std::min(f.width, static_cast<int>(std::ceil(pixel(xMax, f.width))) + kSpare) -
+                  above.x;
+    above.height =
+        std::min(f.height, static_cast<int>(std::ceil(pixel(yMax, f.height))) + kSpare) - above.y;
+    coverage_.OpenAreas(above, f.skyAreas);
 }
 
 void RenderScene::Assemble() {

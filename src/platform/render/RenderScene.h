@@ -12,6 +12,7 @@
 #include "platform/core/WorldModule.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/render/CoverageGrid.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/Material.h"
 #include "platform/render/Model.h"
@@ -43,7 +44,11 @@ class World;
  *    (cylinder, sphere, capsule) drawn small takes a coarser mesh whose
  *    outline stays within half a pixel of the finest one's;
  * 3. a renderer with `castShadow` adds a soft blob where a ray straight down
- *    from its feet meets a solid collider, fading with the height;
+ *    from its feet meets a solid collider, fading with the height; the
+ *    opaque instances that lie wholly behind the large boxes of the view
+ *    (floors, walls, as the curve bends them; see CoverageGrid) are left out,
+ *    and the sky is given the parts of the view above the horizon that those
+ *    boxes leave open;
  * 4. opaque batches are drawn from near to far, each by its nearest
  *    instance, and the instances of each from near to far, so that the depth
  *    test turns away the hidden pixels before they are shaded; instances of
@@ -147,6 +152,11 @@ class RenderScene final : public WorldModule {
     void AddRenderer(Entry& entry, const Frustum& frustum);
     void AddShadow(const MeshRenderer& renderer, Vector3 boundsCenter, Vector3 boundsExtents);
     bool CurvedVisible(const Frustum& frustum, Vector3 center, Vector3 extents) const;
+    // The world box that holds the box (center, extents) as the curve bends it.
+    void CurvedBox(Vector3 center, Vector3 extents, Vector3& moved, Vector3& grown) const;
+    Vector3 Bent(Vector3 world) const;
+    void Occlude();
+    void PlaceSky();
     void Assemble();
 
     World& world_;
@@ -162,6 +172,7 @@ class RenderScene final : public WorldModule {
     std::vector<SeeThroughInstance> seeThrough_;
     std::vector<std::pair<float, std::uint32_t>> nearOrder_;  // scratch of Assemble
     float pixelsPerUnit_ = 0.0f;  // across the view, of a thing one unit away
+    CoverageGrid coverage_;
     std::vector<InstanceData> shadows_;
     const Transform* lastParent_ = nullptr;
     Matrix4x4 lastParentMatrix_ = Matrix4x4::identity;
