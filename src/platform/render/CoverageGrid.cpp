@@ -42,58 +42,86 @@ bool CoverageGrid::Project(Vector3 p, Point& out) const {
     return std::isfinite(out.x) && std::isfinite(out.y) && std::isfinite(out.z);
 }
 
-void CoverageGrid::AddTriangle(Vector3 a, Vector3 b, Vector3 c) {
+bool CoverageGrid::Drawn(Vector3 a, Vector3 b, Vector3 c) const {
     Point p[3];
     if (columns_ == 0 || !Project(a, p[0]) || !Project(b, p[1]) || !Project(c, p[2]))
-        return;
-    float far = -kOpen;
+        return false;
     for (const Point& q : p) {
         if (q.z < -1.0f || q.z > 1.0f)
-            return;  // clipped by the near or the far plane
-        far = std::max(far, q.z);
+            return false;  // cut by the near or the far plane
     }
-    // The opaque pass draws faces wound clockwise on screen (y up); seen
-    // counter-clockwise it culls them.
-    const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-    if (!(area < 0.0f))
+    // The opaque pass keeps faces wound clockwise on screen (y up).
+    const float area =
+        (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    return area < 0.0f;
+}
+
+void CoverageGrid::MarkEdge(Point a, Point b, int firstRow, int lastRow) {
+    // Points along the edge no more than 4 pixels apart: every point of it
+    // lies within 2 of one, so squares of 2 + kSpare about them hold the
+    // edge's kSpare margin.
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / 4.0f)));
+    constexpr float kReach = 2.0f + kSpare;
+    for (int s = 0; s <= steps; ++s) {
+        const float t = static_cast<float>(s) / static_cast<float>(steps);
+        const float x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
+        const int c0 = std::max(0, static_cast<int>(std::floor((x - kReach) / kCell)));
+        const int c1 = std::min(columns_ - 1, static_cast<int>(std::floor((x + kReach) / kCell)));
+        const int r0 = std::max(firstRow, static_cast<int>(std::floor((y - kReach) / kCell)));
+        const int r1 = std::min(lastRow, static_cast<int>(std::floor((y + kReach) / kCell)));
+        for (int row = r0; row <= r1; ++row) {
+            for (int column = c0; column <= c1; ++column)
+                edgeCells_[static_cast<std::size_t>((row - firstRow) * columns_ + column)] = 1;
+        }
+    }
+}
+
+void CoverageGrid::AddFace(const Vector3* outline, int count) {
+    if (columns_ == 0 || count < 3)
         return;
-    std::swap(p[1], p[2]);  // counter-clockwise from here: inside is left of every edge
-    // Each edge as a x + b y + c >= 0 inside, scaled to pixels of distance.
-    float ea[3], eb[3], ec[3];
-    for (int i = 0; i < 3; ++i) {
-        const Point& s = p[i];
-        const Point& t = p[(i + 1) % 3];
-        const float length = std::hypot(t.x - s.x, t.y - s.y);
-        if (!(length > 0.0f))
+    outline_.resize(static_cast<std::size_t>(count));
+    float far = -kOpen, minY = 1e30f, maxY = -1e30f;
+    for (int i = 0; i < count; ++i) {
+        Point& p = outline_[static_cast<std::size_t>(i)];
+        if (!Project(outline[i], p) || p.z < -1.0f || p.z > 1.0f)
             return;
-        ea[i] = -(t.y - s.y) / length;
-        eb[i] = (t.x - s.x) / length;
-        ec[i] = -(ea[i] * s.x + eb[i] * s.y) - kSpare;
+        far = std::max(far, p.z);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
-    const float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
-    const float minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
-    const int c0 = std::max(0, static_cast<int>(std::floor(minX / kCell)));
-    const int c1 = std::min(columns_ - 1, static_cast<int>(std::floor(maxX / kCell)));
     const int r0 = std::max(0, static_cast<int>(std::floor(minY / kCell)));
     const int r1 = std::min(rows_ - 1, static_cast<int>(std::floor(maxY / kCell)));
+    if (r0 > r1)
+        return;
+    // The cells an edge passes near are not covered by this face.
+    edgeCells_.assign(static_cast<std::size_t>((r1 - r0 + 1) * columns_), 0);
+    for (int i = 0; i < count; ++i)
+        MarkEdge(outline_[static_cast<std::size_t>(i)],
+                 outline_[static_cast<std::size_t>((i + 1) % count)], r0, r1);
+    // Of the others, those whose middle lies inside the outline: the runs
+    // between the outline's crossings of the row's middle.
     for (int row = r0; row <= r1; ++row) {
-        const float y0 = static_cast<float>(row * kCell);
-        const float y1 = static_cast<float>(std::min((row + 1) * kCell, height_));
-        for (int column = c0; column <= c1; ++column) {
-            float& cell = depth_[static_cast<std::size_t>(row * columns_ + column)];
-            if (cell <= far)
-                continue;  // covered as near already
-            const float x0 = static_cast<float>(column * kCell);
-            const float x1 = static_cast<float>(std::min((column + 1) * kCell, width_));
-            bool inside = true;
-            for (int i = 0; i < 3 && inside; ++i) {
-                inside = ea[i] * x0 + eb[i] * y0 + ec[i] >= 0.0f &&
-                         ea[i] * x1 + eb[i] * y0 + ec[i] >= 0.0f &&
-                         ea[i] * x0 + eb[i] * y1 + ec[i] >= 0.0f &&
-                         ea[i] * x1 + eb[i] * y1 + ec[i] >= 0.0f;
+        const float y = (static_cast<float>(row) + 0.5f) * kCell;
+        crossings_.clear();
+        for (int i = 0; i < count; ++i) {
+            const Point& a = outline_[static_cast<std::size_t>(i)];
+            const Point& b = outline_[static_cast<std::size_t>((i + 1) % count)];
+            if ((a.y <= y) != (b.y <= y))
+                crossings_.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+        std::sort(crossings_.begin(), crossings_.end());
+        for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) {
+            const int c0 = std::max(0, static_cast<int>(std::floor(crossings_[k] / kCell)));
+            const int c1 =
+                std::min(columns_ - 1, static_cast<int>(std::floor(crossings_[k + 1] / kCell)));
+            for (int column = c0; column <= c1; ++column) {
+                const float x = (static_cast<float>(column) + 0.5f) * kCell;
+                if (x <= crossings_[k] || x >= crossings_[k + 1] ||
+                    edgeCells_[static_cast<std::size_t>((row - r0) * columns_ + column)] != 0)
+                    continue;
+                float& cell = depth_[static_cast<std::size_t>(row * columns_ + column)];
+                cell = std::min(cell, far);
             }
-            if (inside)
-                cell = far;
         }
     }
 }

@@ -15,14 +15,15 @@ struct PixelRect {
 
 /*
  * What the opaque pass certainly covers, in cells of 16 x 16 window pixels,
- * worked out on the CPU from the large flat triangles it draws (the faces of
- * boxes, as the vertex stage bends them): a cell counts as covered down to
- * depth d when one front-facing triangle covers all of it, with a quarter of
- * a pixel to spare, and lies nowhere deeper than d there. The software
+ * worked out on the CPU from the large faces it draws (the faces of boxes, as
+ * the vertex stage bends them, each a strip of front-facing triangles that
+ * share their edges, so that together they leave no gap): a cell counts as
+ * covered down to depth d when it lies inside one face's outline, a quarter of
+ * a pixel clear of it, and the face lies nowhere deeper than d. The software
  * rasteriser shades every 4 x 4 block a triangle touches, hidden or not, so
  * what lies wholly behind covered cells is better not drawn at all, and the
  * sky is drawn only in the cells nothing covers. It errs on the open side: a
- * cell covered by two triangles together, and by neither alone, stays open.
+ * cell that two faces cover together, and neither alone, stays open.
  */
 class CoverageGrid {
   public:
@@ -30,9 +31,14 @@ class CoverageGrid {
 
     // Forgets every cover, for a view of width x height pixels.
     void Begin(const Matrix4x4& viewProjection, int width, int height);
-    // A triangle of the opaque pass, its corners in the world as drawn (bent).
-    // Back faces, and triangles cut by the near or the far plane, cover nothing.
-    void AddTriangle(Vector3 a, Vector3 b, Vector3 c);
+    // Whether the opaque pass draws the triangle, its corners in the world as
+    // drawn (bent) and in the order it is wound: front-facing, and cut by
+    // neither the near nor the far plane.
+    bool Drawn(Vector3 a, Vector3 b, Vector3 c) const;
+    // A face of the opaque pass, every triangle of it drawn: its outline, the
+    // corners in order around it, in the world as drawn. Every corner of the
+    // face's triangles must lie on the outline.
+    void AddFace(const Vector3* outline, int count);
     // True when everything inside the world box lies behind covered cells.
     bool Hides(Vector3 center, Vector3 extents) const;
     // The cells of `bounds` that nothing covers, as rectangles of pixels
@@ -49,12 +55,18 @@ class CoverageGrid {
         float x = 0, y = 0, z = 0;  // window pixels, and depth from -1 to 1
     };
     bool Project(Vector3 p, Point& out) const;
+    // Marks the cells that an edge passes within kSpare of.
+    void MarkEdge(Point a, Point b, int firstRow, int lastRow);
 
     Matrix4x4 viewProjection_ = Matrix4x4::identity;
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     std::vector<float> depth_;  // per cell, row by row: the cover's far depth, or above 1 when open
     // Scratch of OpenAreas: which rectangles reach the last row's top, and this row's.
     mutable std::vector<std::size_t> growing_, reaching_;
+    // Scratch of AddFace.
+    std::vector<Point> outline_;
+    std::vector<unsigned char> edgeCells_;  // per cell of the face's rows: an edge passes near
+    std::vector<float> crossings_;
 };
 
 }  // namespace Platform

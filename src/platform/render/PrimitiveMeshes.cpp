@@ -185,6 +185,15 @@ int PrimitiveMeshes::LongBoxId(int axis) {
     return kFirstLongBox + std::clamp(axis, 0, 2);
 }
 
+bool PrimitiveMeshes::BoxCuts(int id, int (&cuts)[3]) {
+    if (id != kBox && !(id >= kFirstLongBox && id < kFirstCapsule))
+        return false;
+    cuts[0] = cuts[1] = cuts[2] = 1;
+    if (id != kBox)
+        cuts[id - kFirstLongBox] = kLongCuts;
+    return true;
+}
+
 const Mesh& PrimitiveMeshes::Get(PrimitiveShape shape, float heightToWidth, int detail) {
     return ById(IdOf(shape, heightToWidth, detail));
 }

@@ -37,6 +37,11 @@ class PrimitiveMeshes {
     static int DetailFor(float pixels);
     // The box cut across its `axis` (0 x, 1 y, 2 z), for one drawn long that way.
     static int LongBoxId(int axis);
+    // For the box meshes: the pieces each side is cut into, along x, y and z.
+    // A box's faces come in the order -x, +x, -y, +y, -z, +z, each a grid of
+    // (cuts along u + 1) x (cuts along v + 1) vertices, row by row (u the axis
+    // after the face's, v the one after that), then its triangles, two a piece.
+    static bool BoxCuts(int id, int (&cuts)[3]);
     static const Mesh& ById(int id);
 };
 

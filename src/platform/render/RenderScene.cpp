@@ -491,11 +491,9 @@ void RenderScene::Occlude() {
     f.occludedInstances = 0;
     coverage_.Begin(f.viewProjection, f.width, f.height);
     constexpr float kLarge = 2.0f * CoverageGrid::kCell;  // pixels across, at least
-    const int box = PrimitiveMeshes::IdOf(PrimitiveShape::Box);
     for (const Bucket& bucket : buckets_) {
-        const bool isBox = bucket.mesh == box || (bucket.mesh >= PrimitiveMeshes::LongBoxId(0) &&
-                                                  bucket.mesh <= PrimitiveMeshes::LongBoxId(2));
-        if (!isBox || bucket.instances.empty())
+        int cuts[3];
+        if (bucket.instances.empty() || !PrimitiveMeshes::BoxCuts(bucket.mesh, cuts))
             continue;
         const Mesh& mesh = PrimitiveMeshes::ById(bucket.mesh);
         for (const InstanceData& in : bucket.instances) {
@@ -504,26 +502,15 @@ void RenderScene::Occlude() {
             const float reach = 2.0f * std::max({extents.x, extents.y, extents.z});
             const float distance =
                 std::max((Vector3(w[3], w[7], w[11]) - f.cameraPosition).magnitude(), 1e-3f);
-            if (reach * pixelsPerUnit_ / distance < kLarge)
-                continue;
-            auto drawn = [&](std::uint16_t index) {
-                const Vector3 p = mesh.vertices[index].position;
-                return Bent({w[0] * p.x + w[1] * p.y + w[2] * p.z + w[3],
-                             w[4] * p.x + w[5] * p.y + w[6] * p.z + w[7],
-                             w[8] * p.x + w[9] * p.y + w[10] * p.z + w[11]});
-            };
-            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-                coverage_.AddTriangle(drawn(mesh.indices[t]), drawn(mesh.indices[t + 1]),
-                                      drawn(mesh.indices[t + 2]));
-            }
+            if (reach * pixelsPerUnit_ / distance >= kLarge)
+                AddCover(mesh, cuts, in);
         }
     }
     for (Bucket& bucket : buckets_) {
+        int cuts[3] = {1, 1, 1};
+        PrimitiveMeshes::BoxCuts(bucket.mesh, cuts);
         for (std::size_t i = 0; i < bucket.instances.size();) {
-            const float* w = bucket.instances[i].world;
-            Vector3 moved, grown;
-            CurvedBox({w[3], w[7], w[11]}, InstanceExtents(bucket.instances[i]), moved, grown);
-            if (!coverage_.Hides(moved, grown)) {
+            if (!Hidden(bucket.instances[i], cuts)) {
                 ++i;
                 continue;
             }
@@ -532,6 +519,101 @@ void RenderScene::Occlude() {
             bucket.nearness[i] = bucket.nearness.back();
             bucket.nearness.pop_back();
             ++f.occludedInstances;
+        }
+    }
+}
+
+// Whether the instance lies wholly behind covered cells. A long box is looked
+// at piece by piece along its cuts, each bent about its own middle: bent as a
+// whole, its box would grow far beyond what is drawn.
+bool RenderScene::Hidden(const InstanceData& in, const int (&cuts)[3]) const {
+    const float* w = in.world;
+    int pieces = 1, along = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (cuts[axis] > pieces)
+            pieces = cuts[axis], along = axis;
+    }
+    for (int k = 0; k < pieces; ++k) {
+        Vector3 local{0, 0, 0}, half{0.5f, 0.5f, 0.5f};
+        local[along] = -0.5f + (static_cast<float>(k) + 0.5f) / static_cast<float>(pieces);
+        half[along] = 0.5f / static_cast<float>(pieces);
+        const Vector3 center{w[0] * local.x + w[1] * local.y + w[2] * local.z + w[3],
+                             w[4] * local.x + w[5] * local.y + w[6] * local.z + w[7],
+                             w[8] * local.x + w[9] * local.y + w[10] * local.z + w[11]};
+        const Vector3 extents{
+            std::fabs(w[0]) * half.x + std::fabs(w[1]) * half.y + std::fabs(w[2]) * half.z,
+            std::fabs(w[4]) * half.x + std::fabs(w[5]) * half.y + std::fabs(w[6]) * half.z,
+            std::fabs(w[8]) * half.x + std::fabs(w[9]) * half.y + std::fabs(w[10]) * half.z};
+        Vector3 moved, grown;
+        CurvedBox(center, extents, moved, grown);
+        if (!coverage_.Hides(moved, grown))
+            return false;
+    }
+    return true;
+}
+
+// The faces of a box as the opaque pass draws them. A face is a row of
+// pieces (one, or the cuts along a long box), two triangles each; every run
+// of pieces whose triangles are all drawn covers what lies inside its outline
+// (a piece cut by the near or the far plane, or turned away by the bend, ends
+// a run).
+void RenderScene::AddCover(const Mesh& mesh, const int (&cuts)[3], const InstanceData& in) {
+    const float* w = in.world;
+    auto drawn = [&](Vector3 p) {
+        return Bent({w[0] * p.x + w[1] * p.y + w[2] * p.z + w[3],
+                     w[4] * p.x + w[5] * p.y + w[6] * p.z + w[7],
+                     w[8] * p.x + w[9] * p.y + w[10] * p.z + w[11]});
+    };
+    std::size_t vertex = 0, index = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const int cu = cuts[(axis + 1) % 3], cv = cuts[(axis + 2) % 3];
+        for (int side = 0; side < 2; ++side) {
+            const std::size_t vertices = static_cast<std::size_t>((cu + 1) * (cv + 1));
+            const std::size_t indices = static_cast<std::size_t>(6 * cu * cv);
+            if (vertex + vertices > mesh.vertices.size() || index + indices > mesh.indices.size())
+                return;
+            faceCorners_.clear();
+            for (std::size_t v = 0; v < vertices; ++v)
+                faceCorners_.push_back(drawn(mesh.vertices[vertex + v].position));
+            // The grid is one piece wide: its pieces run along u or along v.
+            const bool alongU = cv == 1;
+            const int pieces = alongU ? cu : cv;
+            auto at = [&](int i, int j) {
+                return faceCorners_[static_cast<std::size_t>(j * (cu + 1) + i)];
+            };
+            // Rail r (0 or 1) at step k of the run's direction.
+            auto rail = [&](int r, int k) { return alongU ? at(k, r) : at(r, k); };
+            auto pieceDrawn = [&](int k) {
+                const std::size_t t = index + static_cast<std::size_t>(6 * k);
+                for (std::size_t n = t; n < t + 6; n += 3) {
+                    if (!coverage_.Drawn(faceCorners_[mesh.indices[n] - vertex],
+                                         faceCorners_[mesh.indices[n + 1] - vertex],
+                                         faceCorners_[mesh.indices[n + 2] - vertex]))
+                        return false;
+                }
+                return true;
+            };
+            if (cu == 1 || cv == 1) {
+                for (int first = 0; first < pieces;) {
+                    if (!pieceDrawn(first)) {
+                        ++first;
+                        continue;
+                    }
+                    int last = first;
+                    while (last + 1 < pieces && pieceDrawn(last + 1))
+                        ++last;
+                    // Up one rail and back down the other.
+                    outline_.clear();
+                    for (int k = first; k <= last + 1; ++k)
+                        outline_.push_back(rail(0, k));
+                    for (int k = last + 1; k >= first; --k)
+                        outline_.push_back(rail(1, k));
+                    coverage_.AddFace(outline_.data(), static_cast<int>(outline_.size()));
+                    first = last + 1;
+                }
+            }
+            vertex += vertices;
+            index += indices;
         }
     }
 }

@@ -156,6 +156,8 @@ class RenderScene final : public WorldModule {
     void CurvedBox(Vector3 center, Vector3 extents, Vector3& moved, Vector3& grown) const;
     Vector3 Bent(Vector3 world) const;
     void Occlude();
+    void AddCover(const Mesh& mesh, const int (&cuts)[3], const InstanceData& in);
+    bool Hidden(const InstanceData& in, const int (&cuts)[3]) const;
     void PlaceSky();
     void Assemble();
 
@@ -173,6 +175,7 @@ class RenderScene final : public WorldModule {
     std::vector<std::pair<float, std::uint32_t>> nearOrder_;  // scratch of Assemble
     float pixelsPerUnit_ = 0.0f;  // across the view, of a thing one unit away
     CoverageGrid coverage_;
+    std::vector<Vector3> faceCorners_, outline_;  // scratch of AddCover
     std::vector<InstanceData> shadows_;
     const Transform* lastParent_ = nullptr;
     Matrix4x4 lastParentMatrix_ = Matrix4x4::identity;

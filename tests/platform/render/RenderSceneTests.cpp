@@ -124,7 +124,8 @@ TEST_F(RenderRig, OpaqueRenderersAreBatchedByMeshAndTextureWithTheirOwnColours) 
 
     const RenderFrame& f = Frame();
     ASSERT_EQ(f.batches.size(), 3u) << "plain boxes, tiled boxes, spheres";
-    EXPECT_EQ(f.drawCalls(), 4u) << "and the sky";
+    EXPECT_EQ(f.drawCalls(), 3u + f.skyAreas.size()) << "and the sky, area by area";
+    EXPECT_FALSE(f.skyAreas.empty());
     int boxes = 0;
     for (const DrawBatch& b : f.batches) {
         EXPECT_EQ(b.kind, BatchKind::Opaque);
