@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "autoplay/Autoplay.h"
+#include "devtools/RunReadout.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
-#include "runner/PlayerStatsManager.h"
 #include "support/CountingAllocator.h"
 #include "support/ScratchFolder.h"
 
@@ -104,8 +104,8 @@ void BM_GameFrame(benchmark::State& state) {
             // track, the runner, the boss) and the runner's speed.
             state.counters["renderers"] = static_cast<double>(
                 world.FindObjectsOfType<Platform::MeshRenderer>().size());
-            if (Vellicor::PlayerStatsManager::instance != nullptr)
-                state.counters["speed"] = Vellicor::PlayerStatsManager::instance->runningSpeed;
+            if (const DevTools::RunnerReading runner = DevTools::RunReadout::Runner(); runner.present)
+                state.counters["speed"] = runner.runningSpeed;
         }
         // The rest of the first frames, where the measured ones came before their end.
         while (sinceTrack >= 0 && sinceTrack < kFirstFrames && bot.LevelInPlay() == level) {

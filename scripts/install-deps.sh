@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-dev
     libsdl2-dev libepoxy-dev libpng-dev
     xvfb xauth libgl1-mesa-dri
+    python3
 )
 
 missing=()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the game's sights at 1280x720 on a virtual display (Xvfb) unless
 # a display is there: each environment a little way into its level, the
-# tutorial, a stairway up and one down, a garage car on its way, and the
-# continue panel after a death.
+# tutorial, a stairway up and one down, a garage car on its way, the
+# continue panel after a death, and three power-ups: the hoverboard ride with
+# the HUD's item row, the magnet pulling in a coin line and the 2X header.
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,4 +28,7 @@ shot stairway-up --level 12 --environment Cafeteria --sight stairway
 shot stairway-down --level 5 --environment Garage --sight stairway
 shot car --level 5 --environment Garage --sight car
 shot continue --level 2 --environment Brimwold --sight continue
+shot hoverboard --level 3 --environment Brimwold --sight hoverboard --after 120
+shot magnet --level 5 --environment Brimwold --sight magnet --after 60
+shot 2x --level 3 --environment Brimwold --sight 2x --after 120
 echo "pictures in $out"

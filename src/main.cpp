@@ -1,19 +1,16 @@
-#include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "flow/GameManager.h"
-#include "flow/ScoreManager.h"
+#include "devtools/RunReadout.h"
+#include "devtools/RunSetup.h"
 #include "platform/app/Application.h"
 #include "platform/app/DesktopDriver.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/InputScriptSource.h"
 #include "platform/app/LaunchOptions.h"
-#include "platform/app/SceneManager.h"
-#include "platform/core/EnumNames.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -22,103 +19,9 @@
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
-#include "progress/GameDataManager.h"
-#include "runner/PlayerStatsManager.h"
-#include "scenes/SceneList.h"
-#include "track/ChunkSpawnManager_V4.h"
-#include "track/ChunkSpawner.h"
-#include "track/Poolable.h"
-#include "track/Segment.h"
+#include "platform/storage/File.h"
 
 namespace {
-
-// The game states a run went through, in order, for its closing line. The run
-// controller exists once the splash scene has handed over to the game scene.
-class StateLog {
-  public:
-    void AfterFrame() {
-        const Vellicor::GameManager* manager = Vellicor::GameManager::instance;
-        const Vellicor::GameState* now = manager != nullptr ? manager->currentState : nullptr;
-        if (now != last_ && now != nullptr) {
-            entered_.emplace_back(Platform::NameOf(now->stateName));
-            last_ = now;
-        }
-    }
-    std::string Joined() const {
-        std::string states;
-        for (const std::string& s : entered_)
-            states += (states.empty() ? "" : " > ") + s;
-        return states.empty() ? "none" : states;
-    }
-
-  private:
-    std::vector<std::string> entered_;
-    const Vellicor::GameState* last_ = nullptr;
-};
-
-// How far a run got: the levels the track started placing, in order, the
-// furthest the runner went along the track (floating-origin shifts included)
-// and the highest level on whose segments it stood.
-class RunProgress {
-  public:
-    void AfterFrame() {
-        const Vellicor::ChunkSpawnManager_V4* track = Vellicor::ChunkSpawnManager_V4::instance;
-        const Vellicor::ChunkSpawner* spawner = track != nullptr ? track->chunkSpawner : nullptr;
-        if (spawner != nullptr && spawner->currentSpawnedLevelData != lastLevel_ &&
-            spawner->currentSpawnedLevelData != nullptr) {
-            lastLevel_ = spawner->currentSpawnedLevelData;
-            levels_ += (levels_.empty() ? "" : " ") + std::to_string(lastLevel_->levelMap->levelNo);
-        }
-        const Vellicor::PlayerStatsManager* stats = Vellicor::PlayerStatsManager::instance;
-        if (stats == nullptr)
-            return;
-        const float z = stats->thisTransform->position().z;
-        furthest_ = std::max(
-            furthest_, z + static_cast<float>(stats->repositionCount) * stats->repositionLimit);
-        if (spawner != nullptr)
-            reached_ = std::max(reached_, LevelUnder(*spawner, z));
-    }
-    std::string Levels() const { return levels_.empty() ? "none" : levels_; }
-    float furthest() const { return furthest_; }
-    int reachedLevel() const { return reached_; }
-
-  private:
-    static int LevelUnder(const Vellicor::ChunkSpawner& spawner, float z) {
-        for (const auto& level : spawner.spawnedLevelDatas) {
-            for (const Vellicor::Poolable* piece : level->segments) {
-                const auto* segment = piece->GetComponent<Vellicor::Segment>();
-                if (segment != nullptr && segment->enter != nullptr && segment->exit != nullptr &&
-                    segment->enter->position().z <= z && z < segment->exit->position().z) {
-                    return level->levelMap->levelNo;
-                }
-            }
-        }
-        return 0;
-    }
-
-    std::shared_ptr<const Vellicor::SpawnedLevelData> lastLevel_;
-    std::string levels_;
-    float furthest_ = 0;
-    int reached_ = 0;
-};
-
-// The game starts in the first scene of its build list, the splash.
-void LoadTheFirstScene(Platform::World& world) {
-    Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
-    Vellicor::Scenes::AddScenesToBuild(scenes);
-    scenes.Load(0);
-}
-
-// The run's score as it stands, and the best one saved.
-std::string Scores() {
-    const int score = Vellicor::ScoreManager::instance != nullptr
-                          ? Vellicor::ScoreManager::instance->currentScore
-                          : 0;
-    const int best = Vellicor::GameDataManager::instance != nullptr
-                         ? Vellicor::GameDataManager::instance->gameData.score.highestScore
-                         : 0;
-    return "score " + std::to_string(score) + ", best score " + std::to_string(best);
-}
 
 // Says which presses of the script never found their button.
 void ReportPendingPresses(const Platform::InputScriptSource& source) {
@@ -135,6 +38,9 @@ void ReportPendingPresses(const Platform::InputScriptSource& source) {
 // The track's clock reseeds follow the seed, so a headless run repeats exactly.
 int RunHeadless(const Platform::LaunchOptions& options,
                 const std::optional<Platform::InputScript>& script) {
+    // Refused content has been named already; there is nothing to play.
+    if (!DevTools::RunSetup::ContentRefusal().empty())
+        return 1;
     Platform::HeadlessDriver::SeedRandom(options.seed);
     Platform::World world;
     std::optional<Platform::InputScriptSource> input;
@@ -143,34 +49,31 @@ int RunHeadless(const Platform::LaunchOptions& options,
     Platform::Input::Attach(world, input ? &*input : nullptr);
     Platform::NullRenderer nothing;
     Platform::RenderScene::Of(world).SetRenderer(&nothing);
-    LoadTheFirstScene(world);
+    DevTools::RunSetup::LoadTheGame(world);
 
-    StateLog states;
-    RunProgress progress;
-    const std::int64_t frames = Platform::HeadlessDriver::Run(world, options.frames, [&] {
-        states.AfterFrame();
-        progress.AfterFrame();
-    });
-    std::printf(
-        "vellicor %s: headless, %lld frames (%.2f s), seed %d, states: %s, levels started: %s, "
-        "runner reached %.1f in level %d, %s\n",
-        Platform::Application::version().c_str(), static_cast<long long>(frames), world.time(),
-        options.seed, states.Joined().c_str(), progress.Levels().c_str(),
-        static_cast<double>(progress.furthest()), progress.reachedLevel(), Scores().c_str());
+    DevTools::RunReadout run;
+    const std::int64_t frames =
+        Platform::HeadlessDriver::Run(world, options.frames, [&] { run.AfterFrame(); });
+    std::printf("vellicor %s: headless, %lld frames (%.2f s), seed %d, %s\n",
+                Platform::Application::version().c_str(), static_cast<long long>(frames),
+                world.time(), options.seed, run.Summary().c_str());
     if (input)
         ReportPendingPresses(*input);
     Platform::Input::Detach(world);
     return 0;
 }
 
-// Plays the game in a window until it closes (or for the frames asked).
-// Returns nothing when no window could be opened, having said why.
+// Plays the game in a window until it closes (or for the frames asked); with
+// refused content the splash says so instead of loading, and the run ends
+// with status 1. Returns nothing when no window could be opened, having said why.
 std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     Platform::World world;
     Platform::DesktopDriver driver;
     const Platform::DesktopDriver::Options window;
     std::string error;
+    Platform::Log::SetMinimumLevel(options.TerminalLogLevel(true));
     if (!driver.Open(world, window, error)) {
+        Platform::Log::SetMinimumLevel(options.TerminalLogLevel(false));
         std::fprintf(stderr, "vellicor: cannot open a window: %s; running headless\n",
                      error.c_str());
         return std::nullopt;
@@ -180,24 +83,25 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     std::fflush(stdout);
     for (const auto& shot : options.screenshots)
         driver.ScreenshotAt(shot.frame, shot.file);
-    LoadTheFirstScene(world);
+    DevTools::RunSetup::LoadTheGame(world);
 
-    StateLog states;
+    DevTools::RunReadout run;
     const std::int64_t frames =
-        driver.Run(options.framesGiven ? options.frames : -1, [&] { states.AfterFrame(); });
+        driver.Run(options.framesGiven ? options.frames : -1, [&] { run.AfterFrame(); });
     std::printf(
         "vellicor %s: window, %lld frames (%.2f s), seed %d, %d screenshot(s), states: %s\n",
         Platform::Application::version().c_str(), static_cast<long long>(frames), world.time(),
-        options.seed, driver.screenshotsWritten(), states.Joined().c_str());
+        options.seed, driver.screenshotsWritten(), run.StatesPassed().c_str());
     driver.Close();
     const bool allWritten =
         driver.screenshotsWritten() == static_cast<int>(options.screenshots.size());
-    return allWritten ? 0 : 1;
+    return allWritten && DevTools::RunSetup::ContentRefusal().empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Platform::File::IgnoreFileSizeSignal();  // a save past a size limit fails, logged
     std::string error;
     const auto options = Platform::LaunchOptions::Parse(argc - 1, argv + 1, error);
     if (!options) {
@@ -216,10 +120,23 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Content the game cannot use is refused before anything of the game runs.
+    if (!options->assetsDir.empty())
+        Platform::Resources::SetRoot(options->assetsDir);
+    if (const std::string& refusal = DevTools::RunSetup::CheckTheContent(); !refusal.empty()) {
+        std::fprintf(stderr, "vellicor: the game's content cannot be loaded: %s\n",
+                     refusal.c_str());
+        if (options->headless)
+            return 1;
+    }
     if (!options->dataDir.empty())
         Platform::DataFolder::SetPath(options->dataDir);
     if (!Platform::DataFolder::EnsureExists())
         return 1;
+    if (!Platform::DataFolder::Lock(&error)) {
+        std::fprintf(stderr, "vellicor: %s\n", error.c_str());
+        return 1;
+    }
     if (!options->deviceModel.empty())
         Platform::Device::SetModel(options->deviceModel);
     Platform::Random::InitState(options->seed);

@@ -1,18 +1,15 @@
-// Checks the content in an assets folder (the built-in one by default): the
-// track's, with the templates the game builds for it, and the composite
-// models. Prints one line per problem, "file: field: problem". Exits with 1
-// when there is any, 2 on a wrong command line.
+// Checks the content in an assets folder (the built-in one by default): every
+// file the game loads, by the rules the game loads it with, the rules between
+// the track's files, and that every segment can be run through (see
+// scenes/GameContent.h). Prints one line per problem, "file: field: problem
+// (line N)". Exits with 1 when there is any, 2 on a wrong command line.
 
 #include <filesystem>
 #include <iostream>
 
 #include "platform/assets/Resources.h"
-#include "platform/assets/TemplateRegistry.h"
 #include "platform/core/Log.h"
-#include "platform/render/ModelLibrary.h"
-#include "scenes/TrackTemplates.h"
-#include "track/ContentValidator.h"
-#include "track/TrackContentLoader.h"
+#include "scenes/GameContent.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {
@@ -27,21 +24,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The problems are printed below; the loader's log lines would repeat them.
+    // The problems are printed below; the readers' log lines would repeat them.
     Platform::Log::SetMinimumLevel(Platform::LogLevel::None);
-    Vellicor::TrackContentLoader loader(folder);
-    const Vellicor::TrackContent& content = loader.LoadAll();
-    Platform::TemplateRegistry templates;
-    Vellicor::Scenes::RegisterTrackTemplates(content, templates);
-    const auto problems = Vellicor::ContentValidator().Validate(content, &templates);
-    const auto modelProblems = Platform::ModelLibrary::Check(folder);
+    Platform::Resources::SetRoot(folder);
+    const auto problems = Vellicor::Scenes::GameContent::Check();
     for (const auto& problem : problems)
         std::cout << problem << '\n';
-    for (const auto& problem : modelProblems)
-        std::cout << problem << '\n';
-    const std::size_t count = problems.size() + modelProblems.size();
-    if (count > 0) {
-        std::cerr << count << " problem(s) in " << folder.string() << '\n';
+    if (!problems.empty()) {
+        std::cerr << problems.size() << " problem(s) in " << folder.string() << '\n';
         return 1;
     }
     return 0;

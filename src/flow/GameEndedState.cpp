@@ -3,6 +3,7 @@
 #include "flow/RunContext.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "runner/AbilityController.h"
 #include "services/AdController.h"
 #include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"
@@ -55,7 +56,8 @@ void GameEndedState::LevelStatusUIActivation() {
     if (UIManager::instance != nullptr && UIManager::instance->ThrowingButton != nullptr) {
         UIManager::instance->ThrowingButton->SetActive(false);
     }
-    // AbilityController::instance->DeactiveAllLiveItem();
+    if (AbilityController::instance != nullptr)
+        AbilityController::instance->DeactiveAllLiveItem();
     // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
     if (LevelStatusUIController* panel = LevelStatusUIController::instance) {
         if (panel->gameOverHomeButton != nullptr) {

@@ -1,6 +1,7 @@
 #include "flow/GamePausedState.h"
 
 #include "flow/RunContext.h"
+#include "runner/AbilityController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 
@@ -50,7 +51,8 @@ void GamePausedState::MainMenu() {
     Score().ResetCoin();
     if (ui != nullptr && ui->ThrowingButton != nullptr)
         ui->ThrowingButton->SetActive(false);
-    // AbilityController::instance->DeactiveAllLiveItem();
+    if (AbilityController::instance != nullptr)
+        AbilityController::instance->DeactiveAllLiveItem();
     // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
     Session().hasGameSessionStarted = false;
     hasCompleted = true;

@@ -119,7 +119,7 @@ void InitializationManager::SwitchOnManagers() {
     // DailySpinManager::instance: SwitchOn(dailySpinManager, "dailySpinManager");
     // AchievementManager::instance: SwitchOn(achievementManager, "achievementManager");
     // MissionManager::instance: SwitchOn(missionManager, "missionManager");
-    // UpgradeManager::instance: SwitchOn(upgradeManager, "upgradeManager");
+    SwitchOn(upgradeManager, "upgradeManager");
     // ShopManager::instance: SwitchOn(shopManager, "shopManager");
     FillLoadingBar(0.025f);
 

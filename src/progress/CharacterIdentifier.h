@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/ContentFields.h"
 #include "progress/Character.h"
 
 namespace Vellicor {
@@ -21,6 +22,8 @@ struct CharacterIdentifier {
         visit("femaleBossModel", self.femaleBossModel);
         visit("characters", self.characters);
     }
+    // At least one character: a new save owns and selects the first.
+    static void Check(const CharacterIdentifier& self, Platform::ContentCheck& check);
 };
 
 }  // namespace Vellicor

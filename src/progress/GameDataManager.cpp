@@ -352,13 +352,12 @@ void GameDataManager::SetInitialValues() {
     }
     const auto characters =
         Platform::Resources::Load<CharacterIdentifier>(CharacterIdentifier::kPath);
-    if (characters && !characters->characters.empty()) {
+    // The asset is refused without a character (its rules), so one that
+    // loaded has a first.
+    if (characters) {
         const std::string& first = characters->characters.front().uniqueId;
         gameData.unlockedCharacterIDs = {first};
         gameData.selectedCharacterID = first;
-    } else if (characters) {
-        Platform::Log::Error("Asset \"", CharacterIdentifier::kPath,
-                             "\": no characters; the new save owns none");
     }
 
     gameData.isRemoveAds = false;

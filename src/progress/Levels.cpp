@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
+#include "track/SpawnManager_V2.h"
 
 namespace Vellicor {
 
@@ -63,7 +64,8 @@ LevelData Levels::IncrementToNextLevel() {
     if (!AdvanceLevel(level))
         return level;
     level.lastEnvironment = level.nextEnvironmen;
-    // level.nextEnvironmen = SpawnManager_V2::instance->GetEnvironment(level.currentLevel);
+    if (SpawnManager_V2::instance != nullptr)
+        level.nextEnvironmen = SpawnManager_V2::instance->GetEnvironment(level.currentLevel);
     level.triggerTutorial = false;
     data->SaveGameData();
     return level;

@@ -79,7 +79,7 @@ void AIMovementController::Start() {
         std::make_unique<LaneSwitchController>(PlayerMovementController::instance);
     jumpController = std::make_unique<JumpController>(PlayerMovementController::instance);
     slideController = std::make_unique<SlideController>(PlayerMovementController::instance);
-    // turnController = a new TurnController, once the turn controller exists.
+    turnController = std::make_unique<TurnController>();
 }
 
 void AIMovementController::OnDestroy() {

@@ -12,6 +12,7 @@
 #include "runner/LaneSwitchController.h"
 #include "runner/RunnerEnums.h"
 #include "runner/SlideController.h"
+#include "runner/TurnController.h"
 
 namespace Platform {
 class GameObject;
@@ -82,7 +83,7 @@ class AIMovementController : public Platform::Component {
     std::unique_ptr<LaneSwitchController> laneSwitchController;
     std::unique_ptr<JumpController> jumpController;
     std::unique_ptr<SlideController> slideController;
-    // TurnController* turnController: made in Start once the turn controller exists.
+    std::unique_ptr<TurnController> turnController;
     float playerToAiInitialDistance = 10.0f;
     bool isOnScene = false;
     bool throwAndHit = false;

@@ -8,6 +8,8 @@
 #include "platform/math/Vector3.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Material.h"
+#include "runner/RunnerEnums.h"
+#include "runner/SwipeDirection.h"
 
 namespace Platform {
 class Collider;
@@ -72,6 +74,36 @@ class CameraController : public Platform::Component {
     Platform::RoutineHandle beginningTransition;
     Platform::RaycastHit hit;
 
+    // Used only by the operations that nothing calls (below).
+    float jumpUpTime = 0.0f;
+    float jumpDownTime = 0.0f;
+    float jumpStayTime = 0.0f;
+    Platform::Vector3 playerTargetJumpPos;  // never set
+    float laneSwitchTime = 0.0f;
+    float laneSwitchDistance = 0.0f;
+    bool inComplete = false;     // an older lane change is in progress
+    bool isSideBlocked = false;  // it heads for a lane that is not there
+    float distanceFrom = 0.0f;
+    float distanceTo = 0.0f;
+    float distance = 0.0f;
+    float targetLerpTime = 0.0f;
+    float lerpTime = 0.0f;
+    float dirMultiplier = 0.0f;
+    Lanes targetLane = Lanes::MiddleLane;
+    Lanes currentLane = Lanes::MiddleLane;
+    Platform::Vector3 initialPosition;
+    Platform::Vector3 initialDirectionVector;
+    Platform::Vector3 previousPosition;  // the offsets from initialPosition
+    Platform::Vector3 currentPosition;
+    bool isValidInputAvailable = false;  // a second swipe waits
+    Lanes changedTargetLane = Lanes::Unset;
+    float changedDirMultiplier = 0.0f;
+    float previousChangedDirection = 0.0f;
+    float maxPossibleCurveStrengthX = 0.0f;
+    float maxPossibleCurveStrengthY = 0.0f;
+    float currentCurveStrengthX = 0.0f;
+    float currentCurveStrengthY = 0.0f;
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -94,6 +126,32 @@ class CameraController : public Platform::Component {
     void HandleWallBetweenPlayerAndCamera();
     Platform::Routine InstantFade();
 
+    // --- Operations that nothing calls or starts ---------------------------------
+    // Defined in CameraControllerUnstarted.cpp.
+    void StopCameraTransition();
+    // Bends the world most in the middle of the level, not at its ends.
+    void WorldCurveDispoitionBasedOnLevelProgression();
+    Platform::Routine FadeOutMeshRoutine(std::vector<Platform::MeshRenderer*> renderers);
+    void Jump(Platform::Transform* moved, SwipeDirection swipe);
+    Platform::Routine Jumping(Platform::Transform* moved, PlayerStates state);
+    // An older lane change of a whole lane for any transform; CameraLaneSwitchController
+    // sets its time and distance first.
+    void CameraLaneSwitchController();
+    Platform::Routine CameraChangeLane(Platform::Transform* moved, PlayerStates state,
+                                       SwipeDirection swipeDirection, Lanes lane);
+    void SetInitialConditions(Platform::Transform* moved, PlayerStates state,
+                              SwipeDirection swipeDirection, Lanes lane);
+    float GetDirectionMultiplier(SwipeDirection swipeDirection, Platform::Vector3 directionVector);
+    // Unset: the move is blocked.
+    Lanes GetTargetLane(Lanes lane, float direction, Platform::Vector3 directionVector);
+    void RepeatOnLeftLaneSwitchInput();
+    void RepeatOnRightLaneSwitchInput();
+    void SetMultiLaneChangeConditions();
+    void UpdatePlayerTransformWithTranslate(Platform::Transform* moved,
+                                            Platform::Vector3 directionVector, float dist);
+    void UpdateLane(Platform::Transform* /*moved*/, Lanes /*lane*/) {}
+    static bool V3Equal(Platform::Vector3 a, Platform::Vector3 b);
+
   private:
     bool IsStartUpDone() const;
     void LowAdjustment(float lowy);
@@ -103,6 +161,10 @@ class CameraController : public Platform::Component {
 
     Platform::Routine WaitForStartUp();
     Platform::Routine BiginningToRunwayTransition();
+
+    void RepeatLaneSwitchInput(float sign);
+    Platform::Vector3 LaneOffset(Platform::Vector3 directionVector, float dist) const;
+    void EndLaneChange();
 };
 
 }  // namespace Vellicor

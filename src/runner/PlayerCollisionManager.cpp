@@ -16,6 +16,7 @@
 #include "runner/CameraController.h"
 #include "runner/CharacterAnimation.h"
 #include "runner/ExpectedInput.h"
+#include "runner/New/PlayerCollisionManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticTriggerer.h"
@@ -24,7 +25,7 @@
 #include "track/Obstacle.h"
 #include "track/Segment.h"
 #include "track/SpawnManager_V2.h"
-#include "ui/shell/SelectedUIControlller.h"
+#include "ui/shell/New/SelectedUIControlller.h"
 #include "ui/shell/TipsForAvoidingDeath.h"
 #include "ui/shell/UIManager.h"
 
@@ -62,8 +63,9 @@ PlayerMovementController* Mover() {
 
 // --- Engine steps ------------------------------------------------------------------
 
-void PlayerCollisionManager::Awake() {
-    instance = this;
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::Awake() {
+    instance = static_cast<Self*>(this);
     TurnZoneEnterEvent.RemoveAll();
     TurnZoneExitEvent.RemoveAll();
     TurnZoneStayEvent.RemoveAll();
@@ -71,25 +73,29 @@ void PlayerCollisionManager::Awake() {
     overlaps_.reserve(32);
 }
 
-void PlayerCollisionManager::Start() {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::Start() {
     plStMngr = PlayerStatsManager::instance;
     playerCapsuleCollider = GetComponent<Platform::CapsuleCollider>();
     laneSwitchController = std::make_unique<LaneSwitchController>(Mover());
 }
 
-void PlayerCollisionManager::OnDestroy() {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::OnDestroy() {
     if (instance == this)
         instance = nullptr;
 }
 
-void PlayerCollisionManager::FixedUpdate() {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::FixedUpdate() {
     stepStart_ = transform()->position();
     stepStartShifts_ = plStMngr != nullptr ? plStMngr->repositionCount : 0;
     hasStepStart_ = true;
 }
 
 // One tag per object, so at most one rule applies.
-void PlayerCollisionManager::OnTriggerEnter(Platform::Collider& other) {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::OnTriggerEnter(Platform::Collider& other) {
     if (plStMngr == nullptr)
         return;
     Platform::GameObject& object = *other.gameObject();
@@ -112,7 +118,8 @@ void PlayerCollisionManager::OnTriggerEnter(Platform::Collider& other) {
     }
 }
 
-void PlayerCollisionManager::OnTriggerExit(Platform::Collider& other) {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::OnTriggerExit(Platform::Collider& other) {
     if (!other.gameObject()->CompareTag("TurnZone"))
         return;
     if (!TurnZoneExitEvent.empty())
@@ -122,7 +129,8 @@ void PlayerCollisionManager::OnTriggerExit(Platform::Collider& other) {
 
 // --- The contact rules --------------------------------------------------------------
 
-void PlayerCollisionManager::OnObstacle(Platform::Collider& obstacle) {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::OnObstacle(Platform::Collider& obstacle) {
     PlayerStatsManager& stats = *plStMngr;
     if (stats.isFlightMode)
         return;
@@ -138,14 +146,15 @@ void PlayerCollisionManager::OnObstacle(Platform::Collider& obstacle) {
     CheckHitResult(AnalizeHit(obstacle));
 }
 
-void PlayerCollisionManager::OnInputPoint(Platform::GameObject& object) {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::OnInputPoint(Platform::GameObject& object) {
     const ExpectedInput* point = object.GetComponent<ExpectedInput>();
     if (point == nullptr)
         return;
     PlayerStatsManager& stats = *plStMngr;
     stats.expectedInput = point->expectedInput;
     stats.temporarySign = point->sign;
-    const bool tv = SelectedUIControlller::AmazonTvChecker();
+    const bool tv = TvFocus::AmazonTvChecker();
     if (tv)
         stats.temporaryAmazonSign = point->amazonRemoteSign;
     // A TV's remote has no tap of its own, so a tap point shows only the remote's hint.
@@ -163,7 +172,8 @@ void PlayerCollisionManager::OnInputPoint(Platform::GameObject& object) {
 
 // The boss's touch counts once the opening sweep is over; after a death it
 // still writes its reason and catches, and the death itself does nothing more.
-void PlayerCollisionManager::OnBoss() {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::OnBoss() {
     if (CameraController::instance == nullptr ||
         !CameraController::instance->hasBeginningTransitionCompleted) {
         return;
@@ -174,8 +184,9 @@ void PlayerCollisionManager::OnBoss() {
         mover->CaughtByBoss();
 }
 
-void PlayerCollisionManager::OnPickUp(Platform::GameObject& pickUp,
-                                      void (PlayerMovementController::*enable)()) {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::OnPickUp(
+    Platform::GameObject& pickUp, void (PlayerMovementController::*enable)()) {
     if (PlayerMovementController* mover = Mover())
         (mover->*enable)();
     PlayCollectionParticle();
@@ -183,7 +194,8 @@ void PlayerCollisionManager::OnPickUp(Platform::GameObject& pickUp,
     pickUp.SetActive(false);
 }
 
-void PlayerCollisionManager::OnCeiling() {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::OnCeiling() {
     PlayerStatsManager& stats = *plStMngr;
     if (stats.currentPlayerState != PlayerStates::Jumping || !stats.isElevating)
         return;
@@ -197,7 +209,9 @@ void PlayerCollisionManager::OnCeiling() {
 
 // --- Hit analysis --------------------------------------------------------------------
 
-Vector3 PlayerCollisionManager::RewindToTouch(const Bounds& runner, const Bounds& obstacle) const {
+template <class Self, class TvFocus>
+Vector3 BasicPlayerCollisionManager<Self, TvFocus>::RewindToTouch(const Bounds& runner,
+                                                                  const Bounds& obstacle) const {
     if (!hasStepStart_)
         return Vector3::zero;
     Vector3 start = stepStart_;
@@ -219,7 +233,9 @@ Vector3 PlayerCollisionManager::RewindToTouch(const Bounds& runner, const Bounds
     return motion * (std::clamp(touch, 0.0f, 1.0f) - 1.0f);
 }
 
-PlayerCollisionManager::HitRegions PlayerCollisionManager::AnalizeHit(Platform::Collider& other) {
+template <class Self, class TvFocus>
+auto BasicPlayerCollisionManager<Self, TvFocus>::AnalizeHit(Platform::Collider& other)
+    -> HitRegions {
     Bounds runner = plStMngr->playerCapsuleCollider->bounds();
     const Bounds obstacle = other.bounds();
     const Vector3 back = RewindToTouch(runner, obstacle);
@@ -227,9 +243,10 @@ PlayerCollisionManager::HitRegions PlayerCollisionManager::AnalizeHit(Platform::
     return AnalizeHit(runner, obstacle, transform()->position().z + back.z);
 }
 
-PlayerCollisionManager::HitRegions PlayerCollisionManager::AnalizeHit(const Bounds& runner,
-                                                                      const Bounds& obstacle,
-                                                                      float runnerZ) {
+template <class Self, class TvFocus>
+auto BasicPlayerCollisionManager<Self, TvFocus>::AnalizeHit(const Bounds& runner,
+                                                            const Bounds& obstacle, float runnerZ)
+    -> HitRegions {
     obstacleLane = CalculateObstacleLane(obstacle);
     const Vector3 rMin = runner.min(), rMax = runner.max();
     const Vector3 oMin = obstacle.min(), oMax = obstacle.max();
@@ -268,7 +285,9 @@ PlayerCollisionManager::HitRegions PlayerCollisionManager::AnalizeHit(const Boun
     return regions;
 }
 
-Lanes PlayerCollisionManager::CalculateObstacleLane(const Bounds& obstacle) const {
+template <class Self, class TvFocus>
+Lanes BasicPlayerCollisionManager<Self, TvFocus>::CalculateObstacleLane(
+    const Bounds& obstacle) const {
     const Segment* segment = plStMngr->currSegment;
     const float centreLine = segment != nullptr ? segment->transform()->position().x : 0.0f;
     const float d = obstacle.center.x - centreLine;
@@ -282,7 +301,8 @@ Lanes PlayerCollisionManager::CalculateObstacleLane(const Bounds& obstacle) cons
 
 // A low hit on the runner strikes the obstacle's upper part, a high one its
 // lower part. A corner is a clip of the obstacle in the lane being left.
-void PlayerCollisionManager::CheckHitResult(const HitRegions& regions) {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::CheckHitResult(const HitRegions& regions) {
     const auto [across, height, depth] = regions;
     const bool corner = obstacleLane == plStMngr->previousLane;
     const StumbleLocation leftSide =
@@ -323,7 +343,8 @@ void PlayerCollisionManager::CheckHitResult(const HitRegions& regions) {
 
 // --- Stumbles and death ----------------------------------------------------------------
 
-void PlayerCollisionManager::TriggerStumble(StumbleLocation location) {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::TriggerStumble(StumbleLocation location) {
     PlayerStatsManager& stats = *plStMngr;
     if (stats.currentPlayerState == PlayerStates::Flying)
         return;
@@ -370,7 +391,8 @@ void PlayerCollisionManager::TriggerStumble(StumbleLocation location) {
 }
 
 // One death per life; the running and tutorial states move on `isRunOver`.
-void PlayerCollisionManager::TriggerDeath() {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::TriggerDeath() {
     PlayerStatsManager& stats = *plStMngr;
     if (stats.hasDied)
         return;
@@ -404,7 +426,8 @@ void PlayerCollisionManager::TriggerDeath() {
 // A revive or a hoverboard crash: every obstacle within a lane to either side,
 // 3 up and down and two seconds of running ahead and behind goes, and the
 // runner is clean and running again.
-void PlayerCollisionManager::ClearAreaAroundPlayer() {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::ClearAreaAroundPlayer() {
     PlayerStatsManager& stats = *plStMngr;
     const Vector3 half(stats.laneDistance, kClearHeight, 2.0f * stats.runningSpeed);
     Platform::Physics::OverlapBox(stats.thisTransform->position(), half, overlaps_);
@@ -428,7 +451,8 @@ void PlayerCollisionManager::ClearAreaAroundPlayer() {
 
 // The world stands still for a quarter second. A ramp or the celebration that
 // starts meanwhile keeps the value it set; otherwise the speed is back at 1.
-Platform::Routine PlayerCollisionManager::MakePlayerWait() {
+template <class Self, class TvFocus>
+Platform::Routine BasicPlayerCollisionManager<Self, TvFocus>::MakePlayerWait() {
     if (GameManager::instance == nullptr)
         co_return;
     GameManager::instance->globalSpeedFactor = 0.0f;
@@ -442,7 +466,8 @@ Platform::Routine PlayerCollisionManager::MakePlayerWait() {
 // --- Small operations ----------------------------------------------------------------------
 
 // Switching the glow off and on restarts its effect.
-void PlayerCollisionManager::PlayCollectionParticle() {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::PlayCollectionParticle() {
     Platform::GameObject* effect = plStMngr->collectionEffect;
     if (effect == nullptr)
         return;
@@ -450,11 +475,13 @@ void PlayerCollisionManager::PlayCollectionParticle() {
     effect->SetActive(true);
 }
 
-void PlayerCollisionManager::Reset() {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::Reset() {
     obstacleLane = Lanes::Unset;
 }
 
-void PlayerCollisionManager::RecordInputForAI() {
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::RecordInputForAI() {
     if (AIMovementController::instance == nullptr)
         return;
     AIInput input;
@@ -463,5 +490,8 @@ void PlayerCollisionManager::RecordInputForAI() {
     input.recordedSwipeDirection = SwipeDirection::SwipeLeft;
     AIMovementController::instance->RegisterAIInput(input);
 }
+
+template class BasicPlayerCollisionManager<PlayerCollisionManager, SelectedUIControlller>;
+template class BasicPlayerCollisionManager<New::PlayerCollisionManager, New::SelectedUIControlller>;
 
 }  // namespace Vellicor

@@ -10,6 +10,7 @@
 #include "platform/math/Vector3.h"
 #include "runner/LaneSwitchController.h"
 #include "runner/RunnerEnums.h"
+#include "ui/shell/SelectedUIControlller.h"
 
 namespace Platform {
 class CapsuleCollider;
@@ -48,8 +49,15 @@ enum class RotationDirections : int { Unset = -1, Bi = 0, Left = 1, Right = 2 };
  * The hit regions, one per axis: across the obstacle 0 left, 1 middle,
  * 2 right; along the runner's height 3 low, 4 middle, 5 high; along the
  * obstacle's depth 6 front, 7 beside, 8 back.
+ *
+ * The rules are shared with a second collision component that no scene
+ * uses: `Self` is the component class, whose class-wide instance and
+ * turn-zone events are its own, and `TvFocus` the focus controller whose
+ * device test the input points ask. The members are defined in
+ * PlayerCollisionManager.cpp, for each component class.
  */
-class PlayerCollisionManager : public Platform::Component {
+template <class Self, class TvFocus>
+class BasicPlayerCollisionManager : public Platform::Component {
   public:
     using HitRegions = std::array<int, 3>;  // across, height, depth
 
@@ -57,7 +65,7 @@ class PlayerCollisionManager : public Platform::Component {
     static constexpr int kLow = 3, kMiddleHeight = 4, kHigh = 5;
     static constexpr int kFront = 6, kBeside = 7, kBack = 8;
 
-    static inline PlayerCollisionManager* instance = nullptr;
+    static inline Self* instance = nullptr;
 
     PlayerStatsManager* plStMngr = nullptr;
     // The analysis reads the state record's capsule instead.
@@ -148,5 +156,9 @@ class PlayerCollisionManager : public Platform::Component {
     bool hasStepStart_ = false;
     std::vector<Platform::Collider*> overlaps_;  // reused by every clearing
 };
+
+// The runner's contact rules that the game uses.
+class PlayerCollisionManager final
+    : public BasicPlayerCollisionManager<PlayerCollisionManager, SelectedUIControlller> {};
 
 }  // namespace Vellicor

@@ -12,15 +12,19 @@
 #include "platform/physics/Physics.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
+#include "progress/UpgradeManager.h"
 #include "runner/AIMovementController.h"
+#include "runner/AbilityController.h"
 #include "runner/CameraController.h"
 #include "runner/CharacterAnimation.h"
+#include "runner/FlightController.h"
 #include "runner/InputManager.h"
 #include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/Vibration.h"
 #include "track/SpawnManager_V2.h"
+#include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor {
@@ -87,6 +91,7 @@ void PlayerMovementController::Awake() {
     // Swipes arrive a few at a time; the queues never grow past a handful.
     lrInputQueue.reserve(8);
     udInputQueue.reserve(8);
+    jetpackTrail_.reserve(4);
 }
 
 void PlayerMovementController::Start() {
@@ -95,7 +100,7 @@ void PlayerMovementController::Start() {
     laneSwitchController = std::make_unique<LaneSwitchController>(this);
     jumpController = std::make_unique<JumpController>(this);
     slideController = std::make_unique<SlideController>(this);
-    // flightController = new FlightController(this);
+    flightController = std::make_unique<FlightController>(this);
 }
 
 void PlayerMovementController::OnDestroy() {
@@ -365,12 +370,12 @@ void PlayerMovementController::RepositionPlayer() {
 Platform::Routine PlayerMovementController::RepositionJetpackParticle() {
     if (plStMngr->JetpackModel == nullptr)
         co_return;
-    std::vector<Platform::ParticleSystem*> trail =
-        plStMngr->JetpackModel->GetComponentsInChildren<Platform::ParticleSystem>();
-    for (Platform::ParticleSystem* system : trail)
+    // The list is kept, so a shift in flight allocates nothing.
+    plStMngr->JetpackModel->GetComponentsInChildren(jetpackTrail_);
+    for (Platform::ParticleSystem* system : jetpackTrail_)
         system->simulationSpace = Platform::ParticleSystemSimulationSpace::Local;
     co_await Platform::NextFrame();
-    for (Platform::ParticleSystem* system : trail)
+    for (Platform::ParticleSystem* system : jetpackTrail_)
         system->simulationSpace = Platform::ParticleSystemSimulationSpace::World;
 }
 
@@ -473,92 +478,201 @@ void PlayerMovementController::Stumbled() {
 
 // --- Power-ups -----------------------------------------------------------------------------
 
+namespace {
+
+AbilityController* Abilities() {
+    return AbilityController::instance;
+}
+
+void ShowItem(AbilityType type) {
+    if (AbilityController* row = Abilities())
+        row->InstantiateAbilityInUI(type);
+}
+
+float DurationOf(AbilityType type) {
+    return UpgradeManager::instance != nullptr
+               ? static_cast<float>(UpgradeManager::instance->GetAbilityCurrentTime(type))
+               : 0.0f;
+}
+
+PlayerAnimationController* RunnerAnimation() {
+    return PlayerAnimationController::instance;
+}
+
+// The character stands on the board while it rides.
+constexpr float kHoverLift = 0.1f;
+
+}  // namespace
+
+void PlayerMovementController::LiftModel(float up) {
+    if (plStMngr->playerModelTransform != nullptr)
+        plStMngr->playerModelTransform->Translate(Vector3::up * up, Platform::Space::World);
+}
+
 void PlayerMovementController::EnableHoverBoard() {
-    // AnalyticsManager::LogEvent("Used_Hoverboard");
-    // plStMngr->isHovering = true; the model 0.1 up (world up); plStMngr->hoverBoardModel shown;
-    // --Saved()->resource.totalHoverboards;  // in memory, written by the next save
-    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::Hoverboard);
-    // plStMngr->hoverParticle hidden;
-    // PlayerAnimationController::instance->ActivateHoverAnimations(true);
-    // Vibration::VibrationTest(
-    //     UpgradeManager::instance->GetAbilityCurrentTime(AbilityType::Hoverboard), 10);
-    // ++missionResource.UseHoverboard; ++achievementResource.UseHoverboard;
+    PlayerStatsManager& stats = *plStMngr;
+    AnalyticsManager::LogEvent("Used_Hoverboard");
+    stats.isHovering = true;
+    LiftModel(kHoverLift);
+    Show(stats.hoverBoardModel, true);
+    // In memory; the next save writes it.
+    if (GameData* saved = Saved())
+        --saved->resource.totalHoverboards;
+    ShowItem(AbilityType::Hoverboard);
+    Show(stats.hoverParticle, false);
+    if (PlayerAnimationController* animation = RunnerAnimation())
+        animation->ActivateHoverAnimations(true);
+    Vibration::VibrationTest(DurationOf(AbilityType::Hoverboard), 10.0f);
+    CountInteraction(&AchievementResource::UseHoverboard, &MissionResource::UseHoverboard);
 }
 
 void PlayerMovementController::DisableHoverBoard() {
-    // If plStMngr->isHovering: isHovering = false; the model 0.1 down; hoverBoardModel and
-    // hoverBoardDuplicate hidden; canActivateHoverBoard = true;
-    // PlayerAnimationController::instance->ActivateHoverAnimations(false);
-    Vibration::StopVibrationTest();  // in every case
+    PlayerStatsManager& stats = *plStMngr;
+    if (stats.isHovering) {
+        stats.isHovering = false;
+        LiftModel(-kHoverLift);
+        Show(stats.hoverBoardModel, false);
+        Show(stats.hoverBoardDuplicate, false);
+        stats.canActivateHoverBoard = true;
+        if (PlayerAnimationController* animation = RunnerAnimation())
+            animation->ActivateHoverAnimations(false);
+    }
+    Vibration::StopVibrationTest();
 }
 
+// The hover animation flag is the caller's to set.
 void PlayerMovementController::DestroyHoverBoard() {
-    // If plStMngr->isHovering: PlayerAnimationController::instance->LookBack();
-    // isHovering = false; the model 0.1 down; hoverBoardModel and hoverBoardDuplicate hidden;
-    // canActivateHoverBoard = true; hoverParticle shown (the crash).
-    // The hover animation flag is the caller's to set.
-    Vibration::StopVibrationTest();  // in every case
+    PlayerStatsManager& stats = *plStMngr;
+    if (stats.isHovering) {
+        if (PlayerAnimationController* animation = RunnerAnimation())
+            animation->LookBack();
+        stats.isHovering = false;
+        LiftModel(-kHoverLift);
+        Show(stats.hoverBoardModel, false);
+        Show(stats.hoverBoardDuplicate, false);
+        stats.canActivateHoverBoard = true;
+        Show(stats.hoverParticle, true);
+    }
+    Vibration::StopVibrationTest();
 }
 
 void PlayerMovementController::ChangeHoverBoardAngle() {
-    // plStMngr->hoverBoardModel's rotation = Euler(90 - plStMngr->groundNormalAngle, 0, 0).
+    if (plStMngr->hoverBoardModel != nullptr) {
+        plStMngr->hoverBoardModel->transform()->SetRotation(
+            Platform::Quaternion::Euler(Vector3(90.0f - plStMngr->groundNormalAngle, 0.0f, 0.0f)));
+    }
 }
 
+// Jumps started from now on are super jumps.
 void PlayerMovementController::EnableSuperJump() {
-    // AnalyticsManager::LogEvent("Collected_Superjump");
-    // plStMngr->isSuperJump = true; employeeShoe hidden, powerShoeLeft and powerShoeRight shown;
-    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::SuperJumpLevel);
-    // PlayerAnimationController::instance->ActivateSuperJumpAnimations(true);
+    PlayerStatsManager& stats = *plStMngr;
+    AnalyticsManager::LogEvent("Collected_Superjump");
+    stats.isSuperJump = true;
+    Show(stats.employeeShoe, false);
+    Show(stats.powerShoeLeft, true);
+    Show(stats.powerShoeRight, true);
+    ShowItem(AbilityType::SuperJumpLevel);
+    if (PlayerAnimationController* animation = RunnerAnimation())
+        animation->ActivateSuperJumpAnimations(true);
 }
 
 void PlayerMovementController::DisableSuperJump() {
-    // plStMngr->isSuperJump = false; employeeShoe shown, both power shoes hidden;
-    // PlayerAnimationController::instance->ActivateSuperJumpAnimations(false);
+    PlayerStatsManager& stats = *plStMngr;
+    stats.isSuperJump = false;
+    Show(stats.employeeShoe, true);
+    Show(stats.powerShoeLeft, false);
+    Show(stats.powerShoeRight, false);
+    if (PlayerAnimationController* animation = RunnerAnimation())
+        animation->ActivateSuperJumpAnimations(false);
 }
 
+// A jetpack taken while a flight is under way only refills the jetpack's time:
+// a second flight routine beside the first would move the runner twice in
+// every step and take the cruise height for the height to land at.
 void PlayerMovementController::EnableFlying() {
-    // AnalyticsManager::LogEvent("Collected_Jetpack");
-    // Jumping: JumpCoroutineBreakReset(); else Sliding: SlideCoroutineBreakReset();
-    // isFlightMode = true; currentPlayerState = Flying; canTakeSlideInput = false;
-    // canActivateHoverBoard = false; hasStumbled = false;
-    // if (AIMovementController::instance->hasEntered) AIMovementController::instance->BanishAI();
-    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::JetpackLevel);
-    // flightCoroutine = StartCoroutine(
-    //     flightController->Fly(&PlayerMovementController::OnFlightCompleteCallBack));
-    // PlayerAnimationController::instance->TriggerFly(); JetpackModel shown;
-    // Vibration::VibrationTest(
-    //     UpgradeManager::instance->GetAbilityCurrentTime(AbilityType::JetpackLevel), 10);
-    // Hovering: hoverBoardModel hidden; magnet on: magnetModel hidden;
-    // ++missionResource.JetpackCollection; ++achievementResource.JetpackCollection;
+    PlayerStatsManager& stats = *plStMngr;
+    AnalyticsManager::LogEvent("Collected_Jetpack");
+    if (stats.isFlightMode || flightCoroutine.IsRunning()) {
+        ShowItem(AbilityType::JetpackLevel);
+        CountInteraction(&AchievementResource::JetpackCollection,
+                         &MissionResource::JetpackCollection);
+        return;
+    }
+    if (stats.currentPlayerState == PlayerStates::Jumping)
+        JumpCoroutineBreakReset();
+    else if (stats.currentPlayerState == PlayerStates::Sliding)
+        SlideCoroutineBreakReset();
+    stats.isFlightMode = true;
+    stats.currentPlayerState = PlayerStates::Flying;
+    stats.canTakeSlideInput = false;
+    stats.canActivateHoverBoard = false;
+    stats.hasStumbled = false;
+    if (AIMovementController* boss = AIMovementController::instance;
+        boss != nullptr && boss->hasEntered)
+        boss->BanishAI();
+    ShowItem(AbilityType::JetpackLevel);
+    flightCoroutine =
+        StartCoroutine(flightController->Fly(&PlayerMovementController::OnFlightCompleteCallBack));
+    if (PlayerAnimationController* animation = RunnerAnimation())
+        animation->TriggerFly();
+    Show(stats.JetpackModel, true);
+    Vibration::VibrationTest(DurationOf(AbilityType::JetpackLevel), 10.0f);
+    if (stats.isHovering)
+        Show(stats.hoverBoardModel, false);  // the ride goes on under the flight
+    if (stats.isMagneting)
+        Show(stats.magnetModel, false);
+    CountInteraction(&AchievementResource::JetpackCollection, &MissionResource::JetpackCollection);
 }
 
+// The flight routine sees flight mode off and lands.
 void PlayerMovementController::DisableFlying() {
-    // isFlightMode = false; the first particle system under JetpackModel played;
-    // JetpackModel hidden;
+    PlayerStatsManager& stats = *plStMngr;
+    stats.isFlightMode = false;
+    if (stats.JetpackModel != nullptr) {
+        if (auto* puff = stats.JetpackModel->GetComponentInChildren<Platform::ParticleSystem>(true))
+            puff->Play();
+    }
+    Show(stats.JetpackModel, false);
     Vibration::StopVibrationTest();
-    // hovering: hoverBoardModel shown again; magnet on: magnetModel shown again.
+    if (stats.isHovering)
+        Show(stats.hoverBoardModel, true);
+    if (stats.isMagneting)
+        Show(stats.magnetModel, true);
 }
 
+// The magnet's own item switches it off.
 void PlayerMovementController::EnableMagnet() {
-    // AnalyticsManager::LogEvent("Collected_Magnet");
-    // magnetModel and magnet shown; plStMngr->isMagneting = true;
-    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::Magnet);
-    // ++missionResource.MagnetCollection; ++achievementResource.MagnetCollection;
+    PlayerStatsManager& stats = *plStMngr;
+    AnalyticsManager::LogEvent("Collected_Magnet");
+    Show(stats.magnetModel, true);
+    Show(stats.magnet, true);
+    stats.isMagneting = true;
+    ShowItem(AbilityType::Magnet);
+    CountInteraction(&AchievementResource::MagnetCollection, &MissionResource::MagnetCollection);
 }
 
 void PlayerMovementController::EnableScoreMultiplier() {
-    // AnalyticsManager::LogEvent("Collected_2X");
-    // plStMngr->score2xTriggered = true; plStMngr->scoreMultiplier = 2;
-    // AbilityController::instance->InstantiateAbilityInUI(AbilityType::Multiplier_2X_Level);
-    // InGameHeaderUIController::instance->StartXpAnim();
-    // InGameHeaderUIController::instance->UpdateXPText();
-    // ++missionResource.MultiplierCollection; ++achievementResource.MultiplierCollection;
+    PlayerStatsManager& stats = *plStMngr;
+    AnalyticsManager::LogEvent("Collected_2X");
+    stats.score2xTriggered = true;
+    stats.scoreMultiplier = 2;
+    ShowItem(AbilityType::Multiplier_2X_Level);
+    if (InGameHeaderUIController* header = InGameHeaderUIController::instance) {
+        header->StartXpAnim();
+        header->UpdateXPText();
+    }
+    CountInteraction(&AchievementResource::MultiplierCollection,
+                     &MissionResource::MultiplierCollection);
 }
 
 void PlayerMovementController::DisableScoreMultiplier() {
-    // plStMngr->score2xTriggered = false; plStMngr->scoreMultiplier = 1;
-    // InGameHeaderUIController::instance->EndXpAnim();
-    // InGameHeaderUIController::instance->UpdateXPText();
+    PlayerStatsManager& stats = *plStMngr;
+    stats.score2xTriggered = false;
+    stats.scoreMultiplier = 1;
+    if (InGameHeaderUIController* header = InGameHeaderUIController::instance) {
+        header->EndXpAnim();
+        header->UpdateXPText();
+    }
 }
 
 // --- Input handlers ------------------------------------------------------------------------

@@ -5,14 +5,18 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "runner/FlightController.h"
 #include "runner/JumpController.h"
 #include "runner/LaneSwitchController.h"
 #include "runner/SlideController.h"
 #include "runner/SwipeDirection.h"
 
+namespace Platform {
+class ParticleSystem;
+}
+
 namespace Vellicor {
 
-class FlightController;
 class PlayerCollisionManager;
 class PlayerStatsManager;
 
@@ -41,7 +45,7 @@ class PlayerMovementController : public Platform::Component {
     std::unique_ptr<LaneSwitchController> laneSwitchController;
     std::unique_ptr<JumpController> jumpController;
     std::unique_ptr<SlideController> slideController;
-    FlightController* flightController = nullptr;
+    std::unique_ptr<FlightController> flightController;
     std::vector<SwipeDirection> lrInputQueue;
     std::vector<SwipeDirection> udInputQueue;
     SwipeDirection processedLRInput = SwipeDirection::Unset;
@@ -98,8 +102,9 @@ class PlayerMovementController : public Platform::Component {
     void DrawDebugLines();
 
     // --- Power-ups: switched on by the pick-ups and the double tap, off by their
-    // HUD timers. Their steps wait for the HUD timers, the upgrades and the
-    // runner's animations. -------------------------------------------------------------
+    // HUD items' timers, which take their durations from the upgrades. Each
+    // switch-on sends its event and raises its counters, also for a power-up
+    // that is running already. --------------------------------------------------------
     void EnableHoverBoard();
     void DisableHoverBoard();
     void DestroyHoverBoard();
@@ -136,7 +141,12 @@ class PlayerMovementController : public Platform::Component {
     void OnFlightCompleteCallBack();
 
   private:
+    // The jetpack's stand-in flight keeps the runner on the floor with the ground ray.
+    friend class FlightController;
+
     bool CanStep() const;
+    // The character model up (or down) in the world, as the board lifts it.
+    void LiftModel(float up);
     // The ground ray and what a hit or a miss sets; true on a hit.
     bool CastGroundRay();
     void OnLaneSwipe(SwipeDirection direction);
@@ -149,6 +159,8 @@ class PlayerMovementController : public Platform::Component {
     Platform::Routine FallToTheGround();
     Platform::Routine ForceBack();
     Platform::Routine RepositionJetpackParticle();
+
+    std::vector<Platform::ParticleSystem*> jetpackTrail_;
 };
 
 }  // namespace Vellicor

@@ -10,6 +10,7 @@
 #include "platform/ui/ToastOverlay.h"
 #include "platform/ui/UIAnimator.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/PowerUpInterface.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/screens/HoverboardPopupUI.h"
 #include "ui/screens/LevelStatusUIController.h"
@@ -270,10 +271,10 @@ UIManager* BuildInterface(Platform::World& world) {
     ui->inGameCanvas = inGame->transform();
 
     BuildMenu(*menu->gameObject(), *ui);
+    BuildShopStandIn(*menu->gameObject());
 
     GameObject& run = *inGame->gameObject();
-    ui->AbilityHolder =
-        UIFactory::CreateRect(run, "Ability Holder", At(0, 1, 40, -220, 600, 120))->gameObject();
+    BuildAbilityRow(run, *ui);
     ui->ThrowingButton =
         UIFactory::CreateButton(run, "Throwing Button", At(1, 0, -50, 260, 220, 220), "THROW", 44,
                                 kSecondary)

@@ -27,6 +27,7 @@
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
 #include "progress/Levels.h"
+#include "progress/UpgradeManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
 #include "runner/InputManager.h"
@@ -133,17 +134,17 @@ GameObject* BuildAudio(Platform::World& world) {
         audio->audioSources.push_back(MakeSource(*root, name.c_str(), sfx));
     }
     audio->bgMainMenuMusic = MakeSource(*root, "Main Menu Music", music);
-    audio->bgMainMenuMusic->SetClip(Platform::AudioClip::Load("Audio/bgMainMenuMusic"));
+    audio->bgMainMenuMusic->SetClip(Platform::AudioClip::Load(SoundClips::kMenuMusic));
     audio->bgMainMenuMusic->SetLoop(true);
     audio->bgGamePlayMusic = MakeSource(*root, "Game Play Music", music);
-    audio->bgGamePlayMusic->SetClip(Platform::AudioClip::Load("Audio/bgGamePlayMusic"));
+    audio->bgGamePlayMusic->SetClip(Platform::AudioClip::Load(SoundClips::kGamePlayMusic));
     audio->bgGamePlayMusic->SetLoop(true);
 
-    audio->buttonClick = Platform::AudioClip::Load("Audio/buttonClick");
-    audio->coinCollect = Platform::AudioClip::Load("Audio/coinCollect");
-    audio->levelFailed = Platform::AudioClip::Load("Audio/levelFailed");
-    audio->levelSuccessful = Platform::AudioClip::Load("Audio/levelSuccessful");
-    audio->rewardCollection = Platform::AudioClip::Load("Audio/rewardCollection");
+    audio->buttonClick = Platform::AudioClip::Load(SoundClips::kButtonClick);
+    audio->coinCollect = Platform::AudioClip::Load(SoundClips::kCoinCollect);
+    audio->levelFailed = Platform::AudioClip::Load(SoundClips::kLevelFailed);
+    audio->levelSuccessful = Platform::AudioClip::Load(SoundClips::kLevelSuccessful);
+    audio->rewardCollection = Platform::AudioClip::Load(SoundClips::kRewardCollection);
     return root;
 }
 
@@ -264,6 +265,7 @@ struct ManagerObjects {
     GameObject* gameDataManager = nullptr;
     GameObject* audioManager = nullptr;
     GameObject* scoreManager = nullptr;
+    GameObject* upgradeManager = nullptr;
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
@@ -284,6 +286,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->gameDataManager = objects.gameDataManager;
                 activator->audioManager = objects.audioManager;
                 activator->scoreManager = objects.scoreManager;
+                activator->upgradeManager = objects.upgradeManager;
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
@@ -339,6 +342,8 @@ void BuildGameScene(Platform::World& world) {
     objects.audioManager = BuildAudio(world);
     objects.scoreManager = MakeDormant(world, "Score Manager");
     objects.scoreManager->AddComponent<ScoreManager>();
+    objects.upgradeManager = MakeDormant(world, "Upgrade Manager");
+    objects.upgradeManager->AddComponent<UpgradeManager>();
     objects.rater = MakeDormant(world, "Rater");
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);
@@ -353,8 +358,12 @@ void BuildGameScene(Platform::World& world) {
     loader->initializationManager = ActivatorTemplate(objects);
     loader->player = RunnerTemplate(ui->ThrowingButton->GetComponent<Platform::Button>());
     loader->ai = BossTemplateSwitchedOff();
-    loader->initialStage = {"Initial Stage", true, &BuildInitialStage};
+    loader->initialStage = InitialStageTemplate();
     loaderObject->SetActive(true);
+}
+
+Platform::Template InitialStageTemplate() {
+    return {"Initial Stage", true, &BuildInitialStage};
 }
 
 GameScene FindGameScene() {

@@ -76,12 +76,26 @@ void BuildPlayer(Platform::GameObject& root) {
     Dress(*stats->powerShoeRight, "Power Shoe", Platform::Vector3(0.12f, 0.0f, 0.0f));
     stats->JetpackModel = Part(*model, "Jetpack Model", false);
     Dress(*stats->JetpackModel, "Jetpack");
+    // The puff at the nozzles when the flight ends.
+    Platform::GameObject* puff = stats->JetpackModel->CreateChild("Jetpack Puff");
+    puff->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.75f, -0.26f));
+    auto* puffBurst = puff->AddComponent<Platform::ParticleSystem>();
+    puffBurst->playOnAwake = false;
+    puffBurst->duration = 0.4f;
+    // The board sits under the feet: the model rises by its thickness while it rides.
     stats->hoverBoardModel = Part(*model, "Hover Board Model", false);
+    stats->hoverBoardModel->transform()->SetLocalPosition(Platform::Vector3(0.0f, -0.12f, 0.0f));
     Dress(*stats->hoverBoardModel, "Hover Board");
 
     stats->playerShadow = Part(root, "Shadow", true);
+    // The board the mount and dismount clips show in the ridden one's place.
     stats->hoverBoardDuplicate = Part(root, "Hover Board Duplicate", false);
+    stats->hoverBoardDuplicate->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.08f, 0.0f));
+    Dress(*stats->hoverBoardDuplicate, "Hover Board");
+    // The board's crash: a burst that plays each time it is switched on.
     stats->hoverParticle = Part(root, "Hover Particle", false);
+    stats->hoverParticle->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.2f, 0.0f));
+    stats->hoverParticle->AddComponent<Platform::ParticleSystem>()->duration = 0.6f;
     // The magnet's catch volume spans the three lanes above the floor and
     // reaches well ahead, so coins fly in from every lane before the runner
     // is level with them.

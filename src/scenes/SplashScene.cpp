@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameInterface.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/SplashController.h"
@@ -21,6 +22,7 @@ using Platform::UIPlace;
 constexpr Color kBackground{0.09f, 0.11f, 0.17f, 1.0f};
 constexpr Color kTrack{0.20f, 0.22f, 0.30f, 1.0f};
 constexpr Color kFill{1.0f, 0.58f, 0.12f, 1.0f};
+constexpr Color kRefusal{1.0f, 0.72f, 0.45f, 1.0f};
 
 // Over every canvas of the game scene, which loads behind it.
 constexpr int kSplashSortingOrder = 100;
@@ -39,6 +41,18 @@ void BuildSplashScene(Platform::World& world) {
     UIFactory::CreateImage(splash, "Background", UIPlace::Fill(), kBackground);
     UIFactory::CreateText(splash, "Title", UIPlace::At({0.5f, 0.6f}, {0, 0}, {1200, 200}),
                           "VELLICOR", 140);
+    // Content that the start-up refused: the splash says why where the bar
+    // would be, and loads nothing.
+    if (const std::string& refusal = GameContent::refusal(); !refusal.empty()) {
+        controller->contentRefused = true;
+        UIFactory::CreateText(splash, "Content Refused",
+                              UIPlace::At({0.5f, 0.33f}, {0, 0}, {1500, 70}),
+                              "The game's content cannot be loaded", 52,
+                              Platform::TextAnchor::MiddleCenter, kRefusal);
+        UIFactory::CreateText(splash, "Content Problem",
+                              UIPlace::At({0.5f, 0.2f}, {0, 0}, {1600, 150}), refusal, 30);
+        return;
+    }
     const UIPlace bar = UIPlace::At({0.5f, 0.3f}, {0, 0}, {900, 36});
     UIFactory::CreateImage(splash, "Loading Bar Track", bar, kTrack, 18);
     Platform::Image* fill = UIFactory::CreateImage(splash, "Loading Bar", bar, kFill, 18);

@@ -7,11 +7,13 @@
 #include "platform/services/AdMediationService.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataManager.h"
+#include "runner/AbilityController.h"
 #include "services/AnalyticsManager.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/shell/UIManager.h"
 
 using Platform::AdMediationService;
+using Vellicor::AbilityController;
 using Vellicor::AdRewards;
 using Vellicor::GameDataManager;
 using Vellicor::UIManager;
@@ -121,13 +123,15 @@ void AdController::ShowBannerAd() {
     if (RemoveAdsOwned())
         return;
     LoadBannerAd();
-    // AbilityController::instance->MakeBannerGap();
+    if (AbilityController::instance != nullptr)
+        AbilityController::instance->MakeBannerGap();
 }
 
 void AdController::HideAndDestroyBanner() {
     if (RemoveAdsOwned())
         return;
-    // AbilityController::instance->RemoveBannerGap();
+    if (AbilityController::instance != nullptr)
+        AbilityController::instance->RemoveBannerGap();
     HideBannerAd();
     AdMediationService::DestroyBanner(FirstUnit(_bannerAdUnits));
 }

@@ -13,6 +13,10 @@ namespace Vellicor {
 class ChunkSegments {
   public:
     std::map<int, std::vector<std::shared_ptr<const SegmentTemplateData>>> segmentsDictionary;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("segmentsDictionary", self.segmentsDictionary);
+    }
 };
 
 }  // namespace Vellicor

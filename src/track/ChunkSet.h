@@ -18,6 +18,11 @@ class ChunkSet {
     Environment environment = Environment::Unset;
     std::map<Zone, std::vector<std::shared_ptr<const Chunk>>> zoneChunks;
 
+    static void Fields(auto& self, auto& visit) {
+        visit("environment", self.environment);
+        visit("zoneChunks", self.zoneChunks);
+    }
+
     // Adds each set under its own environment, in order. A second set for an
     // environment stops the adding there with an error: the sets before it
     // stay, the rest are left out.

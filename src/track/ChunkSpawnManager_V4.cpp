@@ -153,4 +153,9 @@ void ChunkSpawnManager_V4::UpdateLevelData() {
         tracker->UpdateLevelData();
 }
 
+void ChunkSpawnManager_V4::UpdateGeneratedMapCount() {
+    if (ChunkSpawnProgressTracker* tracker = Tracker())
+        tracker->UpdateGeneratedMapCount();
+}
+
 }  // namespace Vellicor

@@ -72,6 +72,8 @@ class ChunkSpawnManager_V4 : public Platform::Component {
     std::shared_ptr<LevelMap> GetGeneratedLevelMap();
     void RepositionChunkSpawn();
     void UpdateLevelData();
+    // Counts one more generated map in the tracker; nothing calls it.
+    void UpdateGeneratedMapCount();
 
   private:
     // The siblings are found by the start step, or by the first call that

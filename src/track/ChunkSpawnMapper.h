@@ -110,6 +110,9 @@ class ChunkSpawnMapper : public Platform::Component {
         return PickIndex(previous, list != nullptr, list != nullptr ? list->size() : 0);
     }
     void ResetChunkSpawnMapper();
+    // Empty, and called by nothing.
+    void StaticMapper() {}
+    void DynamicMappper() {}
 
   private:
     // Chooses a chunk for (environment, zone) and appends its segment plans

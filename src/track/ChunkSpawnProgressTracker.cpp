@@ -71,6 +71,22 @@ void ChunkSpawnProgressTracker::SetupInitialLevelMapValues(
         levelMap.spawnMode = SpawnManager_V4::instance->spawnMode;
 }
 
+int ChunkSpawnProgressTracker::GetNextLevelNo() const {
+    if (lastMappedLevel != -1)
+        return lastMappedLevel + 1;
+    return GameDataManager::instance != nullptr
+               ? GameDataManager::instance->gameData.levelData.currentLevel
+               : 0;
+}
+
+Environment ChunkSpawnProgressTracker::GetNextEnvironment(int levelNo) const {
+    if (lastMappedLevel != -1)
+        return EnvironmentSelector::SelectEnvironment(levelNo);
+    return GameDataManager::instance != nullptr
+               ? GameDataManager::instance->gameData.levelData.lastEnvironment
+               : Environment::Unset;
+}
+
 void ChunkSpawnProgressTracker::DeriveNextLevel(int levelNo, LevelMap& next) const {
     next.levelNo = levelNo + 1;
     next.environment = EnvironmentSelector::SelectEnvironment(next.levelNo);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
+#include "track/Environment.h"
 
 namespace Vellicor {
 
@@ -41,8 +42,8 @@ class SpawnedLevelData;
  */
 class ChunkSpawnProgressTracker : public Platform::Component {
   public:
-    int lastMappedLevel = -1;  // the last level the mapper finished; -1 since a reset
-    int generatedMapCount = 0;
+    int lastMappedLevel = -1;   // the last level the mapper finished; -1 since a reset
+    int generatedMapCount = 0;  // counted by UpdateGeneratedMapCount, which nothing calls
     bool isTrackingProgress = false;
     // The runner entered a new segment and the level end has not fired in it.
     bool segmentChanged = false;
@@ -61,6 +62,14 @@ class ChunkSpawnProgressTracker : public Platform::Component {
     // Writes the next level's number, environment and chunk count into the
     // save, clears the tutorial trigger, and saves.
     void UpdateLevelData();
+
+    // --- Operations nothing calls ------------------------------------------------
+    void UpdateGeneratedMapCount() { ++generatedMapCount; }
+    // The saved level until the mapper has finished a plan, then the one after it.
+    int GetNextLevelNo() const;
+    // The saved environment until the mapper has finished a plan, then the
+    // selector's choice for `levelNo`.
+    Environment GetNextEnvironment(int levelNo) const;
 
   private:
     ChunkSpawner* Spawner();

@@ -708,4 +708,75 @@ void ChunkSpawner::ResetSpawner() {
     StopAllCoroutines();
 }
 
+// --- Operations nothing calls --------------------------------------------------------------
+
+int ChunkSpawner::GetNextObjectIndex(SpawnIndexes& cursor) {
+    const int next = cursor.objectIndex + 1;
+    if (cursor.mappedObjects != nullptr && next < static_cast<int>(cursor.mappedObjects->size()))
+        return next;
+    cursor.patternMap = GetNextPatternMap(cursor);
+    return -1;
+}
+
+Platform::Routine ChunkSpawner::ObstacleSpawner(Cursor cursor) {
+    co_await Platform::NextFrame();
+    PoolManager* pool = PoolManager::instance;
+    if (pool == nullptr || cursor->mappedObjects == nullptr || cursor->segment == nullptr ||
+        currentSegment == nullptr || currentSegment->enter == nullptr)
+        co_return;
+    const std::vector<int> indexes = cursor->tobeSpawnIndexes;
+    for (const int index : indexes) {
+        if (Platform::Random::value() > 0.75f)
+            continue;
+        if (index < 0 || index >= static_cast<int>(cursor->mappedObjects->size()))
+            continue;
+        const MappedObject& m = (*cursor->mappedObjects)[static_cast<std::size_t>(index)];
+        Poolable* piece = pool->GetObject(m.objectType, m.objectName);
+        if (piece == nullptr)
+            continue;  // logged by the pool
+        Platform::Transform* placed = piece->transform();
+        placed->SetParent(cursor->segment->transform());
+        placed->SetPosition(currentSegment->enter->position() + m.positionWRTentry);
+        placed->SetRotation(m.rotation);
+        placed->SetLocalScale(m.scale);
+        piece->gameObject()->SetActive(true);
+        if (currentSpawnedLevelData)
+            currentSpawnedLevelData->obstacles.push_back(piece);
+        co_await Platform::NextFrame();
+    }
+}
+
+Platform::Routine ChunkSpawner::ObstacleSpawner(std::shared_ptr<SegmentMap> segmentMap) {
+    if (!isSpawning)
+        co_return;
+    PoolManager* pool = PoolManager::instance;
+    Segment* segment = segmentMap->spawnedSegment;
+    if (pool != nullptr && segment != nullptr && segment->enter != nullptr &&
+        PlayerStatsManager::instance != nullptr) {
+        const Vector3 entry = segment->enter->position();
+        const float horizon = PlayerStatsManager::instance->transform()->position().z + 100;
+        for (const auto& stretch : segmentMap->patternMaps) {
+            for (const MappedObject& m : stretch->obstacleMap) {
+                if (!canSpawnObstacle || entry.z + m.positionWRTentry.z >= horizon)
+                    break;
+                if (Platform::Random::value() > 0.75f)
+                    continue;
+                Poolable* piece = pool->GetObject(m.objectType, m.objectName);
+                if (piece == nullptr)
+                    continue;  // logged by the pool
+                Platform::Transform* placed = piece->transform();
+                placed->SetParent(segment->transform());
+                placed->SetPosition(entry + m.positionWRTentry);
+                placed->SetRotation(m.rotation);
+                placed->SetLocalScale(m.scale);
+                piece->gameObject()->SetActive(true);
+                // Listed, so that the return step takes it back like any obstacle.
+                if (currentSpawnedLevelData)
+                    currentSpawnedLevelData->obstacles.push_back(piece);
+            }
+        }
+    }
+    co_await Platform::NextFrame();
+}
+
 }  // namespace Vellicor

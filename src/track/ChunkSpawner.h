@@ -87,7 +87,7 @@ class ChunkSpawner : public Platform::Component {
     Cursor obstacleSI;
     int obsTrackedSegmentMapIndex = -1;  // not used
     int obstacleMapIndex = 0;            // not used
-    bool canSpawnObstacle = false;
+    bool canSpawnObstacle = false;       // read by the second ObstacleSpawner only; nothing sets it
     Cursor dynamicSI;
     std::vector<MappedObject> coinMap;  // not used
     Cursor coinSI;
@@ -141,6 +141,17 @@ class ChunkSpawner : public Platform::Component {
 
     void RepositionChunkSpawn();
     void ResetSpawner();
+
+    // --- Operations nothing calls ------------------------------------------------
+    // The cursor's next object index; -1 at the end of its stretch, having
+    // moved the cursor to the next stretch plan.
+    int GetNextObjectIndex(SpawnIndexes& cursor);
+    // An older obstacle placer: after a frame, each of the cursor's queued
+    // indexes kept by a draw of at most 0.75, one per frame.
+    Platform::Routine ObstacleSpawner(Cursor cursor);
+    // Another: the segment plan's obstacles within 100 units of the runner,
+    // each kept by a draw of at most 0.75, while `canSpawnObstacle` is set.
+    Platform::Routine ObstacleSpawner(std::shared_ptr<SegmentMap> segmentMap);
 
   private:
     // One of the six object placers: its cursor, the stretch-plan list it

@@ -20,7 +20,6 @@ namespace Vellicor {
 namespace {
 
 constexpr float kLengthTolerance = 1e-3f;
-constexpr float kPercentageTolerance = 1e-3f;
 
 std::string Number(float value) {
     std::ostringstream out;
@@ -40,7 +39,7 @@ void Add(std::vector<Platform::ContentProblem>& out, std::string file, std::stri
 }  // namespace
 
 std::vector<Platform::ContentProblem> ContentValidator::Validate(
-    const TrackContent& content, const Platform::TemplateRegistry* templates) const {
+    const TrackContent& content, const Platform::TemplateRegistry* templates, Proof proof) const {
     std::vector<Platform::ContentProblem> out = content.problems;
     CheckChunkSets(content, out);
     CheckChunkSegments(content, out);
@@ -49,10 +48,9 @@ std::vector<Platform::ContentProblem> ContentValidator::Validate(
     CheckMovingObstacles(content, out);
     if (templates != nullptr) {
         CheckTemplates(content, *templates, out);
-        CheckPassability(content, *templates, out);
+        if (proof == Proof::Passable)
+            CheckPassability(content, *templates, out);
     }
-    CheckLTEP(content, out);
-    CheckLevelInterestSequence(content, out);
     return out;
 }
 
@@ -306,53 +304,6 @@ void ContentValidator::CheckPassability(const TrackContent& content,
                 break;
             }
         }
-    }
-}
-
-void ContentValidator::CheckLTEP(const TrackContent& content,
-                                 std::vector<Platform::ContentProblem>& out) const {
-    if (!content.ltep)
-        return;
-    const std::string file = TrackContent::FileOf(TrackContent::kLTEPPath);
-    const auto& dictionary = content.ltep->ltepDictionary;
-    for (int tier = 1; tier <= 4; ++tier) {
-        const std::string field = "ltepDictionary." + std::to_string(tier);
-        const auto found = dictionary.find(tier);
-        if (found == dictionary.end() || found->second.empty()) {
-            Add(out, file, field, "no environments for level tier " + std::to_string(tier));
-            continue;
-        }
-        float sum = 0;
-        bool namesUnset = false;
-        for (std::size_t i = 0; i < found->second.size(); ++i) {
-            const EnvironmentPercentage& entry = found->second[i];
-            sum += entry.percentage;
-            if (entry.environment == Environment::Unset) {
-                namesUnset = true;
-                Add(out, file, field + "[" + std::to_string(i) + "].environment",
-                    "Unset is not an environment a level can be planned in");
-            }
-        }
-        if (std::fabs(sum - 100.0f) > kPercentageTolerance) {
-            Add(out, file, field, "percentages add up to " + Number(sum) + ", not 100");
-        } else if (!namesUnset &&
-                   EnvironmentSelector::Pick(found->second, 1.0f) == Environment::Unset) {
-            // The draw sums percentage / 100 in single precision, which can
-            // stop just short of 1 although the percentages make 100.
-            Add(out, file, field,
-                "a draw of 1 falls past the last environment: the weights, summed as the "
-                "draw sums them, stop short of 1");
-        }
-    }
-}
-
-void ContentValidator::CheckLevelInterestSequence(
-    const TrackContent& content, std::vector<Platform::ContentProblem>& out) const {
-    if (!content.levelInterestSequence)
-        return;
-    if (content.levelInterestSequence->levelInterestFactor.empty()) {
-        Add(out, TrackContent::FileOf(TrackContent::kLevelInterestSequencePath),
-            "levelInterestFactor", "empty list; every level takes its chunk count from it");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/ContentFields.h"
 #include "platform/math/Vector3.h"
 #include "track/MoveDirection.h"
 
@@ -16,6 +17,20 @@ struct DynamicObstacleData {
     bool hasFixedDistance = false;
     float distance = 0;
     bool isMoveWhenTriggered = false;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("startingPosition", self.startingPosition, Platform::Optional);
+        visit("startingRotation", self.startingRotation, Platform::Optional);
+        visit("triggerPosition", self.triggerPosition, Platform::Optional);
+        visit("moveDirection", self.moveDirection);
+        // As fast as the runner unless authored.
+        visit("moveSpeedPercentage", self.moveSpeedPercentage, Platform::Default(1.0f));
+        visit("hasFixedDistance", self.hasFixedDistance, Platform::Optional);
+        visit("distance", self.distance, Platform::Optional);
+        visit("isMoveWhenTriggered", self.isMoveWhenTriggered, Platform::Optional);
+    }
+    // A speed above -1: the meeting point with the runner divides by it plus 1.
+    static void Check(const DynamicObstacleData& self, Platform::ContentCheck& check);
 };
 
 }  // namespace Vellicor

@@ -2,10 +2,18 @@
 
 #include <vector>
 
+#include "platform/assets/ContentFields.h"
+
 // The base chunk count per position in a repeating cycle of levels.
 class LevelInterestSequence {
   public:
     std::vector<int> levelInterestFactor;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("levelInterestFactor", self.levelInterestFactor);
+    }
+    // Not empty: every level takes its chunk count from it.
+    static void Check(const LevelInterestSequence& self, Platform::ContentCheck& check);
 };
 
 namespace Vellicor {

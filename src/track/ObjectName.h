@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "platform/storage/EnumEntry.h"
 
@@ -236,5 +237,10 @@ enum class ObjectName : int {
 
 // In value order.
 std::span<const Platform::EnumEntry<ObjectName>> EnumEntries(ObjectName);
+
+// What a name of it stands for in messages about content.
+constexpr std::string_view EnumKind(ObjectName) {
+    return "an ObjectName";
+}
 
 }  // namespace Vellicor

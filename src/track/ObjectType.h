@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "platform/storage/EnumEntry.h"
 
@@ -33,6 +34,11 @@ inline std::span<const Platform::EnumEntry<ObjectType>> EnumEntries(ObjectType) 
         {ObjectType::Chunk, "Chunk"},
     }};
     return kEntries;
+}
+
+// What a name of it stands for in messages about content.
+constexpr std::string_view EnumKind(ObjectType) {
+    return "an ObjectType";
 }
 
 }  // namespace Vellicor

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/ContentFields.h"
 #include "platform/math/Vector3.h"
 #include "track/Environment.h"
 #include "track/PatternChild.h"
@@ -53,6 +54,16 @@ class Pattern {
     bool isResizable = false;
     float resizeValue = 0;
     bool isEditMode = true;
+
+    // As the file writes it; the loader names and bakes it.
+    static void Fields(auto& self, auto& visit) {
+        visit("environment", self.environment, Platform::Optional);
+        visit("enter", self.enter);
+        visit("exit", self.exit);
+        visit("isStatic", self.isStatic, Platform::Optional);
+        visit("isSwappable", self.isSwappable, Platform::Optional);
+        visit("objects", self.poolables, Platform::Optional);
+    }
 
     // Rebuilds `generatedPattern` and exchanges the lanes when the layout allows.
     void Regenerate();

@@ -20,6 +20,18 @@ struct PatternChild {
     DynamicObstacleData dynamicData;  // a moving obstacle's set-up
     // Authored on the child's generated record: it leaves the child out of the maps.
     bool isDeactive = false;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("objectType", self.objectType);
+        visit("objectName", self.objectName);
+        visit("position", self.localPosition);
+        visit("rotation", self.localRotation, Platform::Optional);
+        visit("scale", self.localScale, Platform::Optional);
+        visit("isDeactive", self.isDeactive, Platform::Optional);
+        visit("dynamicData", self.dynamicData, Platform::Optional);
+    }
+    // Only a moving obstacle carries a set-up.
+    static void Check(const PatternChild& self, Platform::ContentCheck& check);
 };
 
 }  // namespace Vellicor

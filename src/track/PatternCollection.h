@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assets/ContentFields.h"
 #include "track/Pattern.h"
 #include "track/PatternEnums.h"
 
@@ -20,6 +21,13 @@ class PatternCollection {
     std::map<BrimwoldPatternCategory, Patterns> brimwoldPatterns;
     std::map<GaragePatternCategory, Patterns> garagePatterns;
     std::map<WarehousePatternCategory, Patterns> warehousePatterns;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("generalPatterns", self.generalPatterns, Platform::Optional);
+        visit("brimwoldPatterns", self.brimwoldPatterns, Platform::Optional);
+        visit("garagePatterns", self.garagePatterns, Platform::Optional);
+        visit("warehousePatterns", self.warehousePatterns, Platform::Optional);
+    }
 };
 
 }  // namespace Vellicor

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "platform/storage/EnumEntry.h"
 
@@ -53,6 +54,11 @@ inline std::span<const Platform::EnumEntry<GeneralPatternCategory>> EnumEntries(
     return kEntries;
 }
 
+// What a name of it stands for in messages about content.
+constexpr std::string_view EnumKind(GeneralPatternCategory) {
+    return "a pattern category here";
+}
+
 enum class BrimwoldPatternCategory : int {
     Unset = -1,
     Design_1 = 10,
@@ -67,6 +73,11 @@ inline std::span<const Platform::EnumEntry<BrimwoldPatternCategory>> EnumEntries
         {BrimwoldPatternCategory::Design_2, "Design_2"},
     }};
     return kEntries;
+}
+
+// What a name of it stands for in messages about content.
+constexpr std::string_view EnumKind(BrimwoldPatternCategory) {
+    return "a pattern category here";
 }
 
 enum class GaragePatternCategory : int {
@@ -85,6 +96,11 @@ inline std::span<const Platform::EnumEntry<GaragePatternCategory>> EnumEntries(
     return kEntries;
 }
 
+// What a name of it stands for in messages about content.
+constexpr std::string_view EnumKind(GaragePatternCategory) {
+    return "a pattern category here";
+}
+
 enum class WarehousePatternCategory : int {
     Unset = -1,
     Design_1 = 10,
@@ -99,6 +115,11 @@ inline std::span<const Platform::EnumEntry<WarehousePatternCategory>> EnumEntrie
         {WarehousePatternCategory::Design_2, "Design_2"},
     }};
     return kEntries;
+}
+
+// What a name of it stands for in messages about content.
+constexpr std::string_view EnumKind(WarehousePatternCategory) {
+    return "a pattern category here";
 }
 
 enum class ShuffleType : int {

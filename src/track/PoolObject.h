@@ -22,6 +22,20 @@ struct PoolObject {
     int groupNo = -1;  // -1: no group
     bool isDeactivable = false;
     DynamicObstacleData dynamicData;  // DynamicObstacle only
+
+    // As a segment's "objects" write it; the loader adds the distance.
+    static void Fields(auto& self, auto& visit) {
+        visit("objectType", self.objectType);
+        visit("objectName", self.objectName);
+        visit("position", self.position);
+        visit("rotation", self.rotation, Platform::Optional);
+        visit("scale", self.scale, Platform::Optional);
+        visit("parentPosition", self.parentPosition, Platform::Optional);
+        visit("groupNo", self.groupNo, Platform::Optional);
+        visit("dynamicData", self.dynamicData, Platform::Optional);
+    }
+    // Only a moving obstacle carries a set-up.
+    static void Check(const PoolObject& self, Platform::ContentCheck& check);
 };
 
 }  // namespace Vellicor

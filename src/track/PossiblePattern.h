@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/assets/ContentFields.h"
 #include "platform/math/Vector3.h"
 #include "track/Pattern.h"
 #include "track/PatternEnums.h"
@@ -16,6 +17,15 @@ struct PossiblePattern {
     PatternSource source = PatternSource::Unset;
     std::shared_ptr<Pattern> pattern;  // for source Pattern; may be empty
     bool isStatic = false;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("enter", self.enter);
+        visit("exit", self.exit);
+        visit("length", self.length);
+        visit("source", self.source);
+        visit("pattern", self.pattern, Platform::Optional);
+        visit("isStatic", self.isStatic, Platform::Optional);
+    }
 };
 
 }  // namespace Vellicor

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/ContentFields.h"
 #include "platform/math/Vector3.h"
 #include "runner/SwipeDirection.h"
 #include "track/ObjectName.h"
@@ -20,6 +21,12 @@ struct FloorBox {
     Platform::Vector3 center;
     Platform::Vector3 size;
     Platform::Vector3 rotation;  // Euler angles in degrees
+
+    static void Fields(auto& self, auto& visit) {
+        visit("center", self.center);
+        visit("size", self.size);
+        visit("rotation", self.rotation, Platform::Optional);
+    }
 };
 
 // A tutorial input point: a trigger volume across the track that asks for one
@@ -28,6 +35,12 @@ struct InputPointBox {
     Platform::Vector3 center;
     Platform::Vector3 size;
     SwipeDirection expectedInput = SwipeDirection::Unset;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("center", self.center);
+        visit("size", self.size);
+        visit("expectedInput", self.expectedInput);
+    }
 };
 
 // A trigger volume under something low overhead: a jump that rises into it
@@ -35,12 +48,22 @@ struct InputPointBox {
 struct CeilingBox {
     Platform::Vector3 center;
     Platform::Vector3 size;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("center", self.center);
+        visit("size", self.size);
+    }
 };
 
 // The pattern slots of a segment.
 struct PatternableData {
     PatternMode patternMode = PatternMode::Specific;
     std::vector<PossiblePattern> possiblePatterns;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("patternMode", self.patternMode, Platform::Optional);
+        visit("possiblePatterns", self.possiblePatterns, Platform::Optional);
+    }
 };
 
 // A segment template as content describes it: what the mapper reads when it
@@ -69,6 +92,25 @@ struct SegmentTemplateData {
     // further along, so its slot's walk would already have stopped.
     std::vector<int> slotOrder;
     PatternableData patternable;
+
+    // As the file writes it; the loader names it, puts Mid halfway when the
+    // file leaves it out and orders the objects.
+    static void Fields(auto& self, auto& visit) {
+        visit("objectType", self.objectType);
+        visit("objectName", self.objectName);
+        visit("segmentLength", self.segmentLength);
+        visit("enter", self.enter);
+        visit("mid", self.mid, Platform::Optional);
+        visit("exit", self.exit);
+        visit("lowestChunkGround", self.lowestChunkGround, Platform::Optional);
+        visit("isStatic", self.isStatic, Platform::Optional);
+        visit("floor", self.floor, Platform::Optional);
+        visit("inputPoints", self.inputPoints, Platform::Optional);
+        visit("ceilings", self.ceilings, Platform::Optional);
+        visit("finishLine", self.finishLine);
+        visit("objects", self.sortedPoolObjects, Platform::Optional);
+        visit("patternable", self.patternable, Platform::Optional);
+    }
 };
 
 }  // namespace Vellicor

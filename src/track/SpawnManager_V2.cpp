@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "progress/GameDataManager.h"
+#include "progress/LevelTier.h"
 #include "track/ChunkSpawnManager_V3.h"
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V4.h"
@@ -73,6 +74,42 @@ void SpawnManager_V2::ReositionSpawn() {
         ChunkSpawnManager_V3::instance->RepositionChunkSpawn();
     if (SpawnManager_V4::instance != nullptr)
         SpawnManager_V4::instance->ReositionSpawn();
+}
+
+// --- The older track chain ------------------------------------------------------------
+
+Environment SpawnManager_V2::GetEnvironment(int currLvl) {
+    if (currLvl == 3)
+        return Environment::Garage;
+    if (currLvl == 4)
+        return Environment::Warehouse;
+    environmentPercentages.clear();
+    if (lTEP != nullptr) {
+        const auto tier = lTEP->ltepDictionary.find(LevelTier::GetLevelTier(currLvl));
+        if (tier != lTEP->ltepDictionary.end())
+            environmentPercentages = tier->second;
+    }
+    const float r = Platform::Random::value();
+    float sum = 0;
+    for (const EnvironmentPercentage& entry : environmentPercentages) {
+        sum += entry.percentage / 100;
+        if (r <= sum)
+            return entry.environment;
+    }
+    Platform::Log::Error("Environment value can't return unset");
+    return Environment::Unset;
+}
+
+void SpawnManager_V2::StartSpawning() {
+    if (ChunkSpawnManager_V3::instance != nullptr)
+        ChunkSpawnManager_V3::instance->StartSpawning([this] { AfterSpawningStartingArea(); });
+}
+
+void SpawnManager_V2::AfterSpawningStartingArea() {
+    isStartingAreaSet = true;
+    isSpawning = true;
+    if (ChunkSpawnManager_V3::instance != nullptr)
+        ChunkSpawnManager_V3::instance->StartChunkSpawning();
 }
 
 }  // namespace Vellicor

@@ -26,17 +26,19 @@ class SpawnManager_V2 : public Platform::Component {
   public:
     static inline SpawnManager_V2* instance = nullptr;
 
-    std::shared_ptr<const LTEP> lTEP;  // not used
-    float frontSpawnDistance = 100;    // not used
-    float backDespawnDistance = 30;    // not used
-    bool isStartingAreaSet = false;    // the first segment of the run stands
-    bool isTutorial = false;           // decided at each activation
-    bool isGeneralStart = false;       // not used
-    bool isGeneralTransition = false;  // not used
+    // The rest of these settings serve the older generator and the older
+    // environment choice only, which the game never starts.
+    std::shared_ptr<const LTEP> lTEP;
+    float frontSpawnDistance = 100;
+    float backDespawnDistance = 30;
+    bool isStartingAreaSet = false;  // the first segment of the run stands
+    bool isTutorial = false;         // decided at each activation
+    bool isGeneralStart = false;
+    bool isGeneralTransition = false;
     bool isSpawning = false;           // cleared by Reset
     bool levelEndReached = false;      // the runner passed the middle of the level's end
     LevelData* m_LevelData = nullptr;  // the save record's own level data
-    std::vector<EnvironmentPercentage> environmentPercentages;  // not used
+    std::vector<EnvironmentPercentage> environmentPercentages;  // the older choice's last list
     int currentLevel = 0;
     int numberOfChunks = 0;
     Environment lastEnvironment = Environment::General;
@@ -62,6 +64,15 @@ class SpawnManager_V2 : public Platform::Component {
     void Reset();
     void UpdateLevelData();
     void ReositionSpawn();
+
+    // --- The older track chain, which nothing starts ---------------------------
+    // The environment of a level by the tier weights of `lTEP` (fixed for
+    // levels 3 and 4); Unset, logged, when the weights do not reach the draw.
+    Environment GetEnvironment(int currLvl);
+    // The older planner's completion: places its starting chunk, then spawns.
+    void AfterIndexGeneration() { StartSpawning(); }
+    void StartSpawning();
+    void AfterSpawningStartingArea();
 };
 
 }  // namespace Vellicor

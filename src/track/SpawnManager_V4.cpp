@@ -29,6 +29,11 @@ void SpawnManager_V4::ActivateSpawn() {
         ChunkSpawnManager_V4::instance->InitiateChunkSpawn();
 }
 
+void SpawnManager_V4::AfterPoolPreparation() {
+    if (ChunkSpawnManager_V4::instance != nullptr)
+        ChunkSpawnManager_V4::instance->InitiateChunkSpawn();
+}
+
 void SpawnManager_V4::ResetSpawn() {
     if (DramaStage::instance != nullptr)
         DramaStage::instance->ResetStage();

@@ -38,6 +38,8 @@ class SpawnManager_V4 : public Platform::Component {
     void ResetSpawn();
     void UpdateLevelData();
     void ReositionSpawn();
+    // Nothing calls it: the facade starts the coordinator through ActivateSpawn.
+    void AfterPoolPreparation();
 
   private:
     std::vector<Poolable*> placed_;  // reused by every reset

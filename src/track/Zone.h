@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "platform/storage/EnumEntry.h"
 
@@ -31,6 +32,11 @@ inline std::span<const Platform::EnumEntry<Zone>> EnumEntries(Zone) {
         {Zone::End, "End"},
     }};
     return kEntries;
+}
+
+// What a name of it stands for in messages about content.
+constexpr std::string_view EnumKind(Zone) {
+    return "a Zone";
 }
 
 }  // namespace Vellicor

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "autoplay/TrackAhead.h"
+#include "devtools/TrackReadout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -52,7 +53,8 @@ class TrackAheadTest : public ::testing::Test {
     const std::vector<Row>& Read(float runnerZ = 0) {
         ReadingPoint at;
         at.z = runnerZ;
-        return reader.Read(*spawner, at, 20.0f);
+        DevTools::TrackReadout track(*spawner);
+        return reader.Read(track, at, 20.0f);
     }
 
     Platform::World world;

@@ -34,6 +34,12 @@ expect() {
 # Levels 1 to 30 without a death but the tutorial's catch by the boss, twice alike.
 first=$(run first --levels 30 --expect-no-deaths)
 expect "$first" "30 level(s) completed (levels 1 to 30), deaths 1 (unplanned 0)"
+# Every kind of power-up is taken in those levels, a board ridden included.
+if [[ "$first" != *"power-ups: "* ]] ||
+    grep -qE '(magnet|jetpack|2X|boots|hoverboard) 0(,|$)' <<<"$first"; then
+    echo "runs.sh: a kind of power-up was never taken: $first"
+    exit 1
+fi
 second=$(run second --levels 30 --expect-no-deaths)
 if [ "$first" != "$second" ]; then
     printf 'runs.sh: one seed, two runs:\n%s\n%s\n' "$first" "$second"
@@ -54,4 +60,17 @@ fi
 # Swipes by a finger play as well as the keys.
 touch=$(run touch --levels 10 --touch --expect-no-deaths)
 expect "$touch" "10 level(s) completed (levels 1 to 10), deaths 1 (unplanned 0)"
+# A second copy on a folder in use (here flock(1) holds it) stops at once.
+mkdir -p "$work/busy"
+if flock "$work/busy/vellicor.lock" "$bot" --data-dir "$work/busy" --levels 1 \
+    >"$work/busy.log" 2>&1; then
+    echo "runs.sh: the bot played on a data folder in use"
+    exit 1
+fi
+if ! grep -qx "autoplay: another copy of the game is using $work/busy" "$work/busy.log"; then
+    cat "$work/busy.log"
+    echo "runs.sh: no word of the folder in use"
+    exit 1
+fi
+
 echo "runs.sh: $first"

@@ -15,12 +15,16 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/app/Application.h"
+#include "platform/assets/Resources.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/AnimationHelper.h"
+#include "scenes/GameContent.h"
 #include "support/LogRecorder.h"
 #include "support/Probe.h"
+#include "support/TemporaryFolder.h"
 #include "ui/shell/SplashController.h"
 
 using Platform::GameObject;
@@ -77,6 +81,33 @@ TEST(Splash, FillsHalfTheBarAtATenthASecondThenLoadsTheGameSceneBesideItself) {
     ASSERT_NE(Splash(f), nullptr) << "the splash stays on screen";
     EXPECT_EQ(f.scenes().activeSceneName(), Vellicor::Scenes::kSplashSceneName);
     EXPECT_EQ(f.scenes().loadedSceneCount(), 2);
+}
+
+TEST(Splash, WithContentTheStartUpRefusedSaysWhyInPlaceOfTheBarAndLoadsNothing) {
+    {
+        Testing::TemporaryFolder empty;
+        Platform::Resources::SetRoot(empty.path());
+        Vellicor::Scenes::GameContent::CheckAtStart();
+        Platform::Resources::SetRoot({});
+    }
+    const std::string refusal = Vellicor::Scenes::GameContent::refusal();
+    EXPECT_EQ(
+        refusal.rfind("Spawn/Pattern Collection/Master Pattern Collection.json: missing (and ", 0),
+        0u)
+        << refusal;
+    {
+        FlowScene f(FlowScene::From::Splash);
+        f.world.Step(600);
+        EXPECT_FALSE(f.scenes().IsLoaded(kGame));
+        EXPECT_EQ(f.world.Find("Loading Bar"), nullptr);
+        GameObject* problem = f.world.Find("Content Problem");
+        ASSERT_NE(problem, nullptr);
+        EXPECT_EQ(problem->GetComponent<Platform::Text>()->text, refusal);
+        EXPECT_NE(f.world.Find("Content Refused"), nullptr);
+    }
+    // The game's own content passes: nothing is refused any more.
+    EXPECT_TRUE(Vellicor::Scenes::GameContent::CheckAtStart().empty());
+    EXPECT_EQ(Vellicor::Scenes::GameContent::refusal(), "");
 }
 
 TEST(StartUp, CreatesOneObjectAFrameThenWakesTheManagersGroupByGroup) {

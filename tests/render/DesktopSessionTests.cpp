@@ -188,3 +188,62 @@ TEST(DesktopSession, ClosingTheWindowAsksTheGameToQuit) {
     EXPECT_TRUE(Platform::Application::isQuitRequested());
     Platform::Application::ClearQuitRequest();
 }
+
+// Full screen from a window the player resized: the picture fills what the
+// window has become. A display may change a window's size with no size event
+// (X11 does after a switch to full screen), so this session hears none at all.
+TEST(DesktopSession, AfterFullScreenFromAResizedWindowTheViewportIsTheWindowsSize) {
+    Platform::World world;
+    WindowRig rig(world);
+    ASSERT_TRUE(rig.open);
+    SDL_Window* window = SDL_GetWindowFromID(rig.driver.windowId());
+    ASSERT_NE(window, nullptr);
+    struct NoSizeEvents {
+        ~NoSizeEvents() { SDL_SetEventFilter(nullptr, nullptr); }
+    } restore;
+    SDL_SetEventFilter(
+        [](void*, SDL_Event* e) {
+            return e->type == SDL_WINDOWEVENT && (e->window.event == SDL_WINDOWEVENT_RESIZED ||
+                                                  e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                       ? 0
+                       : 1;
+        },
+        nullptr);
+    auto settle = [&] {
+        for (int i = 0; i < 10; ++i) {
+            rig.Step();
+            SDL_Delay(10);
+        }
+    };
+    auto expectTheDrawableSize = [&](const char* when) {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        EXPECT_EQ(rig.driver.renderer().width(), w) << when;
+        EXPECT_EQ(rig.driver.renderer().height(), h) << when;
+        EXPECT_EQ(Platform::Screen::width(), w) << when;
+        EXPECT_EQ(Platform::Screen::height(), h) << when;
+        return std::pair{w, h};
+    };
+    SDL_SetWindowSize(window, 800, 450);
+    settle();
+    const auto [resizedW, resizedH] = expectTheDrawableSize("resized");
+    EXPECT_EQ(resizedW, 800);
+    EXPECT_EQ(resizedH, 450);
+
+    rig.driver.SetFullscreen(true);
+    settle();
+    ASSERT_TRUE(rig.driver.isFullscreen());
+    const auto [w, h] = expectTheDrawableSize("full screen");
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+    EXPECT_EQ(w, desktop.w) << "full screen covers the display";
+    EXPECT_EQ(h, desktop.h);
+
+    SDL_SetWindowSize(window, 960, 540);  // what the display may do later
+    settle();
+    expectTheDrawableSize("changed while in full screen");
+
+    rig.driver.SetFullscreen(false);
+    settle();
+    expectTheDrawableSize("back in the window");
+}

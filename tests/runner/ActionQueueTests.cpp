@@ -141,7 +141,10 @@ TEST(ActionQueue, TwoTapsWithinTheIntervalMakeADoubleTap) {
     rig.mover->OnTap();
     EXPECT_EQ(rig.mover->lastTapTime, 6.0f);
 
-    // No board left: the run asks for the offer, unless the runner is flying.
+    // No board left once the ride is over: the run asks for the offer, unless
+    // the runner is flying (or still riding).
+    EXPECT_EQ(rig.saved().resource.totalHoverboards, 1) << "the ride took one board";
+    rig.mover->DisableHoverBoard();
     rig.saved().resource.totalHoverboards = 0;
     rig.stats->currentPlayerState = PlayerStates::Flying;
     rig.mover->OnDoubleTap();

@@ -6,6 +6,7 @@
 
 #include "platform/core/Template.h"
 #include "platform/services/AnalyticsSink.h"
+#include "runner/ExpectedInput.h"
 #include "runner/MovementRig.h"
 #include "runner/PlayerAnimationController.h"
 #include "runner/PlayerCollisionManager.h"
@@ -53,6 +54,28 @@ class CollisionRig : public MovementRig {
         return Vellicor::PlayerAnimationController::instance->currentAnimationState;
     }
     float front() const { return position().z + capsule->radius(); }
+    // A tagged trigger volume standing on its own, as the track's are.
+    Platform::GameObject* Volume(const char* tag, Platform::Vector3 at, Platform::Vector3 size) {
+        Platform::GameObject* volume = world.CreateGameObject(tag);
+        volume->SetTag(tag);
+        volume->transform()->SetPosition(at);
+        auto* box = volume->AddComponent<Platform::BoxCollider>();
+        box->SetSize(size);
+        box->isTrigger = true;
+        return volume;
+    }
+    // A tutorial input point 3 units ahead that expects `input`, its two hints hidden.
+    Vellicor::ExpectedInput* InputPoint(Vellicor::SwipeDirection input) {
+        Platform::GameObject* point =
+            Volume("InputPoint", Platform::Vector3(0.0f, 1.5f, 3.0f), {9.0f, 3.0f, 1.0f});
+        auto* marker = point->AddComponent<Vellicor::ExpectedInput>();
+        marker->expectedInput = input;
+        marker->sign = point->CreateChild("Sign");
+        marker->sign->SetActive(false);
+        marker->amazonRemoteSign = point->CreateChild("Remote Sign");
+        marker->amazonRemoteSign->SetActive(false);
+        return marker;
+    }
 
     Platform::AnalyticsRecorder analytics;
     Vellicor::PlayerCollisionManager* collision = nullptr;

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "platform/app/Screen.h"
 #include "platform/core/World.h"
+#include "platform/input/DesktopInputSource.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "runner/InputManager.h"
@@ -21,9 +24,10 @@ namespace {
 // Each raised event as "<name>@<frame>".
 class InputScene {
   public:
-    InputScene() {
+    // Input from `source`, or from the scripted source `input` when none is given.
+    explicit InputScene(Platform::InputSource* source = nullptr) {
         Platform::Screen::SetResolution(1080, 1920);
-        Platform::Input::Attach(world, &input);
+        Platform::Input::Attach(world, source != nullptr ? source : &input);
         manager = world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
         Listen(InputManager::SwipeLeftEvent, "left");
         Listen(InputManager::SwipeRightEvent, "right");
@@ -151,6 +155,34 @@ TEST(AxisKeys, FromLeftToRightWithoutRestFiresRightOnceThenNothing) {
     s.input.Press(13, KeyCode::LeftArrow);
     s.RunTo(15);
     EXPECT_EQ(s.events, (Events{"left@2", "right@5", "left@13"}));
+}
+
+// Keys tapped on the keyboard between two frames, down and up before the frame
+// samples them: each tap moves the runner once, as a held key does.
+TEST(AxisKeys, AKeyTappedBetweenTwoFramesFiresItsSwipe) {
+    Platform::DesktopInputSource keyboard;
+    InputScene s(&keyboard);
+    auto tap = [&](SDL_Scancode code) {
+        for (const bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.keysym.scancode = code;
+            keyboard.HandleEvent(e);
+        }
+    };
+    s.RunTo(1);
+    tap(SDL_SCANCODE_LEFT);
+    s.RunTo(3);
+    tap(SDL_SCANCODE_UP);
+    tap(SDL_SCANCODE_D);  // two keys in one frame: both
+    s.RunTo(5);
+    tap(SDL_SCANCODE_LEFT);
+    tap(SDL_SCANCODE_LEFT);  // twice before a frame: twice, a frame apart
+    s.RunTo(6);
+    tap(SDL_SCANCODE_SPACE);
+    s.RunTo(10);
+    EXPECT_EQ(s.events,
+              (Events{"left@2", "right@4", "up@4", "left@6", "tap@7", "tap@7", "left@8"}));
 }
 
 TEST(TapButton, OnePressRaisesTheTapEventTwice) {

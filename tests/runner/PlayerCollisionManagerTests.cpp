@@ -46,17 +46,6 @@ bool UntilHit(CollisionRig& rig) {
     return rig.StepUntil([&] { return rig.stats->hasStumbled || rig.stats->hasDied; }, 120);
 }
 
-// A tagged trigger volume standing on its own, as the track's are.
-GameObject* Volume(CollisionRig& rig, const char* tag, Vector3 at, Vector3 size) {
-    GameObject* volume = rig.world.CreateGameObject(tag);
-    volume->SetTag(tag);
-    volume->transform()->SetPosition(at);
-    auto* box = volume->AddComponent<Platform::BoxCollider>();
-    box->SetSize(size);
-    box->isTrigger = true;
-    return volume;
-}
-
 // An obstacle whose small collider sits on a child, the marker naming the whole.
 GameObject* SmallObstacle(CollisionRig& rig, Vector3 at) {
     GameObject* whole = rig.world.CreateGameObject("Obstacle Whole");
@@ -572,14 +561,7 @@ TEST(InputPoints, APointArmsItsInputShowsItsHintsAndStopsTheWorld) {
                      << (c.tv ? "TV, " : "phone, ") << static_cast<int>(c.input));
         const DeviceModel device(c.tv ? "Amazon AFTMM" : Platform::Device::kDesktopModel);
         CollisionRig rig;
-        GameObject* point =
-            Volume(rig, "InputPoint", Vector3(0.0f, 1.5f, 3.0f), {9.0f, 3.0f, 1.0f});
-        auto* marker = point->AddComponent<Vellicor::ExpectedInput>();
-        marker->expectedInput = c.input;
-        marker->sign = point->CreateChild("Sign");
-        marker->sign->SetActive(false);
-        marker->amazonRemoteSign = point->CreateChild("Remote Sign");
-        marker->amazonRemoteSign->SetActive(false);
+        Vellicor::ExpectedInput* marker = rig.InputPoint(c.input);
 
         rig.Run(12.0f);
         ASSERT_TRUE(
@@ -604,7 +586,7 @@ TEST(InputPoints, TheTutorialsThrowPointShowsTheThrowButtonPulsing) {
     rig.spawn->isTutorial = true;
     auto* pulse = rig.ui->ThrowingButton->AddComponent<Platform::Animator>();
     pulse->SetEnabled(false);
-    GameObject* point = Volume(rig, "InputPoint", Vector3(0.0f, 1.5f, 3.0f), {9.0f, 3.0f, 1.0f});
+    GameObject* point = rig.Volume("InputPoint", Vector3(0.0f, 1.5f, 3.0f), {9.0f, 3.0f, 1.0f});
     point->AddComponent<Vellicor::ExpectedInput>()->expectedInput = SwipeDirection::Throw;
     rig.Run(12.0f);
     ASSERT_TRUE(
@@ -629,7 +611,7 @@ TEST(Ceilings, ACeilingEndsOnlyARise) {
         const PlayerAnimationStates before = rig.animation();
         // Just over the runner's head, reaching ahead of it.
         const Vector3 head = rig.position() + Vector3(0.0f, 1.8f, 1.0f);
-        Volume(rig, "Ceiling", head, Vector3(9.0f, 0.2f, 4.0f));
+        rig.Volume("Ceiling", head, Vector3(9.0f, 0.2f, 4.0f));
         rig.StepFixed(1);
         if (phase == Phase::Rising) {
             EXPECT_FALSE(rig.stats->isElevating || rig.stats->isStaying || rig.stats->isFalling);
@@ -732,7 +714,7 @@ TEST(Contacts, OnlyTheRunnersOwnCapsuleMeetsTheRulesAndLeavingATurnZoneIsAnnounc
 
     Counter exits;
     PlayerCollisionManager::SubscribeToTurnZoneExitEvent(&exits, &Counter::Hit);
-    GameObject* zone = Volume(rig, "TurnZone", Vector3(0.0f, 1.0f, 0.0f), {3.0f, 2.0f, 1.0f});
+    GameObject* zone = rig.Volume("TurnZone", Vector3(0.0f, 1.0f, 0.0f), {3.0f, 2.0f, 1.0f});
     rig.collision->currentTurnZone = zone;
     rig.StepFixed(1);
     EXPECT_EQ(exits.count, 0);

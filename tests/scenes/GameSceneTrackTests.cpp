@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "flow/FlowScene.h"
+#include "runner/AIMovementController.h"
 #include "scenes/TrackAssets.h"
+#include "track/ChunkObject.h"
+#include "track/ChunkSpawnManage_V2.h"
+#include "track/ChunkSpawnManager.h"
+#include "track/ChunkSpawnManager_V3.h"
 #include "track/PatternManager.h"
 #include "track/PoolManager.h"
+#include "track/SpawnManager.h"
+#include "track/Tile.h"
 
 namespace Vellicor {
 namespace {
@@ -23,6 +30,24 @@ TEST(GameSceneTrack, ThePoolAndThePatternConvertersComeFromTheContent) {
     ASSERT_NE(PatternManager::instance, nullptr);
     EXPECT_EQ(PatternManager::instance->collection, assets.content.patternCollection);
     EXPECT_EQ(PatternManager::instance->brimwoldPatternKeys.size(), 2u);
+}
+
+TEST(GameSceneTrack, NoOlderGeneratorIsStartedByTheGame) {
+    Testing::FlowScene scene;
+    scene.world.Step(600);  // through the splash into the menu
+    EXPECT_TRUE(scene.world.FindObjectsOfType<SpawnManager>(true).empty());
+    EXPECT_TRUE(scene.world.FindObjectsOfType<ChunkSpawnManage_V2>(true).empty());
+    EXPECT_TRUE(scene.world.FindObjectsOfType<ChunkSpawnManager>(true).empty());
+    EXPECT_TRUE(scene.world.FindObjectsOfType<Tile>(true).empty());
+    EXPECT_TRUE(scene.world.FindObjectsOfType<ChunkObject>(true).empty());
+    const ChunkSpawnManager_V3* older = ChunkSpawnManager_V3::instance;
+    ASSERT_NE(older, nullptr) << "it keeps the starting area";
+    EXPECT_FALSE(older->isGenerating);
+    EXPECT_TRUE(older->TobeSpawnedIndex.empty());
+    EXPECT_TRUE(older->spawnedSegments.empty());
+    ASSERT_NE(AIMovementController::instance, nullptr);
+    EXPECT_NE(AIMovementController::instance->turnController, nullptr)
+        << "made by the boss's start step, and never turning";
 }
 
 }  // namespace

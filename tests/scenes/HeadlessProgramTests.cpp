@@ -4,14 +4,21 @@
 // screen; a bad script is refused.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/File.h"
 #include "support/TemporaryFolder.h"
 
@@ -22,19 +29,40 @@ struct ProgramRun {
     std::string out, err;
 };
 
-// The program with `arguments`, its data in `folder`.
-ProgramRun Program(const Testing::TemporaryFolder& folder, const std::string& arguments) {
+// The program with `arguments` as a shell gives them, its output in `folder`
+// and its home there too, so that its default data folder is the test's. With
+// `fileSizeLimit`, it cannot write a file past that many bytes.
+ProgramRun RunProgram(const Testing::TemporaryFolder& folder, const std::string& arguments,
+                      std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     const std::filesystem::path out = folder / "stdout.txt";
     const std::filesystem::path err = folder / "stderr.txt";
-    const std::string command = std::string("'") + VELLICOR_PROGRAM + "' --headless --data-dir '" +
-                                (folder / "data").string() + "' " + arguments + " >'" +
-                                out.string() + "' 2>'" + err.string() + "'";
+    // A program that waits for ever fails with the timeout's status, 124.
+    const std::string command = "umask 022; HOME='" + (folder / "home").string() +
+                                "' XDG_DATA_HOME= timeout 60 '" + VELLICOR_PROGRAM + "' " +
+                                arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
     ProgramRun run;
-    const int raw = std::system(command.c_str());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (fileSizeLimit) {
+            const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int raw = 0;
+    if (child < 0 || ::waitpid(child, &raw, 0) != child)
+        return run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = Platform::File::ReadAll(out).value_or("");
     run.err = Platform::File::ReadAll(err).value_or("");
     return run;
+}
+
+// The program headless with `arguments`, its data in `folder`.
+ProgramRun Program(const Testing::TemporaryFolder& folder, const std::string& arguments) {
+    return RunProgram(folder,
+                      "--headless --data-dir '" + (folder / "data").string() + "' " + arguments);
 }
 
 std::string Script(const char* name) {
@@ -74,7 +102,8 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
     EXPECT_TRUE(run.err.empty()) << "every press found its button: " << run.err;
 
     // The engine's log of the whole run: the start-up, the tutorial with its
-    // death and paid continue, its end and the menu's play into level 2.
+    // death and paid continue, its magnet, its hoverboard ride and its throw,
+    // its end and the menu's play into level 2.
     const std::vector<std::string> expected{
         "___Analytics_Initialized___",
         "Game_Started",
@@ -83,6 +112,8 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
         "Level_Started_0001",
         "Level_Failed_Reason_____DeathByBoss",
         "Button_Pressed____Game_End_ContinueWith_Gem_Success_1",
+        "Collected_Magnet",
+        "Used_Hoverboard",
         "Used_PaperRoll",
         "Level_Completed_0001",
         "Environment___Tutorial",
@@ -118,4 +149,131 @@ TEST(HeadlessProgram, ABadScriptIsRefusedWithItsLineAndNothingRuns) {
     EXPECT_TRUE(Has(run.err, "bad.txt: line 2: unknown action 'jump'")) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_FALSE(std::filesystem::exists(folder / "data")) << "refused before the data folder";
+}
+
+TEST(HeadlessProgram, AFifoGivenAsTheInputScriptIsRefusedByNameWithoutWaitingOnIt) {
+    Testing::TemporaryFolder folder;
+    const std::filesystem::path fifo = folder / "play.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const ProgramRun run = Program(folder, "--input '" + fifo.string() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Has(run.err, "input script refused: " + fifo.string() + " is not a regular file"))
+        << run.err;
+}
+
+TEST(HeadlessProgram, AnEmptyDataFolderIsRefusedRatherThanTakenForTheDefaultOne) {
+    Testing::TemporaryFolder folder;
+    const ProgramRun run = RunProgram(folder, "--headless --data-dir ''");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Has(run.err, "--data-dir wants a folder")) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(folder / "home")) << "the default folder is untouched";
+}
+
+// Whatever the program writes to its data folder only its owner may read: the
+// save, the installation identifier, the analytics logs, the lock.
+TEST(HeadlessProgram, TheDataFolderAndEveryFileInItAreOwnerOnly) {
+    Testing::TemporaryFolder folder;
+    const ProgramRun run = RunProgram(
+        folder, "--headless --frames 600 --data-dir '" + (folder / "data").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(folder / "data").permissions() & fs::perms::all, fs::perms::owner_all);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "data")) {
+        names.push_back(entry.path().filename().string());
+        EXPECT_EQ(entry.status().permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << names.back();
+    }
+    EXPECT_GE(names.size(), 5u) << "the save, the identifier and three analytics logs";
+}
+
+// A second copy of the game on a folder in use says so and leaves it as it is.
+TEST(HeadlessProgram, ASecondCopyOnAFolderInUseStopsTouchingNothing) {
+    Testing::TemporaryFolder folder;
+    ASSERT_EQ(Program(folder, "").status, 0) << "a first run leaves a save";
+    namespace fs = std::filesystem;
+    auto contents = [&] {
+        std::vector<std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder / "data")) {
+            const std::string content = Platform::File::ReadAll(entry.path()).value_or("?");
+            files.push_back(entry.path().filename().string() + ", " +
+                            std::to_string(content.size()) + " bytes, hash " +
+                            std::to_string(std::hash<std::string>{}(content)) + ", written " +
+                            std::to_string(entry.last_write_time().time_since_epoch().count()));
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const std::vector<std::string> before = contents();
+
+    Platform::DataFolder::SetPath(folder / "data");
+    ASSERT_TRUE(Platform::DataFolder::Lock());  // the first copy, still playing
+    const ProgramRun second = Program(folder, "");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.err,
+              "vellicor: another copy of the game is using " + (folder / "data").string() + "\n");
+    EXPECT_TRUE(second.out.empty()) << second.out;
+    EXPECT_EQ(contents(), before);
+
+    Platform::DataFolder::Unlock();
+    Platform::DataFolder::ResetPath();
+    EXPECT_EQ(Program(folder, "").status, 0) << "free again once the first copy ends";
+}
+
+// A file-size limit below the save's size: the save fails, is logged as failed,
+// and the old one stays as it was; the game plays on.
+TEST(HeadlessProgram, ASaveLargerThanTheFileSizeLimitFailsAndKeepsTheOldSave) {
+    Testing::TemporaryFolder folder;
+    ASSERT_EQ(Program(folder, "").status, 0) << "a first run leaves a save";
+    const std::filesystem::path save = folder / "data" / "vellicor-game-data.encrypted";
+    const std::optional<std::string> before = Platform::File::ReadAll(save);
+    ASSERT_TRUE(before);
+    ASSERT_GT(before->size(), 2048u);
+
+    const ProgramRun run =
+        RunProgram(folder, "--headless --data-dir '" + (folder / "data").string() + "'", 2048);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.err, "[error] Could not save the game")) << run.err;
+    EXPECT_TRUE(Has(run.err, "File too large")) << run.err;
+    EXPECT_TRUE(Has(run.out, "headless, 600 frames")) << run.out;
+    EXPECT_EQ(Platform::File::ReadAll(save), before);
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+            << entry.path();
+}
+
+TEST(HeadlessProgram, ContentThatCannotBeLoadedIsRefusedWithOneLineNamingTheFile) {
+    struct Case {
+        const char* removed;  // from a copy of the game's content; "" for no folder at all
+        std::string line;     // the start of the one line on the error output
+    };
+    const Case cases[] = {
+        {"Spawn/Pool/Pool Dictionary.json",
+         "vellicor: the game's content cannot be loaded: Spawn/Pool/Pool Dictionary.json: "
+         "missing\n"},
+        {"Spawn/Chunk Sets",
+         "vellicor: the game's content cannot be loaded: Spawn/Chunk Sets: missing folder (and "},
+        {"Spawn/Segments/GarageSegment_3.json",
+         "vellicor: the game's content cannot be loaded: Spawn/Pool/Pool Dictionary.json: "
+         "objectDictionary.Segment.GarageSegment_3.gameObject: names a segment template "
+         "\"GarageSegment_3\", but Spawn/Segments/GarageSegment_3.json does not exist (line "},
+        {"", "vellicor: the game's content cannot be loaded: "},
+    };
+    for (const Case& c : cases) {
+        Testing::TemporaryFolder folder;
+        const std::filesystem::path content = folder / "content";
+        if (*c.removed != '\0') {
+            std::filesystem::copy(VELLICOR_DEFAULT_ASSETS_DIR, content,
+                                  std::filesystem::copy_options::recursive);
+            std::filesystem::remove_all(content / c.removed);
+        }
+        const ProgramRun run = Program(folder, "--assets '" + content.string() + "'");
+        EXPECT_EQ(run.status, 1) << c.removed;
+        EXPECT_EQ(run.err.rfind(c.line, 0), 0u) << c.removed << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_FALSE(std::filesystem::exists(folder / "data")) << "refused before the data folder";
+    }
 }

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 
-#include "platform/assets/TemplateRegistry.h"
-#include "scenes/TrackTemplates.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/WavFile.h"
+#include "scenes/GameContent.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
-#include "track/ContentValidator.h"
-#include "track/TrackContentLoader.h"
 
 namespace Vellicor {
 namespace {
@@ -22,13 +22,13 @@ using Platform::ContentProblem;
 
 const fs::path kFixture = fs::path(VELLICOR_TESTS_DIR) / "fixtures/content";
 
-// With the templates the game builds for the content, as the tool checks it.
+// Every file the game loads, as the tool checks it.
 std::vector<ContentProblem> ValidateFolder(const fs::path& folder) {
-    TrackContentLoader loader(folder);
-    const TrackContent& content = loader.LoadAll();
-    Platform::TemplateRegistry templates;
-    Scenes::RegisterTrackTemplates(content, templates);
-    return ContentValidator().Validate(content, &templates);
+    const fs::path previous = Platform::Resources::Root();
+    Platform::Resources::SetRoot(folder);
+    std::vector<ContentProblem> problems = Scenes::GameContent::Check();
+    Platform::Resources::SetRoot(previous);
+    return problems;
 }
 
 std::string Lines(const std::vector<ContentProblem>& problems) {
@@ -65,6 +65,7 @@ struct BrokenCase {
     std::string rawText = {};  // written as the file instead of a change
     // The planner would loop or index nothing on it: the only line reported.
     bool onlyLine = false;
+    int expectedLine = 0;  // of the file as the case writes it; 0: not checked
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* out) {
@@ -85,7 +86,7 @@ class BrokenContent : public QuietLog, public ::testing::WithParamInterface<Brok
             return;
         }
         if (!c.change) {
-            fs::remove(file);
+            fs::remove_all(file);
             return;
         }
         Json json;
@@ -105,10 +106,11 @@ TEST_P(BrokenContent, NamesTheFileAndFieldOfTheBrokenRule) {
     const std::vector<ContentProblem> problems = ValidateFolder(folder_);
     const bool found = std::any_of(problems.begin(), problems.end(), [&](const ContentProblem& p) {
         return p.file == c.expectedFile && p.field == c.expectedField &&
-               p.problem.find(c.expectedText) != std::string::npos;
+               p.problem.find(c.expectedText) != std::string::npos &&
+               (c.expectedLine == 0 || p.line == c.expectedLine);
     });
     EXPECT_TRUE(found) << "expected " << c.expectedFile << ": " << c.expectedField << ": ..."
-                       << c.expectedText << "...\ngot:\n"
+                       << c.expectedText << "... (line " << c.expectedLine << ")\ngot:\n"
                        << Lines(problems);
     if (c.onlyLine) {
         EXPECT_EQ(problems.size(), 1u) << Lines(problems);
@@ -270,6 +272,74 @@ const BrokenCase kBrokenCases[] = {
      "",
      "not valid JSON",
      "{\"levelInterestFactor\": [2, 3,"},
+
+    // Every file is refused by the reader's rules with its field and line.
+    {"WrongKindInAnAchievement", "Achievements.json",
+     Set("/achievement/0/achievementTargetCount", "1000"), "Achievements.json",
+     "achievement[0].achievementTargetCount", "expected a 32-bit whole number, found a text", "",
+     true, 7},
+    {"DailyRewardsWithoutTheSubscriptionCalendar", "Daily Rewards.json",
+     Erase("", "dailySubscriptionRewards"), "Daily Rewards.json", "dailySubscriptionRewards",
+     "missing", "", true, 1},
+    {"MisspeltPoolField", "Spawn/Pool/Pool Dictionary.json",
+     Set("/objectDictionary/Coin/Coin/quantiy", 60), "Spawn/Pool/Pool Dictionary.json",
+     "objectDictionary.Coin.Coin.quantiy", "unknown field", "", true},
+    {"CollectionNamesAMissingPattern", "Spawn/Pattern Collection/Master Pattern Collection.json",
+     Set("/brimwoldPatterns/Design_1/0", "Brimwold Coin Lane"),
+     "Spawn/Pattern Collection/Master Pattern Collection.json", "brimwoldPatterns.Design_1[0]",
+     "Spawn/Patterns/Brimwold Coin Lane.json does not exist", "", true},
+    {"NoCharacters", "Character Identifier.json", Set("/characters", Json::array()),
+     "Character Identifier.json", "characters", "no characters", "", true},
+    {"AchievementsMissing", "Achievements.json", {}, "Achievements.json", "", "missing", "", true},
+    {"MovingObstacleAtMinusOneSpeed", "Spawn/Segments/GarageSegment_2.json",
+     Set("/objects/0/dynamicData/moveSpeedPercentage", -1), "Spawn/Segments/GarageSegment_2.json",
+     "objects[0].dynamicData.moveSpeedPercentage", "must be above -1"},
+
+    // Animator graphs.
+    {"ClipOfNoLength", "Animators/Runner.json", Set("/clips/0/length", 0), "Animators/Runner.json",
+     "clips[0].length", "expected a length above 0", "", true},
+    {"DefaultStateThatIsNone", "Animators/Coin.json", Set("/layers/0/defaultState", "Flying"),
+     "Animators/Coin.json", "layers[0].defaultState", "expected a state of this layer", "", true},
+    {"GraphATemplatePlaysIsMissing",
+     "Animators/Coin.json",
+     {},
+     "Animators/Coin.json",
+     "",
+     "missing, but the template",
+     "",
+     true},
+
+    // Sounds.
+    {"DamagedSound",
+     "Audio/coinCollect.wav",
+     {},
+     "Audio/coinCollect.wav",
+     "",
+     "not a RIFF WAVE file",
+     "not a sound",
+     true},
+    {"TakeOfAnotherRate",
+     "Audio/coinCollect 2.wav",
+     {},
+     "Audio/coinCollect 2.wav",
+     "",
+     "its rate or channels differ",
+     Platform::WavFile::Encode(44100, 1, std::vector<std::int16_t>(100, 0)),
+     true},
+    {"SoundMissing", "Audio/levelFailed.wav", {}, "Audio/levelFailed.wav", "", "missing", "", true},
+
+    // Models.
+    {"ModelsFolderMissing", "Models", {}, "Models", "", "missing folder"},
+    {"ModelATemplateDrawsIsMissing",
+     "Models/Coin.json",
+     {},
+     "Models/Coin.json",
+     "",
+     "missing, but the template",
+     "",
+     true},
+    {"ModelPartOfAnUnknownShape", "Models/Coin.json", Set("/parts/0/shape", "Cone"),
+     "Models/Coin.json", "parts[0].shape", "\"Cone\" is not a known name", "", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenContent, ::testing::ValuesIn(kBrokenCases),

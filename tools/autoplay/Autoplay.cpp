@@ -22,11 +22,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
-#include "flow/GameManager.h"
-#include "flow/GameState.h"
-#include "flow/ScoreManager.h"
-#include "platform/app/InputScriptSource.h"
-#include "platform/app/SceneManager.h"
+#include "devtools/RunSetup.h"
+#include "devtools/ScreenReadout.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -37,21 +34,15 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "platform/render/RenderScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "progress/GameDataManager.h"
-#include "runner/PlayerStatsManager.h"
-#include "scenes/SceneList.h"
-#include "services/AnalyticTriggerer.h"
-#include "track/ChunkSpawnManager_V4.h"
-#include "track/ChunkSpawner.h"
-#include "track/SpawnManager_V2.h"
 
 namespace Autoplay {
 
 namespace {
 
+using DevTools::RunnerReading;
+using DevTools::RunReadout;
 using Vellicor::GameStateName;
 using Vellicor::PlayerStates;
-using Vellicor::PlayerStatsManager;
 using Vellicor::SwipeDirection;
 
 // A screen that offers nothing but Home is left by Home after this long.
@@ -66,12 +57,6 @@ constexpr std::size_t kHistogramMicros = 100000;
 constexpr std::int64_t kTakenWithin = 3;
 // Frames after the last level end, for its save and its panel.
 constexpr std::int64_t kAfterLastLevel = 60;
-
-GameStateName StateNow() {
-    const Vellicor::GameManager* manager = Vellicor::GameManager::instance;
-    return manager != nullptr && manager->currentState != nullptr ? manager->currentState->stateName
-                                                                  : GameStateName::Unset;
-}
 
 // The resident set's peak and present size, in kB, from the kernel's own count.
 long StatusKb(const char* field) {
@@ -96,10 +81,6 @@ double HeapInUseMb() {
 #endif
 }
 
-int LaneIndex(Vellicor::Lanes lane) {
-    return std::clamp(static_cast<int>(lane) / 2 + 1, 0, kLanes - 1);
-}
-
 }  // namespace
 
 Autoplay::Autoplay(AutoplayOptions options, std::FILE* report)
@@ -108,19 +89,8 @@ Autoplay::Autoplay(AutoplayOptions options, std::FILE* report)
 }
 
 // The saved level is the one in play: a level's end saves the next one.
-// How far the runner has gone along the track, the floating origin's shifts included.
-float Autoplay::Travelled() {
-    const PlayerStatsManager* stats = PlayerStatsManager::instance;
-    if (stats == nullptr || stats->thisTransform == nullptr)
-        return 0;
-    return stats->thisTransform->position().z +
-           static_cast<float>(stats->repositionCount) * stats->repositionLimit;
-}
-
 int Autoplay::LevelInPlay() const {
-    return Vellicor::GameDataManager::instance != nullptr
-               ? Vellicor::GameDataManager::instance->gameData.levelData.currentLevel
-               : 0;
+    return RunReadout::LevelInPlay();
 }
 
 bool Autoplay::DyingOnPurpose() const {
@@ -130,15 +100,17 @@ bool Autoplay::DyingOnPurpose() const {
 }
 
 void Autoplay::Start(Platform::World& world) {
+    world_ = &world;
+    tally_.Attach();
     Platform::Input::Attach(world, &hands_);
     Platform::RenderScene::Of(world).SetRenderer(&noRenderer_);
-    Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
-    Vellicor::Scenes::AddScenesToBuild(scenes);
-    scenes.Load(0);
+    DevTools::RunSetup::LoadTheGame(world);
 }
 
 void Autoplay::Stop(Platform::World& world) {
     Platform::Input::Detach(world);
+    world_ = nullptr;
+    tally_.Detach();
 }
 
 AutoplayResult Autoplay::Run(Platform::World& world) {
@@ -168,12 +140,12 @@ bool Autoplay::AfterStep(double stepSeconds) {
         const auto bin = static_cast<std::size_t>(stepSeconds * 1e6);
         ++block_.micros[std::min(bin, block_.micros.size() - 1)];
     }
-    const GameStateName now = StateNow();
+    const GameStateName now = RunReadout::State();
     if (now != state_) {
         Observe(state_, now);
         state_ = now;
         stateSince_ = enteredState_ = frame_;
-    } else if (const float t = Travelled(); t > travelled_ + 1.0f) {
+    } else if (const float t = RunReadout::Travelled(); t > travelled_ + 1.0f) {
         // A level can run for many minutes; only a runner that stands still is stuck.
         travelled_ = t;
         stateSince_ = frame_;
@@ -194,21 +166,23 @@ AutoplayResult Autoplay::result() const {
     AutoplayResult r = result_;
     r.frames = frame_;
     r.finished = r.levelsCompleted >= options_.levels;
-    if (Vellicor::GameDataManager::instance != nullptr)
-        r.coins = Vellicor::GameDataManager::instance->gameData.resource.totalCoins;
+    r.coins = RunReadout::Coins();
+    r.powerUps = tally_.taken();
     return r;
 }
 
 void Autoplay::Observe(GameStateName before, GameStateName now) {
+    const RunnerReading runner = RunReadout::Runner();
     if (options_.trace) {
-        const PlayerStatsManager* st = PlayerStatsManager::instance;
         std::fprintf(stderr, "TRACE frame %lld: %s -> %s level %d tut %d z %.1f\n",
                      static_cast<long long>(frame_), Platform::NameOf(before).data(),
-                     Platform::NameOf(now).data(), LevelInPlay(),
-                     Vellicor::SpawnManager_V2::instance
-                         ? Vellicor::SpawnManager_V2::instance->isTutorial
-                         : -1,
-                     st ? static_cast<double>(st->thisTransform->position().z) : 0.0);
+                     Platform::NameOf(now).data(), LevelInPlay(), RunReadout::Tutorial(),
+                     runner.present ? static_cast<double>(runner.position.z) : 0.0);
+        if (world_ != nullptr)
+            std::fprintf(stderr, "  screens: %s\n",
+                         DevTools::ScreenReadout::Describe(
+                             DevTools::ScreenReadout(*world_).Read())
+                             .c_str());
     }
     if (now == GameStateName::GameDying) {
         ++result_.deaths;
@@ -219,28 +193,23 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
         } else if (level > 1) {  // the tutorial's boss catches the runner by design
             ++result_.unplannedDeaths;
             if (report_ != nullptr) {
-                const PlayerStatsManager* stats = PlayerStatsManager::instance;
                 std::fprintf(
                     report_, "autoplay: died in level %d (%s, %s) at z %.1f, lane %d, frame %lld\n",
-                    level, Platform::NameOf(Vellicor::AnalyticTriggerer::deathReason).data(),
-                    stats != nullptr && stats->hasStumbled ? "after a stumble" : "",
-                    stats != nullptr ? static_cast<double>(stats->thisTransform->position().z)
-                                     : 0.0,
-                    stats != nullptr ? LaneIndex(stats->currentLane) : -1,
-                    static_cast<long long>(frame_));
+                    level, RunReadout::DeathReason().data(),
+                    runner.stumbled ? "after a stumble" : "",
+                    runner.present ? static_cast<double>(runner.position.z) : 0.0,
+                    runner.present ? runner.lane : -1, static_cast<long long>(frame_));
             }
         }
     }
     if (now == GameStateName::GameLevelCompleted) {
         const int level = LevelInPlay() - 1;
-        tutorialEnded_ = Vellicor::SpawnManager_V2::instance != nullptr &&
-                         Vellicor::SpawnManager_V2::instance->isTutorial;
+        tutorialEnded_ = RunReadout::Tutorial();
         if (result_.levelsCompleted == 0)
             result_.firstLevel = level;
         result_.lastLevel = level;
         ++result_.levelsCompleted;
-        if (Vellicor::ScoreManager::instance != nullptr)
-            result_.score += Vellicor::ScoreManager::instance->currentScore;
+        result_.score += RunReadout::Score();
         if (options_.reportEvery > 0 && result_.levelsCompleted % options_.reportEvery == 0)
             ReportBlock(level);
         if (result_.levelsCompleted >= options_.levels)
@@ -267,9 +236,7 @@ void Autoplay::ReportBlock(int lastLevel) {
         return static_cast<double>(bin);
     };
     const double mean = block_.frames > 0 ? block_.stepSeconds * 1e6 / block_.frames : 0.0;
-    const int coins = Vellicor::GameDataManager::instance != nullptr
-                          ? Vellicor::GameDataManager::instance->gameData.resource.totalCoins
-                          : 0;
+    const int coins = RunReadout::Coins();
     std::fprintf(report_,
                  "levels %4d-%-4d  deaths %3d  coins %7d  score %9lld  peak RSS %7.1f MB  "
                  "RSS %7.1f MB  heap %7.1f MB  frame %7.1f us mean %5.0f us median %5.0f us p99  "
@@ -287,7 +254,7 @@ void Autoplay::ReportBlock(int lastLevel) {
 }
 
 bool Autoplay::Press(Platform::World& world, const char* button) {
-    Platform::Button* found = Platform::InputScriptSource::PressableButton(world, button);
+    Platform::Button* found = DevTools::ScreenReadout(world).Pressable(button);
     if (found == nullptr)
         return false;
     hands_.Click(found->rectTransform()->worldRect().center());
@@ -302,15 +269,14 @@ void Autoplay::Swipe(Gesture gesture) {
 }
 
 void Autoplay::Act(Platform::World& world) {
-    const GameStateName state = StateNow();
+    const GameStateName state = RunReadout::State();
     switch (state) {
         case GameStateName::GameTutorial:
             ActInTutorial(world);
             break;
         case GameStateName::GameRunning:
             // After the boss's catch the tutorial goes on in the running state.
-            if (Vellicor::SpawnManager_V2::instance != nullptr &&
-                Vellicor::SpawnManager_V2::instance->isTutorial)
+            if (RunReadout::Tutorial())
                 ActInTutorial(world);
             else
                 ActInRun();
@@ -327,14 +293,14 @@ void Autoplay::Act(Platform::World& world) {
 
 // The tutorial waits at each sign for one move, and takes no other.
 void Autoplay::ActInTutorial(Platform::World& world) {
-    const PlayerStatsManager* stats = PlayerStatsManager::instance;
-    if (stats == nullptr)
+    const RunnerReading runner = RunReadout::Runner();
+    if (!runner.present)
         return;
     const auto gesture = [&](Gesture g) {
         if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch())
             Swipe(g);
     };
-    switch (stats->expectedInput) {
+    switch (runner.expectedInput) {
         case SwipeDirection::SwipeLeft:
             gesture(Gesture::Left);
             break;
@@ -362,88 +328,84 @@ void Autoplay::ActInTutorial(Platform::World& world) {
 }
 
 void Autoplay::ActInRun() {
-    const PlayerStatsManager* stats = PlayerStatsManager::instance;
-    const Vellicor::ChunkSpawnManager_V4* track = Vellicor::ChunkSpawnManager_V4::instance;
-    const Vellicor::GameManager* game = Vellicor::GameManager::instance;
-    if (stats == nullptr || track == nullptr || track->chunkSpawner == nullptr || game == nullptr)
+    const RunnerReading runner = RunReadout::Runner();
+    if (!runner.present || !trackReadout_.present())
         return;
-    if (stats->isFlightMode || stats->currentPlayerState == PlayerStates::Flying ||
-        stats->currentPlayerState == PlayerStates::Dying || DyingOnPurpose())
+    if (runner.state == PlayerStates::Dying || DyingOnPurpose())
         return;
-    const Platform::Vector3 at = stats->thisTransform->position();
-    if (options_.trace && stats->hasStumbled && !stumbled_)
-        TraceStumble(*stats);
-    stumbled_ = stats->hasStumbled;
+    // The jetpack's flight takes lane changes only: the bot keeps to a lane
+    // that stays clear, so that the flight's end finds the way free.
+    const bool flying = runner.flightMode || runner.state == PlayerStates::Flying;
+    if (!flying)
+        RideABoard(runner);
+    const Platform::Vector3 at = runner.position;
+    if (options_.trace && runner.stumbled && !stumbled_)
+        TraceStumble(runner);
+    stumbled_ = runner.stumbled;
     // The floating origin moves the runner back: so do the remembered places.
     const float shift = at.z < lastZ_ - 10.0f ? lastZ_ - at.z : 0.0f;
     if (shift > 0) {
-        const float back = std::round(shift / stats->repositionLimit) * stats->repositionLimit;
+        const float back = std::round(shift / runner.repositionLimit) * runner.repositionLimit;
         lateralFree_ -= back;
         lastStart_ -= back;
         busyUntil_ -= back;
     }
     lastZ_ = at.z;
-    if (stats->isGrounded && stats->currentPlayerState == PlayerStates::Running)
+    if (runner.grounded && runner.state == PlayerStates::Running)
         floorY_ = at.y;
 
     RunnerNow now;
     now.z = at.z;
-    now.speed = stats->runningSpeed;
-    now.frameTravel = stats->runningSpeed * game->globalSpeedFactor / 60.0f;
-    if (!stats->isLaneSwitching && at.z > lateralFree_)
-        targetLane_ = LaneIndex(stats->currentLane);
+    now.speed = runner.runningSpeed;
+    now.frameTravel = runner.runningSpeed * RunReadout::SpeedFactor() / 60.0f;
+    if (!runner.laneSwitching && at.z > lateralFree_)
+        targetLane_ = runner.lane;
     now.lane = targetLane_;
     now.lateralFree =
-        std::max(lateralFree_, stats->isLaneSwitching ? at.z + stats->laneDistance * 0.5f : -kFar);
+        std::max(lateralFree_, runner.laneSwitching ? at.z + runner.laneDistance * 0.5f : -kFar);
     // A move the runner did not take (its gate was shut) is forgotten.
     if (last_ != Vertical::None && frame_ == givenAt_ + kTakenWithin &&
-        stats->currentPlayerState !=
-            (last_ == Vertical::Jump ? PlayerStates::Jumping : PlayerStates::Sliding)) {
+        runner.state != (last_ == Vertical::Jump ? PlayerStates::Jumping : PlayerStates::Sliding)) {
         last_ = Vertical::None;
         lastStart_ = busyUntil_ = -kFar;
     }
     now.last = last_;
     now.lastStart = lastStart_;
     now.busyUntil = busyUntil_;
-    if (stats->isSuperJump) {
-        now.jump = {stats->superJumpHeight, stats->superJumpTime * stats->superJumpUpTimePercent,
-                    stats->superJumpTime * stats->superJumpStayTimePercent,
-                    stats->superJumpTime * stats->superJumpDownTimePercent};
-    } else {
-        now.jump = {stats->jumpHeight, stats->jumpTime * stats->jumpUpTimePercent,
-                    stats->jumpTime * stats->jumpStayTimePercent,
-                    stats->jumpTime * stats->jumpDownTimePercent};
-    }
+    now.jump = {runner.jump.height, runner.jump.up, runner.jump.stay, runner.jump.down};
 
     // Off the floor of its own accord (falling after a stairway): no jump or
     // slide for a few frames yet; the plan looks again each frame.
-    const float airborne = stats->runningSpeed * (now.jump.up + now.jump.stay + now.jump.down);
+    const float airborne = runner.runningSpeed * (now.jump.up + now.jump.stay + now.jump.down);
     const bool ownJump = last_ == Vertical::Jump && at.z < lastStart_ + airborne;
-    const bool jumpGate = stats->canTakeJumpInput && !stats->isTransitioning;
-    const bool slideGate = stats->canTakeSlideInput && !stats->isTransitioning;
-    if (!ownJump && (!jumpGate || !stats->isGrounded))
+    const bool jumpGate = runner.takesJump && !runner.transitioning;
+    const bool slideGate = runner.takesSlide && !runner.transitioning;
+    if (!ownJump && (!jumpGate || !runner.grounded))
         now.busyUntil = std::max(now.busyUntil, at.z + kTakenWithin * now.frameTravel);
+    if (flying)
+        now.busyUntil = kFar;
 
     ReadingPoint reading;
     reading.z = at.z;
     reading.floorY = floorY_;
-    reading.laneDistance = stats->laneDistance;
-    reading.bodyRadius = PlayerStatsManager::kCapsuleRadius;
-    const std::vector<Row>& rows = track_.Read(*track->chunkSpawner, reading, stats->runningSpeed);
+    reading.laneDistance = runner.laneDistance;
+    reading.bodyRadius = runner.bodyRadius;
+    const std::vector<Row>& rows = track_.Read(trackReadout_, reading, runner.runningSpeed);
     const Decision decision = pilot_.Decide(rows, now);
 
-    if (decision.lateral != 0 && stats->canTakeLaneSwitchInput) {
+    if (decision.lateral != 0 && runner.takesLaneSwitch) {
         const Gesture g = decision.lateral < 0 ? Gesture::Left : Gesture::Right;
         if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
             Swipe(g);
             ++result_.laneChanges;
             if (options_.trace)
-                TraceMove(decision.lateral < 0 ? "left" : "right", now, rows);
+                TraceMove(decision.lateral < 0 ? "left" : "right", now, runner, rows);
             targetLane_ = std::clamp(targetLane_ + decision.lateral, 0, kLanes - 1);
-            lateralFree_ = now.z + now.frameTravel + stats->laneDistance;
+            lateralFree_ = now.z + now.frameTravel + runner.laneDistance;
         }
     }
-    const bool gateOpen = decision.vertical == Vertical::Jump ? jumpGate || ownJump : slideGate;
+    const bool gateOpen =
+        !flying && (decision.vertical == Vertical::Jump ? jumpGate || ownJump : slideGate);
     if (decision.vertical != Vertical::None && gateOpen) {
         const Gesture g = decision.vertical == Vertical::Jump ? Gesture::Up : Gesture::Down;
         if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch()) {
@@ -451,7 +413,8 @@ void Autoplay::ActInRun() {
             Swipe(g);
             ++(decision.vertical == Vertical::Jump ? result_.jumps : result_.slides);
             if (options_.trace)
-                TraceMove(decision.vertical == Vertical::Jump ? "jump" : "slide", now, rows);
+                TraceMove(decision.vertical == Vertical::Jump ? "jump" : "slide", now, runner,
+                          rows);
             last_ = decision.vertical;
             lastStart_ = now.z + now.frameTravel;
             busyUntil_ = decision.busyUntil;
@@ -459,16 +422,33 @@ void Autoplay::ActInRun() {
     }
 }
 
-void Autoplay::TraceMove(const char* move, const RunnerNow& now, const std::vector<Row>& rows) {
-    const PlayerStatsManager* stats = PlayerStatsManager::instance;
+// The Tap key is a double tap. The first input after a resume may be
+// swallowed, so the tap is given again until the ride starts.
+void Autoplay::RideABoard(const RunnerReading& runner) {
+    if (runner.hovering) {
+        boardRiddenIn_ = LevelInPlay();
+        return;
+    }
+    if (boardRiddenIn_ == LevelInPlay() || RunReadout::Hoverboards() <= 0 ||
+        !runner.takesHoverboard || runner.state != PlayerStates::Running || runner.transitioning)
+        return;
+    if (hands_.CanPress(Platform::KeyCode::Space)) {
+        hands_.PressKey(Platform::KeyCode::Space);
+        if (options_.trace)
+            std::fprintf(stderr, "TRACE frame %lld: double tap for a board\n",
+                         static_cast<long long>(frame_));
+    }
+}
+
+void Autoplay::TraceMove(const char* move, const RunnerNow& now, const RunnerReading& runner,
+                         const std::vector<Row>& rows) {
     std::fprintf(
         stderr,
         "TRACE frame %lld z %.2f y %.2f lane %d speed %.1f state %d grounded %d jump gate %d: "
         "%s\n",
         static_cast<long long>(frame_), static_cast<double>(now.z),
-        static_cast<double>(stats->thisTransform->position().y), now.lane,
-        static_cast<double>(now.speed), static_cast<int>(stats->currentPlayerState),
-        stats->isGrounded, stats->canTakeJumpInput, move);
+        static_cast<double>(runner.position.y), now.lane, static_cast<double>(now.speed),
+        static_cast<int>(runner.state), runner.grounded, runner.takesJump, move);
     int shown = 0;
     for (const Row& row : rows) {
         if (row.to < now.z - 1.0f || shown++ == 3)
@@ -488,13 +468,12 @@ void Autoplay::TraceMove(const char* move, const RunnerNow& now, const std::vect
 }
 
 // Every box near the runner when it stumbles: what the reading may have missed.
-void Autoplay::TraceStumble(const PlayerStatsManager& stats) {
-    const Platform::Vector3 at = stats.thisTransform->position();
+void Autoplay::TraceStumble(const RunnerReading& runner) {
+    const Platform::Vector3 at = runner.position;
     std::fprintf(stderr, "TRACE frame %lld z %.2f x %.2f y %.2f: stumbled at %d, state %d\n",
                  static_cast<long long>(frame_), static_cast<double>(at.z),
                  static_cast<double>(at.x), static_cast<double>(at.y),
-                 static_cast<int>(stats.stumbleLocation),
-                 static_cast<int>(stats.currentPlayerState));
+                 static_cast<int>(runner.stumbleLocation), static_cast<int>(runner.state));
     for (const Platform::BoxCollider* box :
          Platform::World::Current().FindObjectsOfType<Platform::BoxCollider>()) {
         const Platform::Vector3 min = box->bounds().min();
@@ -537,7 +516,7 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
         Press(world, "Resume Button");
         return;
     }
-    if (Platform::InputScriptSource::PressableButton(world, "Home Button") != nullptr) {
+    if (DevTools::ScreenReadout(world).Pressable("Home Button") != nullptr) {
         if (homeShownSince_ < 0)
             homeShownSince_ = frame_;
         if (frame_ - homeShownSince_ >= kHomeAfterFrames) {

@@ -7,15 +7,14 @@
 
 #include "autoplay/BotHands.h"
 #include "autoplay/Pilot.h"
+#include "autoplay/PowerUpTally.h"
 #include "autoplay/TrackAhead.h"
-#include "flow/GameStateName.h"
+#include "devtools/RunReadout.h"
+#include "devtools/TrackReadout.h"
 #include "platform/render/NullRenderer.h"
 
 namespace Platform {
 class World;
-}
-namespace Vellicor {
-class PlayerStatsManager;
 }
 
 namespace Autoplay {
@@ -44,15 +43,18 @@ struct AutoplayResult {
     int laneChanges = 0;  // the moves the bot gave in the runs
     int jumps = 0;
     int slides = 0;
+    PowerUps powerUps;      // taken in the runs, the tutorial's included
     bool finished = false;  // every level asked for was completed
     std::string stoppedBecause;
 };
 
 /*
  * Plays the game headless from its first scene as a player would, through the
- * input facade only: in the tutorial it answers the move the tutorial waits
+ * input facade only, and watches it through the run read-outs (DevTools): in
+ * the tutorial it answers the move the tutorial waits
  * for; in a run the pilot reads the track ahead and swipes (keys or a finger);
- * on the screens it presses buttons by a pointer click at their centre, once
+ * while it owns a hoverboard it rides one each level (a double tap, the Tap
+ * key); on the screens it presses buttons by a pointer click at their centre, once
  * they can be pressed: play, a continue after a death (gems, else an ad), the
  * level status panel's next level or replay, and Home where the panel offers
  * nothing else. The tutorial's catch by the boss is always continued.
@@ -101,21 +103,26 @@ class Autoplay {
     void Act(Platform::World& world);
     void ActInTutorial(Platform::World& world);
     void ActInRun();
+    // A double tap for a board, once a level, while one is owned.
+    void RideABoard(const DevTools::RunnerReading& runner);
     void ActOnScreens(Platform::World& world, Vellicor::GameStateName state);
     bool Press(Platform::World& world, const char* button);
     void Swipe(Gesture gesture);
-    void TraceStumble(const Vellicor::PlayerStatsManager& stats);
-    void TraceMove(const char* move, const RunnerNow& now, const std::vector<Row>& rows);
+    void TraceStumble(const DevTools::RunnerReading& runner);
+    void TraceMove(const char* move, const RunnerNow& now, const DevTools::RunnerReading& runner,
+                   const std::vector<Row>& rows);
     void Observe(Vellicor::GameStateName before, Vellicor::GameStateName now);
     void ReportBlock(int lastLevel);
-    static float Travelled();
     bool DyingOnPurpose() const;
 
     AutoplayOptions options_;
     std::FILE* report_;
+    Platform::World* world_ = nullptr;  // the started one
     BotHands hands_;
     Platform::NullRenderer noRenderer_;
+    DevTools::TrackReadout trackReadout_;
     TrackAhead track_;
+    PowerUpTally tally_;
     Pilot pilot_;
     AutoplayResult result_;
     Block block_;
@@ -141,6 +148,7 @@ class Autoplay {
     int levelPlaying_ = 0;
     int diedThisLevel_ = 0;
     bool tutorialEnded_ = false;
+    int boardRiddenIn_ = -1;  // the level of the last ride
     std::int64_t stopAt_ = -1;
 };
 

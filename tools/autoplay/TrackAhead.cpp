@@ -2,14 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
-#include "track/ChunkSpawner.h"
-#include "track/MovingObstacleTrigger.h"
-#include "track/MovingObstacleV2.h"
-#include "track/Poolable.h"
-#include "track/Segment.h"
 
 namespace Autoplay {
 
@@ -21,28 +14,10 @@ constexpr float kPieceReach = 30.0f;
 
 }  // namespace
 
-const TrackAhead::Known& TrackAhead::Look(const Vellicor::Poolable& piece) {
-    auto found = known_.find(&piece);
-    if (found != known_.end())
-        return found->second;
-    Known known;
-    for (Platform::BoxCollider* box :
-         piece.gameObject()->GetComponentsInChildren<Platform::BoxCollider>(true)) {
-        if (!box->isTrigger && box->gameObject()->CompareTag("Obstacle"))
-            known.boxes.push_back(box);
-    }
-    known.mover = piece.gameObject()->GetComponentInChildren<Vellicor::MovingObstacleV2>(true);
-    known.segment = piece.GetComponent<Vellicor::Segment>();
-    return known_.emplace(&piece, std::move(known)).first->second;
-}
-
-void TrackAhead::AddPiece(const Vellicor::Poolable& piece, const ReadingPoint& at,
+void TrackAhead::AddPiece(const DevTools::PieceReading& piece, const ReadingPoint& at,
                           float runningSpeed) {
-    const Known& known = Look(piece);
-    const Vellicor::MovingObstacleV2* mover = known.mover;
-    const bool drives =
-        mover != nullptr && mover->moveDirection == Vellicor::MoveDirection::Backward;
-    for (const Platform::BoxCollider* box : known.boxes) {
+    const bool drives = piece.car && piece.car->drivesAtRunner;
+    for (const Platform::BoxCollider* box : piece.boxes) {
         if (!box->isActiveAndEnabled())
             continue;
         const Platform::Bounds bounds = box->bounds();
@@ -54,12 +29,12 @@ void TrackAhead::AddPiece(const Vellicor::Poolable& piece, const ReadingPoint& a
         Piece p{0, min.z, max.z, min.y - floor, max.y - floor};
         if (drives) {
             // Closing at (1 + share) times the runner's speed.
-            const float share = mover->moveSpeedPercentage;
+            const float share = piece.car->speedShare;
             float meet = p.from;
-            if (mover->isMoving) {
+            if (piece.car->moving) {
                 meet = at.z + (p.from - at.z) / (1.0f + share);
-            } else if (mover->triggerPoint != nullptr) {
-                const float trigger = mover->triggerPoint->transform()->position().z;
+            } else if (piece.car->triggerZ) {
+                const float trigger = *piece.car->triggerZ;
                 if (trigger > at.z)
                     meet = trigger + (p.from - trigger) / (1.0f + share);
             }
@@ -90,38 +65,18 @@ float TrackAhead::FloorAt(float z, float fallback) const {
     return fallback;
 }
 
-const std::vector<Row>& TrackAhead::Read(const Vellicor::ChunkSpawner& spawner,
-                                         const ReadingPoint& at, float runningSpeed) {
+const std::vector<Row>& TrackAhead::Read(DevTools::TrackReadout& track, const ReadingPoint& at,
+                                         float runningSpeed) {
     pieces_.clear();
     rows_.clear();
     floors_.clear();
-    for (const auto& level : spawner.spawnedLevelDatas) {
-        for (const Vellicor::Poolable* piece : level->segments) {
-            const Vellicor::Segment* segment = Look(*piece).segment;
-            if (segment != nullptr && segment->enter != nullptr && segment->exit != nullptr &&
-                piece->gameObject()->activeInHierarchy()) {
-                floors_.push_back({segment->enter->position().z, segment->exit->position().z,
-                                   segment->enter->position().y});
-            }
-        }
+    for (const DevTools::SegmentReading& segment : track.Segments()) {
+        if (segment.hasEnds && segment.standing)
+            floors_.push_back({segment.enterZ, segment.exitZ, segment.floorY});
     }
-    for (const auto& level : spawner.spawnedLevelDatas) {
-        for (const auto* list : {&level->obstacles, &level->dynamicObstacles, &level->others}) {
-            for (const Vellicor::Poolable* piece : *list) {
-                if (!piece->gameObject()->activeInHierarchy())
-                    continue;
-                const float z = piece->transform()->position().z;
-                if (z < at.z - kPieceReach || z > at.z + at.ahead + kPieceReach)
-                    continue;
-                AddPiece(*piece, at, runningSpeed);
-            }
-        }
-        // What a segment carries of its own; its boxes are read by their bounds.
-        for (const Vellicor::Poolable* segment : level->segments) {
-            if (segment->gameObject()->activeInHierarchy())
-                AddPiece(*segment, at, runningSpeed);
-        }
-    }
+    for (const DevTools::PieceReading& piece :
+         track.PiecesNear(at.z - kPieceReach, at.z + at.ahead + kPieceReach))
+        AddPiece(piece, at, runningSpeed);
     std::sort(pieces_.begin(), pieces_.end(),
               [](const Piece& a, const Piece& b) { return a.from < b.from; });
     for (const Piece& piece : pieces_) {

@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/File.h"
 
 namespace {
 
@@ -71,6 +72,10 @@ std::optional<Arguments> Parse(int argc, char** argv) {
         } else if (arg == "--max-frames") {
             ok = number(a.options.maxFrames);
         } else if (arg == "--data-dir" && value != nullptr) {
+            // Empty must not mean the player's own folder.
+            ok = *value != '\0';
+            if (!ok)
+                std::fprintf(stderr, "autoplay: --data-dir wants a folder\n");
             a.dataDir = value;
             ++i;
         } else if (arg == "--no-continues") {
@@ -94,6 +99,7 @@ std::optional<Arguments> Parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Platform::File::IgnoreFileSizeSignal();
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -107,6 +113,11 @@ int main(int argc, char** argv) {
         Platform::DataFolder::SetPath(arguments->dataDir);
     if (!Platform::DataFolder::EnsureExists())
         return 1;
+    std::string busy;
+    if (!Platform::DataFolder::Lock(&busy)) {
+        std::fprintf(stderr, "autoplay: %s\n", busy.c_str());
+        return 1;
+    }
 
     // Warnings and errors only: a long run's log is read for them.
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Warning);
@@ -124,10 +135,11 @@ int main(int argc, char** argv) {
         std::printf(
             "autoplay %s: seed %d, %d level(s) completed (levels %d to %d), deaths %d "
             "(unplanned %d), coins %d, score %lld, %lld frames, moves: %d lane changes, %d jumps, "
-            "%d slides%s%s\n",
+            "%d slides, power-ups: magnet %d, jetpack %d, 2X %d, boots %d, hoverboard %d%s%s\n",
             Platform::Application::version().c_str(), arguments->options.seed, r.levelsCompleted,
             r.firstLevel, r.lastLevel, r.deaths, r.unplannedDeaths, r.coins, r.score,
-            static_cast<long long>(r.frames), r.laneChanges, r.jumps, r.slides,
+            static_cast<long long>(r.frames), r.laneChanges, r.jumps, r.slides, r.powerUps.magnet,
+            r.powerUps.jetpack, r.powerUps.x2, r.powerUps.boots, r.powerUps.hoverboard,
             r.finished ? "" : ", stopped: ", r.finished ? "" : r.stoppedBecause.c_str());
         bot.Stop(world);
         if (!r.finished || (arguments->expectNoDeaths && r.unplannedDeaths > 0))

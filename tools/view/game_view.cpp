@@ -1,7 +1,8 @@
 // The game in a window, started at a chosen level and environment, stepped
 // with the fixed frame time until a sight is in view, then pictured and, when
 // asked, measured in real-time frames:
-//   game_view [--level N] [--environment NAME] [--sight run|stairway|car|continue]
+//   game_view [--level N] [--environment NAME]
+//             [--sight run|stairway|car|continue|hoverboard|magnet|2x]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -12,51 +13,44 @@
 // `--after` frames in), "stairway" (a stairway's ramp in view), "car" (a
 // garage car on its way toward the runner), the last two once the boss has
 // dropped back out of the view, and "continue" (the continue panel half a
-// second after it shows, the first death left standing). --measure then runs that many frames on
-// the wall clock at the game's 60 fps with vertical sync and prints frames per second, the main
-// thread's CPU time per frame (the game's own: its logic, the render lists and the GL calls), the
-// whole process's (Mesa's rasteriser threads included) and the draw calls per frame. --extra-pieces
-// parks that many more idle pieces in the pool first, for a pool of a given size.
+// second after it shows, the first death left standing), and three power-ups, each switched on
+// `--after` frames into the run as its pick-up would: "hoverboard" (the ride by a double tap,
+// once the board is mounted, with the HUD's item row), "magnet" (once it pulls in three coins or
+// more of another lane at once; switched on again whenever it ends) and "2x" (the header's doubled
+// multiplier mid-pulse). --measure then runs that many frames on the wall clock at the game's 60
+// fps with vertical sync and prints frames per second, the main thread's CPU time per frame (the
+// game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's rasteriser
+// threads included) and the draw calls per frame. --extra-pieces parks that many more idle pieces
+// in the pool first, for a pool of a given size.
 
 #include <stdlib.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "flow/GameManager.h"
+#include "devtools/RunReadout.h"
+#include "devtools/RunSetup.h"
+#include "devtools/ScreenReadout.h"
+#include "devtools/TrackReadout.h"
 #include "platform/app/Application.h"
 #include "platform/app/DesktopDriver.h"
-#include "platform/app/SceneManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderScene.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/ui/Button.h"
+#include "platform/storage/File.h"
 #include "probe/FrameCost.h"
-#include "progress/GameDataManager.h"
-#include "progress/LevelProgressionStatus.h"
-#include "runner/AIMovementController.h"
-#include "runner/PlayerStatsManager.h"
-#include "scenes/SceneList.h"
-#include "track/ChunkSpawnManager_V4.h"
-#include "track/ChunkSpawner.h"
-#include "track/MovingObstacleV2.h"
-#include "track/PoolManager.h"
-#include "track/Poolable.h"
-#include "track/Segment.h"
-#include "ui/screens/GameOverUIWaitTimer.h"
-#include "ui/shell/InGameHeaderUIController.h"
-#include "ui/shell/UIManager.h"
 
 namespace {
 
+using DevTools::RunReadout;
 using Vellicor::GameStateName;
 
 bool Number(std::string_view text, int& out) {
@@ -77,7 +71,8 @@ struct Options {
 };
 
 const char* kUsage =
-    "usage: game_view [--level N] [--environment NAME] [--sight run|stairway|car|continue] "
+    "usage: game_view [--level N] [--environment NAME] "
+    "[--sight run|stairway|car|continue|hoverboard|magnet|2x] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
     "[--data-dir DIR]\n";
 
@@ -96,7 +91,8 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (arg == "--sight") {
             o.sight = value;
             if (o.sight != "run" && o.sight != "stairway" && o.sight != "car" &&
-                o.sight != "continue")
+                o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
+                o.sight != "2x")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -110,6 +106,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!Number(value, o.extraPieces))
                 return false;
         } else if (arg == "--data-dir") {
+            if (value.empty())
+                return false;
             o.dataDir = value;
         } else if (arg == "--size") {
             const std::size_t x = value.find('x');
@@ -123,14 +121,8 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-Vellicor::GameStateName Current() {
-    const Vellicor::GameManager* m = Vellicor::GameManager::instance;
-    return m != nullptr && m->currentState != nullptr ? m->currentState->stateName
-                                                      : GameStateName::Unset;
-}
-
 bool Running() {
-    const GameStateName s = Current();
+    const GameStateName s = RunReadout::State();
     return s == GameStateName::GameRunning || s == GameStateName::GameTutorial;
 }
 
@@ -139,38 +131,28 @@ bool gLeaveDeaths = false;
 
 // A death goes on once the continue panel shows: its gems button is pressed,
 // or the video one once the gems are spent, as a player would.
-void ContinueAfterDeath() {
-    Vellicor::GameManager* m = Vellicor::GameManager::instance;
-    if (gLeaveDeaths || m == nullptr || Current() != GameStateName::GameDying ||
-        !m->isDyingPanelActive || m->currentState->hasCompleted)
+void ContinueAfterDeath(Platform::World& world) {
+    if (gLeaveDeaths || !RunReadout::ContinueOffered())
         return;
-    const Vellicor::GameOverUIWaitTimer* panel = Vellicor::UIManager::instance->gameOverUIWaitTimer;
-    for (Platform::Button* button : {panel->continueWithGemButton, panel->continueWithAdButton}) {
-        if (button->gameObject()->activeInHierarchy() && button->IsInteractable()) {
-            button->Click();
-            return;
-        }
-    }
+    DevTools::ScreenReadout screens(world);
+    if (!screens.Click("Continue With Gems"))
+        screens.Click("Continue With Ad");
 }
 
 float RunnerZ() {
-    return Vellicor::PlayerStatsManager::instance->thisTransform->position().z;
+    return RunReadout::Runner().position.z;
 }
 
 // A stairway in view: a ramp up a little ahead of the runner, or the runner
 // partway down one, with the floor below in sight.
-bool StairwayInView() {
+bool StairwayInView(DevTools::TrackReadout& track) {
     const float z = RunnerZ();
-    const auto* spawner = Vellicor::ChunkSpawnManager_V4::instance->chunkSpawner;
-    for (const auto& level : spawner->spawnedLevelDatas) {
-        for (const Vellicor::Poolable* piece : level->segments) {
-            const std::string& name = piece->gameObject()->name();
-            const float ahead = piece->transform()->position().z - z;
-            if (name.starts_with("Ascending") && ahead > 6.0f && ahead < 14.0f)
-                return true;
-            if (name.starts_with("Descending") && ahead > -16.0f && ahead < -10.0f)
-                return true;
-        }
+    for (const DevTools::SegmentReading& segment : track.Segments()) {
+        const float ahead = segment.z - z;
+        if (segment.name.starts_with("Ascending") && ahead > 6.0f && ahead < 14.0f)
+            return true;
+        if (segment.name.starts_with("Descending") && ahead > -16.0f && ahead < -10.0f)
+            return true;
     }
     return false;
 }
@@ -178,12 +160,9 @@ bool StairwayInView() {
 // A garage car on its way toward the runner, well in front of it.
 bool CarInView(Platform::World& world) {
     const float z = RunnerZ();
-    for (const Vellicor::MovingObstacleV2* car :
-         world.FindObjectsOfType<Vellicor::MovingObstacleV2>()) {
-        const Platform::Transform* body =
-            car->movingObject != nullptr ? car->movingObject : car->transform();
-        const float ahead = body->position().z - z;
-        if (car->isMoving && ahead > 8.0f && ahead < 22.0f)
+    for (const DevTools::MoverReading& car : DevTools::TrackReadout::Movers(world)) {
+        const float ahead = car.z - z;
+        if (car.moving && ahead > 8.0f && ahead < 22.0f)
             return true;
     }
     return false;
@@ -192,37 +171,24 @@ bool CarInView(Platform::World& world) {
 // The boss, when it chases close behind, stands between the camera and the
 // runner; a picture waits until it has dropped back or gone.
 bool ViewIsClear() {
-    const auto* boss = Vellicor::AIMovementController::instance;
-    return boss == nullptr || !boss->gameObject()->activeInHierarchy() ||
-           boss->transform()->position().z < RunnerZ() - 6.0f;
+    const std::optional<float> boss = RunReadout::BossZ();
+    return !boss || *boss < RunnerZ() - 6.0f;
 }
 
 // Steps fixed frames until `done`, at most `limit`; false when it never held.
-bool StepUntil(Platform::DesktopDriver& driver, const std::function<bool()>& done, int limit) {
+bool StepUntil(Platform::World& world, Platform::DesktopDriver& driver,
+               const std::function<bool()>& done, int limit) {
     for (int i = 0; i < limit && !done(); ++i) {
         driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
-        ContinueAfterDeath();
+        ContinueAfterDeath(world);
     }
     return done();
-}
-
-// Parks `count` more idle pieces in the pool: coins, the most plentiful kind.
-void GrowPool(int count) {
-    Vellicor::PoolManager& pool = *Vellicor::PoolManager::instance;
-    std::vector<Vellicor::Poolable*> taken;
-    taken.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        if (Vellicor::Poolable* p =
-                pool.GetObject(Vellicor::ObjectType::Coin, Vellicor::ObjectName::Coin))
-            taken.push_back(p);
-    }
-    for (Vellicor::Poolable* p : taken)
-        pool.SendToPool(p);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Platform::File::IgnoreFileSizeSignal();
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fputs(kUsage, stderr);
@@ -251,6 +217,13 @@ int main(int argc, char** argv) {
         o.dataDir = folder;
     }
     Platform::DataFolder::SetPath(o.dataDir);
+    std::string busy;
+    if (!Platform::DataFolder::EnsureExists())
+        return 1;
+    if (!Platform::DataFolder::Lock(&busy)) {
+        std::fprintf(stderr, "game_view: %s\n", busy.c_str());
+        return 1;
+    }
     // The track's reseeds follow the clock: a fixed one lays the same track, so
     // that a picture can be taken again.
     Platform::Clock::SetFixed(
@@ -267,62 +240,74 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_view: %s\n", error.c_str());
         return 1;
     }
-    Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
-    Vellicor::Scenes::AddScenesToBuild(scenes);
-    scenes.Load(0);  // the splash, as the game starts
+    DevTools::RunSetup::LoadTheGame(world);  // the splash, as the game starts
 
     // The save is read once the managers are on; the first plan reads it once
     // the pool is filled.
     if (!StepUntil(
-            driver, [] { return Current() == GameStateName::ApplicationStart; }, 900)) {
+            world, driver, [] { return RunReadout::State() == GameStateName::ApplicationStart; },
+            900) ||
+        !DevTools::RunSetup::MoveSaveTo(o.level, environment)) {
         std::fprintf(stderr, "game_view: the game never started\n");
         return 1;
     }
-    Vellicor::LevelData& saved = Vellicor::GameDataManager::instance->gameData.levelData;
-    if (o.level > 0) {
-        saved.currentLevel = o.level;
-        saved.triggerTutorial = false;
-    }
-    if (environment)
-        saved.lastEnvironment = *environment;
-    // The header and the level bar read the save as it was.
-    if (Vellicor::InGameHeaderUIController* header = Vellicor::InGameHeaderUIController::instance)
-        header->RefreshInGameHeaderUI();
-    if (Vellicor::LevelProgressionStatus* bar = Vellicor::LevelProgressionStatus::instance)
-        bar->AssignLevelUIData(saved.currentLevel);
     if (!StepUntil(
-            driver, [] { return Current() == GameStateName::GamePreparation; }, 1500)) {
+            world, driver, [] { return RunReadout::State() == GameStateName::GamePreparation; },
+            1500)) {
         std::fprintf(stderr, "game_view: the track never stood\n");
         return 1;
     }
     if (o.extraPieces > 0)
-        GrowPool(o.extraPieces);
-    Vellicor::UIManager::instance->playButton->Click();
-    if (!StepUntil(driver, Running, 900)) {
+        DevTools::RunSetup::GrowPool(o.extraPieces);
+    if (!DevTools::ScreenReadout(world).Click("Start Run Button")) {
+        std::fprintf(stderr, "game_view: no play button could be pressed\n");
+        return 1;
+    }
+    if (!StepUntil(world, driver, Running, 900)) {
         std::fprintf(stderr, "game_view: the run never began\n");
         return 1;
     }
 
     const std::int64_t begun = world.frameCount();
     std::function<bool()> sight = [&] { return world.frameCount() - begun >= o.after; };
-    const bool waitForClear = o.sight == "stairway" || o.sight == "car";
-    if (o.sight == "stairway")
-        sight = StairwayInView;
+    const bool waitForClear =
+        o.sight == "stairway" || o.sight == "car" || o.sight == "hoverboard" || o.sight == "magnet";
+    DevTools::TrackReadout track;
+    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x") {
+        std::int64_t on = -1;
+        sight = [&, on]() mutable {
+            const std::int64_t now = world.frameCount() - begun;
+            if (on < 0 && now >= o.after) {
+                DevTools::RunSetup::SwitchOn(o.sight);
+                on = now;
+            }
+            if (on < 0)
+                return false;
+            if (o.sight == "hoverboard")  // the mount is over
+                return RunReadout::Runner().hovering && now - on >= 40;
+            if (o.sight == "magnet") {
+                // Another magnet, as a run meets them, until a coin line comes.
+                if (!RunReadout::Runner().magneting)
+                    DevTools::RunSetup::SwitchOn(o.sight);
+                return RunReadout::CoinsPulledIn(world) >= 3;
+            }
+            return now - on >= 18;  // the label at its largest
+        };
+    } else if (o.sight == "stairway")
+        sight = [&] { return StairwayInView(track); };
     else if (o.sight == "car")
         sight = [&] { return CarInView(world); };
     int panelFrames = 0;
     if (o.sight == "continue") {
         gLeaveDeaths = true;
         sight = [&] {
-            const Vellicor::GameManager* m = Vellicor::GameManager::instance;
-            panelFrames = Current() == GameStateName::GameDying && m->isDyingPanelActive
-                              ? panelFrames + 1
-                              : 0;
+            panelFrames = RunReadout::ContinuePanelShown() ? panelFrames + 1 : 0;
             return panelFrames > 30;
         };
     }
     if (!StepUntil(
-            driver, [&] { return sight() && (!waitForClear || ViewIsClear()); }, 60 * 120)) {
+            world, driver, [&] { return sight() && (!waitForClear || ViewIsClear()); },
+            60 * 120)) {
         std::fprintf(stderr, "game_view: no %s came into view in two minutes of the run\n",
                      o.sight.c_str());
         return 1;
@@ -331,23 +316,20 @@ int main(int argc, char** argv) {
         driver.ScreenshotAt(world.frameCount() + 1, o.screenshot);
         driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
     }
-    const auto* spawned =
-        Vellicor::ChunkSpawnManager_V4::instance->chunkSpawner->currentSpawnedLevelData.get();
     std::printf("game_view: level %d, %s, runner at %.1f, frame %lld, %s\n",
-                spawned != nullptr ? spawned->levelMap->levelNo : 0,
-                std::string(Platform::NameOf(saved.lastEnvironment)).c_str(),
+                track.LevelPlacedLast(), std::string(RunReadout::SavedEnvironment()).c_str(),
                 static_cast<double>(RunnerZ()), static_cast<long long>(world.frameCount()),
-                std::string(Platform::NameOf(Current())).c_str());
+                std::string(Platform::NameOf(RunReadout::State())).c_str());
 
     if (o.measure > 0) {
-        const std::size_t pieces = world.FindObjectsOfType<Vellicor::Poolable>(true).size();
+        const std::size_t pieces = DevTools::TrackReadout::PiecesMade(world);
         Platform::RenderScene& render = Platform::RenderScene::Of(world);
         Platform::Application::SetTargetFrameRate(60);
         Platform::Application::SetVSyncCount(1);
-        driver.Run(30, ContinueAfterDeath);  // into the wall clock's rhythm first
+        driver.Run(30, [&] { ContinueAfterDeath(world); });  // into the wall clock's rhythm first
         double drawn = 0, joined = 0;
         const Probe::FrameCost cost = Probe::MeasureFrames(driver, render, o.measure, [&] {
-            ContinueAfterDeath();
+            ContinueAfterDeath(world);
             drawn += render.frame().visibleRenderers;
             joined += static_cast<double>(render.rendererCount());
         });

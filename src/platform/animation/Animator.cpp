@@ -33,9 +33,11 @@ Animator::~Animator() {
 
 void Animator::SetController(std::string_view graphName) {
     SetController(AnimatorController::Load(graphName));
+    graphName_ = std::string(graphName);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> graph) {
+    graphName_.clear();
     graph_ = std::move(graph);
     values_.assign(graph_ != nullptr ? graph_->parameters.size() : 0, Value{});
     layers_.assign(graph_ != nullptr ? graph_->layers.size() : 0, LayerClock{});

@@ -74,6 +74,8 @@ class Animator : public Component {
     void SetController(std::string_view graphName);
     void SetController(std::shared_ptr<const AnimatorController> graph);
     const AnimatorController* runtimeAnimatorController() const { return graph_.get(); }
+    // The name the graph was asked for by, loaded or not ("" when set as a graph).
+    const std::string& graphName() const { return graphName_; }
 
     // --- Parameters --------------------------------------------------------------
     // A name the graph does not have, or a parameter of another type, is logged
@@ -111,6 +113,8 @@ class Animator : public Component {
 
   private:
     friend class AnimationScene;
+
+    std::string graphName_;
 
     struct Value {
         float f = 0.0f;

@@ -7,244 +7,165 @@
 #include <optional>
 
 #include "platform/animation/Animator.h"
+#include "platform/assets/ContentReader.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 
 namespace Platform {
 
+void AnimationClip::Check(const AnimationClip& self, ContentCheck& check) {
+    if (self.name.empty())
+        check.Refuse("name", "expected a text that is not empty");
+    if (!(self.length > 0.0f))
+        check.Refuse("length", "expected a length above 0");
+    float previous = 0.0f;
+    for (std::size_t i = 0; i < self.events.size(); ++i) {
+        const AnimationEvent& event = self.events[i];
+        const std::string at = ContentReader::Index("events", i);
+        if (event.time < 0.0f || event.time > self.length)
+            check.Refuse(at + ".time", "expected a time within the clip (0 to its length)");
+        else if (event.time < previous)
+            check.Refuse(at + ".time", "expected the events in time order");
+        previous = event.time;
+        if (event.functionName.empty())
+            check.Refuse(at + ".function", "expected a text that is not empty");
+    }
+}
+
 namespace {
 
 constexpr const char* kFolder = "Animators";
-// Enough to mend a broken file without flooding the log.
-constexpr std::size_t kMaxReported = 20;
 
 using Type = AnimatorControllerParameterType;
 using Mode = AnimatorConditionMode;
 
-// Reads one graph document and notes every problem with its field's path; a
-// read that fails leaves its target as it was so that the pass goes on.
-class GraphReader {
-  public:
-    explicit GraphReader(std::vector<std::string>& problems) : problems_(problems) {}
+// --- The file as written -------------------------------------------------------------
+// Names tie the parts of a graph together (a state's clip, a transition's
+// states, a condition's parameter); the field lists read them as texts and
+// Build below resolves them.
 
-    std::size_t count() const { return problems_.size(); }
+void RefuseEmpty(ContentCheck& check, std::string_view field, const std::string& text) {
+    if (text.empty())
+        check.Refuse(field, "expected a text that is not empty");
+}
 
-    void Problem(const std::string& field, const std::string& problem) {
-        problems_.push_back(field.empty() ? problem : field + ": " + problem);
+struct ParameterFile {
+    std::string name;
+    Type type = Type::Float;
+    std::optional<Json> startValue;  // its kind follows the type
+
+    static void Fields(auto& self, auto& visit) {
+        visit("name", self.name);
+        visit("type", self.type);
+        visit("default", self.startValue);
     }
-
-    static std::string Join(const std::string& path, std::string_view key) {
-        return path.empty() ? std::string(key) : path + "." + std::string(key);
+    static void Check(const ParameterFile& self, ContentCheck& check) {
+        RefuseEmpty(check, "name", self.name);
     }
-    static std::string Index(const std::string& path, std::size_t i) {
-        return path + "[" + std::to_string(i) + "]";
-    }
-
-    bool IsObject(const Json& value, const std::string& field) {
-        if (value.is_object())
-            return true;
-        Expected(field, "an object", value);
-        return false;
-    }
-
-    // Members that the format does not know are errors: a misspelt optional
-    // member would otherwise pass unnoticed.
-    void OnlyKnown(const Json& object, const std::string& path,
-                   std::initializer_list<std::string_view> known) {
-        for (const auto& member : object.items()) {
-            bool found = false;
-            for (std::string_view k : known)
-                found = found || member.key() == k;
-            if (!found)
-                Problem(Join(path, member.key()), "not a member of this format");
-        }
-    }
-
-    const Json* Member(const Json& object, const std::string& path, std::string_view key,
-                       bool required) {
-        const auto it = object.find(key);
-        if (it != object.end())
-            return &it.value();
-        if (required)
-            Problem(Join(path, key), "expected it to be present");
-        return nullptr;
-    }
-
-    const Json* List(const Json& object, const std::string& path, std::string_view key,
-                     bool required) {
-        const Json* value = Member(object, path, key, required);
-        if (value != nullptr && !value->is_array()) {
-            Expected(Join(path, key), "a list", *value);
-            return nullptr;
-        }
-        return value;
-    }
-
-    bool Text(const Json& object, const std::string& path, std::string_view key, std::string& out) {
-        const Json* value = Member(object, path, key, true);
-        if (value == nullptr)
-            return false;
-        if (!value->is_string() || value->get_ref<const std::string&>().empty()) {
-            Expected(Join(path, key), "a text that is not empty", *value);
-            return false;
-        }
-        out = value->get<std::string>();
-        return true;
-    }
-
-    bool Number(const Json& value, const std::string& field, float& out) {
-        if (!value.is_number() || !std::isfinite(value.get<double>())) {
-            Expected(field, "a number", value);
-            return false;
-        }
-        out = value.get<float>();
-        return true;
-    }
-
-    bool Integer(const Json& value, const std::string& field, int& out) {
-        if (!value.is_number_integer() || value.get<std::int64_t>() < INT32_MIN ||
-            value.get<std::int64_t>() > INT32_MAX) {
-            Expected(field, "a 32-bit integer", value);
-            return false;
-        }
-        out = value.get<int>();
-        return true;
-    }
-
-    bool Bool(const Json& value, const std::string& field, bool& out) {
-        if (!value.is_boolean()) {
-            Expected(field, "true or false", value);
-            return false;
-        }
-        out = value.get<bool>();
-        return true;
-    }
-
-    template <class E>
-    bool Name(const Json& value, const std::string& field, E& out) {
-        if (value.is_string()) {
-            if (const std::optional<E> found = ValueOf<E>(value.get_ref<const std::string&>())) {
-                out = *found;
-                return true;
-            }
-        }
-        std::string expected = "one of";
-        for (const auto& entry : EnumEntries(E{})) {
-            expected += ' ';
-            expected += entry.name;
-        }
-        Expected(field, expected, value);
-        return false;
-    }
-
-  private:
-    void Expected(const std::string& field, const std::string& what, const Json& found) {
-        Problem(field, "expected " + what + ", found " + JsonText::KindName(found));
-    }
-
-    std::vector<std::string>& problems_;
 };
 
-// --- Parts of the graph ------------------------------------------------------------
+struct StateFile {
+    std::string name;
+    std::string clip;
 
-void ReadParameters(GraphReader& r, const Json& root, AnimatorController& graph) {
-    const Json* list = r.List(root, "", "parameters", false);
-    if (list == nullptr)
-        return;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string path = GraphReader::Index("parameters", i);
-        const Json& item = (*list)[i];
-        if (!r.IsObject(item, path))
-            continue;
-        r.OnlyKnown(item, path, {"name", "type", "default"});
-        AnimatorControllerParameter p;
-        r.Text(item, path, "name", p.name);
-        p.nameHash = Animator::StringToHash(p.name);
-        if (const Json* type = r.Member(item, path, "type", true))
-            r.Name(*type, GraphReader::Join(path, "type"), p.type);
-        if (const Json* value = r.Member(item, path, "default", false)) {
-            const std::string field = GraphReader::Join(path, "default");
-            switch (p.type) {
-                case Type::Float:
-                    r.Number(*value, field, p.defaultFloat);
-                    break;
-                case Type::Int:
-                    r.Integer(*value, field, p.defaultInt);
-                    break;
-                case Type::Bool:
-                    r.Bool(*value, field, p.defaultBool);
-                    break;
-                case Type::Trigger:
-                    r.Problem(field, "a trigger starts unset");
-                    break;
-            }
-        }
-        if (!p.name.empty() && graph.FindParameter(p.nameHash) >= 0)
-            r.Problem(GraphReader::Join(path, "name"), "another parameter has this name");
-        graph.parameters.push_back(std::move(p));
+    static void Fields(auto& self, auto& visit) {
+        visit("name", self.name);
+        visit("clip", self.clip);
     }
-}
+    static void Check(const StateFile& self, ContentCheck& check) {
+        RefuseEmpty(check, "name", self.name);
+        if (self.name == AnimatorController::kAnyState)
+            check.Refuse("name", "\"Any State\" names the source of transitions from every state");
+        RefuseEmpty(check, "clip", self.clip);
+    }
+};
 
-void ReadEvents(GraphReader& r, const Json& clipJson, const std::string& path,
-                AnimationClip& clip) {
-    const Json* list = r.List(clipJson, path, "events", false);
-    if (list == nullptr)
-        return;
-    float previous = 0.0f;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string eventPath = GraphReader::Index(GraphReader::Join(path, "events"), i);
-        const Json& item = (*list)[i];
-        if (!r.IsObject(item, eventPath))
-            continue;
-        r.OnlyKnown(item, eventPath, {"time", "function"});
-        AnimationEvent event;
-        if (const Json* time = r.Member(item, eventPath, "time", true)) {
-            const std::string field = GraphReader::Join(eventPath, "time");
-            if (r.Number(*time, field, event.time)) {
-                if (event.time < 0.0f || event.time > clip.length)
-                    r.Problem(field, "expected a time within the clip (0 to its length)");
-                else if (event.time < previous)
-                    r.Problem(field, "expected the events in time order");
-                previous = event.time;
-            }
-        }
-        r.Text(item, eventPath, "function", event.functionName);
-        event.functionHash = Animator::StringToHash(event.functionName);
-        clip.events.push_back(std::move(event));
-    }
-}
+struct ConditionFile {
+    std::string parameter;
+    Mode mode = Mode::If;
+    std::optional<Json> threshold;  // its kind follows the parameter's type
 
-void ReadClips(GraphReader& r, const Json& root, AnimatorController& graph) {
-    const Json* list = r.List(root, "", "clips", true);
-    if (list == nullptr)
-        return;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string path = GraphReader::Index("clips", i);
-        const Json& item = (*list)[i];
-        if (!r.IsObject(item, path))
-            continue;
-        r.OnlyKnown(item, path, {"name", "length", "loop", "events"});
-        AnimationClip clip;
-        if (r.Text(item, path, "name", clip.name)) {
-            for (const AnimationClip& other : graph.clips) {
-                if (other.name == clip.name)
-                    r.Problem(GraphReader::Join(path, "name"), "another clip has this name");
-            }
-        }
-        if (const Json* length = r.Member(item, path, "length", true)) {
-            const std::string field = GraphReader::Join(path, "length");
-            if (r.Number(*length, field, clip.length) && !(clip.length > 0.0f))
-                r.Problem(field, "expected a length above 0");
-        }
-        if (const Json* loop = r.Member(item, path, "loop", false))
-            r.Bool(*loop, GraphReader::Join(path, "loop"), clip.loop);
-        ReadEvents(r, item, path, clip);
-        graph.clips.push_back(std::move(clip));
+    static void Fields(auto& self, auto& visit) {
+        visit("parameter", self.parameter);
+        visit("mode", self.mode);
+        visit("threshold", self.threshold);
     }
-    if (list->empty())
-        r.Problem("clips", "expected at least one clip");
-}
+    static void Check(const ConditionFile& self, ContentCheck& check) {
+        RefuseEmpty(check, "parameter", self.parameter);
+    }
+};
+
+struct TransitionFile {
+    std::string from;
+    std::string to;
+    std::vector<ConditionFile> conditions;
+    std::optional<float> exitTime;
+    std::optional<bool> canTransitionToSelf;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("from", self.from);
+        visit("to", self.to);
+        visit("conditions", self.conditions, Optional);
+        visit("exitTime", self.exitTime);
+        visit("canTransitionToSelf", self.canTransitionToSelf);
+    }
+    static void Check(const TransitionFile& self, ContentCheck& check) {
+        RefuseEmpty(check, "from", self.from);
+        RefuseEmpty(check, "to", self.to);
+        const bool fromAny = self.from == AnimatorController::kAnyState;
+        if (self.exitTime && fromAny)
+            check.Refuse("exitTime", "a transition from \"Any State\" has no exit time");
+        else if (self.exitTime && *self.exitTime < 0.0f)
+            check.Refuse("exitTime", "expected an exit time of 0 or more");
+        if (self.canTransitionToSelf && !fromAny)
+            check.Refuse("canTransitionToSelf",
+                         "only a transition from \"Any State\" has this choice");
+        // Without either it would be taken in every step.
+        if (self.conditions.empty() && !self.exitTime)
+            check.Refuse("", "expected conditions or an exit time");
+    }
+};
+
+struct LayerFile {
+    std::string name;
+    std::string defaultState;
+    std::vector<StateFile> states;
+    std::vector<TransitionFile> transitions;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("name", self.name);
+        visit("defaultState", self.defaultState);
+        visit("states", self.states);
+        visit("transitions", self.transitions, Optional);
+    }
+    static void Check(const LayerFile& self, ContentCheck& check) {
+        RefuseEmpty(check, "name", self.name);
+        RefuseEmpty(check, "defaultState", self.defaultState);
+        if (self.states.empty())
+            check.Refuse("states", "expected at least one state");
+    }
+};
+
+struct GraphFile {
+    std::vector<ParameterFile> parameters;
+    std::vector<AnimationClip> clips;
+    std::vector<LayerFile> layers;
+
+    static void Fields(auto& self, auto& visit) {
+        visit("parameters", self.parameters, Optional);
+        visit("clips", self.clips);
+        visit("layers", self.layers);
+    }
+    static void Check(const GraphFile& self, ContentCheck& check) {
+        if (self.clips.empty())
+            check.Refuse("clips", "expected at least one clip");
+        if (self.layers.empty())
+            check.Refuse("layers", "expected at least one layer");
+    }
+};
+
+// --- The graph ---------------------------------------------------------------------
 
 int FindClip(const AnimatorController& graph, const std::string& name) {
     for (std::size_t i = 0; i < graph.clips.size(); ++i) {
@@ -252,41 +173,6 @@ int FindClip(const AnimatorController& graph, const std::string& name) {
             return static_cast<int>(i);
     }
     return -1;
-}
-
-void ReadStates(GraphReader& r, const Json& layerJson, const std::string& path,
-                const AnimatorController& graph, AnimatorControllerLayer& layer) {
-    const Json* list = r.List(layerJson, path, "states", true);
-    if (list == nullptr)
-        return;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string statePath = GraphReader::Index(GraphReader::Join(path, "states"), i);
-        const Json& item = (*list)[i];
-        if (!r.IsObject(item, statePath))
-            continue;
-        r.OnlyKnown(item, statePath, {"name", "clip"});
-        AnimatorState state;
-        if (r.Text(item, statePath, "name", state.name)) {
-            const std::string field = GraphReader::Join(statePath, "name");
-            if (state.name == AnimatorController::kAnyState)
-                r.Problem(field, "\"Any State\" names the source of transitions from every state");
-            for (const AnimatorState& other : layer.states) {
-                if (other.name == state.name)
-                    r.Problem(field, "another state of this layer has this name");
-            }
-        }
-        state.nameHash = Animator::StringToHash(state.name);
-        std::string clip;
-        if (r.Text(item, statePath, "clip", clip)) {
-            state.clip = FindClip(graph, clip);
-            if (state.clip < 0)
-                r.Problem(GraphReader::Join(statePath, "clip"),
-                          "no clip of this graph has this name");
-        }
-        layer.states.push_back(std::move(state));
-    }
-    if (list->empty())
-        r.Problem(GraphReader::Join(path, "states"), "expected at least one state");
 }
 
 int FindStateByName(const AnimatorControllerLayer& layer, const std::string& name) {
@@ -313,106 +199,104 @@ bool ModeSuits(Type type, Mode mode) {
     return false;
 }
 
-void ReadConditions(GraphReader& r, const Json& item, const std::string& path,
-                    const AnimatorController& graph, AnimatorStateTransition& transition) {
-    const Json* list = r.List(item, path, "conditions", false);
-    if (list == nullptr)
-        return;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string cpath = GraphReader::Index(GraphReader::Join(path, "conditions"), i);
-        const Json& cjson = (*list)[i];
-        if (!r.IsObject(cjson, cpath))
-            continue;
-        r.OnlyKnown(cjson, cpath, {"parameter", "mode", "threshold"});
-        AnimatorCondition condition;
-        std::string parameter;
-        const Type* type = nullptr;
-        if (r.Text(cjson, cpath, "parameter", parameter)) {
-            condition.parameter = graph.FindParameter(Animator::StringToHash(parameter));
-            if (condition.parameter < 0) {
-                r.Problem(GraphReader::Join(cpath, "parameter"),
-                          "no parameter of this graph has this name");
-            } else {
-                type = &graph.parameters[static_cast<std::size_t>(condition.parameter)].type;
+void BuildParameters(const GraphFile& file, ContentReader& r, AnimatorController& graph) {
+    for (std::size_t i = 0; i < file.parameters.size(); ++i) {
+        const ParameterFile& in = file.parameters[i];
+        const std::string path = ContentReader::Index("parameters", i);
+        AnimatorControllerParameter p;
+        p.name = in.name;
+        p.nameHash = Animator::StringToHash(p.name);
+        p.type = in.type;
+        if (in.startValue) {
+            const std::string field = ContentReader::Join(path, "default");
+            switch (p.type) {
+                case Type::Float:
+                    r.Read(*in.startValue, field, p.defaultFloat);
+                    break;
+                case Type::Int:
+                    r.Read(*in.startValue, field, p.defaultInt);
+                    break;
+                case Type::Bool:
+                    r.Read(*in.startValue, field, p.defaultBool);
+                    break;
+                case Type::Trigger:
+                    r.Problem(field, "a trigger starts unset");
+                    break;
             }
         }
-        bool modeRead = false;
-        if (const Json* mode = r.Member(cjson, cpath, "mode", true))
-            modeRead = r.Name(*mode, GraphReader::Join(cpath, "mode"), condition.mode);
-        if (type == nullptr || !modeRead)
-            continue;
-        if (!ModeSuits(*type, condition.mode)) {
-            r.Problem(GraphReader::Join(cpath, "mode"),
-                      std::string("expected a mode for a parameter of type ") +
-                          std::string(NameOf(*type)));
+        if (graph.FindParameter(p.nameHash) >= 0)
+            r.Problem(ContentReader::Join(path, "name"), "another parameter has this name");
+        graph.parameters.push_back(std::move(p));
+    }
+}
+
+void BuildClips(const GraphFile& file, ContentReader& r, AnimatorController& graph) {
+    for (std::size_t i = 0; i < file.clips.size(); ++i) {
+        AnimationClip clip = file.clips[i];
+        if (FindClip(graph, clip.name) >= 0)
+            r.Problem(ContentReader::Index("clips", i) + ".name", "another clip has this name");
+        for (AnimationEvent& event : clip.events)
+            event.functionHash = Animator::StringToHash(event.functionName);
+        graph.clips.push_back(std::move(clip));
+    }
+}
+
+void BuildConditions(const TransitionFile& in, const std::string& path, ContentReader& r,
+                     const AnimatorController& graph, AnimatorStateTransition& transition) {
+    for (std::size_t i = 0; i < in.conditions.size(); ++i) {
+        const ConditionFile& cin = in.conditions[i];
+        const std::string cpath = ContentReader::Index(ContentReader::Join(path, "conditions"), i);
+        AnimatorCondition condition;
+        condition.mode = cin.mode;
+        condition.parameter = graph.FindParameter(Animator::StringToHash(cin.parameter));
+        if (condition.parameter < 0) {
+            r.Problem(ContentReader::Join(cpath, "parameter"),
+                      "no parameter of this graph has this name");
             continue;
         }
-        const bool compares = *type == Type::Int || *type == Type::Float;
-        const Json* threshold = r.Member(cjson, cpath, "threshold", compares);
-        const std::string tfield = GraphReader::Join(cpath, "threshold");
-        if (threshold != nullptr && !compares) {
+        const Type type = graph.parameters[static_cast<std::size_t>(condition.parameter)].type;
+        if (!ModeSuits(type, condition.mode)) {
+            r.Problem(ContentReader::Join(cpath, "mode"),
+                      std::string("expected a mode for a parameter of type ") +
+                          std::string(NameOf(type)));
+            continue;
+        }
+        const bool compares = type == Type::Int || type == Type::Float;
+        const std::string tfield = ContentReader::Join(cpath, "threshold");
+        if (!cin.threshold && compares) {
+            r.Problem(tfield, "missing");
+        } else if (cin.threshold && !compares) {
             r.Problem(tfield, "a bool or trigger condition has no threshold");
-        } else if (threshold != nullptr && *type == Type::Int) {
+        } else if (cin.threshold && type == Type::Int) {
             int value = 0;
-            if (r.Integer(*threshold, tfield, value))
+            if (r.Read(*cin.threshold, tfield, value))
                 condition.threshold = static_cast<float>(value);
-        } else if (threshold != nullptr) {
-            r.Number(*threshold, tfield, condition.threshold);
+        } else if (cin.threshold) {
+            r.Read(*cin.threshold, tfield, condition.threshold);
         }
         transition.conditions.push_back(condition);
     }
 }
 
-void ReadTransitions(GraphReader& r, const Json& layerJson, const std::string& path,
-                     const AnimatorController& graph, AnimatorControllerLayer& layer) {
-    const Json* list = r.List(layerJson, path, "transitions", false);
-    if (list == nullptr)
-        return;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string tpath = GraphReader::Index(GraphReader::Join(path, "transitions"), i);
-        const Json& item = (*list)[i];
-        if (!r.IsObject(item, tpath))
-            continue;
-        const std::size_t noted = r.count();
-        r.OnlyKnown(item, tpath, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
+void BuildTransitions(const LayerFile& in, const std::string& path, ContentReader& r,
+                      const AnimatorController& graph, AnimatorControllerLayer& layer) {
+    for (std::size_t i = 0; i < in.transitions.size(); ++i) {
+        const TransitionFile& tin = in.transitions[i];
+        const std::string tpath = ContentReader::Index(ContentReader::Join(path, "transitions"), i);
         AnimatorStateTransition transition;
-        std::string from, to;
-        int source = -1;
-        bool fromAny = false;
-        if (r.Text(item, tpath, "from", from)) {
-            fromAny = from == AnimatorController::kAnyState;
-            source = fromAny ? -1 : FindStateByName(layer, from);
-            if (!fromAny && source < 0) {
-                r.Problem(GraphReader::Join(tpath, "from"),
-                          "expected \"Any State\" or a state of this layer");
-            }
+        const bool fromAny = tin.from == AnimatorController::kAnyState;
+        const int source = fromAny ? -1 : FindStateByName(layer, tin.from);
+        if (!fromAny && source < 0) {
+            r.Problem(ContentReader::Join(tpath, "from"),
+                      "expected \"Any State\" or a state of this layer");
         }
-        if (r.Text(item, tpath, "to", to)) {
-            transition.destination = FindStateByName(layer, to);
-            if (transition.destination < 0)
-                r.Problem(GraphReader::Join(tpath, "to"), "expected a state of this layer");
-        }
-        ReadConditions(r, item, tpath, graph, transition);
-        if (const Json* exit = r.Member(item, tpath, "exitTime", false)) {
-            const std::string field = GraphReader::Join(tpath, "exitTime");
-            if (fromAny) {
-                r.Problem(field, "a transition from \"Any State\" has no exit time");
-            } else if (r.Number(*exit, field, transition.exitTime)) {
-                if (transition.exitTime < 0.0f)
-                    r.Problem(field, "expected an exit time of 0 or more");
-                transition.hasExitTime = true;
-            }
-        }
-        if (const Json* self = r.Member(item, tpath, "canTransitionToSelf", false)) {
-            const std::string field = GraphReader::Join(tpath, "canTransitionToSelf");
-            if (!fromAny)
-                r.Problem(field, "only a transition from \"Any State\" has this choice");
-            else
-                r.Bool(*self, field, transition.canTransitionToSelf);
-        }
-        // Without either it would be taken in every step.
-        if (transition.conditions.empty() && !transition.hasExitTime && r.count() == noted)
-            r.Problem(tpath, "expected conditions or an exit time");
+        transition.destination = FindStateByName(layer, tin.to);
+        if (transition.destination < 0)
+            r.Problem(ContentReader::Join(tpath, "to"), "expected a state of this layer");
+        BuildConditions(tin, tpath, r, graph, transition);
+        transition.hasExitTime = tin.exitTime.has_value();
+        transition.exitTime = tin.exitTime.value_or(0.0f);
+        transition.canTransitionToSelf = tin.canTransitionToSelf.value_or(true);
         if (fromAny)
             layer.anyStateTransitions.push_back(std::move(transition));
         else if (source >= 0)
@@ -421,38 +305,55 @@ void ReadTransitions(GraphReader& r, const Json& layerJson, const std::string& p
     }
 }
 
-void ReadLayers(GraphReader& r, const Json& root, AnimatorController& graph) {
-    const Json* list = r.List(root, "", "layers", true);
-    if (list == nullptr)
-        return;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string path = GraphReader::Index("layers", i);
-        const Json& item = (*list)[i];
-        if (!r.IsObject(item, path))
-            continue;
-        r.OnlyKnown(item, path, {"name", "defaultState", "states", "transitions"});
+void BuildLayers(const GraphFile& file, ContentReader& r, AnimatorController& graph) {
+    for (std::size_t i = 0; i < file.layers.size(); ++i) {
+        const LayerFile& in = file.layers[i];
+        const std::string path = ContentReader::Index("layers", i);
         AnimatorControllerLayer layer;
-        if (r.Text(item, path, "name", layer.name)) {
-            for (const AnimatorControllerLayer& other : graph.layers) {
-                if (other.name == layer.name)
-                    r.Problem(GraphReader::Join(path, "name"), "another layer has this name");
-            }
+        layer.name = in.name;
+        for (const AnimatorControllerLayer& other : graph.layers) {
+            if (other.name == layer.name)
+                r.Problem(ContentReader::Join(path, "name"), "another layer has this name");
         }
-        ReadStates(r, item, path, graph, layer);
-        std::string defaultState;
-        if (r.Text(item, path, "defaultState", defaultState)) {
-            layer.defaultState = FindStateByName(layer, defaultState);
-            if (layer.defaultState < 0) {
-                r.Problem(GraphReader::Join(path, "defaultState"),
-                          "expected a state of this layer");
-                layer.defaultState = 0;
-            }
+        for (std::size_t s = 0; s < in.states.size(); ++s) {
+            const StateFile& sin = in.states[s];
+            const std::string spath = ContentReader::Index(ContentReader::Join(path, "states"), s);
+            if (FindStateByName(layer, sin.name) >= 0)
+                r.Problem(ContentReader::Join(spath, "name"),
+                          "another state of this layer has this name");
+            AnimatorState state;
+            state.name = sin.name;
+            state.nameHash = Animator::StringToHash(state.name);
+            state.clip = FindClip(graph, sin.clip);
+            if (state.clip < 0)
+                r.Problem(ContentReader::Join(spath, "clip"),
+                          "no clip of this graph has this name");
+            layer.states.push_back(std::move(state));
         }
-        ReadTransitions(r, item, path, graph, layer);
+        layer.defaultState = FindStateByName(layer, in.defaultState);
+        if (layer.defaultState < 0) {
+            r.Problem(ContentReader::Join(path, "defaultState"), "expected a state of this layer");
+            layer.defaultState = 0;
+        }
+        BuildTransitions(in, path, r, graph, layer);
         graph.layers.push_back(std::move(layer));
     }
-    if (list->empty())
-        r.Problem("layers", "expected at least one layer");
+}
+
+// The graph of a document, or null with every problem noted.
+std::shared_ptr<const AnimatorController> Build(const Json& json, std::string name,
+                                                ContentReader& r) {
+    GraphFile file;
+    if (!r.ReadRecord(json, "", file) || !r.clean())
+        return nullptr;
+    auto graph = std::make_shared<AnimatorController>();
+    graph->name = std::move(name);
+    BuildParameters(file, r, *graph);
+    BuildClips(file, r, *graph);
+    BuildLayers(file, r, *graph);
+    if (!r.clean())
+        return nullptr;
+    return graph;
 }
 
 std::map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
@@ -483,20 +384,31 @@ int AnimatorController::FindState(int layer, int nameHash) const {
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(
     const Json& json, std::string name, std::vector<std::string>& problems) {
-    const std::size_t before = problems.size();
-    GraphReader r(problems);
-    auto graph = std::make_shared<AnimatorController>();
-    graph->name = std::move(name);
-    if (!r.IsObject(json, "")) {
+    std::vector<ContentProblem> noted;
+    ContentReader reader(name, noted);
+    std::shared_ptr<const AnimatorController> graph = Build(json, std::move(name), reader);
+    for (const ContentProblem& p : noted)
+        problems.push_back(p.field.empty() ? p.problem : p.field + ": " + p.problem);
+    return graph;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::Read(
+    std::string_view name, std::vector<ContentProblem>& problems) {
+    const std::string path = std::string(kFolder) + "/" + std::string(name);
+    const std::string file = Resources::FileOf(path);
+    if (ContentReader::AssetNameProblem(name)) {
+        ContentReader::Note(problems, {file, "", "a graph is named by its file name alone"});
         return nullptr;
     }
-    r.OnlyKnown(json, "", {"parameters", "clips", "layers"});
-    ReadParameters(r, json, *graph);
-    ReadClips(r, json, *graph);
-    ReadLayers(r, json, *graph);
-    if (problems.size() != before)
+    const std::optional<std::filesystem::path> at = Resources::FileUnder(path, problems);
+    if (!at)
         return nullptr;
-    return graph;
+    const std::optional<ContentDocument> document =
+        ContentReader::ReadDocument(*at, file, problems);
+    if (!document)
+        return nullptr;
+    ContentReader reader(file, problems, document->text);
+    return Build(document->json, std::string(name), reader);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view name) {
@@ -504,22 +416,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     const std::string key = Resources::Root().string() + '\n' + std::string(name);
     if (auto cached = Cache().find(key); cached != Cache().end())
         return cached->second;
-    if (name.empty() || name.find('/') != std::string_view::npos) {
-        Log::Error("Animator graph \"", name, "\": expected a plain file name");
-        return nullptr;
-    }
-    const std::string path = std::string(kFolder) + "/" + std::string(name);
-    std::vector<ContentProblem> unreadable;
-    const std::optional<Json> json = Resources::ReadDocument(path, unreadable);
-    if (!json)
-        return nullptr;
-    const std::string file = Resources::FileOf(path);
-    std::vector<std::string> problems;
-    std::shared_ptr<const AnimatorController> graph = FromJson(*json, std::string(name), problems);
-    for (std::size_t i = 0; i < problems.size() && i < kMaxReported; ++i)
-        Log::Error("Asset ", file, ": field ", problems[i]);
-    if (problems.size() > kMaxReported)
-        Log::Error("Asset ", file, ": ", problems.size() - kMaxReported, " more problems");
+    std::vector<ContentProblem> problems;
+    std::shared_ptr<const AnimatorController> graph = Read(name, problems);
     if (graph != nullptr)
         Cache().emplace(key, graph);
     return graph;

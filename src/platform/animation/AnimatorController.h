@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/assets/ContentProblem.h"
 #include "platform/storage/EnumEntry.h"
 #include "platform/storage/JsonText.h"
 
@@ -92,8 +93,10 @@ struct AnimatorControllerLayer {
  * feet, a glance over the shoulder) plays to its end whatever the main layer
  * does.
  *
- * A file is used whole or not at all: every problem is reported with the
- * file, the field and what was expected, unknown members included.
+ * The content reader reads the file through field lists (the parts of the
+ * graph name each other, which the loader resolves). A file is used whole or
+ * not at all: every problem is reported with the file, the field, its line
+ * and what was expected, unknown members included.
  */
 class AnimatorController {
   public:
@@ -112,8 +115,12 @@ class AnimatorController {
     // The graph of Animators/<name> in the content folder, read once and shared;
     // null, with its problems logged, when it is missing or unusable.
     static std::shared_ptr<const AnimatorController> Load(std::string_view name);
+    // The same graph read afresh, not kept: null, with its problems noted (and
+    // logged), when it is missing or unusable.
+    static std::shared_ptr<const AnimatorController> Read(std::string_view name,
+                                                          std::vector<ContentProblem>& problems);
     // Builds a graph from its JSON form; null when `problems` gained any line
-    // ("field: problem").
+    // ("field: problem"), each of which is also logged.
     static std::shared_ptr<const AnimatorController> FromJson(const Json& json, std::string name,
                                                               std::vector<std::string>& problems);
     // Forgets the graphs read so far (the content folder changed).

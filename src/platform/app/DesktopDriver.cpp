@@ -196,6 +196,9 @@ void DesktopDriver::StepFrame(std::int64_t frameTicks) {
     if (!isOpen())
         return;
     PumpEvents();
+    // Every frame, not only on size events: a display may resize the window
+    // later with none (X11 after a switch to full screen).
+    UpdateSize();
     if (swapInterval_ != Application::vSyncCount()) {
         swapInterval_ = Application::vSyncCount();
         SDL_GL_SetSwapInterval(swapInterval_ > 0 ? 1 : 0);

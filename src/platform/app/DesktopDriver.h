@@ -22,9 +22,11 @@ class World;
  *
  * One frame (StepFrame): the window's events (input to the desktop input
  * source; focus lost or gained and minimised or restored to the world's focus
- * and pause notifications; a resize to the view and Screen; F11 switches full
- * screen; closing the window asks the application to quit), then the world's
- * frame, then the screenshots asked for this frame, then the picture is shown.
+ * and pause notifications; F11 switches full screen; closing the window asks
+ * the application to quit), then the window's drawable size to the view and
+ * Screen (read every frame: a display may resize a window without telling),
+ * then the world's frame, then the screenshots asked for this frame, then the
+ * picture is shown.
  * Opening also opens the sound device as the audio back end (when there is
  * one; the game is silent otherwise) and installs the fonts' measures into the
  * world's interface, so that texts are laid out as they are drawn; closing

@@ -84,22 +84,25 @@ void InputScriptSource::Sample(std::int64_t frame, InputSnapshot& snapshot) {
 }
 
 Button* InputScriptSource::PressableButton(World& world, const std::string& name) {
-    UIModule& ui = UIModule::For(world);
     bool laidOut = false;
     for (Button* button : world.FindObjectsOfType<Button>()) {
         if (button->name() != name || !button->IsInteractable())
             continue;
         if (!laidOut) {
-            ui.Layout();
+            UIModule::For(world).Layout();
             laidOut = true;
         }
-        const RectTransform* rect = button->rectTransform();
-        if (rect != nullptr && ui.IsShown(*rect) &&
-            ControlOver(ui.Raycast(rect->worldRect().center())) == button) {
+        if (CanPress(world, *button))
             return button;
-        }
     }
     return nullptr;
+}
+
+bool InputScriptSource::CanPress(World& world, const Button& button) {
+    const UIModule& ui = UIModule::For(world);
+    const RectTransform* rect = button.rectTransform();
+    return button.IsInteractable() && rect != nullptr && ui.IsShown(*rect) &&
+           ControlOver(ui.Raycast(rect->worldRect().center())) == &button;
 }
 
 std::vector<const InputScript::Action*> InputScriptSource::PendingPresses() const {

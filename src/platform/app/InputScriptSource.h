@@ -32,6 +32,9 @@ class InputScriptSource : public InputSource {
     // The button of that name that a press at its centre would click now (shown,
     // interactable, no panel over it), or null. Lays the interface out first.
     static Button* PressableButton(World& world, const std::string& name);
+    // Whether a press at the button's centre would click it, by the interface's
+    // last layout (shown, interactable, no panel over it).
+    static bool CanPress(World& world, const Button& button);
 
   private:
     World& world_;

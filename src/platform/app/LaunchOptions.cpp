@@ -17,7 +17,8 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* LaunchOptions::Usage() {
     return "usage: vellicor [--headless] [--frames N] [--screenshot FRAME:FILE] [--seed N] "
-           "[--data-dir DIR] [--device-model TEXT] [--input FILE]\n"
+           "[--data-dir DIR] [--device-model TEXT] [--input FILE] [--verbose]\n"
+           "                [--assets DIR]\n"
            "  --headless          run without a window, in fixed 1/60 s frames (also when\n"
            "                      there is no display)\n"
            "  --frames N          frames to run (-1: until the game quits; headless default 600,\n"
@@ -29,7 +30,11 @@ const char* LaunchOptions::Usage() {
            "  --data-dir DIR      folder for the save file and logs\n"
            "  --device-model TEXT report this device model (to try a TV device)\n"
            "  --input FILE        play the input script FILE in a headless run: button\n"
-           "                      presses, swipes and keys by frame (see the README)\n";
+           "                      presses, swipes and keys by frame (see the README)\n"
+           "  --verbose           in a window, print the log's info lines too (warnings and\n"
+           "                      errors only otherwise)\n"
+           "  --assets DIR        play the content in DIR instead of the game's own (what\n"
+           "                      validate_content DIR checks)\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* argv,
@@ -48,6 +53,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
         std::string_view v;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {
@@ -82,6 +89,12 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
         } else if (arg == "--data-dir") {
             if (!value(v))
                 return std::nullopt;
+            // An empty value (an unset variable in a script) must not mean the
+            // player's own folder.
+            if (v.empty()) {
+                error = "--data-dir wants a folder";
+                return std::nullopt;
+            }
             options.dataDir = std::string(v);
         } else if (arg == "--device-model") {
             if (!value(v))
@@ -95,6 +108,14 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
                 return std::nullopt;
             }
             options.inputFile = std::string(v);
+        } else if (arg == "--assets") {
+            if (!value(v))
+                return std::nullopt;
+            if (v.empty()) {
+                error = "--assets wants a folder";
+                return std::nullopt;
+            }
+            options.assetsDir = std::string(v);
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
+
 namespace Platform {
 
 // What the command line asks of one run of the program.
@@ -24,6 +26,8 @@ struct LaunchOptions {
     std::string dataDir;      // empty: the default data folder
     std::string deviceModel;  // empty: this machine's model
     std::string inputFile;    // empty: no input script
+    bool verbose = false;     // info lines on the terminal in a window too
+    std::string assetsDir;    // empty: the game's own content folder
     bool help = false;
 
     // Parses the arguments after the program name. On a mistake returns nothing
@@ -31,6 +35,12 @@ struct LaunchOptions {
     static std::optional<LaunchOptions> Parse(int argc, const char* const* argv,
                                               std::string& error);
     static const char* Usage();
+
+    // What the log shows on the terminal: in a window warnings and errors
+    // (unless verbose), headless info lines too.
+    LogLevel TerminalLogLevel(bool inAWindow) const {
+        return inAWindow && !verbose ? LogLevel::Warning : LogLevel::Info;
+    }
 };
 
 }  // namespace Platform

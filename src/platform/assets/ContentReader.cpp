@@ -24,14 +24,19 @@ void ContentReader::Note(std::vector<ContentProblem>& problems, ContentProblem p
     Log::Error("Content ", problems.back());
 }
 
-std::optional<Json> ContentReader::ReadDocument(const std::filesystem::path& path,
-                                                const std::string& file,
-                                                std::vector<ContentProblem>& problems) {
+std::optional<ContentDocument> ContentReader::ReadDocument(const std::filesystem::path& path,
+                                                           const std::string& file,
+                                                           std::vector<ContentProblem>& problems) {
     if (!File::Exists(path)) {
         Note(problems, {file, "", "missing"});
         return std::nullopt;
     }
-    const std::optional<std::string> text = File::ReadAll(path, nullptr, kReadLimit);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        Note(problems, {file, "", "not a regular file"});
+        return std::nullopt;
+    }
+    std::optional<std::string> text = File::ReadAll(path, nullptr, kReadLimit);
     if (!text) {
         Note(problems, {file, "", "cannot be read, or larger than 16 MiB"});
         return std::nullopt;
@@ -41,9 +46,11 @@ std::optional<Json> ContentReader::ReadDocument(const std::filesystem::path& pat
         return std::nullopt;
     }
     std::optional<Json> json = JsonText::Parse(*text);
-    if (!json)
+    if (!json) {
         Note(problems, {file, "", "not valid JSON"});
-    return json;
+        return std::nullopt;
+    }
+    return ContentDocument{std::move(*text), std::move(*json)};
 }
 
 void ContentReader::Problem(const std::string& field, std::string problem) {
@@ -52,7 +59,45 @@ void ContentReader::Problem(const std::string& field, std::string problem) {
 }
 
 void ContentReader::LeftOut(const std::string& field, std::string problem) {
-    Note(problems_, {file_, field, std::move(problem)});
+    Note(problems_, {file_, field, std::move(problem), LineOf(field)});
+}
+
+int ContentReader::LineOf(const std::string& field) const {
+    return JsonText::LineOf(text_, field);
+}
+
+void ContentCheck::Refuse(std::string_view field, std::string problem) {
+    reader_.Problem(field.empty() ? path_ : ContentReader::Join(path_, field), std::move(problem));
+}
+
+bool ContentLinks::Exists(const Link& link, const std::string& name) const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(root_ / FileOf(link, name), error);
+}
+
+bool ContentReader::Resolve(std::type_index type, const std::string& name, const std::string& field,
+                            bool inList, std::shared_ptr<void>& out) {
+    const ContentLinks::Link* link = links_ != nullptr ? links_->Find(type) : nullptr;
+    if (link == nullptr) {
+        Problem(field, "names an asset of a kind that this file cannot name");
+        return false;
+    }
+    if (!links_->Exists(*link, name)) {
+        std::string problem = "names " + link->what + " " + Quote(name) + ", but " +
+                              ContentLinks::FileOf(*link, name) + " does not exist";
+        if (inList) {
+            LeftOut(field, std::move(problem));
+            return true;
+        }
+        Problem(field, std::move(problem));
+        return false;
+    }
+    out = link->find(name);
+    if (out == nullptr && !inList) {
+        Refuse();
+        return false;
+    }
+    return true;
 }
 
 std::string ContentReader::Join(const std::string& path, std::string_view key) {
@@ -167,6 +212,28 @@ bool ContentReader::Read(const Json& value, const std::string& field, Vector3& o
         }
     }
     out = read;
+    return true;
+}
+
+bool ContentReader::Read(const Json& value, const std::string& field, Quaternion& out) {
+    Vector3 degrees;
+    if (!Read(value, field, degrees))
+        return false;
+    out = Quaternion::Euler(degrees);
+    return true;
+}
+
+bool ContentReader::Read(const Json& value, const std::string& field, Color& out) {
+    if (!value.is_array() || value.size() < 3 || value.size() > 4 ||
+        !std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number(); })) {
+        return Expected(field, "three or four numbers [r, g, b] or [r, g, b, a]", value);
+    }
+    float channels[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (!Read(value[i], Index(field, i), channels[i]))
+            return false;
+    }
+    out = Color(channels[0], channels[1], channels[2], channels[3]);
     return true;
 }
 

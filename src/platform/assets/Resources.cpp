@@ -49,24 +49,28 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
     return Root() / relative;
 }
 
-std::optional<Json> Resources::ReadDocument(std::string_view path,
-                                            std::vector<ContentProblem>& problems) {
-    const std::optional<std::filesystem::path> base = Resolve(path);
-    if (!base) {
-        Log::Error("Asset \"", path, "\": not a load path inside the content folder");
+std::optional<std::filesystem::path> Resources::FileUnder(std::string_view path,
+                                                          std::vector<ContentProblem>& problems) {
+    std::optional<std::filesystem::path> file = Resolve(path);
+    if (!file) {
+        ContentReader::Note(problems,
+                            {FileOf(path), "", "not a load path inside the content folder"});
         return std::nullopt;
     }
-    std::filesystem::path file = *base;
-    file += kExtension;
-    return ContentReader::ReadDocument(file, FileOf(path), problems);
+    *file += kExtension;
+    return file;
 }
 
-std::vector<std::string> Resources::ListFolder(std::string_view folder) {
+std::vector<std::string> Resources::ListFolder(std::string_view folder,
+                                               std::vector<ContentProblem>* problems) {
     std::vector<std::string> paths;
     const std::optional<std::filesystem::path> directory = Resolve(folder);
     std::error_code error;
     if (!directory || !std::filesystem::is_directory(*directory, error)) {
-        Log::Error("Asset folder \"", folder, "\": not found in ", Root().string());
+        if (problems != nullptr)
+            ContentReader::Note(*problems, {std::string(folder), "", "missing folder"});
+        else
+            Log::Error("Asset folder \"", folder, "\": not found in ", Root().string());
         return paths;
     }
     for (const auto& entry : std::filesystem::directory_iterator(*directory, error)) {

@@ -17,11 +17,12 @@ namespace Platform {
 
 // Authored content by load path: Load<T>("Daily Rewards") reads
 // <assets>/Daily Rewards.json into a T (a record that lists its fields, see
-// JsonRecord.h) with the content reader's rules: every field present and well
-// formed, no member the record does not have. A missing or malformed file or
-// field is logged as an error naming the file, the field and what is wrong,
-// and the caller gets nothing rather than half a record. Loaded records are
-// shared and kept until UnloadAll.
+// ContentReader.h) with the content reader's rules: every required field
+// present and well formed, no member the record does not have, the record's
+// own rules kept. A missing or malformed file or field is logged as an error
+// naming the file, the field, its line and what is wrong, and the caller gets
+// nothing rather than half a record. Loaded records are shared and kept until
+// UnloadAll.
 class Resources {
   public:
     template <class T>
@@ -31,14 +32,22 @@ class Resources {
             return std::static_pointer_cast<const T>(cached->second);
         }
         std::vector<ContentProblem> problems;
-        const std::optional<Json> json = ReadDocument(path, problems);
-        if (!json)
+        std::shared_ptr<const T> record = Read<T>(path, problems);
+        if (record)
+            Cache().emplace(key, record);
+        return record;
+    }
+
+    // The record of a load path read afresh, not kept: nullptr, with its
+    // problems noted in `problems` (and logged), when it does not read.
+    template <class T>
+    static std::shared_ptr<T> Read(std::string_view path, std::vector<ContentProblem>& problems) {
+        const std::optional<std::filesystem::path> file = FileUnder(path, problems);
+        if (!file)
             return nullptr;
         auto record = std::make_shared<T>();
-        ContentReader reader(FileOf(path), problems);
-        if (!reader.ReadRecord(*json, "", *record) || !reader.clean())
+        if (!ContentReader::ReadFile(*file, FileOf(path), problems, *record))
             return nullptr;
-        Cache().emplace(key, record);
         return record;
     }
 
@@ -59,19 +68,22 @@ class Resources {
     static void SetRoot(std::filesystem::path folder);
     static void UnloadAll();
 
-    // The parsed document of a load path, for assets that read their own form;
-    // nullopt (reported) when it is missing or not JSON.
-    static std::optional<Json> ReadDocument(std::string_view path,
-                                            std::vector<ContentProblem>& problems);
+    // The file of a load path inside the content folder, or nullopt (noted)
+    // when the path would leave it.
+    static std::optional<std::filesystem::path> FileUnder(std::string_view path,
+                                                          std::vector<ContentProblem>& problems);
     // The file of a load path, relative to the content folder, as problems name it.
     static std::string FileOf(std::string_view path) { return std::string(path) + ".json"; }
+    // Load paths ("<folder>/<name>") of the documents in a folder, in name
+    // order; empty (with the problem noted when `problems` is given) when the
+    // folder is missing.
+    static std::vector<std::string> ListFolder(std::string_view folder,
+                                               std::vector<ContentProblem>* problems = nullptr);
 
   private:
     using CacheKey = std::pair<std::type_index, std::string>;
     static std::map<CacheKey, std::shared_ptr<const void>>& Cache();
 
-    // Load paths ("<folder>/<name>") of the documents in a folder.
-    static std::vector<std::string> ListFolder(std::string_view folder);
     // Load paths stay inside the content folder.
     static std::optional<std::filesystem::path> Resolve(std::string_view path);
 };

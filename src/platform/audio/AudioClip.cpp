@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/assets/ContentReader.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/WavFile.h"
@@ -39,17 +40,60 @@ bool IsPlainLoadPath(std::string_view path) {
     return true;
 }
 
-std::optional<WavData> ReadTake(const std::filesystem::path& file) {
+std::string Relative(std::string_view path, std::string_view suffix) {
+    return std::string(path) + std::string(suffix) + ".wav";
+}
+
+std::optional<WavData> ReadTake(const std::filesystem::path& file, const std::string& name,
+                                std::vector<ContentProblem>& problems) {
+    if (!File::Exists(file)) {
+        ContentReader::Note(problems, {name, "", "missing"});
+        return std::nullopt;
+    }
     std::string reason;
     const std::optional<std::string> bytes = File::ReadAll(file, &reason);
     if (!bytes) {
-        Log::Error("Audio clip ", file.string(), ": ", reason);
+        ContentReader::Note(problems, {name, "", reason});
         return std::nullopt;
     }
     std::optional<WavData> wav = WavFile::Decode(*bytes, &reason);
     if (!wav)
-        Log::Error("Audio clip ", file.string(), ": ", reason);
+        ContentReader::Note(problems, {name, "", reason});
     return wav;
+}
+
+struct Takes {
+    int frequency = 0;
+    int channels = 0;
+    std::vector<std::vector<std::int16_t>> samples;
+};
+
+// The clip's first take and the further ones beside it; a further take that
+// does not read, or differs in rate or channels, is noted and left out.
+std::optional<Takes> ReadTakes(std::string_view path, std::vector<ContentProblem>& problems) {
+    const std::filesystem::path base = Resources::Root() / std::string(path);
+    std::optional<WavData> first = ReadTake(base.string() + ".wav", Relative(path, ""), problems);
+    if (!first)
+        return std::nullopt;
+    Takes takes{first->frequency, first->channels, {}};
+    takes.samples.push_back(std::move(first->samples));
+    for (int n = 2;; ++n) {
+        const std::string suffix = " " + std::to_string(n);
+        const std::filesystem::path file = base.string() + suffix + ".wav";
+        if (!File::Exists(file))
+            break;
+        std::optional<WavData> take = ReadTake(file, Relative(path, suffix), problems);
+        if (!take)
+            continue;
+        if (take->frequency != takes.frequency || take->channels != takes.channels) {
+            ContentReader::Note(problems, {Relative(path, suffix), "",
+                                           "its rate or channels differ from " +
+                                               Relative(path, "") + "; left out"});
+            continue;
+        }
+        takes.samples.push_back(std::move(take->samples));
+    }
+    return takes;
 }
 
 }  // namespace
@@ -82,40 +126,35 @@ std::size_t AudioClip::NextTake() const {
     return take;
 }
 
+bool AudioClip::Check(std::string_view path, std::vector<ContentProblem>& problems) {
+    if (!IsPlainLoadPath(path)) {
+        ContentReader::Note(problems,
+                            {Relative(path, ""), "", "not a path inside the content folder"});
+        return false;
+    }
+    const std::size_t before = problems.size();
+    return ReadTakes(path, problems).has_value() && problems.size() == before;
+}
+
 const AudioClip* AudioClip::Load(std::string_view path) {
+    // Keyed by the content folder too, so a folder set later reads its own clips.
+    const std::string key = Resources::Root().string() + '\n' + std::string(path);
     auto& loaded = Loaded();
-    if (const auto it = loaded.find(path); it != loaded.end())
+    if (const auto it = loaded.find(key); it != loaded.end())
         return it->second.get();
     if (!IsPlainLoadPath(path)) {
         Log::Error("Audio clip \"", path, "\": not a path inside the content folder");
         return nullptr;
     }
-    const std::filesystem::path base = Resources::Root() / std::string(path);
-    std::optional<WavData> first = ReadTake(base.string() + ".wav");
-    if (!first)
+    std::vector<ContentProblem> problems;
+    std::optional<Takes> takes = ReadTakes(path, problems);
+    if (!takes)
         return nullptr;
-
-    std::vector<std::vector<std::int16_t>> takes;
-    takes.push_back(std::move(first->samples));
-    for (int n = 2;; ++n) {
-        const std::filesystem::path file = base.string() + " " + std::to_string(n) + ".wav";
-        if (!File::Exists(file))
-            break;
-        std::optional<WavData> take = ReadTake(file);
-        if (!take)
-            continue;
-        if (take->frequency != first->frequency || take->channels != first->channels) {
-            Log::Error("Audio clip ", file.string(), ": its rate or channels differ from ",
-                       base.string(), ".wav; left out");
-            continue;
-        }
-        takes.push_back(std::move(take->samples));
-    }
-    const std::string name = base.filename().string();
-    auto clip =
-        std::make_unique<AudioClip>(name, first->frequency, first->channels, std::move(takes));
+    const std::string name = std::filesystem::path(std::string(path)).filename().string();
+    auto clip = std::make_unique<AudioClip>(name, takes->frequency, takes->channels,
+                                            std::move(takes->samples));
     const AudioClip* out = clip.get();
-    loaded.emplace(std::string(path), std::move(clip));
+    loaded.emplace(key, std::move(clip));
     return out;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/ContentProblem.h"
+
 namespace Platform {
 
 /*
@@ -46,6 +48,9 @@ class AudioClip {
     // The clip of a load path, loaded on first use; null (with one error in the
     // log) when its file is missing or is not a 16-bit PCM WAV.
     static const AudioClip* Load(std::string_view path);
+    // Whether the clip of a load path and all its takes read, as Load reads
+    // them; each problem is noted ("Audio/coinCollect 2.wav: ...") and logged.
+    static bool Check(std::string_view path, std::vector<ContentProblem>& problems);
 
   private:
     std::string name_;

@@ -24,14 +24,19 @@ class Time {
     static constexpr std::int64_t kHeadlessFrameTicks = kTicksPerSecond / 60;  // 1/60 s
     static constexpr std::int64_t kMaximumFrameTicks = kTicksPerSecond / 3;    // cap on one frame
 
-    // A delay too long to count (infinity included) is never reached rather
-    // than wrapping round to "at once"; NaN counts as no delay.
+    static constexpr std::int64_t kTicksPerMicrosecond = kTicksPerSecond / 1'000'000;
+
+    // Seconds are rounded to the nearest microsecond first: that is what a
+    // float's decimals mean (0.1f is 0.100000001 s), so 0.1 s is exactly six
+    // 1/60 s frames rather than a hair past them. A delay too long to count
+    // (infinity included) is never reached rather than wrapping round to "at
+    // once"; NaN counts as no delay.
     static std::int64_t SecondsToTicks(double seconds) {
         if (!(seconds > 0))
             return 0;
         if (seconds >= static_cast<double>(kNeverTicks) / kTicksPerSecond)
             return kNeverTicks;
-        return static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond));
+        return static_cast<std::int64_t>(std::llround(seconds * 1e6)) * kTicksPerMicrosecond;
     }
     static double TicksToSeconds(std::int64_t ticks) {
         return static_cast<double>(ticks) / kTicksPerSecond;

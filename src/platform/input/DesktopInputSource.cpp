@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Platform {
 
@@ -118,9 +119,26 @@ bool DesktopInputSource::HandleEvent(const SDL_Event& event) {
     }
 }
 
+// A press that would come before the frames have seen the key at rest since
+// its last release waits for the next sample (and what follows it of that key),
+// so that each tap shows as held in one frame and at rest in another.
 void DesktopInputSource::Key(KeyCode key, bool down) {
-    held_.set(static_cast<std::size_t>(key), down);
-    keyEvents_.push_back({key, down});
+    const auto k = static_cast<std::size_t>(key);
+    if (waiting_.test(k) || (down && (released_.test(k) || upNext_.test(k)))) {
+        waitingEvents_.push_back({key, down});
+        waiting_.set(k);
+        return;
+    }
+    held_.set(k, down);
+    if (down) {
+        pressed_.set(k);
+        keyEvents_.push_back({key, true});
+    } else if (pressed_.test(k)) {
+        released_.set(k);  // the frame sees the key held first
+    } else {
+        keyEvents_.push_back({key, false});
+        upNext_.set(k);
+    }
 }
 
 DesktopInputSource::Pointer* DesktopInputSource::Find(std::int64_t device) {
@@ -171,6 +189,8 @@ void DesktopInputSource::PointerUp(std::int64_t device, Vector2 position) {
 }
 
 void DesktopInputSource::ReleaseAll() {
+    waitingEvents_.clear();
+    waiting_.reset();
     for (std::size_t k = 0; k < held_.size(); ++k) {
         if (held_.test(k))
             Key(static_cast<KeyCode>(k), false);
@@ -185,7 +205,7 @@ void DesktopInputSource::ReleaseAll() {
 }
 
 void DesktopInputSource::Sample(std::int64_t, InputSnapshot& snapshot) {
-    snapshot.held = held_;
+    snapshot.held = held_ | pressed_;
     snapshot.mousePosition = mousePosition_;
     snapshot.mouseHeld = mouseHeld_ || mousePressed_;
     snapshot.scrollDelta = scroll_;
@@ -210,6 +230,20 @@ void DesktopInputSource::Sample(std::int64_t, InputSnapshot& snapshot) {
                                    [](const Pointer& p) { return p.device == INT64_MIN; }),
                     pointers_.end());
     keyEvents_.clear();
+    // The taps' releases go out at the next sample, then what waited comes in.
+    upNext_ = released_;
+    for (std::size_t k = 0; released_.any() && k < released_.size(); ++k) {
+        if (released_.test(k))
+            keyEvents_.push_back({static_cast<KeyCode>(k), false});
+    }
+    pressed_.reset();
+    released_.reset();
+    waiting_.reset();
+    std::swap(waitingEvents_, replaying_);
+    waitingEvents_.clear();
+    for (const KeyEvent& e : replaying_)
+        Key(e.key, e.down);
+    replaying_.clear();
     pointerEvents_.clear();
     scroll_ = 0.0f;
     mousePressed_ = false;

@@ -17,7 +17,12 @@ namespace Platform {
  * - keys by their place on the keyboard: the arrows and W A S D, Space, Escape
  *   and Backspace (both as Escape), M (Menu), Return, keypad Enter, Tab, F11;
  *   held keys, and every press and release in order (key repeats are not new
- *   presses);
+ *   presses). A key pressed since the last sample is held in this one even
+ *   when it was let go before it: its release is reported at the next sample,
+ *   as a key tapped in an input script is, so a tap shorter than a frame still
+ *   moves whatever reads held keys. A press that comes before a sample has
+ *   seen the key at rest since its last release waits for the next one, so
+ *   every tap shows as held and then as let go;
  * - the left mouse button dragged as touch 0, each finger of a touch screen as
  *   a touch of its own (the first finger down gets the lowest free id), in
  *   window pixels from the bottom left. A touch reports one phase per sample:
@@ -59,7 +64,13 @@ class DesktopInputSource final : public InputSource {
     Vector2 MousePixels(int x, int y) const;
     Vector2 TouchPixels(float x, float y) const;
 
-    std::bitset<static_cast<std::size_t>(KeyCode::Count)> held_;
+    using KeySet = std::bitset<static_cast<std::size_t>(KeyCode::Count)>;
+    KeySet held_;
+    KeySet pressed_;   // went down since the last sample
+    KeySet released_;  // went down and up since the last sample: up at the next
+    KeySet upNext_;    // released in the events the next sample reports
+    KeySet waiting_;   // has events waiting for the next sample
+    std::vector<KeyEvent> waitingEvents_, replaying_;
     std::vector<KeyEvent> keyEvents_;
     std::vector<PointerEvent> pointerEvents_;
     std::vector<Pointer> pointers_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 
 namespace Platform {
 
@@ -25,6 +26,11 @@ Camera* Camera::MainOf(const World& world) {
             return camera;
     }
     return nullptr;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform& eye = *transform();
+    return Matrix4x4::TRS(eye.position(), eye.rotation(), Vector3::one).InverseAffine();
 }
 
 void Camera::OnEnable() {

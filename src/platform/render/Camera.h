@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
 
 namespace Platform {
 
@@ -18,8 +21,20 @@ class Camera : public Component {
     // The first enabled camera of that world.
     static Camera* MainOf(const World& world);
 
+    // World to the camera's own space: x right, y up, looking along +z.
+    Matrix4x4 worldToCameraMatrix() const;
+    // A world-to-clip matrix that decides, in place of the view's own, what
+    // the renderer leaves out; it stays as set until reset, wherever the
+    // camera moves.
+    void SetCullingMatrix(const Matrix4x4& matrix) { cullingMatrix_ = matrix; }
+    void ResetCullingMatrix() { cullingMatrix_.reset(); }
+    const std::optional<Matrix4x4>& cullingMatrix() const { return cullingMatrix_; }
+
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    std::optional<Matrix4x4> cullingMatrix_;
 };
 
 }  // namespace Platform

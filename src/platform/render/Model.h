@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/ContentFields.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
@@ -19,6 +20,17 @@ struct ModelPart {
     Vector3 size{1.0f, 1.0f, 1.0f};
     Color color = Color::white;  // multiplies the renderer's and the material's colours
     std::string texture;         // empty: the material's texture
+
+    static void Fields(auto& self, auto& visit) {
+        visit("shape", self.shape);
+        visit("position", self.position);
+        visit("rotation", self.rotation);
+        visit("size", self.size);
+        visit("color", self.color);
+        visit("texture", self.texture);
+    }
+    // Sizes above zero, colours from 0 to 1, a texture that is made.
+    static void Check(const ModelPart& self, ContentCheck& check);
 };
 
 // A few primitives that draw as one thing (a runner, a desk, a car), read from
@@ -27,6 +39,9 @@ struct Model {
     std::string name;
     std::vector<ModelPart> parts;
     Bounds bounds;  // around every part, in the model's own space
+
+    static void Fields(auto& self, auto& visit) { visit("parts", self.parts); }
+    static void Check(const Model& self, ContentCheck& check);
 };
 
 }  // namespace Platform

@@ -5,135 +5,32 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/assets/ContentReader.h"
 #include "platform/assets/Resources.h"
-#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/render/ProceduralTextures.h"
-#include "platform/storage/File.h"
-#include "platform/storage/JsonText.h"
 
 namespace Platform {
 
+void ModelPart::Check(const ModelPart& self, ContentCheck& check) {
+    if (!(self.size.x > 0.0f && self.size.y > 0.0f && self.size.z > 0.0f))
+        check.Refuse("size", "expected three numbers above zero");
+    const float channels[] = {self.color.r, self.color.g, self.color.b, self.color.a};
+    if (!std::all_of(std::begin(channels), std::end(channels),
+                     [](float c) { return c >= 0.0f && c <= 1.0f; })) {
+        check.Refuse("color", "expected numbers from 0 to 1");
+    }
+    if (!self.texture.empty() && ProceduralTextures::IdOf(self.texture) < 0)
+        check.Refuse("texture", "expected the name of a made texture, not " +
+                                    ContentReader::Quote(self.texture));
+}
+
+void Model::Check(const Model& self, ContentCheck& check) {
+    if (self.parts.empty())
+        check.Refuse("parts", "expected a list of at least one part");
+}
+
 namespace {
-
-constexpr std::size_t kReadLimit = 1u << 20;
-constexpr const char* kPartFields[] = {"shape", "position", "rotation", "size", "color", "texture"};
-
-class Reader {
-  public:
-    explicit Reader(std::vector<std::string>& problems) : problems_(problems) {}
-
-    void Read(const Json& document, Model& model) {
-        if (!document.is_object())
-            return Problem("", "expected an object", document);
-        for (const auto& [key, value] : document.items()) {
-            if (key != "parts")
-                Problem(key, "not a field of a model", value);
-        }
-        const auto parts = document.find("parts");
-        if (parts == document.end())
-            return Missing("parts");
-        if (!parts->is_array() || parts->empty())
-            return Problem("parts", "expected a list of at least one part", *parts);
-        for (std::size_t i = 0; i < parts->size(); ++i) {
-            ModelPart part;
-            if (ReadPart((*parts)[i], "parts[" + std::to_string(i) + "]", part))
-                model.parts.push_back(std::move(part));
-        }
-    }
-
-  private:
-    bool ReadPart(const Json& json, const std::string& at, ModelPart& part) {
-        if (!json.is_object()) {
-            Problem(at, "expected an object", json);
-            return false;
-        }
-        const std::size_t before = problems_.size();
-        for (const auto& [key, value] : json.items()) {
-            if (std::find(std::begin(kPartFields), std::end(kPartFields), key) ==
-                std::end(kPartFields))
-                Problem(at + "." + key, "not a field of a part", value);
-        }
-        if (const Json* shape = Field(json, at, "shape")) {
-            const auto value = shape->is_string()
-                                   ? ValueOf<PrimitiveShape>(shape->get<std::string>())
-                                   : std::nullopt;
-            if (value)
-                part.shape = *value;
-            else
-                Problem(at + ".shape", "expected one of Box Cylinder Capsule Sphere Quad", *shape);
-        }
-        std::vector<float> numbers;
-        if (Numbers(json, at, "position", 3, 3, numbers))
-            part.position = {numbers[0], numbers[1], numbers[2]};
-        if (Numbers(json, at, "rotation", 3, 3, numbers))
-            part.rotation = Quaternion::Euler(numbers[0], numbers[1], numbers[2]);
-        if (Numbers(json, at, "size", 3, 3, numbers)) {
-            if (numbers[0] > 0.0f && numbers[1] > 0.0f && numbers[2] > 0.0f)
-                part.size = {numbers[0], numbers[1], numbers[2]};
-            else
-                Problem(at + ".size", "expected three numbers above zero", json["size"]);
-        }
-        if (Numbers(json, at, "color", 3, 4, numbers)) {
-            if (std::all_of(numbers.begin(), numbers.end(),
-                            [](float c) { return c >= 0.0f && c <= 1.0f; }))
-                part.color = {numbers[0], numbers[1], numbers[2],
-                              numbers.size() == 4 ? numbers[3] : 1.0f};
-            else
-                Problem(at + ".color", "expected numbers from 0 to 1", json["color"]);
-        }
-        if (const Json* texture = Field(json, at, "texture")) {
-            if (!texture->is_string()) {
-                Problem(at + ".texture", "expected a texture name or \"\"", *texture);
-            } else {
-                part.texture = texture->get<std::string>();
-                if (!part.texture.empty() && ProceduralTextures::IdOf(part.texture) < 0)
-                    Problem(at + ".texture", "expected the name of a made texture", *texture);
-            }
-        }
-        return problems_.size() == before;
-    }
-
-    const Json* Field(const Json& json, const std::string& at, const char* name) {
-        const auto found = json.find(name);
-        if (found == json.end()) {
-            Missing(at + "." + name);
-            return nullptr;
-        }
-        return &*found;
-    }
-
-    bool Numbers(const Json& json, const std::string& at, const char* name, std::size_t least,
-                 std::size_t most, std::vector<float>& out) {
-        const Json* field = Field(json, at, name);
-        if (field == nullptr)
-            return false;
-        out.clear();
-        if (field->is_array() && field->size() >= least && field->size() <= most) {
-            for (const Json& n : *field) {
-                if (!n.is_number())
-                    break;
-                out.push_back(n.get<float>());
-            }
-        }
-        if (out.size() == (field->is_array() ? field->size() : 0) && out.size() >= least)
-            return true;
-        const std::string expected =
-            least == most
-                ? "expected " + std::to_string(least) + " numbers"
-                : "expected " + std::to_string(least) + " to " + std::to_string(most) + " numbers";
-        Problem(at + "." + name, expected, *field);
-        return false;
-    }
-
-    void Missing(const std::string& field) { problems_.push_back(field + ": missing"); }
-    void Problem(const std::string& field, const std::string& expected, const Json& found) {
-        problems_.push_back((field.empty() ? "" : field + ": ") + expected + ", found " +
-                            JsonText::KindName(found));
-    }
-
-    std::vector<std::string>& problems_;
-};
 
 Bounds BoundsOf(const std::vector<ModelPart>& parts) {
     Bounds out;
@@ -154,34 +51,22 @@ Bounds BoundsOf(const std::vector<ModelPart>& parts) {
     return out;
 }
 
-// Reads one model file; the problems are prefixed with nothing (the caller names the file).
-std::optional<Model> ReadFile(const std::filesystem::path& file,
-                              std::vector<std::string>& problems) {
-    std::string reason;
-    const std::optional<std::string> text = File::ReadAll(file, &reason, kReadLimit);
-    if (!text) {
-        problems.push_back(reason);
-        return std::nullopt;
-    }
-    const std::optional<Json> json = JsonText::Parse(*text);
-    if (!json) {
-        problems.push_back("expected one JSON document");
-        return std::nullopt;
-    }
-    Model model;
-    const std::size_t before = problems.size();
-    Reader(problems).Read(*json, model);
-    if (problems.size() != before)
-        return std::nullopt;
-    model.bounds = BoundsOf(model.parts);
+std::string FileOf(std::string_view name) {
+    return std::string(ModelLibrary::kFolder) + "/" + std::string(name) + ".json";
+}
+
+// One model file; `file` names it in the problems.
+std::shared_ptr<const Model> ReadModel(const std::filesystem::path& path, std::string_view name,
+                                       std::vector<ContentProblem>& problems) {
+    auto model = std::make_shared<Model>();
+    if (!ContentReader::ReadFile(path, FileOf(name), problems, *model))
+        return nullptr;
+    model->name = std::string(name);
+    model->bounds = BoundsOf(model->parts);
     return model;
 }
 
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name.find('/') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos && name != "." && name != "..";
-}
-
+// Keyed by the content folder too, so a folder set later reads its own models.
 std::map<std::string, std::shared_ptr<const Model>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const Model>, std::less<>> cache;
     return cache;
@@ -189,48 +74,44 @@ std::map<std::string, std::shared_ptr<const Model>, std::less<>>& Cache() {
 
 }  // namespace
 
-std::shared_ptr<const Model> ModelLibrary::Find(std::string_view name) {
-    auto& cache = Cache();
-    if (auto found = cache.find(name); found != cache.end())
-        return found->second;
-    std::shared_ptr<const Model> loaded;
-    if (!IsPlainName(name)) {
-        Log::Error("Model \"", name, "\": a model is named by its file name alone");
-    } else {
-        const std::filesystem::path file =
-            Resources::Root() / "Models" / (std::string(name) + ".json");
-        std::vector<std::string> problems;
-        if (std::optional<Model> model = ReadFile(file, problems)) {
-            model->name = std::string(name);
-            loaded = std::make_shared<const Model>(std::move(*model));
-        } else {
-            for (const std::string& problem : problems)
-                Log::Error("Model ", file.string(), ": ", problem);
-        }
+std::shared_ptr<const Model> ModelLibrary::Read(std::string_view name,
+                                                std::vector<ContentProblem>& problems) {
+    if (ContentReader::AssetNameProblem(name)) {
+        ContentReader::Note(problems,
+                            {FileOf(name), "", "a model is named by its file name alone"});
+        return nullptr;
     }
+    return ReadModel(Resources::Root() / kFolder / (std::string(name) + ".json"), name, problems);
+}
+
+std::shared_ptr<const Model> ModelLibrary::Find(std::string_view name) {
+    const std::string key = Resources::Root().string() + '\n' + std::string(name);
+    auto& cache = Cache();
+    if (auto found = cache.find(key); found != cache.end())
+        return found->second;
+    std::vector<ContentProblem> problems;
+    std::shared_ptr<const Model> loaded = Read(name, problems);
     // A model that does not read is remembered too, so it is reported once.
-    cache.emplace(std::string(name), loaded);
+    cache.emplace(key, loaded);
     return loaded;
 }
 
-std::vector<std::string> ModelLibrary::Check(const std::filesystem::path& contentFolder) {
-    std::vector<std::string> out;
-    const std::filesystem::path folder = contentFolder / "Models";
+std::vector<ContentProblem> ModelLibrary::Check(const std::filesystem::path& contentFolder) {
+    std::vector<ContentProblem> out;
+    const std::filesystem::path folder = contentFolder / kFolder;
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error))
+    if (!std::filesystem::is_directory(folder, error)) {
+        ContentReader::Note(out, {std::string(kFolder), "", "missing folder"});
         return out;
+    }
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.path().extension() == ".json")
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::vector<std::string> problems;
-        ReadFile(file, problems);
-        for (const std::string& problem : problems)
-            out.push_back("Models/" + file.filename().string() + ": " + problem);
-    }
+    for (const auto& file : files)
+        ReadModel(file, file.stem().string(), out);
     return out;
 }
 

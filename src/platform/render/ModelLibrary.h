@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/ContentProblem.h"
 #include "platform/render/Model.h"
 
 namespace Platform {
 
 /*
- * Composite models by name, read from "Models/<name>" in the content folder:
+ * Composite models by name, read from "Models/<name>" in the content folder
+ * through the content reader (the fields are Model's and ModelPart's):
  *
  *     { "parts": [ { "shape": "Capsule", "position": [0, 1.1, 0],
  *                    "rotation": [0, 0, 0], "size": [0.5, 0.7, 0.32],
@@ -21,16 +23,23 @@ namespace Platform {
  * units, `rotation` in Euler degrees, `color` three or four numbers 0..1,
  * `texture` the name of a made texture or "" for the material's own. A model
  * that does not read (a missing file, a field missing or malformed, a size not
- * above zero, an unknown texture) is reported once, with its file and field,
- * and renderers that name it draw nothing.
+ * above zero, an unknown texture) is reported once, with its file, field and
+ * line, and renderers that name it draw nothing.
  */
 class ModelLibrary {
   public:
-    // The model, or null when it does not read. Loaded once and kept.
+    static constexpr std::string_view kFolder = "Models";
+
+    // The model, or null when it does not read. Loaded once per content
+    // folder and kept.
     static std::shared_ptr<const Model> Find(std::string_view name);
-    // The problems of every model in the content folder's Models/, one line
-    // each ("Models/Desk.json: parts[1].size: ..."); empty when all read.
-    static std::vector<std::string> Check(const std::filesystem::path& contentFolder);
+    // The model of the content folder read afresh, not kept: null, with its
+    // problems noted (and logged), when it does not read.
+    static std::shared_ptr<const Model> Read(std::string_view name,
+                                             std::vector<ContentProblem>& problems);
+    // The problems of every model in a content folder's Models/ ("Models/Desk.json",
+    // "parts[1].size", ...); a missing folder is one problem. Empty when all read.
+    static std::vector<ContentProblem> Check(const std::filesystem::path& contentFolder);
     static void Clear();
 };
 

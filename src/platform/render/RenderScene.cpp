@@ -322,7 +322,7 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     f.width = width;
     f.height = height;
     f.cameraPosition = eye.position();
-    f.view = Matrix4x4::TRS(f.cameraPosition, eye.rotation(), Vector3::one).InverseAffine();
+    f.view = camera.worldToCameraMatrix();
     const float aspect = height > 0 ? static_cast<float>(width) / height : 1.0f;
     f.projection = Matrix4x4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane,
                                           camera.farClipPlane);
@@ -353,7 +353,8 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     seeThrough_.clear();
     shadows_.clear();
 
-    const Frustum frustum = Frustum::FromViewProjection(f.viewProjection);
+    const Frustum frustum =
+        Frustum::FromViewProjection(camera.cullingMatrix().value_or(f.viewProjection));
     lastParent_ = nullptr;
     for (Entry& entry : entries_)
         AddRenderer(entry, frustum);

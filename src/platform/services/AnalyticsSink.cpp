@@ -1,10 +1,10 @@
 #include "platform/services/AnalyticsSink.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include "platform/storage/File.h"
 
 namespace Platform {
 
@@ -54,10 +54,9 @@ void JsonLinesAnalyticsSink::Write(const AnalyticsRecord& record) {
     if (record.valueToSum)
         line += ",\"valueToSum\":" + ToText(*record.valueToSum);
     line += "}\n";
-    std::ofstream out(PathOf(record.backend), std::ios::app | std::ios::binary);
-    out << line;
-    if (!out)
-        throw std::runtime_error("cannot append to " + PathOf(record.backend).string());
+    std::string reason;
+    if (!File::Append(PathOf(record.backend), line, &reason))
+        throw std::runtime_error(reason);
 }
 
 }  // namespace Platform

@@ -52,7 +52,8 @@ class AnalyticsRecorder : public AnalyticsSink {
     }
 };
 
-// Appends one JSON line per record to "analytics-<back end>.jsonl" in a folder.
+// Appends one JSON line per record to "analytics-<back end>.jsonl" in a folder
+// (created owner read/write only, like the save).
 class JsonLinesAnalyticsSink : public AnalyticsSink {
   public:
     explicit JsonLinesAnalyticsSink(std::filesystem::path folder) : folder_(std::move(folder)) {}

@@ -1,10 +1,14 @@
 #include "platform/storage/DataFolder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,6 +21,8 @@ namespace Platform {
 namespace {
 
 constexpr const char* kFolderName = "vellicor";
+
+int lockDescriptor = -1;  // open while this process holds the folder
 
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -86,6 +92,45 @@ bool DataFolder::EnsureExists() {
         }
     }
     return true;
+}
+
+bool DataFolder::Lock(std::string* reason) {
+    if (lockDescriptor >= 0)
+        return true;
+    const std::filesystem::path folder = Path();
+    const std::filesystem::path file = folder / kLockFile;
+    const int fd =
+        ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    struct stat info {};
+    const bool opened = fd >= 0 && ::fstat(fd, &info) == 0;
+    if (!opened || !S_ISREG(info.st_mode)) {
+        const std::string why = !opened ? std::strerror(errno) : "it is not a regular file";
+        if (fd >= 0)
+            ::close(fd);
+        Log::Warning("The data folder ", folder.string(), " cannot be locked (", file.string(),
+                     ": ", why, "); another copy of the game could use it at the same time");
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            if (reason)
+                *reason = "another copy of the game is using " + folder.string();
+            return false;
+        }
+        Log::Warning("The data folder ", folder.string(), " cannot be locked (",
+                     std::strerror(error), "); another copy of the game could use it too");
+        return true;
+    }
+    lockDescriptor = fd;
+    return true;
+}
+
+void DataFolder::Unlock() {
+    if (lockDescriptor >= 0)
+        ::close(lockDescriptor);
+    lockDescriptor = -1;
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/storage/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +94,10 @@ bool File::SyncFolder(const std::filesystem::path& folder, std::string* reason) 
     return true;
 }
 
+void File::IgnoreFileSizeSignal() {
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 void File::SetFaultHook(FaultHook hook) {
     CurrentHook() = std::move(hook);
 }
@@ -123,12 +128,23 @@ std::optional<bool> File::CheckExists(const std::filesystem::path& path, std::st
 
 std::optional<std::string> File::ReadAll(const std::filesystem::path& path, std::string* reason,
                                          std::size_t limit) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO or a device put where a file should be would wait
+    // for a writer, or never end. Only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         SetReason(reason, SystemError("cannot open", path, errno));
         return std::nullopt;
     }
     Descriptor descriptor(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        SetReason(reason, SystemError("cannot read", path, errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        SetReason(reason, path.string() + " is not a regular file");
+        return std::nullopt;
+    }
     std::string content;
     char buffer[16384];
     for (;;) {
@@ -195,6 +211,31 @@ bool File::WriteAllAtomic(const std::filesystem::path& path, std::string_view co
     }
     if (durable)
         *durable = true;
+    return true;
+}
+
+bool File::Append(const std::filesystem::path& path, std::string_view content,
+                  std::string* reason) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        SetReason(reason, SystemError("cannot open", path, errno));
+        return false;
+    }
+    Descriptor descriptor(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        SetReason(reason, SystemError("cannot append to", path, errno));
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        SetReason(reason, path.string() + " is not a regular file");
+        return false;
+    }
+    if (!WriteFully(fd, content) || descriptor.Close() != 0) {
+        SetReason(reason, SystemError("cannot append to", path, errno));
+        return false;
+    }
     return true;
 }
 

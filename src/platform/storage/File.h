@@ -26,7 +26,9 @@ class File {
     // a caller about to create the file does not take an error for absence.
     static std::optional<bool> CheckExists(const std::filesystem::path& path,
                                            std::string* reason = nullptr);
-    // The whole content; nullopt when it cannot be read or is larger than `limit` bytes.
+    // The whole content; nullopt when it cannot be read, is larger than `limit`
+    // bytes or is not a regular file (a FIFO, a device or a folder is refused
+    // at once, never waited on).
     static std::optional<std::string> ReadAll(const std::filesystem::path& path,
                                               std::string* reason = nullptr,
                                               std::size_t limit = kDefaultReadLimit);
@@ -36,6 +38,10 @@ class File {
     // synced, so a crash now could still bring the old one back.
     static bool WriteAllAtomic(const std::filesystem::path& path, std::string_view content,
                                std::string* reason = nullptr, bool* durable = nullptr);
+    // Adds `content` at the end of the file, creating it owner read/write only.
+    // A FIFO, a device or a folder in its place is refused, never waited on.
+    static bool Append(const std::filesystem::path& path, std::string_view content,
+                       std::string* reason = nullptr);
     // Makes the entries of `folder` (files and folders created, renamed or
     // removed in it) survive a crash.
     static bool SyncFolder(const std::filesystem::path& folder, std::string* reason = nullptr);
@@ -45,6 +51,11 @@ class File {
     static bool Delete(const std::filesystem::path& path, std::string* reason = nullptr);
     // Removes what a replacement of `path` interrupted by a crash left behind.
     static void RemoveStaleTemporaries(const std::filesystem::path& path);
+
+    // Has a write past the process's file-size limit (RLIMIT_FSIZE) fail with
+    // an error, as any failed write does, instead of killing the process with
+    // SIGXFSZ: a file being replaced then stays whole. Once, at start.
+    static void IgnoreFileSizeSignal();
 
     // Tests: the hook is asked before each step and fails it by returning true.
     using FaultHook = std::function<bool(FileStep)>;

@@ -5,7 +5,9 @@
 #include "flow/ScoreManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIAnimator.h"
 #include "progress/GameDataManager.h"
+#include "runner/PlayerStatsManager.h"
 
 namespace Vellicor {
 
@@ -64,6 +66,26 @@ void InGameHeaderUIController::UpdateLevelTextOnComplete() {
         currentLevel->text =
             "Lvl " + std::to_string(GameDataManager::instance->gameData.levelData.currentLevel);
     }
+}
+
+void InGameHeaderUIController::UpdateXPText() {
+    if (currentXp == nullptr || GameDataManager::instance == nullptr)
+        return;
+    const int multiplier =
+        PlayerStatsManager::instance != nullptr ? PlayerStatsManager::instance->scoreMultiplier : 1;
+    currentXp->text =
+        "x" +
+        std::to_string(GameDataManager::instance->gameData.progress.playerXPLevel * multiplier);
+}
+
+void InGameHeaderUIController::StartXpAnim() {
+    if (xpAnim != nullptr)
+        xpAnim->Play("XpDoubleAnim");
+}
+
+void InGameHeaderUIController::EndXpAnim() {
+    if (xpAnim != nullptr)
+        xpAnim->Rebind();
 }
 
 void InGameHeaderUIController::ShowPauseButton(bool show) {

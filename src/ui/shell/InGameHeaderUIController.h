@@ -13,7 +13,8 @@ namespace Vellicor {
 
 // The in-run header: its labels, and the pause button that the run states bind.
 // The score and coin labels follow the run's score every frame; the multiplier
-// and level labels are written at start and on the calls below.
+// and level labels are written at start and on the calls below (the
+// multiplier's also when 2X starts and ends).
 class InGameHeaderUIController : public Platform::Component {
   public:
     static inline InGameHeaderUIController* instance = nullptr;
@@ -41,6 +42,12 @@ class InGameHeaderUIController : public Platform::Component {
 
     // "Lvl " and the saved level, once the level has moved on.
     void UpdateLevelTextOnComplete();
+
+    // "x" and the saved experience level times the runner's score multiplier.
+    void UpdateXPText();
+    // The multiplier label pulses while 2X doubles the score, and rests after.
+    void StartXpAnim();
+    void EndXpAnim();
 
     // Shows or hides the pause button with no handler bound, as the run states
     // leave it between them.

@@ -7,6 +7,8 @@
 namespace Vellicor {
 
 void SplashController::Start() {
+    if (contentRefused)
+        return;
     // Once the consent notice is built, a launch without consent shows it and
     // waits for its accept button; until then every launch loads at once.
     StartCoroutine(LoadSceneWithLoadingBar());

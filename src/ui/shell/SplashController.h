@@ -23,6 +23,8 @@ class SplashController : public Platform::Component {
     // Its object is named "Loading Bar": the start-up finds it by that name.
     Platform::Image* loadingBar = nullptr;
     Platform::Text* loadPercentage = nullptr;
+    // The start-up refused the game's content: the splash shows why and stays.
+    bool contentRefused = false;
 
     // The game scene's place in the build list.
     static constexpr int kGameSceneBuildIndex = 1;

@@ -91,17 +91,18 @@ TEST(AnimatorGraph, EveryFaultOfAFileIsReportedWithItsField) {
         const char* problem;
     };
     const Case cases[] = {
-        {"unknown member", R"({"clips": [], "layers": [], "colour": 1})", "colour: not a member"},
+        {"unknown member", R"({"clips": [], "layers": [], "colour": 1})", "colour: unknown field"},
         {"misspelt optional member",
          doc("", R"({"name": "C", "length": 1, "loops": true})", layer("")),
-         "clips[0].loops: not a member"},
-        {"missing clips", R"({"layers": []})", "clips: expected it to be present"},
+         "clips[0].loops: unknown field"},
+        {"missing clips", R"({"layers": []})", "clips: missing"},
         {"no layer", doc("", clip, ""), "layers: expected at least one layer"},
         {"unknown parameter type", doc(R"({"name": "n", "type": "Integer"})", clip, layer("")),
-         "parameters[0].type: expected one of Float Int Bool Trigger"},
+         "parameters[0].type: \"Integer\" is not a known name; expected Float, Int, Bool or "
+         "Trigger"},
         {"default of the wrong kind",
          doc(R"({"name": "n", "type": "Int", "default": 1.5})", clip, layer("")),
-         "parameters[0].default: expected a 32-bit integer"},
+         "parameters[0].default: expected a 32-bit whole number"},
         {"trigger with a default",
          doc(R"({"name": "t", "type": "Trigger", "default": true})", clip, layer("")),
          "parameters[0].default: a trigger starts unset"},
@@ -120,7 +121,7 @@ TEST(AnimatorGraph, EveryFaultOfAFileIsReportedWithItsField) {
          "clips[0].events[1].time: expected the events in time order"},
         {"event without a function",
          doc("", R"({"name": "C", "length": 1, "events": [{"time": 0.5}]})", layer("")),
-         "clips[0].events[0].function: expected it to be present"},
+         "clips[0].events[0].function: missing"},
         {"state of an unknown clip",
          doc("", clip,
              R"({"name": "L", "defaultState": "A", "states": [{"name": "A", "clip": "D"}]})"),
@@ -153,7 +154,7 @@ TEST(AnimatorGraph, EveryFaultOfAFileIsReportedWithItsField) {
          doc(intParam, clip,
              layer(
                  R"({"from": "A", "to": "B", "conditions": [{"parameter": "n", "mode": "Greater"}]})")),
-         "conditions[0].threshold: expected it to be present"},
+         "conditions[0].threshold: missing"},
         {"bool condition with a threshold",
          doc(boolParam, clip,
              layer(
@@ -187,6 +188,9 @@ TEST(AnimatorGraph, TheLoaderReportsTheFileAndFieldAndSharesWhatItRead) {
     std::ofstream(content / "Animators" / "Good.json") << kGraph;
     std::ofstream(content / "Animators" / "Bad.json")
         << R"({"clips": [{"name": "C", "length": -1}], "layers": []})";
+    // A fault of the graph as a whole shows once its parts read.
+    std::ofstream(content / "Animators" / "Empty.json")
+        << R"({"clips": [{"name": "C", "length": 1}], "layers": []})";
     Platform::Resources::SetRoot(content.path());
 
     const auto first = AnimatorController::Load("Good");
@@ -196,9 +200,12 @@ TEST(AnimatorGraph, TheLoaderReportsTheFileAndFieldAndSharesWhatItRead) {
 
     Testing::LogRecorder log;
     EXPECT_EQ(AnimatorController::Load("Bad"), nullptr);
-    EXPECT_TRUE(log.Contains("Bad.json: field clips[0].length: expected a length above 0"))
+    EXPECT_TRUE(
+        log.Contains("Animators/Bad.json: clips[0].length: expected a length above 0 (line 1)"))
         << log.AllText();
-    EXPECT_TRUE(log.Contains("layers: expected at least one layer")) << log.AllText();
+    EXPECT_EQ(AnimatorController::Load("Empty"), nullptr);
+    EXPECT_TRUE(log.Contains("Animators/Empty.json: layers: expected at least one layer"))
+        << log.AllText();
     EXPECT_EQ(AnimatorController::Load("Missing"), nullptr);
     EXPECT_EQ(AnimatorController::Load("../Good"), nullptr) << "names stay inside the folder";
     Platform::Resources::SetRoot({});

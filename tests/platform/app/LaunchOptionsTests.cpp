@@ -5,11 +5,12 @@
 using Platform::LaunchOptions;
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const char* argv[] = {"--headless",   "--frames",   "120",     "--seed",
-                          "-7",           "--data-dir", "/tmp/v",  "--device-model",
-                          "Amazon AFTMM", "--input",    "play.txt"};
+    const char* argv[] = {"--headless",   "--frames",   "120",      "--seed",
+                          "-7",           "--data-dir", "/tmp/v",   "--device-model",
+                          "Amazon AFTMM", "--input",    "play.txt", "--assets",
+                          "/tmp/content"};
     std::string error;
-    const auto o = LaunchOptions::Parse(11, argv, error);
+    const auto o = LaunchOptions::Parse(13, argv, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 120);
@@ -17,6 +18,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o->dataDir, "/tmp/v");
     EXPECT_EQ(o->deviceModel, "Amazon AFTMM");
     EXPECT_EQ(o->inputFile, "play.txt");
+    EXPECT_EQ(o->assetsDir, "/tmp/content");
 }
 
 TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
@@ -28,13 +30,28 @@ TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
         {{"--frames"}, "needs a value"},  {{"--frames", "ten"}, "--frames"},
         {{"--frames", "-2"}, "--frames"}, {{"--seed", "99999999999"}, "--seed"},
         {{"--fast"}, "unknown option"},   {{"--input"}, "needs a value"},
-        {{"--input", ""}, "--input"},
+        {{"--input", ""}, "--input"},     {{"--data-dir", ""}, "--data-dir wants a folder"},
+        {{"--assets", ""}, "--assets wants a folder"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(LaunchOptions::Parse(static_cast<int>(c.args.size()), c.args.data(), error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+}
+
+TEST(LaunchOptions, AWindowShowsWarningsAndErrorsUnlessVerbose) {
+    using Platform::LogLevel;
+    std::string error;
+    const auto quiet = LaunchOptions::Parse(0, nullptr, error);
+    ASSERT_TRUE(quiet) << error;
+    EXPECT_EQ(quiet->TerminalLogLevel(true), LogLevel::Warning);
+    EXPECT_EQ(quiet->TerminalLogLevel(false), LogLevel::Info) << "headless as before";
+    const char* argv[] = {"--verbose"};
+    const auto verbose = LaunchOptions::Parse(1, argv, error);
+    ASSERT_TRUE(verbose) << error;
+    EXPECT_EQ(verbose->TerminalLogLevel(true), LogLevel::Info);
+    EXPECT_EQ(verbose->TerminalLogLevel(false), LogLevel::Info);
 }
 
 TEST(LaunchOptions, ScreenshotsAndAWindowedRunsLength) {

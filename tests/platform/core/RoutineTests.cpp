@@ -37,6 +37,7 @@ struct Runner : Probe {
         co_await Seconds(s);
         log.push_back("waited@" + std::to_string(Time::frameCount()));
     }
+    void Invoked() { log.push_back("invoked@" + std::to_string(Time::frameCount())); }
     Routine WaitFlag() {
         co_await Until([this] { return flag; });
         log.push_back("flag@" + std::to_string(Time::frameCount()));
@@ -110,6 +111,32 @@ TEST(Routine, SecondsWaitsPlainGameTime) {
     EXPECT_TRUE(r->log.empty());
     world.Step();
     EXPECT_EQ(r->log, Journal{"waited@31"});
+}
+
+// Seconds given as floats end on the frame their decimals name, whichever wait
+// counts them: at 60 frames a second 0.1 s is six frames, not seven, though
+// 0.1f is a hair over 0.1.
+TEST(Routine, WaitsInSecondsEndOnTheFrameTheirDecimalsName) {
+    const struct {
+        float seconds;
+        int frames;
+    } cases[] = {{0.01f, 1},  {0.05f, 3}, {0.1f, 6},  {0.15f, 9}, {0.2f, 12},
+                 {0.25f, 15}, {0.3f, 18}, {0.7f, 42}, {1.1f, 66}, {2.3f, 138}};
+    for (const auto& c : cases) {
+        World world;
+        Runner* r = MakeRunner(world);  // frame 1
+        r->StartCoroutine(r->WaitSeconds(c.seconds));
+        r->Invoke(&Runner::Invoked, c.seconds);
+        auto* doomed = world.CreateGameObject("doomed")->AddComponent<Runner>();
+        doomed->onDestroy = [r] {
+            r->log.push_back("destroyed@" + std::to_string(Time::frameCount()));
+        };
+        world.Destroy(doomed->gameObject(), c.seconds);
+        world.Step(c.frames + 2);
+        const std::string at = "@" + std::to_string(1 + c.frames);
+        EXPECT_EQ(r->log, (Journal{"waited" + at, "invoked" + at, "destroyed" + at}))
+            << c.seconds << " s";
+    }
 }
 
 TEST(Routine, ZeroSecondsStillWaitsForTheNextFrame) {

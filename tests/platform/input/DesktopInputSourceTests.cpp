@@ -105,22 +105,47 @@ TEST_F(DesktopInput, KeysMapByTheirPlaceOnTheKeyboard) {
     EXPECT_FALSE(source.HandleEvent(Key(SDL_SCANCODE_Q, true))) << "not a key the game reads";
 }
 
-TEST_F(DesktopInput, APressAndReleaseBetweenTwoFramesAreBothReportedAndRepeatsAreNot) {
+TEST_F(DesktopInput, AKeyTappedBetweenTwoFramesIsHeldInTheFirstAndLetGoInTheNext) {
     Feed({Key(SDL_SCANCODE_SPACE, true), Key(SDL_SCANCODE_SPACE, true, true),
           Key(SDL_SCANCODE_SPACE, false)});
-    const InputSnapshot s = Sample();
-    EXPECT_FALSE(Held(s, KeyCode::Space));
-    ASSERT_EQ(s.keyEvents.size(), 2u);
+    InputSnapshot s = Sample();
+    EXPECT_TRUE(Held(s, KeyCode::Space)) << "a tap shorter than a frame still counts";
+    ASSERT_EQ(s.keyEvents.size(), 1u) << "the repeat is no press";
     EXPECT_TRUE(s.keyEvents[0].down);
-    EXPECT_FALSE(s.keyEvents[1].down);
+    s = Sample();
+    EXPECT_FALSE(Held(s, KeyCode::Space));
+    ASSERT_EQ(s.keyEvents.size(), 1u);
+    EXPECT_FALSE(s.keyEvents[0].down);
     EXPECT_TRUE(Sample().keyEvents.empty());
 
+    // Two taps before one frame: the second waits until a frame has seen the
+    // key at rest, so each shows as held and then let go.
+    Feed({Key(SDL_SCANCODE_LEFT, true), Key(SDL_SCANCODE_LEFT, false), Key(SDL_SCANCODE_LEFT, true),
+          Key(SDL_SCANCODE_LEFT, false)});
+    for (const bool down : {true, false, true, false}) {
+        s = Sample();
+        EXPECT_EQ(Held(s, KeyCode::LeftArrow), down);
+        ASSERT_EQ(s.keyEvents.size(), 1u);
+        EXPECT_EQ(s.keyEvents[0].down, down);
+    }
+    EXPECT_TRUE(Sample().keyEvents.empty());
+
+    // A key held across frames is held while down and let go at once.
     Feed({Key(SDL_SCANCODE_LEFT, true)});
     Sample();
     Feed({Key(SDL_SCANCODE_LEFT, true, true)});
     const InputSnapshot held = Sample();
     EXPECT_TRUE(Held(held, KeyCode::LeftArrow));
     EXPECT_TRUE(held.keyEvents.empty()) << "holding is not pressing again";
+    // Let go and pressed again before a frame: one frame at rest, then held.
+    Feed({Key(SDL_SCANCODE_LEFT, false), Key(SDL_SCANCODE_LEFT, true)});
+    for (const bool down : {false, true}) {
+        s = Sample();
+        EXPECT_EQ(Held(s, KeyCode::LeftArrow), down);
+        ASSERT_EQ(s.keyEvents.size(), 1u);
+        EXPECT_EQ(s.keyEvents[0].down, down);
+    }
+    EXPECT_TRUE(Held(Sample(), KeyCode::LeftArrow));
 }
 
 TEST_F(DesktopInput, AMouseDragIsTouchZeroInPixelsFromTheBottomLeft) {

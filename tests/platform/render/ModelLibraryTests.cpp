@@ -2,6 +2,10 @@
 // its file and field named, once.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "platform/assets/Resources.h"
 #include "platform/render/ModelLibrary.h"
 #include "platform/storage/File.h"
@@ -10,8 +14,23 @@
 
 using Platform::ModelLibrary;
 
+namespace {
+
+// The validator's line of each problem.
+std::vector<std::string> Lines(const std::vector<Platform::ContentProblem>& problems) {
+    std::vector<std::string> lines;
+    for (const auto& problem : problems) {
+        std::ostringstream line;
+        line << problem;
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+}  // namespace
+
 TEST(ModelLibrary, EveryModelOfTheGameReads) {
-    EXPECT_EQ(ModelLibrary::Check(Platform::Resources::Root()), std::vector<std::string>{});
+    EXPECT_EQ(Lines(ModelLibrary::Check(Platform::Resources::Root())), std::vector<std::string>{});
     const auto runner = ModelLibrary::Find("Runner");
     ASSERT_NE(runner, nullptr);
     EXPECT_GT(runner->parts.size(), 5u);
@@ -30,10 +49,11 @@ TEST(ModelLibrary, ABrokenModelNamesItsFileAndField) {
         {R"({"parts": []})", "parts: expected a list of at least one part"},
         {R"({"parts": [{"shape": "Cone", "position": [0, 0, 0], "rotation": [0, 0, 0],
              "size": [1, 1, 1], "color": [1, 1, 1], "texture": ""}]})",
-         "parts[0].shape: expected one of Box Cylinder Capsule Sphere Quad"},
+         "parts[0].shape: \"Cone\" is not a known name; expected Box, Cylinder, Capsule, Sphere or "
+         "Quad"},
         {R"({"parts": [{"shape": "Box", "position": [0, 0], "rotation": [0, 0, 0],
              "size": [1, 1, 1], "color": [1, 1, 1], "texture": ""}]})",
-         "parts[0].position: expected 3 numbers"},
+         "parts[0].position: expected three numbers"},
         {R"({"parts": [{"shape": "Box", "position": [0, 0, 0], "rotation": [0, 0, 0],
              "size": [1, 0, 1], "color": [1, 1, 1], "texture": ""}]})",
          "parts[0].size: expected three numbers above zero"},
@@ -48,13 +68,13 @@ TEST(ModelLibrary, ABrokenModelNamesItsFileAndField) {
          "parts[0].texture: missing"},
         {R"({"parts": [{"shape": "Box", "position": [0, 0, 0], "rotation": [0, 0, 0],
              "size": [1, 1, 1], "color": [1, 1, 1], "texture": "", "colour": [1, 1, 1]}]})",
-         "parts[0].colour: not a field of a part"},
+         "parts[0].colour: unknown field"},
     };
     for (const Case& c : cases) {
         Testing::TemporaryFolder content;
         std::filesystem::create_directories(content / "Models");
         ASSERT_TRUE(Platform::File::WriteAllAtomic(content / "Models" / "Desk.json", c.text));
-        const auto problems = ModelLibrary::Check(content.path());
+        const auto problems = Lines(ModelLibrary::Check(content.path()));
         ASSERT_EQ(problems.size(), 1u) << c.text;
         EXPECT_EQ(problems[0].rfind("Models/Desk.json: ", 0), 0u) << problems[0];
         EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];

@@ -98,6 +98,20 @@ TEST_F(RenderRig, OnlyWhatTheCameraCanSeeIsDrawn) {
     }
 }
 
+TEST_F(RenderRig, ACullingMatrixDecidesWhatIsLeftOutUntilItIsReset) {
+    Add({0, 0, -10});  // behind the camera
+    EXPECT_EQ(Frame().visibleRenderers, 0u);
+    // A box 200 wide, high and deep around the camera.
+    camera->SetCullingMatrix(Platform::Matrix4x4::Ortho(-100, 100, -100, 100, 0, 200) *
+                             Platform::Matrix4x4::Translate({0, 0, 100}) *
+                             camera->worldToCameraMatrix());
+    camera->transform()->SetPosition({0, 0, 500});  // the matrix stays as set
+    EXPECT_EQ(Frame().visibleRenderers, 1u);
+    camera->ResetCullingMatrix();
+    camera->transform()->SetPosition(Vector3::zero);
+    EXPECT_EQ(Frame().visibleRenderers, 0u);
+}
+
 TEST_F(RenderRig, TheWorldCurveBringsFarThingsBelowTheViewIntoIt) {
     // High above the line of sight far ahead: out of view on a flat world,
     // bent down into it by 0.005 x 100 x 100 = 50 units.

@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -88,6 +93,51 @@ TEST(FileRead, RefusesMissingAndOversizedFiles) {
     EXPECT_FALSE(File::ReadAll(folder / "big", &reason, 999));
     EXPECT_EQ(File::ReadAll(folder / "big", &reason, 1000)->size(), 1000u);
     EXPECT_EQ(File::ReadAll(folder / "big")->size(), 1000u);
+}
+
+// A FIFO put where a file should be would hold the reader until something
+// writes to it, and a device may never end: both are refused at once, by name.
+TEST(FileRead, RefusesWhatIsNotARegularFileWithoutWaitingOnIt) {
+    Testing::TemporaryFolder folder;
+    const std::filesystem::path fifo = folder / "script.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path :
+         {fifo, std::filesystem::path("/dev/zero"), folder.path()}) {
+        auto read = std::async(std::launch::async, [&path] {
+            std::string reason;
+            const bool refused = !File::ReadAll(path, &reason);
+            return std::pair{refused, reason};
+        });
+        const bool done = read.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        if (!done) {
+            // Lets a reader stuck in the FIFO's open go, so the test can end.
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        EXPECT_TRUE(done) << path << " was waited on";
+        const auto [refused, reason] = read.get();
+        EXPECT_TRUE(refused) << path;
+        EXPECT_EQ(reason, path.string() + " is not a regular file");
+    }
+}
+
+TEST(FileAppend, CreatesAnOwnerOnlyFileAndAddsAtItsEnd) {
+    Testing::TemporaryFolder folder;
+    const mode_t mask = ::umask(022);  // what a shell usually gives
+    const std::filesystem::path log = folder / "analytics-engine.jsonl";
+    EXPECT_TRUE(File::Append(log, "one\n"));
+    EXPECT_TRUE(File::Append(log, "two\n"));
+    ::umask(mask);
+    EXPECT_EQ(File::ReadAll(log), "one\ntwo\n");
+    EXPECT_EQ(std::filesystem::status(log).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const std::filesystem::path fifo = folder / "analytics-mobile.jsonl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string reason;
+    EXPECT_FALSE(File::Append(fifo, "x\n", &reason));
+    EXPECT_NE(reason.find(fifo.string()), std::string::npos) << reason;
 }
 
 TEST(FileExists, TellsAbsenceApartFromNotKnowing) {

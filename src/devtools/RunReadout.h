@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devtools/TrackReadout.h"
+#include "flow/GameStateName.h"
+#include "platform/math/Vector3.h"
+#include "runner/RunnerEnums.h"
+#include "runner/SwipeDirection.h"
+
+namespace Platform {
+class World;
+}
+
+namespace Vellicor {
+class SpawnedLevelData;
+}
+
+namespace DevTools {
+
+// The jump the runner would take now: its height and the seconds of its rise,
+// its stay at the top and its fall (a super jump's while one is on).
+struct JumpReading {
+    float height = 0;
+    float up = 0;
+    float stay = 0;
+    float down = 0;
+};
+
+// The runner as the last frame left it.
+struct RunnerReading {
+    bool present = false;  // false before the game scene has a runner
+    Platform::Vector3 position;
+    float travelled = 0;          // along the track, the floating origin's shifts included
+    float repositionLimit = 100;  // how far the floating origin moves it back at a time
+    int lane = 1;                 // 0 the left lane, 1 the middle, 2 the right
+    Vellicor::PlayerStates state = Vellicor::PlayerStates::Idle;
+    Vellicor::StumbleLocation stumbleLocation = Vellicor::StumbleLocation::Unset;
+    Vellicor::SwipeDirection expectedInput = Vellicor::SwipeDirection::Unset;  // the tutorial's
+    float runningSpeed = 0;
+    float laneDistance = 2.5f;
+    float bodyRadius = 0.4f;  // the runner's capsule
+    JumpReading jump;
+    bool grounded = false;
+    bool laneSwitching = false;
+    bool transitioning = false;  // between floors
+    bool flightMode = false;
+    bool superJump = false;
+    bool stumbled = false;
+    bool hovering = false;  // on a hoverboard
+    bool magneting = false;  // the magnet on
+    // Which moves the runner takes now.
+    bool takesJump = false;
+    bool takesSlide = false;
+    bool takesLaneSwitch = false;
+    bool takesHoverboard = false;  // a double tap would start a ride
+};
+
+/*
+ * What a watcher of the game sees of a run: the game state and the states it
+ * went through, the level in play and the levels the track began, how far the
+ * runner got and over which level, the score, the best score and the coins,
+ * the runner and the boss. Read from the game's managers as the last frame
+ * left them; before the game scene stands each reads as nothing (Unset, 0,
+ * absent). The track's pieces and the screens have read-outs of their own
+ * (TrackReadout, ScreenReadout).
+ *
+ * The history (states passed, levels started, the furthest point and the
+ * highest level reached) grows by AfterFrame, called once after each frame:
+ * it keeps a few numbers and one entry per change, so it stays flat however
+ * long a level runs.
+ */
+class RunReadout {
+  public:
+    RunReadout();
+    ~RunReadout();
+
+    // Takes the last frame's state, level and runner into the history.
+    void AfterFrame();
+
+    // The history.
+    const std::vector<std::string>& statesPassed() const { return states_; }
+    std::string StatesPassed() const;  // "A > B > C", or "none"
+    std::string LevelsStarted() const;  // the levels the track began, in order, or "none"
+    float furthest() const { return furthest_; }
+    int reachedLevel() const { return reached_; }  // the highest a segment under the runner was in
+    // "states: ..., levels started: ..., runner reached Z in level N, score S, best score B"
+    std::string Summary() const;
+
+    // The run now.
+    static Vellicor::GameStateName State();
+    static bool Tutorial();           // the track lays the tutorial
+    static bool ContinuePanelShown();  // dying, with the continue panel up
+    static bool ContinueOffered();     // that, and the dying state not over yet
+    static float SpeedFactor();        // the game's speed over every moving thing
+    static int LevelInPlay();          // the saved level: a level's end moves it on
+    static std::string_view SavedEnvironment();
+    static int Score();      // the run's score as shown
+    static int BestScore();  // the best one saved
+    static int Coins();      // the coins in the save
+    static int Hoverboards();  // the hoverboards in the save
+    static std::string_view DeathReason();  // the last death's, as analytics names it
+    static RunnerReading Runner();
+    static float Travelled();  // Runner().travelled, or 0 without a runner
+    // Where the boss is along the track while it is in the scene and switched on.
+    static std::optional<float> BossZ();
+    // Coins of another lane than the runner's, ahead of it, on their way in
+    // to the magnet.
+    static int CoinsPulledIn(Platform::World& world);
+
+  private:
+    TrackReadout track_;
+    std::vector<std::string> states_;
+    const void* lastStateObject_ = nullptr;
+    std::shared_ptr<const Vellicor::SpawnedLevelData> lastLevel_;
+    std::string levels_;
+    float furthest_ = 0;
+    int reached_ = 0;
+};
+
+}  // namespace DevTools

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "track/Environment.h"
+
+namespace Platform {
+class World;
+}
+
+namespace DevTools {
+
+/*
+ * What the programs that watch the game set up around it, as a player could
+ * not: the game started in a world, the save moved to another level, the pool
+ * grown. The game itself runs untouched.
+ */
+class RunSetup {
+  public:
+    // The game's scenes listed for the scene manager, and the first (the
+    // splash) loading, as the game starts.
+    static void LoadTheGame(Platform::World& world);
+
+    // The game's start-up check of its content folder (scenes/GameContent.h),
+    // run before the game: why the content is refused ("" when it passes). The
+    // splash of refused content says so in place of the loading bar.
+    static const std::string& CheckTheContent();
+    // What the last check said.
+    static const std::string& ContentRefusal();
+
+    // Once the save is read (the game's ApplicationStart state): the save's
+    // level (0 keeps it; another than the first skips the tutorial) and the
+    // environment of its last level, which the first plan reads; the header
+    // and the level bar are shown again from it. False before the save is read.
+    static bool MoveSaveTo(int level, std::optional<Vellicor::Environment> environment);
+
+    // Parks `count` more idle pieces in the pool: coins, the most plentiful
+    // kind. False when there is no pool yet.
+    static bool GrowPool(int count);
+
+    // Switches a power-up on as its pick-up (or, for "hoverboard", the double
+    // tap) would: "hoverboard", "magnet" or "2x". False without a runner or
+    // for another name.
+    static bool SwitchOn(std::string_view powerUp);
+};
+
+}  // namespace DevTools

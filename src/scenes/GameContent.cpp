@@ -1,0 +1,227 @@
+#include "scenes/GameContent.h"
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/assets/ContentReader.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelLibrary.h"
+#include "platform/storage/File.h"
+#include "progress/Achievements.h"
+#include "progress/CharacterIdentifier.h"
+#include "progress/DailyRewards.h"
+#include "progress/UpgradeData.h"
+#include "scenes/BossTemplate.h"
+#include "scenes/GameScene.h"
+#include "scenes/PlayerTemplate.h"
+#include "scenes/TrackTemplates.h"
+#include "track/TrackContentLoader.h"
+
+namespace Vellicor::Scenes {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::ContentProblem;
+
+constexpr std::string_view kAnimatorsFolder = "Animators";
+
+// A record the game reads whole by its load path.
+template <class R>
+void CheckRecord(std::vector<ContentProblem>& out) {
+    Platform::Resources::Read<R>(R::kPath, out);
+}
+
+// Every record of a folder the game reads with Resources::LoadAll.
+template <class R>
+void CheckFolder(std::string_view folder, std::vector<ContentProblem>& out) {
+    for (const std::string& path : Platform::Resources::ListFolder(folder, &out))
+        Platform::Resources::Read<R>(path, out);
+}
+
+// The models and animator graphs that templates name, each with the first
+// template that names it.
+struct Named {
+    std::map<std::string, std::string> models;
+    std::map<std::string, std::string> graphs;
+};
+
+// Builds each template dormant in a scratch world of its own and reads the
+// names its renderers and animators were given.
+Named NamesOf(const std::vector<const Platform::Template*>& recipes) {
+    Named named;
+    Platform::World* previous = Platform::World::CurrentOrNull();
+    {
+        Platform::World scratch;
+        for (const Platform::Template* recipe : recipes) {
+            Platform::Template dormant = *recipe;
+            dormant.active = false;
+            Platform::GameObject* root = scratch.Instantiate(dormant);
+            for (const Platform::MeshRenderer* renderer :
+                 root->GetComponentsInChildren<Platform::MeshRenderer>(true)) {
+                if (!renderer->model.empty())
+                    named.models.emplace(renderer->model, recipe->name);
+            }
+            for (const Platform::Animator* animator :
+                 root->GetComponentsInChildren<Platform::Animator>(true)) {
+                if (!animator->graphName().empty())
+                    named.graphs.emplace(animator->graphName(), recipe->name);
+            }
+        }
+    }
+    if (previous != nullptr)
+        previous->MakeCurrent();
+    return named;
+}
+
+bool IsFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+void CheckGraphs(const fs::path& root, const Named& named, std::vector<ContentProblem>& out) {
+    const fs::path folder = root / kAnimatorsFolder;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        Platform::ContentReader::Note(out, {std::string(kAnimatorsFolder), "", "missing folder"});
+        return;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        Platform::AnimatorController::Read(name, out);
+    for (const auto& [graph, by] : named.graphs) {
+        const std::string file = std::string(kAnimatorsFolder) + "/" + graph + ".json";
+        if (!IsFile(root / file))
+            out.push_back({file, "", "missing, but the template \"" + by + "\" plays it"});
+    }
+}
+
+void CheckModels(const fs::path& root, const Named& named, std::vector<ContentProblem>& out) {
+    const std::vector<ContentProblem> models = Platform::ModelLibrary::Check(root);
+    out.insert(out.end(), models.begin(), models.end());
+    std::error_code error;
+    // A missing folder is one line, not one per model.
+    if (!fs::is_directory(root / Platform::ModelLibrary::kFolder, error))
+        return;
+    for (const auto& [model, by] : named.models) {
+        const std::string file =
+            std::string(Platform::ModelLibrary::kFolder) + "/" + model + ".json";
+        if (!IsFile(root / file))
+            out.push_back({file, "", "missing, but the template \"" + by + "\" draws it"});
+    }
+}
+
+// Lines for the problems found after reading (the rules between files), from
+// the files' texts.
+void PlaceLines(const fs::path& root, std::vector<ContentProblem>& problems) {
+    std::map<std::string, std::string> texts;
+    for (ContentProblem& problem : problems) {
+        if (problem.line > 0 || problem.field.empty() || !problem.file.ends_with(".json"))
+            continue;
+        auto text = texts.find(problem.file);
+        if (text == texts.end())
+            text = texts
+                       .emplace(problem.file,
+                                Platform::File::ReadAll(root / problem.file).value_or(""))
+                       .first;
+        problem.line = Platform::JsonText::LineOf(text->second, problem.field);
+    }
+}
+
+std::vector<ContentProblem>& StartProblems() {
+    static std::vector<ContentProblem> problems;
+    return problems;
+}
+
+std::string& Refusal() {
+    static std::string line;
+    return line;
+}
+
+}  // namespace
+
+std::vector<ContentProblem> GameContent::Check(Proof proof) {
+    const fs::path root = Platform::Resources::Root();
+    std::vector<ContentProblem> out;
+    std::error_code error;
+    if (!fs::is_directory(root, error)) {
+        Platform::ContentReader::Note(out, {root.string(), "", "not a folder"});
+        return out;
+    }
+
+    TrackContentLoader loader(root);
+    const TrackContent& track = loader.LoadAll();
+    out = track.problems;
+    Platform::TemplateRegistry templates;
+    RegisterTrackTemplates(track, templates);
+
+    // Every asset the game reads whole, one line each.
+    CheckRecord<DailyRewards>(out);
+    CheckRecord<Achievements>(out);
+    CheckRecord<CharacterIdentifier>(out);
+    CheckRecord<UpgradeData>(out);
+
+    std::vector<const Platform::Template*> recipes;
+    for (const auto& [name, recipe] : templates.all())
+        recipes.push_back(&recipe);
+    const Platform::Template stage = InitialStageTemplate();
+    recipes.push_back(&PlayerTemplate());
+    recipes.push_back(&BossTemplate());
+    recipes.push_back(&stage);
+    const Named named = NamesOf(recipes);
+    CheckGraphs(root, named, out);
+    CheckModels(root, named, out);
+
+    for (const char* clip : SoundClips::kAll)
+        Platform::AudioClip::Check(clip, out);
+
+    const std::vector<ContentProblem> between =
+        ContentValidator().Validate(track, &templates, proof);
+    // Validate repeats the loading's problems first.
+    out.insert(out.end(), between.begin() + static_cast<std::ptrdiff_t>(track.problems.size()),
+               between.end());
+    PlaceLines(root, out);
+    return out;
+}
+
+const std::vector<ContentProblem>& GameContent::CheckAtStart() {
+    const Platform::LogLevel level = Platform::Log::minimumLevel();
+    Platform::Log::SetMinimumLevel(Platform::LogLevel::None);
+    StartProblems() = Check(Proof::None);
+    Platform::Log::SetMinimumLevel(level);
+    Refusal() = RefusalLine(StartProblems());
+    return StartProblems();
+}
+
+const std::string& GameContent::refusal() {
+    return Refusal();
+}
+
+std::string GameContent::RefusalLine(const std::vector<ContentProblem>& problems) {
+    if (problems.empty())
+        return "";
+    std::ostringstream line;
+    line << problems.front();
+    if (problems.size() > 1) {
+        line << " (and " << problems.size() - 1 << " more; validate_content lists "
+             << (problems.size() == 2 ? "both" : "them all") << ")";
+    }
+    return line.str();
+}
+
+}  // namespace Vellicor::Scenes
