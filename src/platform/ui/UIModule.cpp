@@ -16,6 +16,15 @@
 
 namespace Platform {
 
+// The frame's lists start with room for a busy interface.
+UIModule::UIModule() {
+    constexpr std::size_t kRoom = 256;
+    layers_.reserve(kRoom / 8);
+    items_.reserve(kRoom * 4);
+    hits_.reserve(kRoom);
+    groupChildren_.reserve(kRoom / 4);
+}
+
 UIModule& UIModule::For(World& world) {
     if (auto* found = world.FindModule<UIModule>())
         return *found;

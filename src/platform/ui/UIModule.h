@@ -34,6 +34,7 @@ class UIModule final : public WorldModule {
   public:
     // The module of `world`, added on first use.
     static UIModule& For(World& world);
+    UIModule();
 
     void AnimationUpdate() override;
     void PreRender() override { Layout(); }
