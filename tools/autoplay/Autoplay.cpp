@@ -623,8 +623,9 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
         }
         return;
     }
-    // A buy offer that a double tap without hoverboards opens.
-    if (Press(world, "Close Button"))
+    // A buy offer that a double tap without hoverboards opens, and the rate
+    // prompt, which a player puts off.
+    if (Press(world, "Close Button") || Press(world, "Rate Later Button"))
         return;
     // The tutorial's end leads Home, and play starts the first level.
     if (state == GameStateName::GameLevelCompleted && tutorialEnded_) {

@@ -30,6 +30,7 @@
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "services/RaterController.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/screens/HoverboardPopupUI.h"
 #include "ui/screens/PopupGiftUIController.h"
@@ -354,8 +355,9 @@ void UIManager::SetCanvasShown(Platform::Transform* canvas, bool shown, bool tv)
 
 void UIManager::BackToMainMenu() {
     const bool tv = SelectedUIControlller::AmazonTvChecker();
-    // The rate prompt counts this return and may ask, once it is built:
-    // RaterController::instance->CheckAndShowRater();
+    // The rate prompt counts this return and may ask.
+    if (RaterController::instance != nullptr)
+        RaterController::instance->CheckAndShowRater();
     SetCanvasShown(menuCanvas, true, tv);
     SetShown(HomeStuff, true);
     if (auto* home = ComponentOn<HomeUIController>(HomeStuff)) {
