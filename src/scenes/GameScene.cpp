@@ -7,6 +7,7 @@
 
 #include "flow/DramaStage.h"
 #include "flow/GameManager.h"
+#include "flow/GamePauseManager.h"
 #include "flow/GameSession.h"
 #include "flow/InitializationManager.h"
 #include "flow/MainSceneObjectsLoader.h"
@@ -273,6 +274,7 @@ struct ManagerObjects {
     GameObject* shopManager = nullptr;
     GameObject* levelGiftController = nullptr;
     GameObject* adsManager = nullptr;
+    GameObject* gamePauseManager = nullptr;
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
@@ -299,6 +301,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->shopManager = objects.shopManager;
                 activator->levelGiftController = objects.levelGiftController;
                 activator->adsManager = objects.adsManager;
+                activator->gamePauseManager = objects.gamePauseManager;
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
@@ -362,6 +365,8 @@ void BuildGameScene(Platform::World& world) {
     objects.shopManager->AddComponent<ShopManager>();
     objects.levelGiftController = MakeDormant(world, "Level Gift Controller");
     objects.levelGiftController->AddComponent<LevelGiftController>();
+    objects.gamePauseManager = MakeDormant(world, "Game Pause Manager");
+    objects.gamePauseManager->AddComponent<GamePauseManager>();
     objects.rater = MakeDormant(world, "Rater");
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);
