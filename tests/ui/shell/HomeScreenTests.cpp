@@ -43,8 +43,11 @@ GiftStatus& Vaults(FlowScene& f) {
     return f.saved().giftStatus;
 }
 
-// The player has just finished level `level - 1` and is back in the menu.
+// The player has just finished level `level - 1` and is back in the menu
+// (as one who has rated the game: the rate prompt, due at the sixth menu
+// entry, would cover the panel).
 void BackAt(FlowScene& f, int level) {
+    f.saved().rater.rated = true;
     f.saved().levelData.currentLevel = level;
     f.ui().BackToMainMenu();
     f.world.Step();
