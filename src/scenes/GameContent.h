@@ -13,7 +13,9 @@ namespace Vellicor::Scenes {
  * by the readers the game reads it with, and the rules between the files:
  * - the track's content (TrackContentLoader), then the templates the game
  *   builds for it;
- * - the records read whole: "Daily Rewards", "Achievements", "Character Identifier",
+ * - the records read whole: "Daily Rewards", "Achievements", "Missions Data",
+ *   "Mission Icons", "Mission Skip Icons" (with a picture for every kind of
+ *   mission and way of skipping the sets use), "Character Identifier",
  *   "Upgrade Data", "Reward Type Icons";
  * - every animator graph in Animators/ with its poses (Animators/Poses/), and
  *   every model in Models/, and every

@@ -21,6 +21,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
+#include "progress/AchievementManager.h"
 #include "progress/GameDataManager.h"
 #include "progress/Levels.h"
 #include "progress/RewardTypeIcons.h"
@@ -96,11 +97,13 @@ bool DailyRewardWaiting() {
 }
 
 // Brings the achievements up to date and tells whether one is reached and not
-// collected, once they are built:
-// AchievementManager::instance->UpdateAllAchievementProgress();
-// return AchievementManager::instance->IfAnyAchievementUnlocked();
+// collected.
 bool AchievementWaiting() {
-    return false;
+    AchievementManager* achievements = AchievementManager::instance;
+    if (achievements == nullptr)
+        return false;
+    achievements->UpdateAllAchievementProgress();
+    return achievements->IfAnyAchievementUnlocked();
 }
 
 // The canvas that a gift popup opens on in each screen context; a context
