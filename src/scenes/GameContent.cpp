@@ -32,10 +32,12 @@
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/GameScene.h"
+#include "scenes/PanelTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackTemplates.h"
 #include "services/PurchaseManager.h"
 #include "track/TrackContentLoader.h"
+#include "ui/screens/MissionsItemUI.h"
 
 namespace Vellicor::Scenes {
 
@@ -213,6 +215,27 @@ void CheckMissionIcons(const MissionsData* data, const MissionIcons* icons,
     }
 }
 
+// The level status panel hands over to its end buttons through its animated
+// missions block; a template without one would lean on the stand-by alone.
+void CheckLevelStatusMissions(std::vector<ContentProblem>& out) {
+    Platform::World* previous = Platform::World::CurrentOrNull();
+    bool carried = false;
+    {
+        Platform::World scratch;
+        Platform::Template dormant = LevelStatusPanelTemplate();
+        dormant.active = false;
+        Platform::GameObject* root = scratch.Instantiate(dormant);
+        for (const MissionsItemUI* block : root->GetComponentsInChildren<MissionsItemUI>(true))
+            carried = carried || block->animate;
+    }
+    if (previous != nullptr)
+        previous->MakeCurrent();
+    if (!carried) {
+        Platform::ContentReader::Note(
+            out, {"Level Status Panel", "", "carries no animated missions block"});
+    }
+}
+
 std::vector<ContentProblem>& StartProblems() {
     static std::vector<ContentProblem> problems;
     return problems;
@@ -247,6 +270,7 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     const auto missionIcons = CheckRecord<MissionIcons>(out);
     const auto skipIcons = CheckRecord<MissionSkipIcons>(out);
     CheckMissionIcons(missions.get(), missionIcons.get(), skipIcons.get(), out);
+    CheckLevelStatusMissions(out);
     CheckRecord<CharacterIdentifier>(out);
     CheckRecord<UpgradeData>(out);
     CheckRecord<PurchaseData>(out);

@@ -22,6 +22,7 @@ namespace Vellicor::Scenes {
  *   graph and model that a template of the game names (the track's pieces,
  *   the runner, the boss, the opening stage);
  * - the sound clips of the game scene, with their takes;
+ * - that the level status panel carries its animated missions block;
  * - then the track's rules between files (ContentValidator).
  * The validator (tools/validate_content) prints what Check finds; the game
  * runs the same check at start and refuses content that does not pass. A new

@@ -245,6 +245,7 @@ void UIManager::InGameUiTemplateInstantiate() {
     CreatePanel(templates.HoverboardPopup, inGameCanvas, false, HoverboardPopup);
     CreatePanel(templates.ToiletpaperPopup, inGameCanvas, false, ToiletpaperPopup);
     CreatePanel(templates.CoinGemPopup, inGameCanvas, false, CoinGemPopup);
+    CreatePanel(templates.CanvasBlocker, inGameCanvas, false, canvasBlocker);
 }
 
 void UIManager::NavigationButtonsAddEvents() {
