@@ -29,7 +29,7 @@ using Platform::TextAnchor;
 using Platform::UIFactory;
 using Platform::UIPlace;
 
-constexpr float kItemWidth = 1640.0f;
+constexpr float kItemWidth = 1640.0f;  // until the list lays it out
 constexpr float kItemHeight = 210.0f;
 constexpr float kItemSpacing = 20.0f;  // items 230 apart: within the list's content
 constexpr Platform::Color kCollectedItem{0.13f, 0.30f, 0.20f, 1.0f};
@@ -70,22 +70,22 @@ Platform::Template AchievementItemTemplate() {
                 name->font = kBold;
                 UIFactory::CreateText(root, "Description", At(0, 1, 40, -80, 1000, 52), "",
                                       kBodyText, TextAnchor::MiddleLeft, kMutedText);
-                GameObject* filler = Bar(root, "Filler Bar", At(0, 0, 40, 26, 700, 36), 0.0f)
+                GameObject* filler = Bar(root, "Filler Bar", At(0, 0, 40, 26, 300, 36), 0.0f)
                                          ->transform()
                                          ->parent()
                                          ->gameObject();
                 filler->transform()->GetChild(0)->gameObject()->SetName("Filler");
-                UIFactory::CreateText(*filler, "Text", At(1, 0.5f, 220, 0, 200, 56), "0 / 0",
+                UIFactory::CreateText(*filler, "Text", At(1, 0.5f, 200, 0, 190, 56), "0 / 0",
                                       kSmallText, TextAnchor::MiddleLeft);
                 GameObject& reward =
-                    *UIFactory::CreateRect(root, "Reward", At(1, 0.5f, -400, 0, 260, 90))
+                    *UIFactory::CreateRect(root, "Reward", At(1, 1, -40, -16, 240, 80))
                          ->gameObject();
                 Icon(reward, "Coin", At(0, 0.5f, 0, 0, 72, 72), Icons::kCoin);
                 Platform::Text* amount = UIFactory::CreateText(
                     reward, "Text", At(0, 0.5f, 86, 0, 170, 80), "0", 52, TextAnchor::MiddleLeft);
                 amount->font = kBold;
                 Platform::Button* collect = UIFactory::CreateButton(
-                    root, "Collect Reward Button", At(1, 0.5f, -40, 0, 320, 130), "COLLECT", 48,
+                    root, "Collect Reward Button", At(1, 0, -40, 16, 300, 100), "COLLECT", 44,
                     kAccent, kDarkText);
                 collect->gameObject()->SetActive(false);
                 Icon(root, "Done Icon", At(1, 0.5f, -130, 0, 140, 140), Icons::kMissionDone)
@@ -128,8 +128,10 @@ Platform::Template GoalsPanelTemplate() {
                  ->gameObject();
         goals->achievementSets = &sets;
         Platform::RectTransform* packs = TopStrip(sets, "Packs", 0);
+        // The items as wide as the page, whatever the screen's shape.
         auto* column = packs->gameObject()->AddComponent<Platform::VerticalLayoutGroup>();
         column->spacing = kItemSpacing;
+        column->childControlWidth = true;
         column->childAlignment = TextAnchor::UpperCenter;
         auto* list = sets.AddComponent<AchievementsItemUI>();
         list->achievementItemHolderTemplate = AchievementItemTemplate();

@@ -16,6 +16,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -30,7 +31,9 @@
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "ui/screens/AchievementsItemUI.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
+#include "ui/screens/GoalsUIController.h"
 #include "ui/screens/HoverboardPopupUI.h"
 #include "ui/screens/PopupGiftUIController.h"
 #include "ui/screens/ShopUIController.h"
@@ -413,12 +416,24 @@ void UIManager::OpenWaitingPanel() {
     if (AchievementWaiting() && level > 5) {
         uIPopupState = UIPopupState::MainMenuAchievement;
         MissionsButtonPressed(false);
-        // The goals panel opens on its awards tab with the reached achievement's
-        // collect button selected, once it is built:
-        // GoalsUIController::instance->awardsButton->onClick.Invoke();
-        // GoalsPanel's DefaultSelectable->defaultButtonObject = the collectButtons[
-        //     AchievementManager::instance->achievementUnlockedNumber] of its achievementSets;
-        // SelectedUIControlller::UpdatedSelectionToEventSystem(that object);
+        // On its awards tab, with the reached achievement's collect button selected.
+        if (GoalsUIController* goals = GoalsUIController::instance) {
+            if (goals->awardsButton != nullptr)
+                goals->awardsButton->onClick.Invoke();
+            const auto* list = goals->achievementSets != nullptr
+                                   ? goals->achievementSets->GetComponent<AchievementsItemUI>()
+                                   : nullptr;
+            const int reached = AchievementManager::instance->achievementUnlockedNumber;
+            if (list != nullptr && reached >= 0 &&
+                static_cast<std::size_t>(reached) < list->collectButtons.size() &&
+                list->collectButtons[static_cast<std::size_t>(reached)] != nullptr &&
+                Platform::EventSystem::current != nullptr) {
+                // The panel's default control becomes that button once the TV
+                // focus keeps one (GoalsPanel's DefaultSelectable).
+                Platform::EventSystem::current->SetSelectedGameObject(
+                    list->collectButtons[static_cast<std::size_t>(reached)]->gameObject());
+            }
+        }
     }
 }
 
