@@ -70,12 +70,12 @@ Platform::Template AchievementItemTemplate() {
                 name->font = kBold;
                 UIFactory::CreateText(root, "Description", At(0, 1, 40, -80, 1000, 52), "",
                                       kBodyText, TextAnchor::MiddleLeft, kMutedText);
-                GameObject* filler = Bar(root, "Filler Bar", At(0, 0, 40, 26, 300, 36), 0.0f)
+                GameObject* filler = Bar(root, "Filler Bar", At(0, 0, 40, 26, 240, 36), 0.0f)
                                          ->transform()
                                          ->parent()
                                          ->gameObject();
                 filler->transform()->GetChild(0)->gameObject()->SetName("Filler");
-                UIFactory::CreateText(*filler, "Text", At(1, 0.5f, 200, 0, 190, 56), "0 / 0",
+                UIFactory::CreateText(*filler, "Text", At(1, 0.5f, 320, 0, 300, 56), "0 / 0",
                                       kSmallText, TextAnchor::MiddleLeft);
                 GameObject& reward =
                     *UIFactory::CreateRect(root, "Reward", At(1, 1, -40, -16, 240, 80))

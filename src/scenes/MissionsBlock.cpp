@@ -43,9 +43,9 @@ void Row(MissionsItemUI& ui, GameObject& rows, int i) {
         Icon(*holder->gameObject(), "Mission Icon", Centred(0, 0, 92, 92), Icons::kStar);
     Platform::Text* description = UIFactory::CreateText(
         go, "Description", At(0, 0.5f, 156, 32, 420, 60), "", kSmallText, TextAnchor::MiddleLeft);
-    Platform::Image* bar = Bar(go, "Progress Bar", At(0, 0.5f, 156, -34, 210, 28), 0.0f);
+    Platform::Image* bar = Bar(go, "Progress Bar", At(0, 0.5f, 156, -34, 170, 28), 0.0f);
     Platform::Text* progress = UIFactory::CreateText(
-        go, "Progress", At(0, 0.5f, 380, -34, 200, 56), "0 / 0", kSmallText,
+        go, "Progress", At(0, 0.5f, 340, -34, 240, 56), "0 / 0", kSmallText,
         TextAnchor::MiddleLeft, kMutedText);
 
     Platform::Button* skip = PlainButton(go, ("Mission Skip Button " + number).c_str(),
