@@ -58,11 +58,11 @@ Platform::Template LevelStatusPanelTemplate() {
         status->highestScore = UIFactory::CreateText(
             *box, "Highest Score", Centred(0, -160, 760, 60), "Highest Score: 0", 40);
         status->gameOverHomeButton = UIFactory::CreateButton(
-            *box, "Home Button", At(0.5f, 0, -200, 150, 340, 150), "HOME", 52, kSecondary);
+            *box, "Home Button", At(0.5f, 0, -200, 110, 340, 150), "HOME", 52, kSecondary);
         status->gameOverReplyButton = UIFactory::CreateButton(
-            *box, "Replay Button", At(0.5f, 0, 200, 150, 340, 150), "", 52, kAccent);
+            *box, "Replay Button", At(0.5f, 0, 200, 110, 340, 150), "", 52, kAccent);
         // The two views name the second button: they lie over it and take no press.
-        const UIPlace caption = At(0.5f, 0, 200, 150, 340, 150);
+        const UIPlace caption = At(0.5f, 0, 200, 110, 340, 150);
         GameObject* failed =
             UIFactory::CreateRect(*box, "Level Failed Panel", UIPlace::Fill())->gameObject();
         UIFactory::CreateText(*failed, "Replay Caption", caption, "REPLAY", 52,
