@@ -9,9 +9,11 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "ui/screens/LevelStatusUIController.h"
+#include "support/LedgerCheck.h"
 
 using Platform::Vector3;
 using Testing::FlowScene;
+using Vellicor::Currency;
 using S = Vellicor::GameStateName;
 
 namespace {
@@ -116,7 +118,7 @@ TEST(ScoreWiring, AFailedRunCreditsItsScoreAndCoinsThePanelClearsThemAndReplaySt
     IntoTheMenu(f);
     f.Enter(S::GameRunning);
     NoContinueLeft(f);
-    f.saved().resource.totalCoins = 1000;
+    Testing::SetAmount(Currency::Coins, 1000);
     f.score().StartScoring();
     f.world.Step(120);
     f.score().currenCoin = 4;

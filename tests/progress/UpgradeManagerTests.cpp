@@ -18,6 +18,7 @@
 #include "runner/AbilityController.h"
 #include "runner/PlayerMovementController.h"
 #include "ui/screens/ShopUIController.h"
+#include "support/LedgerCheck.h"
 
 namespace Vellicor {
 namespace {
@@ -94,7 +95,7 @@ TEST_P(Upgrade, ExactlyThePriceBuysTheNextLevelLeavingNoCoinsAndSaves) {
     const Kind& c = GetParam();
     const int price = set().upgrade[0].amountToUpgrade;
     ASSERT_GT(price, 0);
-    f.saved().resource.totalCoins = price;
+    Testing::SetAmount(Currency::Coins, price);
     Buy();
     EXPECT_EQ(f.saved().resource.totalCoins, 0);
     EXPECT_EQ(level(), 1);
@@ -109,7 +110,7 @@ TEST_P(Upgrade, ExactlyThePriceBuysTheNextLevelLeavingNoCoinsAndSaves) {
     EXPECT_EQ(file.data.resource.totalCoins, 0);
 
     // One coin short of the next price: nothing bought, the Store tab opens.
-    f.saved().resource.totalCoins = set().upgrade[1].amountToUpgrade - 1;
+    Testing::SetAmount(Currency::Coins, set().upgrade[1].amountToUpgrade - 1);
     Buy();
     EXPECT_EQ(level(), 1);
     EXPECT_EQ(f.saved().resource.totalCoins, set().upgrade[1].amountToUpgrade - 1);
@@ -122,7 +123,7 @@ TEST_P(Upgrade, ExactlyThePriceBuysTheNextLevelLeavingNoCoinsAndSaves) {
 TEST_P(Upgrade, AtTheTopLevelAPressTakesNoCoinsAndOpensTheStore) {
     const Kind& c = GetParam();
     level() = steps() - 1;
-    f.saved().resource.totalCoins = 1000000;
+    Testing::SetAmount(Currency::Coins, 1000000);
     Buy();
     EXPECT_EQ(level(), steps() - 1);
     EXPECT_EQ(f.saved().resource.totalCoins, 1000000);
@@ -165,19 +166,19 @@ TEST(UpgradeWithoutASet, TakesTheFirstSetsPriceAndTopLevelLastsNoTimeAndEndsAtOn
     EXPECT_EQ(upgrades.GetAllAbilitiesUpgradeCost(AbilityType::Hoverboard), 100);
 
     // Bought on the magnet's steps, up to the magnet's top level, without time.
-    f.saved().resource.totalCoins = 300;
+    Testing::SetAmount(Currency::Coins, 300);
     upgrades.UpgradeHoverboard();
     upgrades.UpgradeHoverboard();
     EXPECT_EQ(f.saved().abilityStatus.hoverboardLevel, 2);
     EXPECT_EQ(f.saved().resource.totalCoins, 0);
-    f.saved().resource.totalCoins = 1000;
+    Testing::SetAmount(Currency::Coins, 1000);
     upgrades.UpgradeHoverboard();
     EXPECT_EQ(f.saved().abilityStatus.hoverboardLevel, 2) << "the first set's top level";
     EXPECT_EQ(f.saved().resource.totalCoins, 1000);
     EXPECT_EQ(upgrades.GetAbilityCurrentTime(AbilityType::Hoverboard), 0);
 
     // A ride of no time ends in the first frame it is timed.
-    f.saved().resource.totalHoverboards = 1;
+    Testing::SetAmount(Currency::Hoverboards, 1);
     PlayerMovementController::instance->EnableHoverBoard();
     ASSERT_TRUE(f.stats().isHovering);
     f.world.Step();
