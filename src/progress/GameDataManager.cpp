@@ -387,8 +387,8 @@ void GameDataManager::SetCurrencies(const Resource& amounts, LedgerReason reason
                                     Ledger::Amount(gameData.resource, currency);
         if (change < std::numeric_limits<int>::min() || change > std::numeric_limits<int>::max()) {
             Platform::Log::Error("Save file: ", Platform::NameOf(currency), " ",
-                                 Ledger::Amount(gameData.resource, currency),
-                                 " cannot be set to ", Ledger::Amount(amounts, currency));
+                                 Ledger::Amount(gameData.resource, currency), " cannot be set to ",
+                                 Ledger::Amount(amounts, currency));
             continue;
         }
         ledger.Apply(gameData.resource, currency, static_cast<int>(change), reason);

@@ -32,8 +32,8 @@ auto& TotalOf(R& record, Currency currency) {
 }
 
 constexpr Currency kEvery[Ledger::kCurrencies] = {Currency::Coins, Currency::Gems,
-                                                  Currency::Hoverboards,
-                                                  Currency::ToiletPaperRolls, Currency::Cards};
+                                                  Currency::Hoverboards, Currency::ToiletPaperRolls,
+                                                  Currency::Cards};
 
 std::size_t IndexOf(Currency currency) {
     return static_cast<std::size_t>(currency);

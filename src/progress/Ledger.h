@@ -14,11 +14,11 @@ namespace Vellicor {
 
 // The saved currencies, one per total of Resource.
 enum class Currency : int {
-    Coins = 0,            // totalCoins
-    Gems = 1,             // totalGems
-    Hoverboards = 2,      // totalHoverboards
+    Coins = 0,             // totalCoins
+    Gems = 1,              // totalGems
+    Hoverboards = 2,       // totalHoverboards
     ToiletPaperRolls = 3,  // totalToiletPaperRolls
-    Cards = 4,            // totalCards
+    Cards = 4,             // totalCards
 };
 
 // Why a currency changed. Add a reason here for a new kind of change rather
@@ -136,8 +136,8 @@ class Ledger {
     };
     struct Book {
         int opening = 0;
-        std::int64_t changes = 0;  // their sum
-        std::int64_t count = 0;    // how many were recorded
+        std::int64_t changes = 0;                // their sum
+        std::int64_t count = 0;                  // how many were recorded
         std::array<Entry, kKeptChanges> last{};  // a ring: entry count % kKeptChanges is next
     };
 

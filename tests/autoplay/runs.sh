@@ -40,6 +40,12 @@ if [[ "$first" != *"power-ups: "* ]] ||
     echo "runs.sh: a kind of power-up was never taken: $first"
     exit 1
 fi
+# The ledger's check, on in the tests, held at every save.
+if ! grep -qE "^autoplay: ledger balanced after [1-9][0-9]* saves$" "$work/first.log"; then
+    cat "$work/first.log"
+    echo "runs.sh: the ledger did not check the saves"
+    exit 1
+fi
 second=$(run second --levels 30 --expect-no-deaths)
 if [ "$first" != "$second" ]; then
     printf 'runs.sh: one seed, two runs:\n%s\n%s\n' "$first" "$second"

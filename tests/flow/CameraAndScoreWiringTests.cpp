@@ -8,8 +8,8 @@
 #include "flow/GamePausedState.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "ui/screens/LevelStatusUIController.h"
 #include "support/LedgerCheck.h"
+#include "ui/screens/LevelStatusUIController.h"
 
 using Platform::Vector3;
 using Testing::FlowScene;

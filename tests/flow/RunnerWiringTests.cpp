@@ -121,7 +121,8 @@ TEST(RunnerWiring, AThrowWithRollsIsReportedAndWithoutAsksForTheOffer) {
 TEST(RunnerWiring, TheThrowButtonThrows) {
     FlowScene f;
     IntoTheRun(f);
-    Testing::SetAmount(Currency::ToiletPaperRolls, 0);  // a throw shows itself by asking for the offer
+    Testing::SetAmount(Currency::ToiletPaperRolls,
+                       0);  // a throw shows itself by asking for the offer
     f.ui().ThrowingButton->SetActive(true);
     ASSERT_TRUE(f.ui().ThrowingButton->GetComponent<Platform::Button>()->Click());
     EXPECT_TRUE(f.gm->exitPaused);
@@ -132,7 +133,8 @@ TEST(RunnerWiring, TheMenuKeyThrowsOnlyOnceTheBossHasEnteredTheRun) {
     FlowScene f;
     auto* boss = f.world.CreateGameObject("Boss")->AddComponent<Vellicor::AIMovementController>();
     IntoTheRun(f);
-    Testing::SetAmount(Currency::ToiletPaperRolls, 0);  // a throw shows itself by asking for the offer
+    Testing::SetAmount(Currency::ToiletPaperRolls,
+                       0);  // a throw shows itself by asking for the offer
     f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::Menu);
     f.world.Step(2);  // pressed, then released
     EXPECT_EQ(f.ui().pauseType, Vellicor::PauseType::Unset) << "no boss behind the runner yet";

@@ -158,12 +158,17 @@ TEST_F(LedgerTest, EveryRecordAStartMakesOfABadFileBalances) {
         int gems;
     };
     const Case cases[] = {
-        {"unreadable",
-         [&] { ASSERT_TRUE(Platform::File::WriteAllAtomic(SavePath(), "damaged")); }, 1000, 5},
+        {"unreadable", [&] { ASSERT_TRUE(Platform::File::WriteAllAtomic(SavePath(), "damaged")); },
+         1000, 5},
         {"no currencies", [&] { WriteSave(4321, [](Platform::Json& j) { j.erase("resource"); }); },
          1000, 5},
         {"currencies not a record",
-         [&] { WriteSave(4321, [](Platform::Json& j) { j["resource"] = 5; j.erase("score"); }); },
+         [&] {
+             WriteSave(4321, [](Platform::Json& j) {
+                 j["resource"] = 5;
+                 j.erase("score");
+             });
+         },
          1000, 5},
         {"coins of the wrong type",
          [&] { WriteSave(4321, [](Platform::Json& j) { j["resource"]["totalCoins"] = "many"; }); },

@@ -17,8 +17,8 @@
 #include "progress/UpgradeManager.h"
 #include "runner/AbilityController.h"
 #include "runner/PlayerMovementController.h"
-#include "ui/screens/ShopUIController.h"
 #include "support/LedgerCheck.h"
+#include "ui/screens/ShopUIController.h"
 
 namespace Vellicor {
 namespace {

@@ -24,10 +24,10 @@
 #include "runner/PlayerMovementController.h"
 #include "scenes/RunningOnTrack.h"
 #include "scenes/TrackAssets.h"
+#include "support/LedgerCheck.h"
 #include "track/Coin.h"
 #include "track/Segment.h"
 #include "ui/shell/InGameHeaderUIController.h"
-#include "support/LedgerCheck.h"
 
 namespace Vellicor {
 namespace {

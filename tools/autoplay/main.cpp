@@ -31,7 +31,9 @@ constexpr const char* kUsage =
     "  --max-frames N      stop after N frames (default: no limit; a bot stuck for two minutes\n"
     "                      of play stops)\n"
     "  --trace             each state change and move on stderr, with the rows ahead\n"
-    "  --expect-no-deaths  fail when the runner dies outside the tutorial and --die-at\n";
+    "  --expect-no-deaths  fail when the runner dies outside the tutorial and --die-at\n"
+    "With VELLICOR_LEDGER_CHECK=1 every save is checked against the currency ledger, and\n"
+    "a save that does not balance fails the run.\n";
 
 template <class T>
 bool Number(const char* text, T& out) {
@@ -141,8 +143,7 @@ int main(int argc, char** argv) {
         } else if (ledger.checking) {
             std::printf("autoplay: ledger unbalanced at %lld of %lld saves; the last: %s\n",
                         static_cast<long long>(ledger.unbalanced),
-                        static_cast<long long>(ledger.savesChecked),
-                        ledger.lastImbalance.c_str());
+                        static_cast<long long>(ledger.savesChecked), ledger.lastImbalance.c_str());
             status = 1;
         }
         std::printf(

@@ -23,8 +23,7 @@ class LedgerCheck : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
         const Vellicor::Ledger::Tally& tally = Vellicor::Ledger::tally();
         EXPECT_EQ(tally.unbalanced - before_, expected_)
-            << "saves that the currency ledger did not explain; the last: "
-            << tally.lastImbalance;
+            << "saves that the currency ledger did not explain; the last: " << tally.lastImbalance;
     }
 
     std::int64_t expected_ = 0;

@@ -9,9 +9,9 @@
 #include "flow/FlowScene.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Text.h"
+#include "support/LedgerCheck.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/shell/TipsForAvoidingDeath.h"
-#include "support/LedgerCheck.h"
 
 using Testing::FlowScene;
 using Vellicor::Currency;
