@@ -5,6 +5,7 @@
 #include "progress/GameDataManager.h"
 #include "progress/Ledger.h"
 #include "runner/PlayerStatsManager.h"
+#include "ui/shell/HomeHeaderUIController.h"
 
 namespace Vellicor {
 
@@ -39,14 +40,14 @@ void ScoreManager::SaveHighScore() {
     saved.score.highestScore = currentScore;
     saved.achievementResource.TotalScore = saved.score.highestScore;
     GameDataManager::instance->SaveGameData();
-    // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
+    HomeHeaderUIController::Refresh();
 }
 
 // The callers reset the coin count afterwards.
 void ScoreManager::SaveCurrentCoin() {
     Ledger::Change(Currency::Coins, currenCoin, LedgerReason::RunCoins);
     GameDataManager::instance->SaveGameData();
-    // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
+    HomeHeaderUIController::Refresh();
 }
 
 }  // namespace Vellicor

@@ -35,7 +35,7 @@ enum class LedgerReason : int {
     BoostBought = 8,      // a hoverboard or a roll bought with coins
     CharacterBought = 9,  // a character bought
     HoverboardRide = 10,  // a board taken for a ride
-    RollThrown = 11,      // a roll thrown at the boss
+    RollThrown = 11,      // a roll thrown at the boss (or its coins, with none left)
     LevelReward = 12,     // the free item of a level's end
     MissionSkipped = 13,  // coins or gems paid to skip a mission
     Setup = 14,           // set by a test, a benchmark or a tool, as no player can

@@ -7,6 +7,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/PoseLibrary.h"
+#include "platform/animation/PosedModel.h"
 #include "platform/assets/ContentReader.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -20,6 +22,7 @@
 #include "progress/Achievements.h"
 #include "progress/CharacterIdentifier.h"
 #include "progress/DailyRewards.h"
+#include "progress/RewardTypeIcons.h"
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/GameScene.h"
@@ -72,6 +75,11 @@ Named NamesOf(const std::vector<const Platform::Template*>& recipes) {
                 if (!renderer->model.empty())
                     named.models.emplace(renderer->model, recipe->name);
             }
+            for (const Platform::PosedModel* body :
+                 root->GetComponentsInChildren<Platform::PosedModel>(true)) {
+                if (!body->modelName().empty())
+                    named.models.emplace(body->modelName(), recipe->name);
+            }
             for (const Platform::Animator* animator :
                  root->GetComponentsInChildren<Platform::Animator>(true)) {
                 if (!animator->graphName().empty())
@@ -104,6 +112,9 @@ void CheckGraphs(const fs::path& root, const Named& named, std::vector<ContentPr
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
         Platform::AnimatorController::Read(name, out);
+    // The poses of the graphs' clips, beside them.
+    const std::vector<ContentProblem> poses = Platform::PoseLibrary::Check(root);
+    out.insert(out.end(), poses.begin(), poses.end());
     for (const auto& [graph, by] : named.graphs) {
         const std::string file = std::string(kAnimatorsFolder) + "/" + graph + ".json";
         if (!IsFile(root / file))
@@ -175,6 +186,7 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     CheckRecord<Achievements>(out);
     CheckRecord<CharacterIdentifier>(out);
     CheckRecord<UpgradeData>(out);
+    CheckRecord<RewardTypeIcons>(out);
 
     std::vector<const Platform::Template*> recipes;
     for (const auto& [name, recipe] : templates.all())

@@ -74,6 +74,7 @@ void StartUpAt(FlowScene& f, const std::filesystem::path& data, int level, Envir
         saved.numberOfChunks = mainChunks;
         saved.triggerTutorial = false;
         Testing::SetAmount(Currency::ToiletPaperRolls, 3);
+        FlowScene::CharacterPanelSeen();
     });
 }
 
