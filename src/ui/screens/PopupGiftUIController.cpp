@@ -73,7 +73,7 @@ void PopupGiftUIController::CollectButtonAction() {
         GameData& saved = data->gameData;
         // Cards and the unknown credit nothing.
         if (const std::optional<Currency> currency = CurrencyOf(rewardType))
-            Ledger::Change(*currency, giftAmount, LedgerReason::GiftCollected);
+            Ledger::Change(*currency, giftAmount, creditReason);
         std::erase_if(saved.pendingGifts,
                       [this](const PendingGift& gift) { return gift.id == pendingId; });
         data->SaveGameData();

@@ -611,7 +611,7 @@ Platform::Routine UIManager::ShowWordCollectAndDeactive(std::string word) {
 // Written to the save as it is queued, so that it outlives the program; Collect
 // takes it out again as it credits.
 void UIManager::DemoGift(RewardType giftType, const std::string& giftText, int giftAmount,
-                         bool doubleOption) {
+                         bool doubleOption, LedgerReason reason) {
     PendingGift gift{1, giftType, giftText, giftAmount, doubleOption};
     GameData* saved = Saved();
     if (saved != nullptr) {
@@ -619,12 +619,12 @@ void UIManager::DemoGift(RewardType giftType, const std::string& giftText, int g
             gift.id = std::max(gift.id, waiting.id + 1);
         saved->pendingGifts.push_back(gift);
     }
-    QueueGiftPopup(gift);
+    QueueGiftPopup(gift, reason);
     if (saved != nullptr)
         GameDataManager::instance->SaveGameData();
 }
 
-void UIManager::QueueGiftPopup(const PendingGift& gift) {
+void UIManager::QueueGiftPopup(const PendingGift& gift, LedgerReason reason) {
     if (!templates.giftPopup.build) {
         Platform::Log::Error("Gift popup: the scene has no gift template; ", gift.giftText,
                              " waits in the save");
@@ -637,6 +637,7 @@ void UIManager::QueueGiftPopup(const PendingGift& gift) {
     auto* controller = popup->GetComponent<PopupGiftUIController>();
     giftItems.push_back(controller);
     controller->pendingId = gift.id;
+    controller->creditReason = reason;
     controller->rewardType = gift.rewardType;
     if (controller->giftText != nullptr)
         controller->giftText->text = gift.giftText;
