@@ -95,6 +95,11 @@ void GameDataManager::Awake() {
     FileDataInitialization();
 }
 
+void GameDataManager::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
 bool GameDataManager::MakeThisSingleton() {
     if (instance != nullptr && instance != this) {
         Platform::Destroy(gameObject());
@@ -170,7 +175,7 @@ void GameDataManager::LoadData() {
 
 bool GameDataManager::WriteRecord() {
     if (writesBlocked_)
-        return false;  // reported once, when the file could not be moved
+        return false;  // said once, when writing stopped
     gameData.gameSaveTime = Platform::Clock::UtcNow();
     std::string reason;
     if (!SaveFile::Store(dataFilePath, gameData, encryption, encrypt, &reason)) {
@@ -312,10 +317,14 @@ void GameDataManager::RecoverFromUnreadableFile(const std::string& reason) {
         WriteRecord();
         return;
     }
+    BeginNewRecord();
+    WriteRecord();
+}
+
+void GameDataManager::BeginNewRecord() {
     SetCurrencies(Resource{}, LedgerReason::SaveReset);
     gameData = GameData{};
     SetInitialValues();
-    WriteRecord();
 }
 
 void GameDataManager::SetInitialValues() {

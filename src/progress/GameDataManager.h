@@ -58,6 +58,9 @@ class GameDataManager : public Platform::Component {
     ~GameDataManager() override;
 
     void Awake() override;
+    // The singleton goes with its object, so that a manager built after it (a
+    // restart of the application) takes the role.
+    void OnDestroy() override;
 
     // Writes the whole record now; returns when the file is written (or the
     // failure logged, the previous file untouched).
@@ -72,6 +75,13 @@ class GameDataManager : public Platform::Component {
     bool MakeThisSingleton();
     void SetInitialValues();
     void SetInitialLevelData();
+    // A first-run record in place of the one in play, whose currencies the
+    // ledger records as given up (SaveReset) before the first-run grants.
+    void BeginNewRecord();
+
+    // From now on no save reaches the file: it was deleted for a restart, and
+    // this record must not be written back before the next manager starts.
+    void StopSaving() { writesBlocked_ = true; }
 
     // Nothing calls these; they are kept for tools and later screens.
     Platform::Routine LoadGameData();
@@ -102,7 +112,8 @@ class GameDataManager : public Platform::Component {
     // Gives every currency of the record in play its amount of `amounts`.
     void SetCurrencies(const Resource& amounts, LedgerReason reason);
 
-    // Set when an unreadable file could not be moved aside: writing would overwrite it.
+    // Set when an unreadable file could not be moved aside (writing would
+    // overwrite it), or when the file was deleted for a restart.
     bool writesBlocked_ = false;
     // Set once the creation step has the record: from then on it is the player's progress.
     bool recordReady_ = false;
