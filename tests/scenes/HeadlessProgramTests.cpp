@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "progress/Ledger.h"
 #include "scenes/RunningOnTrack.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/File.h"
@@ -119,6 +120,7 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
         "Used_PaperRoll",
         "Level_Completed_0001",
         "Environment___Tutorial",
+        "Button_Pressed____Mission_SkipWithCoin_InGame_Canvas",
         "Button_Pressed____CharacterPanel",
         "Button_Pressed____Play",
         "Level_Started_0002",
@@ -153,7 +155,9 @@ TEST(HeadlessProgram, QuitOnTheExitQuestionEndsTheProgramWithStatusZeroAndTheSav
         Testing::FlowScene f;
         f.saved().levelData.currentLevel = 3;
         f.saved().levelData.triggerTutorial = false;
-        f.saved().resource.totalCoins = 4321;
+        Vellicor::Ledger::Change(Vellicor::Currency::Coins,
+                                 4321 - f.saved().resource.totalCoins,
+                                 Vellicor::LedgerReason::RunCoins);
         Testing::FlowScene::CharacterPanelSeen();
         Vellicor::GameDataManager::instance->SaveGameData();
         std::filesystem::copy(f.folder.path(), folder / "data",
