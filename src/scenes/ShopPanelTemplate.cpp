@@ -1,6 +1,8 @@
 // The shop: its three tab buttons over the three tabs, each a scroll list.
 // The Store tab holds a row of six coin packs, a row of six gem packs and the
-// three bundles, each with its amount and its price button.
+// three bundles, each with its amount and its price button; the Boosts tab
+// the two items for coins and the five power-ups' upgrade rows; the Rewards
+// tab the four video offers and the four social pages.
 #include "scenes/PanelTemplates.h"
 
 #include <string>
@@ -15,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceLook.h"
 #include "scenes/SceneReferences.h"
+#include "ui/screens/PanelControls.h"
 #include "ui/screens/ShopUIController.h"
 #include "ui/shell/Icons.h"
 
@@ -65,7 +68,7 @@ void PackCard(GameObject& content, const std::string& name, float x, float y, co
     GameObject& card = *Card(content, name, x, y, 280, 156);
     amounts.push_back(UIFactory::CreateText(card, "Amount", At(0.5f, 1, 0, -6, 272, 52), "0",
                                             kSmallText));
-    buttons.push_back(PriceButton(card, "Buy Button", At(0.5f, 0, 0, 8, 260, 90), sprite, "$0",
+    buttons.push_back(PriceButton(card, "Buy Button", At(0.5f, 0, 0, 8, 260, 92), sprite, "$0",
                                   kAccent, kDarkText));
     Platform::Image* ribbon = Icon(card, "Ribbon", At(1, 1, 8, 6, 40, 40), Icons::kStar);
     ribbon->gameObject()->SetActive(false);
@@ -92,15 +95,125 @@ void StoreTab(GameObject& box, ShopUIController& shop) {
     }
 }
 
-// One row of the rewards tab, hung from the top of its content.
-GameObject* RewardRow(GameObject& content, const char* name, float y, const char* sprite,
-                      const char* text) {
-    Platform::Image* row =
-        UIFactory::CreateImage(content, name, At(0.5f, 1, 0, y, 1100, 120), kPill, 30);
-    Icon(*row->gameObject(), "Icon", At(0, 0.5f, 24, 0, 84, 84), sprite);
-    UIFactory::CreateText(*row->gameObject(), "Text", At(0, 0.5f, 130, 0, 940, 70), text, kBodyText,
+// An item's card of the Boosts tab: its icon, its name and count, and the
+// button that buys one for coins.
+void BoostCard(GameObject& content, const char* name, float x, const char* sprite,
+               const char* caption, Platform::Text*& count, Platform::Button*& buy) {
+    GameObject& card = *Card(content, name, x, -8, 864, 150);
+    Icon(card, "Icon", At(0, 0.5f, 20, 0, 110, 110), sprite);
+    UIFactory::CreateText(card, "Caption", At(0, 1, 150, -14, 380, 50), caption, kBodyText,
+                          TextAnchor::MiddleLeft, kMutedText);
+    count = UIFactory::CreateText(card, "Count", At(0, 0, 150, 8, 300, 84), "0", 56,
+                                  TextAnchor::MiddleLeft);
+    count->font = kBold;
+    buy = PriceButton(card, "Buy Button", At(1, 0.5f, -20, 0, 280, 100), Icons::kCoin, "500",
+                      kAccent, kDarkText);
+}
+
+// A power-up's upgrade row: its icon and name, the gauge of its bought level,
+// and the button that buys the next level for the price it shows ("MAX" lies
+// under it, seen once the top level is bought and the button has gone).
+void UpgradeCard(GameObject& content, const char* name, float x, float y, const char* sprite,
+                 Platform::Button*& button, Platform::Image*& gauge, Platform::Text*& price) {
+    GameObject& card = *Card(content, name, x, y, 572, 170);
+    Icon(card, "Icon", At(0, 0.5f, 16, 0, 90, 90), sprite);
+    UIFactory::CreateText(card, "Name", At(0, 1, 120, -18, 244, 50), name, kSmallText,
                           TextAnchor::MiddleLeft);
-    return row->gameObject();
+    gauge = Bar(card, "Gauge", At(0, 0, 120, 40, 220, 34), 0.0f);
+    Platform::Text* max = UIFactory::CreateText(card, "Max", At(1, 0.5f, -16, 0, 180, 96), "MAX",
+                                                kBodyText, TextAnchor::MiddleCenter, kMutedText);
+    max->font = kBold;
+    button = PriceButton(card, "Upgrade Button", At(1, 0.5f, -14, 0, 190, 100), Icons::kCoin, "0",
+                         kAccent, kDarkText);
+    price = ButtonText(button);
+}
+
+void BoostsTab(GameObject& box, ShopUIController& shop) {
+    GameObject& content = *Tab(box, "Boosts Panel", 530, shop.boostsPanel, shop.scrollRectOfBoost);
+    BoostCard(content, "Hoverboard Boost", 0, Icons::kHoverboard, "HOVERBOARDS",
+              shop.hoverboardCount, shop.buyHoverboardButton);
+    BoostCard(content, "Roll Boost", 876, Icons::kRoll, "PAPER ROLLS", shop.toiletPaperCount,
+              shop.buyToiletPaperButton);
+    UpgradeCard(content, "Magnet", 0, -170, Icons::kMagnet, shop.magnetUpgradeButton,
+                shop.magnetUpgradeStatus, shop.magnetUpgradePriceText);
+    UpgradeCard(content, "Jetpack", 584, -170, Icons::kJetpack, shop.jetPackUpgradeButton,
+                shop.jetPackUpgradeStatus, shop.jetPackUpgradePriceText);
+    UpgradeCard(content, "2X Score", 1168, -170, Icons::kMultiplier2X,
+                shop.multiplier2xUpgradeButton, shop.multiplier2xUpgradeStatus,
+                shop.multiplier2xUpgradePriceText);
+    UpgradeCard(content, "Super Jump", 292, -350, Icons::kBoots, shop.superJumpUpgradeButton,
+                shop.superJumpUpgradeStatus, shop.superJumpUpgradePriceText);
+    UpgradeCard(content, "Hoverboard", 876, -350, Icons::kHoverboard,
+                shop.hoverboardUpgradeButton, shop.hoverboardUpgradeStatus,
+                shop.hoverboardUpgradePriceText);
+}
+
+// A group of the Rewards tab: a rectangle across the list, hung from the top
+// of its content.
+GameObject* RewardGroup(GameObject& content, const char* name, float y) {
+    return UIFactory::CreateRect(content, name, At(0.5f, 1, 0, y, kTabWidth, 150))->gameObject();
+}
+
+// A video offer: its icon and what it gives, and the button that shows its state.
+Platform::Button* VideoCard(GameObject& group, const char* name, float x, const char* sprite,
+                            const char* caption, const char* label) {
+    GameObject& card = *Card(group, name, x, 0, 864, 150);
+    Icon(card, "Icon", At(0, 0.5f, 20, 0, 100, 100), sprite);
+    UIFactory::CreateText(card, "Caption", At(0, 0.5f, 140, 0, 390, 70), caption, kSmallText,
+                          TextAnchor::MiddleLeft);
+    return PriceButton(card, "Video Button", At(1, 0.5f, -20, 0, 300, 96), Icons::kVideo, label,
+                       kFill, kDarkText);
+}
+
+// A social page's reward: its name and the 500 coins over the button that opens it.
+Platform::Button* SocialCard(GameObject& group, const char* name, float x, const char* label) {
+    GameObject& card = *Card(group, name, x, 0, 426, 150);
+    UIFactory::CreateText(card, "Caption", At(0, 1, 18, -6, 250, 48), name, kSmallText,
+                          TextAnchor::MiddleLeft);
+    Icon(card, "Coin", At(1, 1, -110, -8, 44, 44), Icons::kCoin);
+    UIFactory::CreateText(card, "Reward", At(1, 1, -14, -6, 94, 48), "500", kSmallText,
+                          TextAnchor::MiddleLeft);
+    return PriceButton(card, "Follow Button", At(0.5f, 0, 0, 6, 400, 92), nullptr, label,
+                       kSecondary);
+}
+
+void RewardsTab(GameObject& box, ShopUIController& shop) {
+    GameObject& list =
+        *Tab(box, "Rewards Panel", 530, shop.rewardsPanel, shop.scrollRectOfReward);
+    // The rows' content reaches up behind the tab buttons (a TV hangs the social
+    // row 600 below its top, in place of the video offers it has none of).
+    Platform::RectTransform* content =
+        UIFactory::CreateRect(list, "Rewards Content", UIPlace::Fill());
+    content->SetOffsetMin({0, 60});
+    content->SetOffsetMax({0, 230});
+    shop.rewardsPanel_content = content;
+    GameObject& rows = *content->gameObject();
+
+    GameObject& daily = *RewardGroup(rows, "Freebies", -238);
+    shop.rewardsPanel_freebies = &daily;
+    shop.dailyVideoCoinButton =
+        VideoCard(daily, "Daily Coins", 0, Icons::kCoin, "Daily Free Coins", "Watch Ad");
+    shop.dailyVideoGemButton =
+        VideoCard(daily, "Daily Gems", 876, Icons::kGem, "Daily Free Gems", "Watch Ad");
+
+    GameObject& items = *RewardGroup(rows, "Freebies Hover Roll", -398);
+    shop.rewardsPanel_freebies_hover_roll = &items;
+    shop.freeHoverboardVideoButton =
+        VideoCard(items, "Free Hoverboards", 0, Icons::kHoverboard, "3 Free Hoverboards", "Free");
+    shop.freeToiletpaperVideoButton =
+        VideoCard(items, "Free Rolls", 876, Icons::kRoll, "3 Free Paper Rolls", "Free");
+
+    GameObject& social = *RewardGroup(rows, "Social", -558);
+    shop.rewardsPanel_social = social.GetComponent<Platform::RectTransform>();
+    shop.facebookButton = SocialCard(social, "Facebook", 0, "Like");
+    shop.twitterButton = SocialCard(social, "Twitter", 438, "Follow");
+    shop.instagramButton = SocialCard(social, "Instagram", 876, "Follow");
+    shop.youtubeButton = SocialCard(social, "YouTube", 1314, "Subscribe");
+    // Placeholders: the pages of a release are configured here.
+    shop.facebookPageAddress = "https://www.example.com/vellicor/facebook";
+    shop.twitterPageAddress = "https://www.example.com/vellicor/twitter";
+    shop.instagramPageAddress = "https://www.example.com/vellicor/instagram";
+    shop.youtubeChannelAddress = "https://www.example.com/vellicor/youtube";
 }
 
 }  // namespace
@@ -119,28 +232,8 @@ Platform::Template ShopPanelTemplate() {
             *box, "Rewards Button", At(0.5f, 1, 420, -30, 380, 110), "REWARDS", 48, kSecondary);
 
         StoreTab(*box, *shop);
-        GameObject& boosts = *Tab(*box, "Boosts Panel", 510, shop->boostsPanel,
-                                  shop->scrollRectOfBoost);
-        Title(boosts, "BOOSTS AND UPGRADES", 56, 10);
-
-        GameObject& rewards = *Tab(*box, "Rewards Panel", 510, shop->rewardsPanel,
-                                   shop->scrollRectOfReward);
-        // Its content reaches up behind the tab buttons (a TV hangs the social
-        // row 600 below its top), its rows from under the tab's title.
-        Platform::RectTransform* content =
-            UIFactory::CreateRect(rewards, "Rewards Content", UIPlace::Fill());
-        content->SetOffsetMin({0, 60});
-        content->SetOffsetMax({0, 230});
-        shop->rewardsPanel_content = content;
-        GameObject& rows = *content->gameObject();
-        shop->rewardsPanel_freebies =
-            RewardRow(rows, "Freebies", -340, Icons::kVideo, "Free coins and gems for a video");
-        shop->rewardsPanel_freebies_hover_roll =
-            RewardRow(rows, "Freebies Hover Roll", -480, Icons::kVideo,
-                      "Free hoverboards and rolls for a video");
-        shop->rewardsPanel_social =
-            RewardRow(rows, "Social", -620, Icons::kGift, "Coins for following us")
-                ->GetComponent<Platform::RectTransform>();
+        BoostsTab(*box, *shop);
+        RewardsTab(*box, *shop);
         shop->storePanel->SetActive(true);
         shop->boostsPanel->SetActive(false);
         shop->rewardsPanel->SetActive(false);
