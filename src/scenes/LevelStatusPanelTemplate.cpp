@@ -1,5 +1,6 @@
 // The level failed / level complete screen: the level's bar, the score, the
-// coins, the best score and the two end buttons.
+// coins with their double for a video, the best score, the level-complete
+// bonus and the two end buttons.
 #include "scenes/PanelTemplates.h"
 
 #include "platform/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceLook.h"
 #include "scenes/SceneReferences.h"
+#include "ui/screens/LevelCompleteRewardUI.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/shell/Icons.h"
 
@@ -35,13 +37,16 @@ Platform::Template LevelStatusPanelTemplate() {
             UIFactory::CreateText(*box, "Next Level", Centred(340, 260, 130, 80), "2", 52);
         status->levelFillerPercent =
             UIFactory::CreateText(*box, "Level Percent", Centred(0, 190, 300, 60), "0%", 40);
-        UIFactory::CreateText(*box, "Score Caption", Centred(0, 120, 400, 50), "SCORE", 40);
-        status->score = UIFactory::CreateText(*box, "Score", Centred(0, 45, 700, 90), "0", 72);
-        Icon(*box, "Coin Icon", Centred(-110, -70, 64, 64), Icons::kCoin);
-        status->coin = UIFactory::CreateText(*box, "Coins", Centred(60, -70, 240, 90), "0", 60,
+        UIFactory::CreateText(*box, "Score Caption", Centred(0, 130, 400, 50), "SCORE", 40);
+        status->score = UIFactory::CreateText(*box, "Score", Centred(0, 65, 700, 90), "0", 72);
+        Icon(*box, "Coin Icon", Centred(-200, -30, 64, 64), Icons::kCoin);
+        status->coin = UIFactory::CreateText(*box, "Coins", Centred(-40, -30, 240, 90), "0", 60,
                                              TextAnchor::MiddleLeft);
+        // The run's coins once more for a video.
+        status->doubleCoin = PriceButton(*box, "Double Coin Button", Centred(230, -30, 230, 96),
+                                         Icons::kVideo, "x2", kFill, kDarkText);
         status->highestScore = UIFactory::CreateText(
-            *box, "Highest Score", Centred(0, -160, 760, 60), "Highest Score: 0", 40);
+            *box, "Highest Score", Centred(0, -115, 760, 60), "Highest Score: 0", 40);
         status->gameOverHomeButton = UIFactory::CreateButton(
             *box, "Home Button", At(0.5f, 0, -200, 150, 340, 150), "HOME", 52, kSecondary);
         status->gameOverReplyButton = UIFactory::CreateButton(
@@ -56,6 +61,19 @@ Platform::Template LevelStatusPanelTemplate() {
             UIFactory::CreateRect(*box, "Level Complete Panel", UIPlace::Fill())->gameObject();
         UIFactory::CreateText(*complete, "Continue Caption", caption, "CONTINUE", 52,
                               TextAnchor::MiddleCenter, kDarkText);
+        // The level-complete bonus: one item free, three more for a video.
+        auto* bonus = complete->AddComponent<LevelCompleteRewardUI>();
+        bonus->rewardIcon = Icon(*complete, "Reward Icon", Centred(-190, -205, 80, 80), Icons::kGift);
+        bonus->rewardCountText = UIFactory::CreateText(*complete, "Reward Count",
+                                                       Centred(-50, -205, 180, 60), "Free 1",
+                                                       kBodyText, TextAnchor::MiddleLeft);
+        bonus->reward3XButton = PriceButton(*complete, "Reward 3X Button",
+                                            Centred(190, -205, 230, 96), Icons::kVideo, "3X",
+                                            kFill, kDarkText);
+        status->levelCompleteRewardUI = bonus;
+        // Shown only by the run flow, so that the bonus is granted at a
+        // completed level's showing alone.
+        complete->SetActive(false);
         status->levelFailed_Panel = failed;
         status->levelComplete_Panel = complete;
         if (ReferenceManager* references = ReferencesFor(panel))
