@@ -6,9 +6,11 @@
 #include "platform/core/World.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
+#include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerMovementController.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneList.h"
+#include "services/AnalyticTriggerer.h"
 #include "services/PurchaseManager.h"
 #include "track/PoolManager.h"
 #include "track/Poolable.h"
@@ -85,6 +87,15 @@ bool RunSetup::SwitchOn(std::string_view powerUp) {
     return true;
 }
 
+bool RunSetup::Crash() {
+    Vellicor::PlayerMovementController* runner = Vellicor::PlayerMovementController::instance;
+    if (runner == nullptr || runner->plClMngr == nullptr)
+        return false;
+    Vellicor::AnalyticTriggerer::deathReason = Vellicor::DeathReason::DeathByCollision;
+    runner->plClMngr->TriggerDeath();
+    return true;
+}
+
 bool RunSetup::EndTheLevel() {
     if (Vellicor::SpawnManager_V2::instance == nullptr)
         return false;
@@ -104,6 +115,21 @@ bool RunSetup::QueueGift(Vellicor::RewardType type, const std::string& text, int
     if (Vellicor::UIManager::instance == nullptr)
         return false;
     Vellicor::UIManager::instance->DemoGift(type, text, amount, doubleOption);
+    return true;
+}
+
+bool RunSetup::SetWallet(int coins, int gems, int hoverboards, int rolls) {
+    if (Vellicor::GameDataManager::instance == nullptr)
+        return false;
+    Vellicor::Resource& wallet = Vellicor::GameDataManager::instance->gameData.resource;
+    const auto set = [](int& field, int value) {
+        if (value >= 0)
+            field = value;
+    };
+    set(wallet.totalCoins, coins);
+    set(wallet.totalGems, gems);
+    set(wallet.totalHoverboards, hoverboards);
+    set(wallet.totalToiletPaperRolls, rolls);
     return true;
 }
 

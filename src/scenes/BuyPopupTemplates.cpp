@@ -37,7 +37,7 @@ Made BuyPopupParts(Platform::GameObject& panel, const char* title, const char* i
     Title(*box, title, 64, 50);
     Made made{};
     made.coins = IconCount(*box, "Coins", At(0, 1, 50, -150, 300, 60), Icons::kCoin);
-    made.gems = IconCount(*box, "Gems", At(1, 1, -250, -150, 200, 60), Icons::kGem);
+    made.gems = IconCount(*box, "Gems", At(0, 1, 640, -150, 210, 60), Icons::kGem);
     Icon(*box, "Picture", Centred(-90, 80, 170, 170), icon);
     UIFactory::CreateText(*box, "Owned Caption", Centred(110, 110, 220, 50), "YOU HAVE",
                           kSmallText, TextAnchor::MiddleLeft, kMutedText);

@@ -36,11 +36,11 @@ GameObject* PackGroup(GameObject& box, const char* name, const char* sprite,
                                                        Centred(x, y, 400, 280), kPill, 30);
         back->raycastTarget = false;
         GameObject& at = *back->gameObject();
-        Icon(at, "Icon", At(0.5f, 1, 0, -20, 90, 90), sprite);
-        amounts.push_back(UIFactory::CreateText(at, "Amount", At(0.5f, 1, 0, -125, 380, 56), "0",
+        Icon(at, "Icon", At(0.5f, 1, 0, -14, 80, 80), sprite);
+        amounts.push_back(UIFactory::CreateText(at, "Amount", At(0.5f, 1, 0, -98, 380, 56), "0",
                                                 44));
         amounts.back()->font = kBold;
-        buttons.push_back(PriceButton(at, "Buy Button", At(0.5f, 0, 0, 20, 320, 96), nullptr, "$0",
+        buttons.push_back(PriceButton(at, "Buy Button", At(0.5f, 0, 0, 14, 320, 96), nullptr, "$0",
                                       kAccent, kDarkText));
     }
     return group->gameObject();
@@ -55,7 +55,7 @@ Platform::Template CoinGemPopupTemplate() {
         GameObject* box = Box(panel, 1440, 960);
         Title(*box, "COINS AND GEMS", 60, 40);
         popup->coinCount = IconCount(*box, "Coins", At(0, 1, 50, -60, 320, 60), Icons::kCoin);
-        popup->gemCount = IconCount(*box, "Gems", At(1, 1, -270, -60, 220, 60), Icons::kGem);
+        popup->gemCount = IconCount(*box, "Gems", At(0, 1, 1170, -60, 220, 60), Icons::kGem);
         popup->coinPack = PackGroup(*box, "Coin Pack", Icons::kCoin, popup->coinPackButton,
                                     popup->coinPackCountText);
         popup->gemPack = PackGroup(*box, "Gem Pack", Icons::kGem, popup->gemPackButton,

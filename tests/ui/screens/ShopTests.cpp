@@ -622,3 +622,30 @@ TEST(ShopSocial, OfflineAPagePaysNothingAndOnlyFacebookAndYoutubeSaySo) {
     EXPECT_EQ(Platform::AndroidBridge::toastsShown().size(), 2u) << "the connection check's toasts";
     EXPECT_TRUE(Shop().twitterButton->IsInteractable());
 }
+
+// --- Opening the shop ------------------------------------------------------------------------
+
+TEST(ShopOpening, TheHeadersShortcutsOpenItOnTheirTabsWithEveryLabelWritten) {
+    Landscape window;
+    FlowScene f;
+    f.IntoTheMenu();
+    f.world.Step(3);
+    f.saved().resource.totalHoverboards = 6;
+    f.saved().resource.totalToiletPaperRolls = 7;
+    const auto* header = f.ui().MenuHeader->GetComponent<Vellicor::HomeHeaderUIController>();
+    f.Press(header->hoverboardToiletPaperShopButton);
+    f.world.Step(2);
+    ASSERT_TRUE(f.ui().ShopPanel->activeSelf());
+    EXPECT_TRUE(Shop().boostsPanel->activeSelf());
+    EXPECT_FALSE(Shop().storePanel->activeSelf());
+    EXPECT_EQ(Shop().hoverboardCount->text, "6");
+    EXPECT_EQ(Shop().toiletPaperCount->text, "7");
+    EXPECT_FALSE(Vellicor::ButtonText(Shop().coinPackButton[0])->text.empty());
+
+    f.Press(f.ui().homeButton);
+    f.world.Step(2);
+    f.Press(header->coinGemShopButton);
+    f.world.Step(2);
+    EXPECT_TRUE(Shop().storePanel->activeSelf());
+    EXPECT_FALSE(Shop().boostsPanel->activeSelf());
+}
