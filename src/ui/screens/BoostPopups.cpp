@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
 #include "progress/MinifyNumber.h"
+#include "runner/ThrowRoll.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "ui/screens/HoverboardPopupUI.h"
@@ -178,7 +179,9 @@ void ToiletpaperPopupUI::OnDisable() {
 
 void ToiletpaperPopupUI::UpdateToiletPaperCount() {
     ShowItem(kToiletPaper, toiletPaperCount, toiletPaperButtonValueText);
-    // The throw button's roll label follows once it is built: ThrowRoll::instance->UpdateAmount();
+    // The throw button's roll label follows.
+    if (ThrowRoll::instance != nullptr)
+        ThrowRoll::instance->UpdateAmount();
 }
 
 void ToiletpaperPopupUI::CoinBuyButtonPressed() {

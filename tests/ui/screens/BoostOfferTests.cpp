@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "progress/SaveFile.h"
 #include "runner/PlayerMovementController.h"
+#include "runner/ThrowRoll.h"
 #include "ui/screens/CoinGemsPopupUI.h"
 #include "ui/screens/HoverboardPopupUI.h"
 #include "ui/screens/ToiletpaperPopupUI.h"
@@ -126,6 +127,10 @@ TEST_P(BoostOffer, OneForExactlyThePriceThenTheCoinPacksThenThreeForAVideoThenTh
     EXPECT_EQ(offer.owned->text, "1");
     EXPECT_EQ(offer.coins->text, "0");
     EXPECT_EQ(f.analytics.Names("engine").back(), c.bought);
+    if (c.total == &Vellicor::Resource::totalToiletPaperRolls) {
+        ASSERT_NE(Vellicor::ThrowRoll::instance, nullptr);
+        EXPECT_EQ(Vellicor::ThrowRoll::instance->totalAmount->text, "x1") << "the throw's label";
+    }
     const Vellicor::GameDataManager& data = *Vellicor::GameDataManager::instance;
     const auto file = Vellicor::SaveFile::Load(data.dataFilePath, data.encryption, data.encrypt);
     EXPECT_EQ(file.data.resource.*c.total, 1);
@@ -152,6 +157,9 @@ TEST_P(BoostOffer, OneForExactlyThePriceThenTheCoinPacksThenThreeForAVideoThenTh
     WatchVideo(f, offer.video);
     EXPECT_EQ(f.saved().resource.*c.total, 4);
     EXPECT_EQ(offer.owned->text, "4");
+    if (c.total == &Vellicor::Resource::totalToiletPaperRolls) {
+        EXPECT_EQ(Vellicor::ThrowRoll::instance->totalAmount->text, "x4");
+    }
     EXPECT_EQ(f.saved().resource.totalCoins, 1234);
     EXPECT_TRUE(offer.panel->activeSelf()) << "the offer stays open";
 
