@@ -5,6 +5,7 @@
 #include "platform/app/SceneManager.h"
 #include "platform/core/World.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/LevelProgressionStatus.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerCollisionManager.h"
@@ -133,15 +134,16 @@ bool RunSetup::QueueGift(Vellicor::RewardType type, const std::string& text, int
 bool RunSetup::SetWallet(int coins, int gems, int hoverboards, int rolls) {
     if (Vellicor::GameDataManager::instance == nullptr)
         return false;
-    Vellicor::Resource& wallet = Vellicor::GameDataManager::instance->gameData.resource;
-    const auto set = [](int& field, int value) {
+    using Vellicor::Currency;
+    using Vellicor::Ledger;
+    const auto set = [](Currency currency, int value) {
         if (value >= 0)
-            field = value;
+            Ledger::Change(currency, value - Ledger::Amount(currency), Vellicor::LedgerReason::Setup);
     };
-    set(wallet.totalCoins, coins);
-    set(wallet.totalGems, gems);
-    set(wallet.totalHoverboards, hoverboards);
-    set(wallet.totalToiletPaperRolls, rolls);
+    set(Currency::Coins, coins);
+    set(Currency::Gems, gems);
+    set(Currency::Hoverboards, hoverboards);
+    set(Currency::ToiletPaperRolls, rolls);
     return true;
 }
 

@@ -234,7 +234,7 @@ void StepFrames(Platform::DesktopDriver& driver, int frames) {
 struct PanelWay {
     const char* name;
     std::vector<const char*> presses;
-    enum class Then { Nothing, BackKey, Gift, Pause, HoverboardOffer, CoinPopup, LevelEnd, Direct }
+    enum class Then { Nothing, BackKey, Gift, Pause, HoverboardOffer, CoinPopup, Direct, LevelEnd }
         then = Then::Nothing;
     const char* how;
 };
@@ -261,6 +261,10 @@ const std::vector<PanelWay>& PanelWays() {
          Then::Nothing,
          "the Shop Button, then the shop's Rewards Button"},
         {"goals", {"Missions Button"}, Then::Nothing, "the navigation bar's Missions Button"},
+        {"awards",
+         {"Missions Button", "Awards Button"},
+         Then::Nothing,
+         "the navigation bar's Missions Button, then the goals screen's Awards Button"},
         {"settings", {"Settings Button"}, Then::Nothing, "the navigation bar's Settings Button"},
         {"spinner", {"Spinner Button"}, Then::Nothing, "the home panel's Spinner Button"},
         {"characters", {"Character Button"}, Then::Nothing, "the home panel's Character Button"},
@@ -275,14 +279,14 @@ const std::vector<PanelWay>& PanelWays() {
          {"Start Run Button"},
          Then::HoverboardOffer,
          "Play, then a double tap (Space) with no hoverboard left"},
-        {"level-complete",
-         {"Start Run Button"},
-         Then::LevelEnd,
-         "Play, then the level's end reached: the level complete view with its bonus"},
         {"coin-popup",
          {"Start Run Button"},
          Then::CoinPopup,
          "Play with no gems, a crash, then the continue panel's gem continue"},
+        {"level-end",
+         {"Start Run Button"},
+         Then::LevelEnd,
+         "Play, five jumps, then the level's end: the missions moving on the level status panel"},
         {"vault", {}, Then::Direct, "shown directly: no button leads there yet"},
         {"rate", {}, Then::Direct, "shown directly: no button leads there yet"},
         {"tv-remote", {}, Then::Direct, "shown directly: nothing in play shows it"},
@@ -363,16 +367,24 @@ bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const Pa
                    StepUntil(world, driver, RunReadout::ContinueOffered, 600) &&
                    PressWhenPressable(world, driver, "Continue With Gems");
             break;
+        case PanelWay::Then::Direct:
+            done = DevTools::RunSetup::OpenPanelDirectly(way.name);
+            break;
         case PanelWay::Then::LevelEnd:
-            done = StepUntil(world, driver, Running, 900) && DevTools::RunSetup::EndTheLevel() &&
+            // Jumps that count for the jump mission, then the finish; the
+            // picture comes as the rows move from the run's start to now.
+            done = StepUntil(world, driver, Running, 900);
+            StepFrames(driver, 60);  // the runner takes moves once the intro has let it go
+            for (int jump = 0; done && jump < 5; ++jump) {
+                TapKey(driver, SDLK_UP);
+                StepFrames(driver, 50);
+            }
+            done = done && DevTools::RunSetup::EndTheLevel() &&
                    StepUntil(
                        world, driver,
                        [] { return RunReadout::State() == GameStateName::GameLevelCompleted; },
-                       1200);
-            StepFrames(driver, 60);  // popped in
-            break;
-        case PanelWay::Then::Direct:
-            done = DevTools::RunSetup::OpenPanelDirectly(way.name);
+                       900);
+            StepFrames(driver, 40);
             break;
     }
     if (!done) {

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/MinifyNumber.h"
 #include "runner/ThrowRoll.h"
 #include "services/AdController.h"
@@ -22,7 +23,7 @@ namespace {
 
 // What tells one offer from the other.
 struct Offer {
-    int Resource::*total;
+    Currency item;
     int FixedPriceAmount::*price;
     AdRewards video;
     const char* buySuccess;
@@ -31,7 +32,7 @@ struct Offer {
     const char* videoSuccess;
 };
 
-constexpr Offer kHoverboard{&Resource::totalHoverboards,
+constexpr Offer kHoverboard{Currency::Hoverboards,
                             &FixedPriceAmount::hoverboardValue,
                             AdRewards::Hoverboard,
                             "Button_Pressed____Popup_Hoverboard_Buy_Success",
@@ -39,7 +40,7 @@ constexpr Offer kHoverboard{&Resource::totalHoverboards,
                             "Button_Pressed____Popup_Hoverboard_Ad",
                             "Button_Pressed____Popup_Hoverboard_Ad_Success"};
 
-constexpr Offer kToiletPaper{&Resource::totalToiletPaperRolls,
+constexpr Offer kToiletPaper{Currency::ToiletPaperRolls,
                              &FixedPriceAmount::toiletPaperValue,
                              AdRewards::Toiletpaper,
                              "Button_Pressed____Popup_ToiletPaper_Buy_Success",
@@ -64,7 +65,7 @@ void ShowItem(const Offer& offer, Platform::Text* count, Platform::Text* price) 
     if (saved == nullptr)
         return;
     SetText(price, std::to_string(saved->fixedPriceAmount.*offer.price));
-    SetText(count, std::to_string(saved->resource.*offer.total));
+    SetText(count, std::to_string(Ledger::Amount(offer.item)));
 }
 
 // Bought for coins, or, short of them, off to the coin packs (whose close
@@ -83,8 +84,8 @@ bool Buy(const Offer& offer, Platform::GameObject& popup) {
         return false;
     }
     AnalyticsManager::LogEvent(offer.buySuccess);
-    saved->resource.totalCoins -= price;
-    saved->resource.*offer.total += 1;
+    Ledger::Change(Currency::Coins, -price, LedgerReason::BoostBought);
+    Ledger::Change(offer.item, 1, LedgerReason::BoostBought);
     GameDataManager::instance->SaveGameData();
     return true;
 }
@@ -98,8 +99,7 @@ void AskForVideo(const Offer& offer, Platform::Button* button) {
 // Three at once; the next save of the record keeps them.
 void PayVideo(const Offer& offer) {
     AnalyticsManager::LogEvent(offer.videoSuccess);
-    if (GameData* saved = Saved())
-        saved->resource.*offer.total += 3;
+    Ledger::Change(offer.item, 3, LedgerReason::GiftCollected);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/screens/LevelCompleteRewardUI.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/assets/Resources.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/RewardTypeIcons.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
@@ -18,19 +20,6 @@
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor {
-
-namespace {
-
-int* TotalOf(Resource& resource, RewardType type) {
-    switch (type) {
-        case RewardType::GemPack: return &resource.totalGems;
-        case RewardType::HoverBoardPack: return &resource.totalHoverboards;
-        case RewardType::ToiletPaperRollPack: return &resource.totalToiletPaperRolls;
-        default: return nullptr;
-    }
-}
-
-}  // namespace
 
 void LevelCompleteRewardUI::Awake() {
     if (reward3XButton != nullptr)
@@ -62,8 +51,8 @@ void LevelCompleteRewardUI::OnEnable() {
         if (const std::string* sprite = icons != nullptr ? icons->SpriteOf(rewardType) : nullptr)
             rewardIcon->sprite = *sprite;
     }
-    if (int* total = TotalOf(saved.resource, rewardType))
-        *total += 1;
+    if (const std::optional<Currency> currency = CurrencyOf(rewardType))
+        Ledger::Change(*currency, 1, LedgerReason::LevelReward);
     data->SaveGameData();
     SetButtonShown(reward3XButton, !SelectedUIControlller::AmazonTvChecker());
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/MinifyNumber.h"
 #include "progress/PurchaseData.h"
 #include "progress/ShopManager.h"
@@ -91,7 +92,7 @@ void Save() {
 // --- What tells the rows of the Boosts and Rewards tabs apart ------------------------------
 
 struct ShopUIController::Boost {
-    int Resource::*total;
+    Currency item;
     const char* bought;
     const char* short_;
 };
@@ -126,10 +127,10 @@ namespace {
 
 using Shop = ShopUIController;
 
-const Shop::Boost kHoverboardBoost{&Resource::totalHoverboards,
+const Shop::Boost kHoverboardBoost{Currency::Hoverboards,
                                    "Button_Pressed____Shop_Boost_Hoverboard_Buy_Success",
                                    "Button_Pressed____Shop_Boost_Hoverboard_Buy_Failed_Store_Redirect"};
-const Shop::Boost kRollBoost{&Resource::totalToiletPaperRolls,
+const Shop::Boost kRollBoost{Currency::ToiletPaperRolls,
                              "Button_Pressed____Shop_Boost_ToiletPaper_Buy_Success",
                              "Button_Pressed____Shop_Boost_ToiletPaper_Buy_Failed_Store_Redirect"};
 
@@ -415,8 +416,8 @@ void ShopUIController::BuyBoost(const Boost& boost) {
         return;
     }
     AnalyticsManager::LogEvent(boost.bought);
-    saved->resource.totalCoins -= kBoostPrice;
-    saved->resource.*boost.total += 1;
+    Ledger::Change(Currency::Coins, -kBoostPrice, LedgerReason::BoostBought);
+    Ledger::Change(boost.item, 1, LedgerReason::BoostBought);
     Save();
     SetCurrentBoostCountStatus();
     HomeHeaderUIController::Refresh();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "flow/FlowScene.h"
+#include "support/LedgerCheck.h"
 #include "platform/services/AdMediationService.h"
 #include "platform/ui/Text.h"
 #include "progress/SaveFile.h"
@@ -59,6 +60,7 @@ struct OfferParts {
 struct Kind {
     const char* name;
     int Vellicor::Resource::*total;
+    Vellicor::Currency currency;
     int Vellicor::FixedPriceAmount::*price;
     UIPopupState context;
     // What the player does in the run that opens the offer.
@@ -80,7 +82,8 @@ OfferParts RollParts(UIManager& ui) {
 }
 
 const Kind kKinds[] = {
-    {"Hoverboard", &Vellicor::Resource::totalHoverboards, &Vellicor::FixedPriceAmount::hoverboardValue,
+    {"Hoverboard", &Vellicor::Resource::totalHoverboards, Vellicor::Currency::Hoverboards,
+     &Vellicor::FixedPriceAmount::hoverboardValue,
      UIPopupState::HoverboardPopup,
      [](FlowScene& f) {
          f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::Space);  // a double tap
@@ -88,7 +91,7 @@ const Kind kKinds[] = {
      },
      HoverboardParts, "Button_Pressed____Popup_Hoverboard_Buy_Success"},
     {"ToiletPaper", &Vellicor::Resource::totalToiletPaperRolls,
-     &Vellicor::FixedPriceAmount::toiletPaperValue, UIPopupState::ToiletpaperPopup,
+     Vellicor::Currency::ToiletPaperRolls, &Vellicor::FixedPriceAmount::toiletPaperValue, UIPopupState::ToiletpaperPopup,
      [](FlowScene& f) {
          Vellicor::PlayerMovementController::instance->Throw();
          f.world.Step(2);
@@ -107,8 +110,8 @@ TEST_P(BoostOffer, OneForExactlyThePriceThenTheCoinPacksThenThreeForAVideoThenTh
     f.world.Step(3);  // the ad policy has a video ready
     const int price = f.saved().fixedPriceAmount.*c.price;
     ASSERT_EQ(price, 500) << "a new save's price";
-    f.saved().resource.*c.total = 0;
-    f.saved().resource.totalCoins = price;
+    Testing::SetAmount(c.currency, 0);
+    Testing::SetAmount(Vellicor::Currency::Coins, price);
     c.ask(f);
     ASSERT_EQ(f.current(), S::GamePaused);
     UIManager& ui = f.ui();
@@ -146,7 +149,7 @@ TEST_P(BoostOffer, OneForExactlyThePriceThenTheCoinPacksThenThreeForAVideoThenTh
     EXPECT_TRUE(packs.coinPack->activeSelf());
     EXPECT_FALSE(packs.gemPack->activeSelf());
     EXPECT_EQ(f.current(), S::GamePaused) << "the run stays paused";
-    f.saved().resource.totalCoins = 1234;
+    Testing::SetAmount(Vellicor::Currency::Coins, 1234);
     f.Press(packs.closeButton);
     f.world.Step(2);
     EXPECT_FALSE(ui.CoinGemPopup->activeSelf());

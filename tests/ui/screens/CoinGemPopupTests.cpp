@@ -8,6 +8,7 @@
 #include <string>
 
 #include "flow/FlowScene.h"
+#include "support/LedgerCheck.h"
 #include "platform/services/Purchasing.h"
 #include "platform/ui/Text.h"
 #include "platform/core/Format.h"
@@ -46,7 +47,7 @@ TEST(CoinGemPopup, AGemContinueShortOfGemsBuysAPackThroughTheGiftAndThenTheConti
     f.world.Step();
     f.session().gemLimitCount = 6;
     f.session().gemUseCount = 0;
-    f.saved().resource.totalGems = 0;
+    Testing::SetAmount(Vellicor::Currency::Gems, 0);
     Vellicor::GameOverUIWaitTimer& panel = *f.ui().gameOverUIWaitTimer;
     panel.gameObject()->SetActive(true);
     ASSERT_EQ(f.ui().uIPopupState, UIPopupState::GameEndPanelPopup);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "support/LedgerCheck.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Clock.h"
@@ -199,6 +200,7 @@ void OpenBoosts(FlowScene& f) {
 struct BoostCase {
     const char* name;
     int Vellicor::Resource::*total;
+    Vellicor::Currency currency;
     Platform::Button* ShopUIController::*buy;
     Platform::Text* ShopUIController::*count;
     const char* bought;
@@ -214,8 +216,8 @@ TEST_P(ShopBoost, FiveHundredCoinsBuyOneAtOnceAndOneCoinShortTurnsToTheStore) {
     Landscape window;
     FlowScene f;
     ASSERT_NO_FATAL_FAILURE(OpenBoosts(f));
-    f.saved().resource.*c.total = 2;
-    f.saved().resource.totalCoins = 500;
+    Testing::SetAmount(c.currency, 2);
+    Testing::SetAmount(Vellicor::Currency::Coins, 500);
     f.Press(Shop().*c.buy);
     f.world.Step(2);
     EXPECT_EQ(f.saved().resource.totalCoins, 0);
@@ -224,7 +226,7 @@ TEST_P(ShopBoost, FiveHundredCoinsBuyOneAtOnceAndOneCoinShortTurnsToTheStore) {
     EXPECT_TRUE(f.ui().giftItems.empty()) << "credited at once";
     EXPECT_EQ(Count(f.analytics.Names("engine"), c.bought), 1);
 
-    f.saved().resource.totalCoins = 499;
+    Testing::SetAmount(Vellicor::Currency::Coins, 499);
     f.Press(Shop().*c.buy);
     f.world.Step(2);
     EXPECT_EQ(f.saved().resource.totalCoins, 499);
@@ -237,11 +239,12 @@ TEST_P(ShopBoost, FiveHundredCoinsBuyOneAtOnceAndOneCoinShortTurnsToTheStore) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ShopBoost,
     ::testing::Values(
-        BoostCase{"Hoverboard", &Vellicor::Resource::totalHoverboards,
+        BoostCase{"Hoverboard", &Vellicor::Resource::totalHoverboards, Vellicor::Currency::Hoverboards,
                   &ShopUIController::buyHoverboardButton, &ShopUIController::hoverboardCount,
                   "Button_Pressed____Shop_Boost_Hoverboard_Buy_Success",
                   "Button_Pressed____Shop_Boost_Hoverboard_Buy_Failed_Store_Redirect"},
         BoostCase{"ToiletPaper", &Vellicor::Resource::totalToiletPaperRolls,
+                  Vellicor::Currency::ToiletPaperRolls,
                   &ShopUIController::buyToiletPaperButton, &ShopUIController::toiletPaperCount,
                   "Button_Pressed____Shop_Boost_ToiletPaper_Buy_Success",
                   "Button_Pressed____Shop_Boost_ToiletPaper_Buy_Failed_Store_Redirect"}),
@@ -327,8 +330,8 @@ TEST_P(ShopUpgrade, BoughtInTheBoostsTabTheNextPowerUpInARunLastsLonger) {
     const Vellicor::UpgradeSet& set = SetOf(c.type);
     EXPECT_EQ((Shop().*c.gauge)->fillAmount(), 0.0f);
     EXPECT_EQ((Shop().*c.price)->text, std::to_string(set.upgrade[0].amountToUpgrade));
-    f.saved().resource.totalCoins = set.upgrade[0].amountToUpgrade;
-    f.saved().resource.totalHoverboards = 1;
+    Testing::SetAmount(Vellicor::Currency::Coins, set.upgrade[0].amountToUpgrade);
+    Testing::SetAmount(Vellicor::Currency::Hoverboards, 1);
     f.Press(Shop().*c.button);
     f.world.Step(2);
     EXPECT_EQ(f.saved().resource.totalCoins, 0);
@@ -369,7 +372,7 @@ TEST(ShopUpgrade, TheTopLevelFillsTheGaugeAndSwitchesTheRowsButtonOff) {
     const Vellicor::UpgradeSet& set = SetOf(Vellicor::AbilityType::Magnet);
     const int steps = static_cast<int>(set.upgrade.size());
     f.saved().abilityStatus.magnetLevel = steps - 2;
-    f.saved().resource.totalCoins = 1000000;
+    Testing::SetAmount(Vellicor::Currency::Coins, 1000000);
     f.ui().ShopPanel->SetActive(false);  // opened again, the rows read the level
     f.ui().ShopButtonPressed(false);
     Shop().BoostsButtonAction(false);
@@ -630,8 +633,8 @@ TEST(ShopOpening, TheHeadersShortcutsOpenItOnTheirTabsWithEveryLabelWritten) {
     FlowScene f;
     f.IntoTheMenu();
     f.world.Step(3);
-    f.saved().resource.totalHoverboards = 6;
-    f.saved().resource.totalToiletPaperRolls = 7;
+    Testing::SetAmount(Vellicor::Currency::Hoverboards, 6);
+    Testing::SetAmount(Vellicor::Currency::ToiletPaperRolls, 7);
     const auto* header = f.ui().MenuHeader->GetComponent<Vellicor::HomeHeaderUIController>();
     f.Press(header->hoverboardToiletPaperShopButton);
     f.world.Step(2);
