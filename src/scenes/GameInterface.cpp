@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ToastOverlay.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/FocusFrameTemplate.h"
 #include "scenes/InterfaceLook.h"
 #include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
@@ -58,6 +59,7 @@ InGameHeaderUIController* BuildInGameHeader(Platform::GameObject& canvas) {
 
 UIManager* BuildInterface(Platform::World& world) {
     world.CreateGameObject("EventSystem")->AddComponent<Platform::EventSystem>();
+    BuildFocusController(world);
 
     // The start-up switches the manager on in its group.
     Platform::GameObject* root = world.CreateGameObject("UI Manager");

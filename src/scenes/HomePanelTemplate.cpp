@@ -41,6 +41,7 @@ Platform::Template HomePanelTemplate() {
             UIFactory::CreateButton(*popup, "Start Run Button", At(0.5f, 0.35f, 0, 0, 600, 190),
                                     "PLAY", 88, kAccent, kDarkText);
         play->gameObject()->GetComponentInChildren<Platform::Text>(true)->font = kBold;
+        SetDefaultControl(root, play);
 
         home->dailySpinnerButton =
             IconButton(*popup, "Spinner Button", At(0.25f, 0.55f, 0, 0, 260, 230), Icons::kWheel,

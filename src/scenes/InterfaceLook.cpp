@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/shell/DefaultSelectable.h"
 
 namespace Vellicor::Scenes::Look {
 
@@ -12,13 +13,31 @@ using Platform::GameObject;
 using Platform::UIFactory;
 using Platform::UIPlace;
 
-Platform::Template PanelTemplate(std::string name, std::function<void(GameObject&)> build,
-                                 const UIPlace& place) {
+Platform::Template BarTemplate(std::string name, std::function<void(GameObject&)> build,
+                               const UIPlace& place) {
     return {std::move(name), false, [build = std::move(build), place](GameObject& root) {
                 auto* rect = root.AddComponent<Platform::RectTransform>();
                 UIFactory::Apply(*rect, place);
                 build(root);
             }};
+}
+
+Platform::Template PanelTemplate(std::string name, std::function<void(GameObject&)> build,
+                                 const UIPlace& place) {
+    return BarTemplate(
+        std::move(name),
+        [build = std::move(build)](GameObject& root) {
+            // First, so that the panel's default is taken before its own
+            // components show or hide its buttons.
+            root.AddComponent<DefaultSelectable>();
+            build(root);
+        },
+        place);
+}
+
+void SetDefaultControl(GameObject& panel, const Platform::Selectable* control) {
+    if (auto* stacked = panel.GetComponent<DefaultSelectable>())
+        stacked->defaultButtonObject = control != nullptr ? control->gameObject() : nullptr;
 }
 
 Platform::Image* Dim(GameObject& panel) {

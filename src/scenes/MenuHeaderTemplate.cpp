@@ -43,7 +43,7 @@ GameObject* PlusBadge(GameObject& pill, const char* name) {
 
 Platform::Template MenuHeaderTemplate() {
     const Platform::UIPlace strip{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeight}};
-    return PanelTemplate(
+    return BarTemplate(
         "Menu Header",
         [](GameObject& root) {
             auto* background = root.AddComponent<Platform::Image>();

@@ -44,7 +44,7 @@ constexpr std::array<NavButton, 5> kButtons{{
 
 Platform::Template NavigationBarTemplate() {
     const Platform::UIPlace strip{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kHeight}};
-    return PanelTemplate(
+    return BarTemplate(
         "Navigation Buttons",
         [](GameObject& root) {
             auto* background = root.AddComponent<Platform::Image>();

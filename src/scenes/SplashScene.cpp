@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/FocusFrameTemplate.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameInterface.h"
 #include "ui/shell/SelectedUIControlller.h"
@@ -30,6 +31,8 @@ constexpr int kSplashSortingOrder = 100;
 }  // namespace
 
 void BuildSplashScene(Platform::World& world) {
+    // The remote's focus is needed from the first screen on and stays for the game's.
+    BuildFocusController(world);
     const float match = SelectedUIControlller::AmazonTvChecker() ? 1.0f : 0.5f;
     Platform::Canvas* canvas =
         UIFactory::CreateCanvas(world, "Splash", kSplashSortingOrder, kReferenceResolution, match);

@@ -249,13 +249,21 @@ void EventSystem::Scroll(Vector2 at, float notches) {
 }
 
 void EventSystem::Navigate(NavigationAction action) {
-    if (selected_ == nullptr || !selected_->activeInHierarchy())
+    if (action == NavigationAction::Cancel)
         return;
-    auto* control = selected_->GetComponent<Selectable>();
+    auto* control = selected_ != nullptr && selected_->activeInHierarchy()
+                        ? selected_->GetComponent<Selectable>()
+                        : nullptr;
     // A control out of sight (its canvas switched off) is neither pressed nor
-    // left: the focus waits there until a screen moves it.
+    // left: the focus waits there until a screen moves it, or until the
+    // screen's default takes it.
     if (control == nullptr || !control->isActiveAndEnabled() ||
-        !module().IsShown(*control->rectTransform()))
+        !module().IsShown(*control->rectTransform())) {
+        TakeDefaultSelection();
+        return;
+    }
+    if (!control->IsInteractable() && action != NavigationAction::Submit &&
+        TakeDefaultSelection())
         return;
     MoveDirection direction = MoveDirection::Left;
     switch (action) {
@@ -264,6 +272,10 @@ void EventSystem::Navigate(NavigationAction action) {
                 button->Click();
             return;
         case NavigationAction::Cancel:
+            return;
+        case NavigationAction::Next:
+            if (Selectable* next = control->FindNext(); next != nullptr)
+                SetSelectedGameObject(next->gameObject());
             return;
         case NavigationAction::MoveLeft:
             direction = MoveDirection::Left;
@@ -281,6 +293,18 @@ void EventSystem::Navigate(NavigationAction action) {
     Selectable* next = control->OnMove(direction);
     if (next != nullptr && next->isActiveAndEnabled())
         SetSelectedGameObject(next->gameObject());
+}
+
+bool EventSystem::TakeDefaultSelection() {
+    if (!defaultSelection)
+        return false;
+    GameObject* pick = defaultSelection();
+    auto* control = pick != nullptr && pick->activeInHierarchy() ? pick->GetComponent<Selectable>()
+                                                                 : nullptr;
+    if (control == nullptr || !module().IsReachable(*control))
+        return false;
+    SetSelectedGameObject(pick);
+    return true;
 }
 
 }  // namespace Platform
