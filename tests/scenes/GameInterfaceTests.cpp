@@ -72,6 +72,8 @@ TEST_P(FlowButtons, ThePressGoesThroughTheToolkitAndTheStateFollowsInTheNextFram
                         .Contains(at.center()));
         f.input.Click(next, at.center());
     } else {
+        // The keyboard is already in use (its first key only shows the focus).
+        Platform::EventSystem::current->focusShown = true;
         Platform::EventSystem::current->SetSelectedGameObject(button->gameObject());
         f.input.Tap(next, Platform::KeyCode::Return);
     }

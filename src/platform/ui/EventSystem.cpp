@@ -1,5 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
+#include <utility>
+
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -78,6 +80,7 @@ void EventSystem::Update() {
             continue;
         switch (e.phase) {
             case PointerPhase::Down:
+                focusShown = false;
                 PointerDown(*p, e.position);
                 break;
             case PointerPhase::Move:
@@ -251,6 +254,7 @@ void EventSystem::Scroll(Vector2 at, float notches) {
 void EventSystem::Navigate(NavigationAction action) {
     if (action == NavigationAction::Cancel)
         return;
+    const bool wasShown = std::exchange(focusShown, true);
     auto* control = selected_ != nullptr && selected_->activeInHierarchy()
                         ? selected_->GetComponent<Selectable>()
                         : nullptr;
@@ -265,6 +269,8 @@ void EventSystem::Navigate(NavigationAction action) {
     if (!control->IsInteractable() && action != NavigationAction::Submit &&
         TakeDefaultSelection())
         return;
+    if (!wasShown && module().IsReachable(*control))
+        return;  // the key shows where the focus is
     MoveDirection direction = MoveDirection::Left;
     switch (action) {
         case NavigationAction::Submit:

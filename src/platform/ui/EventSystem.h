@@ -38,6 +38,9 @@ class Selectable;
  * takes neither. With nothing to move from (no selection, or one out of
  * sight or out of reach), the first direction, Tab or submit only puts the
  * focus on the control `defaultSelection` names, when it can be reached.
+ * A pointer press puts the focus out of show (`focusShown`); the next key
+ * then only shows it where it is (or gives it to the default) and moves or
+ * presses nothing.
  */
 class EventSystem : public UIBehaviour {
   public:
@@ -49,6 +52,9 @@ class EventSystem : public UIBehaviour {
     // The control the screen gives the focus to when a key finds none, asked
     // at that moment; the game sets it (empty: the key does nothing).
     static inline std::function<GameObject*()> defaultSelection;
+    // Whether the focus is on show: set by every navigation key, cleared by a
+    // pointer press.
+    bool focusShown = true;
 
     GameObject* currentSelectedGameObject() const { return selected_; }
     // Null clears the selection. The object must outlive its selection unless

@@ -8,7 +8,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -95,23 +94,22 @@ bool SelectedUIControlller::FrameFollows() const {
 
 void SelectedUIControlller::LateUpdate() {
     Platform::EventSystem* current = Platform::EventSystem::current;
-    // The keyboard takes the focus over from a direction, Tab or Return, and
-    // hands it back at the next press of a pointer.
-    if (!Platform::Input::navigationActions().empty())
-        keyboardDriven_ = true;
-    for (const Platform::PointerEvent& e : Platform::Input::pointerEvents()) {
-        if (e.phase == Platform::PointerPhase::Down)
-            keyboardDriven_ = false;
-    }
     const bool tv = AmazonTvChecker();
     if (current != eventSystem) {
         // The focus goes across from one scene's event system to the next.
         eventSystem = current;
         if (current != nullptr && tv && IsLiveControl(selectedUI))
             UpdatedSelectionToEventSystem(selectedUI);
+        // Away from a TV the keyboard's focus shows from its first key on.
+        if (current != nullptr && !tv)
+            current->focusShown = false;
     }
     if (current == nullptr)
         return;
+    // The remote's focus is always on show.
+    if (tv)
+        current->focusShown = true;
+    keyboardDriven_ = current->focusShown;
     // On a TV the remote must always have something to move from.
     if (tv && !Usable(current->currentSelectedGameObject())) {
         if (GameObject* fallback = DefaultControl())
