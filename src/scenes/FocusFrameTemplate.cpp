@@ -44,8 +44,9 @@ Platform::Template FocusFrameTemplate() {
         GameObject* border =
             Platform::UIFactory::CreateRect(root, "Border", UIPlace::Fill())->gameObject();
         // Four bars along the border's edges.
-        Edge(*border, "Top", {0, 1}, {1, 1}, {0, 2 * kLine});
-        Edge(*border, "Bottom", {0, 0}, {1, 0}, {0, 2 * kLine});
+        // The top and bottom reach over the sides' ends, so the corners close.
+        Edge(*border, "Top", {0, 1}, {1, 1}, {2 * kLine, 2 * kLine});
+        Edge(*border, "Bottom", {0, 0}, {1, 0}, {2 * kLine, 2 * kLine});
         Edge(*border, "Left", {0, 0}, {0, 1}, {2 * kLine, 0});
         Edge(*border, "Right", {1, 0}, {1, 1}, {2 * kLine, 0});
     };

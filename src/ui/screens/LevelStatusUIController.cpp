@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
 #include "ui/screens/PanelControls.h"
+#include "ui/shell/DefaultSelectable.h"
+#include "ui/shell/SelectedUIControlller.h"
 
 namespace Vellicor {
 
@@ -69,17 +71,23 @@ Platform::Routine LevelStatusUIController::PopLevelStatusMenu() {
 }
 
 void LevelStatusUIController::EnableHomeContinueButton() {
+    Platform::Button* focus = nullptr;
     if (forTutorial || forLocked) {
         SetButtonShown(gameOverHomeButton, true);
         SetButtonShown(gameOverReplyButton, false);
         // homePlayAnim->Play("Home-button-anim"); the focus goes to Home.
+        focus = gameOverHomeButton;
     } else {
         SetButtonShown(gameOverHomeButton, true);
         SetButtonShown(gameOverReplyButton, true);
         // homePlayAnim->Play("Home-play-button-anim"); the focus goes to the second button.
+        focus = gameOverReplyButton;
     }
-    // The panel's DefaultSelectable takes the focus button, and
-    // SelectedUIControlller::instance->UpdatedSelectionToEventSystem() selects it.
+    if (focus == nullptr)
+        return;
+    if (auto* stacked = gameObject()->GetComponent<DefaultSelectable>())
+        stacked->defaultButtonObject = focus->gameObject();
+    SelectedUIControlller::UpdatedSelectionToEventSystem(focus->gameObject());
 }
 
 }  // namespace Vellicor

@@ -178,8 +178,12 @@ void SelectedUIControlller::AssginSelectionUI(Platform::Transform* parent) {
         border->SetOffsetMax(Vector2(90.0f, hy));
     } else {
         selectionUIInstance->transform()->SetParent(parent, false);
+        // The control's own size: its size delta only when its anchors meet
+        // at a point, so a control stretched between anchors is measured whole.
         const auto* control = parent->gameObject()->GetComponent<RectTransform>();
-        const Vector2 size = control != nullptr ? control->sizeDelta : Vector2::zero;
+        const Vector2 size = control != nullptr
+                                 ? Vector2(control->rect().width, control->rect().height)
+                                 : Vector2::zero;
         const Vector2 centre(0.5f, 0.5f);
         Fit(*root, centre, centre);
         root->sizeDelta = size;

@@ -253,6 +253,8 @@ TEST_F(OnATv, ARunIsPlayedFromTheMenuWithTheRemoteAlone) {
     remote.Step(2);
     auto* status = Vellicor::LevelStatusUIController::instance;
     ASSERT_TRUE(status->gameOverHomeButton->IsInteractable());
+    // Both end buttons: the focus is on the second, Replay.
+    EXPECT_EQ(Selected(), status->gameOverReplyButton->gameObject());
     ASSERT_TRUE(remote.Press(status->gameOverHomeButton));
     remote.Step(60);
     EXPECT_TRUE(f.ui().HomeStuff->activeInHierarchy());
