@@ -1,9 +1,11 @@
 // The settings screen: sound, music, haptics and the policy pages, and the
-// page of languages. The switches and the links sit in the upper part of the
-// box, by thirds of its width so that an upright window keeps them apart; its
-// foot is left to the save reset and the version.
+// page of languages; the save reset and the version label. The switches and
+// the links sit in the upper part of the box, by thirds of its width so that
+// an upright window keeps them apart; its foot holds the save reset and the
+// version.
 #include "scenes/PanelTemplates.h"
 
+#include "flow/GameDataReset.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceLook.h"
 #include "scenes/SceneReferences.h"
+#include "scenes/VersionLabel.h"
 #include "ui/screens/SettingsUIController.h"
 #include "ui/shell/Icons.h"
 
@@ -47,6 +50,19 @@ Platform::Button* Link(GameObject& parent, const char* name, int column, float t
     Platform::Button* button = PlainButton(parent, name, Third(column, top, 110), kPill);
     UIFactory::CreateText(*button->gameObject(), "Text", UIPlace::Fill(10), caption, kBodyText);
     return button;
+}
+
+// The reset at the foot of the box, the version in its corner.
+void AddResetAndVersion(Platform::GameObject& panel) {
+    Platform::GameObject* box = panel.transform()->Find("Box")->gameObject();
+    Platform::Button* reset = Platform::UIFactory::CreateButton(
+        *box, "Reset Game Data Button", At(0.5f, 0, 0, 40, 620, 100), "RESET GAME DATA", kBodyText,
+        kSecondary);
+    reset->onClick.Add(reset->gameObject()->AddComponent<GameDataReset>(),
+                       &GameDataReset::ResetGameData);
+    Platform::Text* version = BuildVersionLabel(*box, At(1, 0, -40, 30, 420, 60));
+    if (ReferenceManager* references = ReferencesFor(panel))
+        references->versionText = version;
 }
 
 }  // namespace
@@ -90,18 +106,19 @@ Platform::Template SettingsPanelTemplate() {
             UIFactory::CreateImage(*box, "Language Scroll", UIPlace::Fill(), kPill, 30)
                 ->gameObject();
         Platform::RectTransform* listRect = languages->GetComponent<Platform::RectTransform>();
-        listRect->SetOffsetMin({240, 180});
+        listRect->SetOffsetMin({240, 290});
         listRect->SetOffsetMax({-240, -150});
         UIFactory::CreateText(*languages, "English", UIPlace::Fill(20), "English", kBodyText);
         settings->languageScroll = languages;
         settings->languageBackButton = PlainButton(
-            *box, "Language Back Button", At(0.5f, 0, 0, 40, 440, 110), kSecondary);
+            *box, "Language Back Button", At(0.5f, 0, 0, 165, 440, 105), kSecondary);
         UIFactory::CreateText(*settings->languageBackButton->gameObject(), "Text",
                               UIPlace::Fill(10), "BACK", kBodyText);
         SetDefaultControl(root, settings->soundButton);
 
         if (ReferenceManager* references = ReferencesFor(root))
             references->settingsPanel = &root;
+        AddResetAndVersion(root);
     });
 }
 
