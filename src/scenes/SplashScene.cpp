@@ -9,7 +9,6 @@
 #include "scenes/FocusFrameTemplate.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameInterface.h"
-#include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/SplashController.h"
 
 namespace Vellicor::Scenes {
@@ -33,9 +32,7 @@ constexpr int kSplashSortingOrder = 100;
 void BuildSplashScene(Platform::World& world) {
     // The remote's focus is needed from the first screen on and stays for the game's.
     BuildFocusController(world);
-    const float match = SelectedUIControlller::AmazonTvChecker() ? 1.0f : 0.5f;
-    Platform::Canvas* canvas =
-        UIFactory::CreateCanvas(world, "Splash", kSplashSortingOrder, kReferenceResolution, match);
+    Platform::Canvas* canvas = FittedCanvas(world, "Splash", kSplashSortingOrder);
     // The start-up removes the splash by destroying this object, so everything
     // the splash shows lives under it.
     Platform::GameObject& splash = *canvas->gameObject();
