@@ -1,11 +1,13 @@
 #include "scenes/InterfaceLook.h"
 
+#include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/shell/DefaultSelectable.h"
+#include "ui/shell/SelectedUIControlller.h"
 
 namespace Vellicor::Scenes::Look {
 
@@ -49,11 +51,20 @@ GameObject* Box(GameObject& panel, float width, float height, float x, float y) 
         ->gameObject();
 }
 
+bool Upright() {
+    using Platform::Screen;
+    return !SelectedUIControlller::AmazonTvChecker() && !Screen::IsLandscape(Screen::orientation());
+}
+
+float MenuHeaderHeight() {
+    return Upright() ? 270.0f : 150.0f;
+}
+
 GameObject* TabBox(GameObject& panel) {
     Platform::Image* box = UIFactory::CreateImage(panel, "Box", UIPlace::Fill(), kPanel, 40.0f);
     Platform::RectTransform* rect = box->rectTransform();
     rect->SetOffsetMin({60.0f, 220.0f});
-    rect->SetOffsetMax({-60.0f, -170.0f});
+    rect->SetOffsetMax({-60.0f, -(MenuHeaderHeight() + 20.0f)});
     return box->gameObject();
 }
 

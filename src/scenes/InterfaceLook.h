@@ -50,6 +50,12 @@ inline Platform::UIPlace Centred(float x, float y, float w, float h) {
     return Platform::UIPlace::At({0.5f, 0.5f}, {x, y}, {w, h});
 }
 
+// The canvases are laid out for a phone held upright (a window taller than
+// wide, off a TV): 1080 units across instead of 1920, so wide rows stack.
+bool Upright();
+// The menu header's height in canvas units: two rows upright.
+float MenuHeaderHeight();
+
 // A panel's template, stored switched off: its components wake when the UI
 // manager first shows it. The root fills the canvas unless placed otherwise.
 // The panel joins the focus stack while it is shown (DefaultSelectable): its

@@ -27,9 +27,12 @@ using Platform::UIFactory;
 using Platform::UIPlace;
 
 // A place spanning the third `column` of the parent's width (less a margin),
-// `height` tall, its top `top` below the parent's top.
+// or the whole width for column -1, `height` tall, its top `top` below the
+// parent's top.
 UIPlace Third(int column, float top, float height) {
     constexpr float kMargin = 0.012f;
+    if (column < 0)
+        return {{kMargin, 1}, {1 - kMargin, 1}, {0.5f, 1}, {0, -top}, {0, height}};
     const float left = column / 3.0f + kMargin;
     const float right = (column + 1) / 3.0f - kMargin;
     return {{left, 1}, {right, 1}, {0.5f, 1}, {0, -top}, {0, height}};
@@ -55,12 +58,17 @@ Platform::Button* Link(GameObject& parent, const char* name, int column, float t
 // The reset at the foot of the box, the version in its corner.
 void AddResetAndVersion(Platform::GameObject& panel) {
     Platform::GameObject* box = panel.transform()->Find("Box")->gameObject();
+    // Upright the box is too narrow for both side by side at its centre: the
+    // reset moves to the left.
+    const bool upright = Upright();
     Platform::Button* reset = Platform::UIFactory::CreateButton(
-        *box, "Reset Game Data Button", At(0.5f, 0, 0, 40, 620, 100), "RESET GAME DATA", kBodyText,
-        kSecondary);
+        *box, "Reset Game Data Button",
+        upright ? At(0, 0, 40, 40, 560, 100) : At(0.5f, 0, 0, 40, 620, 100), "RESET GAME DATA",
+        kBodyText, kSecondary);
     reset->onClick.Add(reset->gameObject()->AddComponent<GameDataReset>(),
                        &GameDataReset::ResetGameData);
-    Platform::Text* version = BuildVersionLabel(*box, At(1, 0, -40, 30, 420, 60));
+    Platform::Text* version =
+        BuildVersionLabel(*box, upright ? At(1, 0, -30, 60, 300, 60) : At(1, 0, -40, 30, 420, 60));
     if (ReferenceManager* references = ReferencesFor(panel))
         references->versionText = version;
 }
@@ -89,11 +97,14 @@ Platform::Template SettingsPanelTemplate() {
                                        settings->musicImage);
         settings->hapticButton = Toggle(*page, "Haptic Button", 2, Icons::kHapticOn,
                                         settings->hapticImage);
+        // Upright the links are too long for a third of the width: one a row.
+        const bool upright = Upright();
         settings->privacyPolicyButton =
-            Link(*page, "Privacy Policy Button", 0, 240, "PRIVACY POLICY");
-        settings->termsOfServiceButton =
-            Link(*page, "Terms Of Service Button", 1, 240, "TERMS OF SERVICE");
-        settings->languageButton = Link(*page, "Language Button", 2, 240, "LANGUAGE");
+            Link(*page, "Privacy Policy Button", upright ? -1 : 0, 240, "PRIVACY POLICY");
+        settings->termsOfServiceButton = Link(*page, "Terms Of Service Button", upright ? -1 : 1,
+                                              upright ? 370 : 240, "TERMS OF SERVICE");
+        settings->languageButton =
+            Link(*page, "Language Button", upright ? -1 : 2, upright ? 500 : 240, "LANGUAGE");
 
         // The language page: its header over the title's place, the languages
         // the game is written in, and the way back.
