@@ -203,12 +203,6 @@ bool UIModule::IsReachable(const Selectable& control) {
     return hit != nullptr && ControlOf(hit->gameObject()) == &control;
 }
 
-bool UIModule::IsShownNow(const RectTransform& rect) {
-    if (layoutFrame_ != Time::frameCount())
-        Layout();
-    return IsShown(rect);
-}
-
 Selectable* UIModule::ControlOf(GameObject* hit) {
     for (Transform* t = hit != nullptr ? hit->transform() : nullptr; t != nullptr;
          t = t->parent()) {

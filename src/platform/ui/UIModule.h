@@ -56,9 +56,6 @@ class UIModule final : public WorldModule {
     // mask it is scrolled out of, keeps it out of reach). Lays the interface
     // out first when this frame has not been laid out yet.
     bool IsReachable(const Selectable& control);
-    // Shown in this frame's layout, laying the interface out first when this
-    // frame has not been laid out yet.
-    bool IsShownNow(const RectTransform& rect);
     // The control that a press on the object goes to: the nearest one up its
     // parents that is switched on (null when an event trigger or nothing comes
     // first).

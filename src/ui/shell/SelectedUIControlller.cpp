@@ -33,14 +33,13 @@ bool Reachable(GameObject* object) {
     return control != nullptr && Platform::UIModule::For(*object->world()).IsReachable(*control);
 }
 
-// The cheap test of every frame: a control switched on and interactable that
-// the last layout drew.
+// The cheap test of every frame: a control switched on and interactable. (A
+// panel opened this frame is not laid out yet: its default is taken as it is.)
 bool Usable(GameObject* object) {
     if (object == nullptr || object->isDestroyed() || !object->activeInHierarchy())
         return false;
     auto* control = object->GetComponent<Platform::Selectable>();
-    return control != nullptr && control->IsInteractable() &&
-           Platform::UIModule::For(*object->world()).IsShown(*control->rectTransform());
+    return control != nullptr && control->IsInteractable();
 }
 
 void Fit(RectTransform& rect, Vector2 anchorMin, Vector2 anchorMax) {
@@ -286,8 +285,11 @@ GameObject* SelectedUIControlller::DefaultControl() {
     for (auto it = defaultSelectablesStack.rbegin(); it != defaultSelectablesStack.rend(); ++it) {
         GameObject& panel = *(*it)->gameObject();
         auto* rect = panel.GetComponent<RectTransform>();
-        if (!panel.activeInHierarchy() || rect == nullptr || !ui.IsShownNow(*rect))
-            continue;  // a panel left on the stack under a canvas out of sight
+        // A panel left on the stack under a canvas out of sight (the menu's
+        // in a run) is passed over by the last layout, so a frame with nothing
+        // on screen to give the focus to lays nothing out again.
+        if (!panel.activeInHierarchy() || rect == nullptr || !ui.IsShown(*rect))
+            continue;
         if (Reachable((*it)->defaultButtonObject))
             return (*it)->defaultButtonObject;
         for (Platform::Button* b : panel.GetComponentsInChildren<Platform::Button>()) {

@@ -22,9 +22,12 @@ namespace {
 
 // Puts the screen and the device back as they were.
 struct ScreenState {
-    ScreenState() : width(Screen::width()), height(Screen::height()) {}
+    ScreenState() : width(Screen::width()), height(Screen::height()) { Reset(); }
     ~ScreenState() {
         Screen::SetResolution(width, height);
+        Reset();
+    }
+    static void Reset() {
         Screen::SetSafeAreaHeight(-1.0f);
         Screen::SetOrientation(ScreenOrientation::Portrait);
         Screen::autorotateToPortrait = Screen::autorotateToPortraitUpsideDown = true;
