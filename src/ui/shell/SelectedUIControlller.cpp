@@ -225,6 +225,17 @@ void SelectedUIControlller::AddToSelectableStake(DefaultSelectable* defaultSelec
                                                  bool /*shouldAwaitActivation*/) {
     defaultSelectablesStack.push_back(defaultSelectable);
     UpdatedSelectionToEventSystem(defaultSelectable->defaultButtonObject);
+    FollowNow();
+}
+
+// A panel that opens or goes at the end of a frame moves the frame with the
+// selection at once, not a frame later.
+void SelectedUIControlller::FollowNow() {
+    Platform::EventSystem* current = Platform::EventSystem::current;
+    if (current == nullptr || !FrameFollows() || (isInGame && AmazonTvChecker()))
+        return;
+    if (current->currentSelectedGameObject() != selectedUI)
+        SetSelectedUI(current->currentSelectedGameObject());
 }
 
 void SelectedUIControlller::RemoveFromSelectableStake(DefaultSelectable* defaultSelectable) {
@@ -247,6 +258,7 @@ void SelectedUIControlller::RemoveFromSelectableStake(DefaultSelectable* default
         top->defaultButtonObject = chosen;
     }
     UpdatedSelectionToEventSystem(chosen);
+    FollowNow();
 }
 
 GameObject* SelectedUIControlller::ReturnTopPanel() const {

@@ -88,6 +88,7 @@ class SelectedUIControlller : public Platform::Component {
     // test that never reads through a pointer to an object already gone.
     bool IsLiveControl(const Platform::GameObject* object) const;
     bool FrameFollows() const;
+    void FollowNow();
 
     Platform::GameObject* selectedUI = nullptr;
     bool keyboardDriven_ = false;

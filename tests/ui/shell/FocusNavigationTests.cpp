@@ -295,8 +295,8 @@ TEST_F(OnATv, ThePanelStackGivesTheDefaultBackAsPanelsClose) {
     remote.Step(2);
 }
 
-// A gift popup's collect button takes the focus; the popup goes with the frame
-// on it, and the next focus makes a new frame.
+// A gift popup's collect button takes the focus; collected, the popup goes
+// with the frame on it, and the next focus (Play again) makes a new frame.
 TEST_F(OnATv, TheFrameIsMadeAgainAfterItsControlGoes) {
     FlowScene f;
     Remote remote{f, true};
@@ -304,18 +304,18 @@ TEST_F(OnATv, TheFrameIsMadeAgainAfterItsControlGoes) {
     f.IntoTheMenu(3);
     remote.Step(3);
     SelectedUIControlller& focus = *SelectedUIControlller::instance;
-    GameObject* first = focus.selectionUIInstance;
     f.ui().DemoGift(Vellicor::RewardType::CoinPack, "100 Coins", 100, false);
     remote.Step(3);
     GameObject* collect = Selected();
     ASSERT_NE(collect, nullptr);
     EXPECT_EQ(collect->name(), "Collect Button");
     EXPECT_TRUE(FrameOnSelection());
-    Platform::Destroy(collect->transform()->parent()->gameObject());
-    remote.Step(3);
+    remote.Key(KeyCode::RemoteCenter);
+    remote.Step(120);  // the popup closes a second later and goes
+    EXPECT_TRUE(f.ui().giftItems.empty());
+    EXPECT_EQ(Selected(), f.ui().playButton->gameObject());
     EXPECT_NE(focus.selectionUIInstance, nullptr);
     EXPECT_TRUE(FrameOnSelection());
-    (void)first;
 }
 
 // On the desktop the keyboard reaches every button as the remote does: the
