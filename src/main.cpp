@@ -70,7 +70,9 @@ int RunHeadless(const Platform::LaunchOptions& options,
 std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     Platform::World world;
     Platform::DesktopDriver driver;
-    const Platform::DesktopDriver::Options window;
+    Platform::DesktopDriver::Options window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
     std::string error;
     Platform::Log::SetMinimumLevel(options.TerminalLogLevel(true));
     if (!driver.Open(world, window, error)) {

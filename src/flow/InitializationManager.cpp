@@ -111,7 +111,9 @@ void InitializationManager::SwitchOnManagers() {
     if (PurchaseManager::instance != nullptr)
         (void)PurchaseManager::instance->IsInitialized();  // the answer changes nothing
     SwitchOn(audioManager, "audioManager");
-    // SettingsUIController: SwitchOn(settingsManager, "settingsManager");
+    // Settings: its controller (SettingsUIController) wakes with the panel that
+    // the UI manager makes, and the saved haptic switch is applied as the save
+    // is read, so there is nothing of it to switch on here.
     SwitchOn(scoreManager, "scoreManager");
     // RewardManager::instance: SwitchOn(rewardManager, "rewardManager");
     FillLoadingBar(0.025f);

@@ -71,7 +71,7 @@ Platform::Template HomePanelTemplate() {
         // world. The buttons sit by fractions of the width, so that a narrow
         // window keeps them apart and off Play.
         Platform::Image* level = UIFactory::CreateImage(
-            *popup, "Level Pill", At(0.5f, 0.695f, 0, 0, 240, 76), kPanel, 38);
+            *popup, "Level Pill", At(0.5f, 0.67f, 0, 0, 240, 76), kPanel, 38);
         level->raycastTarget = false;
         home->currentLevelText =
             UIFactory::CreateText(*level->gameObject(), "Level", UIPlace::Fill(), "Lvl 1", 50);
@@ -80,12 +80,13 @@ Platform::Template HomePanelTemplate() {
             UIFactory::CreateButton(*popup, "Start Run Button", At(0.5f, 0.35f, 0, 0, 600, 190),
                                     "PLAY", 88, kAccent, kDarkText);
         play->gameObject()->GetComponentInChildren<Platform::Text>(true)->font = kBold;
+        SetDefaultControl(root, play);
 
         home->dailySpinnerButton =
-            IconButton(*popup, "Spinner Button", At(0.25f, 0.55f, 0, 0, 260, 230), Icons::kWheel,
+            IconButton(*popup, "Spinner Button", At(0.2f, 0.55f, 0, 0, 260, 230), Icons::kWheel,
                        "SPIN", kSecondary);
         home->characterPanelButton =
-            IconButton(*popup, "Character Button", At(0.75f, 0.55f, 0, 0, 260, 230),
+            IconButton(*popup, "Character Button", At(0.8f, 0.55f, 0, 0, 260, 230),
                        Icons::kPortraitFrame, "Pick Me!", kSecondary);
         home->characterPanelButtonText = home->characterPanelButton->transform()
                                              ->Find("Label")

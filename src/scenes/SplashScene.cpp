@@ -6,9 +6,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/FocusFrameTemplate.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameInterface.h"
-#include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/SplashController.h"
 
 namespace Vellicor::Scenes {
@@ -30,9 +30,9 @@ constexpr int kSplashSortingOrder = 100;
 }  // namespace
 
 void BuildSplashScene(Platform::World& world) {
-    const float match = SelectedUIControlller::AmazonTvChecker() ? 1.0f : 0.5f;
-    Platform::Canvas* canvas =
-        UIFactory::CreateCanvas(world, "Splash", kSplashSortingOrder, kReferenceResolution, match);
+    // The remote's focus is needed from the first screen on and stays for the game's.
+    BuildFocusController(world);
+    Platform::Canvas* canvas = FittedCanvas(world, "Splash", kSplashSortingOrder);
     // The start-up removes the splash by destroying this object, so everything
     // the splash shows lives under it.
     Platform::GameObject& splash = *canvas->gameObject();

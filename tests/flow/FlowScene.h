@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "flow/GameManager.h"
@@ -45,7 +46,12 @@ class FlowScene {
   public:
     enum class From { Splash, GameScene };
 
-    explicit FlowScene(bool boot = true) : FlowScene(From::GameScene) {
+    explicit FlowScene(bool boot = true) : FlowScene(boot, nullptr) {}
+    // The game started again over the data folder that an earlier one left
+    // (which must outlive this one): a restart.
+    explicit FlowScene(const std::filesystem::path& dataFolder) : FlowScene(true, &dataFolder) {}
+    FlowScene(bool boot, const std::filesystem::path* dataFolder)
+        : FlowScene(From::GameScene, dataFolder) {
         // The load, then one object a frame, then the activator's groups.
         world.Step(5);
         activator = world.FindObjectOfType<Vellicor::InitializationManager>();
@@ -62,8 +68,8 @@ class FlowScene {
             saved().uiTutorial.missionAfterFirstLevel = true;
         }
     }
-    explicit FlowScene(From from) {
-        Platform::DataFolder::SetPath(folder.path());
+    explicit FlowScene(From from, const std::filesystem::path* dataFolder = nullptr) {
+        Platform::DataFolder::SetPath(dataFolder != nullptr ? *dataFolder : folder.path());
         Platform::AnalyticsSink::SetCurrent(&analytics);
         Platform::AdMediationService::Reset();
         Platform::PurchasingService::Reset();

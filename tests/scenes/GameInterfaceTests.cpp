@@ -21,6 +21,7 @@
 #include "ui/screens/ShopUIController.h"
 #include "ui/shell/HomeUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
+#include "ui/shell/SelectedUIControlller.h"
 
 using Platform::Button;
 using Platform::GameObject;
@@ -71,6 +72,8 @@ TEST_P(FlowButtons, ThePressGoesThroughTheToolkitAndTheStateFollowsInTheNextFram
                         .Contains(at.center()));
         f.input.Click(next, at.center());
     } else {
+        // The keyboard is already in use (its first key only shows the focus).
+        Platform::EventSystem::current->focusShown = true;
         Platform::EventSystem::current->SetSelectedGameObject(button->gameObject());
         f.input.Tap(next, Platform::KeyCode::Return);
     }
@@ -146,6 +149,13 @@ TEST_P(Readability, EveryPanelFitsTheWindowWithLargeEnoughTextAndButtons) {
     auto check = [&](const char* shown) {
         f.world.Step();
         int texts = 0;
+        // The TV's focus frame may reach past a control at the window's edge:
+        // the panels are measured without it.
+        if (auto* focus = Vellicor::SelectedUIControlller::instance;
+            focus != nullptr && focus->selectionUIInstance != nullptr) {
+            focus->selectionUIInstance->SetActive(false);
+            Platform::UIModule::For(f.world).Layout();
+        }
         for (const Platform::UIDrawItem& item : Platform::UIModule::For(f.world).drawItems()) {
             EXPECT_TRUE(screen.Contains(item.rect.min()) && screen.Contains(item.rect.max()))
                 << shown << ": " << item.rect << " " << item.name << item.text;
