@@ -59,6 +59,12 @@ int RunHeadless(const Platform::LaunchOptions& options,
                 world.time(), options.seed, run.Summary().c_str());
     if (input)
         ReportPendingPresses(*input);
+    if (DevTools::RunSetup::ConsentNoticeShown(world)) {
+        std::fprintf(stderr,
+                     "vellicor: the run ended at the consent notice, which loads nothing until "
+                     "it is accepted: a script's \"1 press Accept Button\" or --accept-consent "
+                     "accepts it\n");
+    }
     Platform::Input::Detach(world);
     return 0;
 }
@@ -78,6 +84,7 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
                      error.c_str());
         return std::nullopt;
     }
+    Platform::Application::SetLinksOpen(true);  // the policy link opens in the browser
     std::printf("vellicor %s: playing in a %dx%d window (F11: full screen)\n",
                 Platform::Application::version().c_str(), window.width, window.height);
     std::fflush(stdout);
@@ -137,6 +144,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vellicor: %s\n", error.c_str());
         return 1;
     }
+    if (options->acceptConsent && !DevTools::RunSetup::AcceptConsent())
+        return 1;
     if (!options->deviceModel.empty())
         Platform::Device::SetModel(options->deviceModel);
     Platform::Random::InitState(options->seed);

@@ -36,6 +36,7 @@
 #include "runner/WorldCurver.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/EnvironmentLookFollower.h"
+#include "scenes/FontCaching.h"
 #include "scenes/GameInterface.h"
 #include "scenes/ModelParts.h"
 #include "scenes/PlayerTemplate.h"
@@ -350,6 +351,7 @@ void BuildGameScene(Platform::World& world) {
     objects.chunkSpawnManager = BuildOlderChunkSpawner(world);
 
     BuildCamera(world);
+    BuildFontCaching(world, *ui->menuCanvas->gameObject());
     world.CreateGameObject("Environment Look")->AddComponent<EnvironmentLookFollower>();
     BuildConfetti(world);
     // The haptics are a plain scene component, on from the start.

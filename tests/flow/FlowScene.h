@@ -14,6 +14,7 @@
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/GameDataManager.h"
@@ -27,6 +28,7 @@
 #include "track/SpawnManager_V2.h"
 #include "track/SpawnManager_V4.h"
 #include "ui/screens/LevelStatusUIController.h"
+#include "ui/shell/SplashController.h"
 #include "ui/shell/UIManager.h"
 
 namespace Testing {
@@ -35,10 +37,12 @@ namespace Testing {
 // analytics recorder. By default the game scene is loaded without the splash
 // and stepped through the start-up until every manager is switched on (the next
 // frame runs their start steps), then, booted, on until the machine has entered
-// ApplicationStart. From the splash, nothing is stepped yet.
+// ApplicationStart. From the splash, nothing is stepped yet: as a player who
+// accepted the consent notice on an earlier launch, or on a first launch,
+// which shows the notice.
 class FlowScene {
   public:
-    enum class From { Splash, GameScene };
+    enum class From { Splash, FirstLaunch, GameScene };
 
     explicit FlowScene(bool boot = true) : FlowScene(From::GameScene) {
         // The load, then one object a frame, then the activator's groups.
@@ -56,8 +60,10 @@ class FlowScene {
         Platform::Input::Attach(world, &input);
         Vellicor::InputManager::BackEvent.RemoveAll();
         Vellicor::Scenes::AddScenesToBuild(scenes());
-        scenes().Load(from == From::Splash ? Vellicor::Scenes::kSplashSceneName
-                                           : Vellicor::Scenes::kGameSceneName);
+        if (from == From::Splash)
+            Platform::PlayerPrefs::SetInt(Vellicor::SplashController::kConsentKey, 1);
+        scenes().Load(from == From::GameScene ? Vellicor::Scenes::kGameSceneName
+                                              : Vellicor::Scenes::kSplashSceneName);
     }
     ~FlowScene() {
         Platform::Input::Detach(world);

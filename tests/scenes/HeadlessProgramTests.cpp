@@ -101,10 +101,11 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
     EXPECT_TRUE(Has(run.out, "in level 2, score ")) << run.out;
     EXPECT_TRUE(run.err.empty()) << "every press found its button: " << run.err;
 
-    // The engine's log of the whole run: the start-up, the tutorial with its
+    // The engine's log of the whole run: the consent given, the start-up, the tutorial with its
     // death and paid continue, its magnet, its hoverboard ride and its throw,
     // its end and the menu's play into level 2.
     const std::vector<std::string> expected{
+        "Consent_Given",
         "___Analytics_Initialized___",
         "Game_Started",
         "Game_Started",
@@ -141,6 +142,31 @@ TEST(HeadlessProgram, FromASavePastTheTutorialPlayAloneEndsOnTheLevelFailedScree
     EXPECT_FALSE(Has(run.out, "GameTutorial")) << run.out;
 }
 
+// A first launch shows the consent notice and loads nothing until it is
+// accepted; a run without a player says how to accept it. Accepted once
+// (here by --accept-consent), it is never asked again.
+TEST(HeadlessProgram, AFirstLaunchWaitsAtTheConsentNoticeUntilItIsAcceptedOnce) {
+    Testing::TemporaryFolder folder;
+    const ProgramRun asked = Program(folder, "--frames 600");
+    ASSERT_EQ(asked.status, 0) << asked.err;
+    EXPECT_TRUE(Has(asked.out, "states: none")) << asked.out;
+    EXPECT_TRUE(Has(asked.err, "the run ended at the consent notice")) << asked.err;
+    EXPECT_TRUE(Has(asked.err, "--accept-consent")) << asked.err;
+    EXPECT_EQ(Platform::File::ReadAll(folder / "data" / "preferences.json"),
+              R"({"has_consent":0})");
+
+    const ProgramRun accepted = Program(folder, "--frames 600 --accept-consent");
+    ASSERT_EQ(accepted.status, 0) << accepted.err;
+    EXPECT_TRUE(Has(accepted.out, "states: ApplicationStart > GamePreparation")) << accepted.out;
+    EXPECT_TRUE(accepted.err.empty()) << accepted.err;
+
+    const ProgramRun later = Program(folder, "--frames 600");
+    EXPECT_TRUE(Has(later.out, "states: ApplicationStart > GamePreparation")) << later.out;
+    EXPECT_TRUE(later.err.empty()) << later.err;
+    EXPECT_EQ(Platform::File::ReadAll(folder / "data" / "preferences.json"),
+              R"({"has_consent":1})");
+}
+
 TEST(HeadlessProgram, ABadScriptIsRefusedWithItsLineAndNothingRuns) {
     Testing::TemporaryFolder folder;
     ASSERT_TRUE(Platform::File::WriteAllAtomic(folder / "bad.txt", "1 press Play\n2 jump\n"));
@@ -174,8 +200,8 @@ TEST(HeadlessProgram, AnEmptyDataFolderIsRefusedRatherThanTakenForTheDefaultOne)
 // save, the installation identifier, the analytics logs, the lock.
 TEST(HeadlessProgram, TheDataFolderAndEveryFileInItAreOwnerOnly) {
     Testing::TemporaryFolder folder;
-    const ProgramRun run = RunProgram(
-        folder, "--headless --frames 600 --data-dir '" + (folder / "data").string() + "'");
+    const ProgramRun run = RunProgram(folder, "--headless --frames 600 --accept-consent --data-dir '" +
+                                                  (folder / "data").string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     namespace fs = std::filesystem;
     EXPECT_EQ(fs::status(folder / "data").permissions() & fs::perms::all, fs::perms::owner_all);
@@ -186,13 +212,14 @@ TEST(HeadlessProgram, TheDataFolderAndEveryFileInItAreOwnerOnly) {
                   fs::perms::owner_read | fs::perms::owner_write)
             << names.back();
     }
-    EXPECT_GE(names.size(), 5u) << "the save, the identifier and three analytics logs";
+    EXPECT_GE(names.size(), 6u)
+        << "the save, the preferences, the identifier and three analytics logs";
 }
 
 // A second copy of the game on a folder in use says so and leaves it as it is.
 TEST(HeadlessProgram, ASecondCopyOnAFolderInUseStopsTouchingNothing) {
     Testing::TemporaryFolder folder;
-    ASSERT_EQ(Program(folder, "").status, 0) << "a first run leaves a save";
+    ASSERT_EQ(Program(folder, "--accept-consent").status, 0) << "a first run leaves a save";
     namespace fs = std::filesystem;
     auto contents = [&] {
         std::vector<std::string> files;
@@ -226,7 +253,7 @@ TEST(HeadlessProgram, ASecondCopyOnAFolderInUseStopsTouchingNothing) {
 // and the old one stays as it was; the game plays on.
 TEST(HeadlessProgram, ASaveLargerThanTheFileSizeLimitFailsAndKeepsTheOldSave) {
     Testing::TemporaryFolder folder;
-    ASSERT_EQ(Program(folder, "").status, 0) << "a first run leaves a save";
+    ASSERT_EQ(Program(folder, "--accept-consent").status, 0) << "a first run leaves a save";
     const std::filesystem::path save = folder / "data" / "vellicor-game-data.encrypted";
     const std::optional<std::string> before = Platform::File::ReadAll(save);
     ASSERT_TRUE(before);

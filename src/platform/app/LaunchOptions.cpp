@@ -18,7 +18,7 @@ bool ParseNumber(std::string_view text, T& out) {
 const char* LaunchOptions::Usage() {
     return "usage: vellicor [--headless] [--frames N] [--screenshot FRAME:FILE] [--seed N] "
            "[--data-dir DIR] [--device-model TEXT] [--input FILE] [--verbose]\n"
-           "                [--assets DIR]\n"
+           "                [--assets DIR] [--accept-consent]\n"
            "  --headless          run without a window, in fixed 1/60 s frames (also when\n"
            "                      there is no display)\n"
            "  --frames N          frames to run (-1: until the game quits; headless default 600,\n"
@@ -34,7 +34,9 @@ const char* LaunchOptions::Usage() {
            "  --verbose           in a window, print the log's info lines too (warnings and\n"
            "                      errors only otherwise)\n"
            "  --assets DIR        play the content in DIR instead of the game's own (what\n"
-           "                      validate_content DIR checks)\n";
+           "                      validate_content DIR checks)\n"
+           "  --accept-consent    accept the splash's consent notice before the game starts,\n"
+           "                      as its Accept button would (kept in the data folder)\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* argv,
@@ -55,6 +57,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             options.headless = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--accept-consent") {
+            options.acceptConsent = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {

@@ -28,6 +28,8 @@ struct LaunchOptions {
     std::string inputFile;    // empty: no input script
     bool verbose = false;     // info lines on the terminal in a window too
     std::string assetsDir;    // empty: the game's own content folder
+    // The consent notice accepted before the start, for a run without a player.
+    bool acceptConsent = false;
     bool help = false;
 
     // Parses the arguments after the program name. On a mistake returns nothing
