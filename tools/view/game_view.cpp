@@ -242,6 +242,14 @@ int main(int argc, char** argv) {
     }
     DevTools::RunSetup::LoadTheGame(world);  // the splash, as the game starts
 
+    // A fresh save's first launch asks for consent: accepted as a player would.
+    driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+    if (DevTools::RunSetup::ConsentNoticeShown(world) &&
+        !DevTools::ScreenReadout(world).Press("Accept Button")) {
+        std::fprintf(stderr, "game_view: the consent notice's Accept button could not be pressed\n");
+        return 1;
+    }
+
     // The save is read once the managers are on; the first plan reads it once
     // the pool is filled.
     if (!StepUntil(
