@@ -3,7 +3,13 @@
 # a display is there: each environment a little way into its level, the
 # tutorial, a stairway up and one down, a garage car on its way, the
 # continue panel after a death, and three power-ups: the hoverboard ride with
-# the HUD's item row, the magnet pulling in a coin line and the 2X header.
+# the HUD's item row, the magnet pulling in a coin line and the 2X header (and
+# the jetpack on the runner's back); the stand-ins of the outside services:
+# the banner at level 4 with the item row lifted over it, an interstitial
+# after a completed level, the continue panel's rewarded video mid-countdown
+# and the store's confirm panel; every panel of the interface as a player
+# reaches it (game_view --panel list names them; pictures panel-NAME.png); and
+# sheets of the runner's and the boss's clips, each a body of its own.
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +17,7 @@ out=${1:-build/view-shots}
 mkdir -p "$out"
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j "${JOBS:-4}" --target game_view
+cmake --build --preset release -j "${JOBS:-4}" --target game_view pose_view
 
 shot() {
     local name=$1
@@ -31,4 +37,30 @@ shot continue --level 2 --environment Brimwold --sight continue
 shot hoverboard --level 3 --environment Brimwold --sight hoverboard --after 120
 shot magnet --level 5 --environment Brimwold --sight magnet --after 60
 shot 2x --level 3 --environment Brimwold --sight 2x --after 120
+shot jetpack --level 3 --environment Brimwold --sight jetpack --after 120
+shot banner --level 4 --environment Brimwold --sight banner --after 60
+shot interstitial --level 5 --environment Brimwold --sight interstitial --after 60
+shot video --level 2 --environment Brimwold --sight video
+shot purchase --level 3 --sight purchase
+
+for panel in $(build/release/tools/game_view --panel list | cut -d' ' -f1); do
+    shot "panel-$panel" --panel "$panel"
+done
+
+clips() {
+    local name=$1
+    shift
+    bash scripts/with-display.sh build/release/tools/pose_view "$@" --screenshot "$out/$name.png" \
+        2>/dev/null | grep '^pose_view:' | sed "s|^pose_view:|$name:|"
+}
+clips runner-moves --from side --at 0.35 Idle Run "Jump Elevation" "Jump Stay" "Jump Falling" \
+    "Super Jump Elevation" "Slide Down" Sliding
+clips runner-moments --from side --at 0.8 Death "Death By Boss" "Level Complete Celebration" \
+    Throwing Flying "Fly To Land" Drama Stumble
+clips runner-back --from back --at 0.2 Run "Lane Switch Left" "Lane Switch Right" "Look Back" \
+    Stumble Sliding
+clips runner-board --from side --at 0.6 Mount Riding isHovering=1
+clips boss-moves --model Boss --from side --at 0.3 Idle "Entry Drama" Preparation Catch Beating \
+    Run Dodge "Lane Switch Left"
+clips boss-banished --model Boss --from side --at 0.15 "Knocked Back" isKnockedBack=1
 echo "pictures in $out"

@@ -4,8 +4,10 @@
     python3 tools/author_content.py [assets folder]
 
 Reads tools/content/*.layout (segments and patterns described as rows of lane
-cells) and tools/content/models.py (the models as recipes of primitives), and
-writes into the assets folder (assets/ by default):
+cells), tools/content/models.py (the models as recipes of primitives),
+tools/content/characters.py (the jointed runner and boss, the pieces they carry
+and the poses of their clips) and tools/content/signs.py (the tutorial's
+signs), and writes into the assets folder (assets/ by default):
 
 - Spawn/Segments/<segment>.json and Spawn/Patterns/<pattern>.json;
 - Spawn/Chunk Segments/<environment> Primary.json and <environment> End.json,
@@ -14,7 +16,10 @@ writes into the assets folder (assets/ by default):
   categories;
 - Spawn/Pool/Pool Dictionary.json: every pair the layouts use, with a quantity
   that covers the most of it a run can have standing;
-- Models/<name>.json for every template's model.
+- Models/<name>.json for every template's model, character, carried piece and
+  sign;
+- Animators/Poses/<graph>.json: the keyframed joints of the clips of the
+  runner's and the boss's animator graphs.
 
 Standard library only; the output is the same byte for byte for the same input.
 The format of a .layout file is described in assets/README.md.
@@ -28,7 +33,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "content"))
 
+import characters  # noqa: E402
 import models  # noqa: E402
+import signs  # noqa: E402
 
 LANE = 2.5
 LANE_X = {"left": -LANE, "middle": 0.0, "right": LANE}
@@ -378,9 +385,34 @@ def write_file(path, text):
         f.write(text)
 
 
-def model_text(parts):
-    rows = [json.dumps(p, separators=(", ", ": ")) for p in parts]
-    return '{\n    "parts": [\n        ' + ",\n        ".join(rows) + "\n    ]\n}\n"
+def model_text(model):
+    """A model's parts, one a line; a jointed model's joints first."""
+    def rows(items):
+        return ",\n        ".join(json.dumps(p, separators=(", ", ": ")) for p in items)
+    if isinstance(model, dict):
+        return ('{\n    "joints": [\n        ' + rows(model["joints"]) + '\n    ],\n'
+                '    "parts": [\n        ' + rows(model["parts"]) + "\n    ]\n}\n")
+    return '{\n    "parts": [\n        ' + rows(model) + "\n    ]\n}\n"
+
+
+def poses_text(clips):
+    """A graph's pose clips, each joint's keys on one line."""
+    out = []
+    for c in clips:
+        head = {k: c[k] for k in ("clip", "fade", "hold") if k in c}
+        lines = ["        {", "            " + json.dumps(head, separators=(", ", ": "))[1:-1]]
+        if "height" in c:
+            lines[-1] += ","
+            lines.append('            "height": ' + json.dumps(c["height"], separators=(", ", ": ")))
+        lines[-1] += ","
+        tracks = [f"                {json.dumps(name)}: {json.dumps(keys, separators=(', ', ': '))}"
+                  for name, keys in c["joints"].items()]
+        if tracks:
+            lines.append('            "joints": {\n' + ",\n".join(tracks) + "\n            }")
+        else:
+            lines.append('            "joints": {}')
+        out.append("\n".join(lines) + "\n        }")
+    return '{\n    "clips": [\n' + ",\n".join(out) + "\n    ]\n}\n"
 
 
 def pool_quantities(segments, patterns):
@@ -458,10 +490,18 @@ def main():
                dump({"objectDictionary": {k: v for k, v in dictionary.items() if v}}))
 
     model_folder = os.path.join(out, "Models")
-    for name, parts in sorted(models.ALL.items()):
-        write_file(os.path.join(model_folder, name + ".json"), model_text(parts))
-    print(f"{len(segments)} segments, {len(patterns)} patterns, {len(models.ALL)} models "
-          f"into {out}")
+    every_model = dict(models.ALL)
+    for more in (characters.MODELS, characters.PROPS, signs.MODELS):
+        for name in more:
+            if name in every_model:
+                raise LayoutError(f"two recipes make the model {name!r}")
+        every_model.update(more)
+    for name, model in sorted(every_model.items()):
+        write_file(os.path.join(model_folder, name + ".json"), model_text(model))
+    for graph, clips in sorted(characters.POSES.items()):
+        write_file(os.path.join(out, "Animators", "Poses", graph + ".json"), poses_text(clips))
+    print(f"{len(segments)} segments, {len(patterns)} patterns, {len(every_model)} models, "
+          f"{len(characters.POSES)} pose sets into {out}")
 
 
 if __name__ == "__main__":

@@ -11,10 +11,14 @@
 #include "runner/PlayerMovementController.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneList.h"
+#include "services/PurchaseManager.h"
 #include "track/PoolManager.h"
 #include "track/Poolable.h"
+#include "track/SpawnManager_V2.h"
+#include "ui/shell/HomeUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/SplashController.h"
+#include "ui/shell/UIManager.h"
 
 namespace DevTools {
 
@@ -86,8 +90,50 @@ bool RunSetup::SwitchOn(std::string_view powerUp) {
         mover->EnableMagnet();
     else if (powerUp == "2x")
         mover->EnableScoreMultiplier();
+    else if (powerUp == "jetpack")
+        mover->EnableFlying();
     else
         return false;
+    return true;
+}
+
+bool RunSetup::EndTheLevel() {
+    if (Vellicor::SpawnManager_V2::instance == nullptr)
+        return false;
+    Vellicor::SpawnManager_V2::instance->levelEndReached = true;
+    return true;
+}
+
+bool RunSetup::Buy(const std::string& productId) {
+    if (Vellicor::PurchaseManager::instance == nullptr)
+        return false;
+    Vellicor::PurchaseManager::instance->BuyProductID(productId);
+    return true;
+}
+
+bool RunSetup::QueueGift(Vellicor::RewardType type, const std::string& text, int amount,
+                         bool doubleOption) {
+    if (Vellicor::UIManager::instance == nullptr)
+        return false;
+    Vellicor::UIManager::instance->DemoGift(type, text, amount, doubleOption);
+    return true;
+}
+
+bool RunSetup::OpenPanelDirectly(std::string_view panel) {
+    Vellicor::UIManager* ui = Vellicor::UIManager::instance;
+    if (ui == nullptr || ui->HomeStuff == nullptr)
+        return false;
+    if (panel == "leaderboard") {
+        ui->HomeStuff->GetComponent<Vellicor::HomeUIController>()->LeaderboardButtonPressed();
+        return true;
+    }
+    Platform::GameObject* shown = panel == "vault"       ? ui->VaultPopup
+                                  : panel == "rate"      ? ui->RatePopup
+                                  : panel == "tv-remote" ? ui->TvRemote
+                                                         : nullptr;
+    if (shown == nullptr)
+        return false;
+    shown->SetActive(true);
     return true;
 }
 

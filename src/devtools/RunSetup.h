@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "progress/SaveEnumerations.h"
 #include "track/Environment.h"
 
 namespace Platform {
@@ -48,9 +49,26 @@ class RunSetup {
     static bool GrowPool(int count);
 
     // Switches a power-up on as its pick-up (or, for "hoverboard", the double
-    // tap) would: "hoverboard", "magnet" or "2x". False without a runner or
-    // for another name.
+    // tap) would: "hoverboard", "magnet", "2x" or "jetpack". False without a
+    // runner or for another name.
     static bool SwitchOn(std::string_view powerUp);
+
+    // The track's end of the level, as its tracker raises it past the end
+    // segment's middle. False without a track.
+    static bool EndTheLevel();
+    // A purchase of a catalogue product asked for as a store button asks
+    // (through the connection check and the store). False without the
+    // purchase manager.
+    static bool Buy(const std::string& productId);
+    // A gift queued through the interface's gift queue, as a reward's granter
+    // queues it. False before the interface has started.
+    static bool QueueGift(Vellicor::RewardType type, const std::string& text, int amount,
+                          bool doubleOption);
+    // Opens a panel that no button of the game leads to yet (or, for the
+    // leaderboard, one whose button the home panel keeps hidden) by its own
+    // action: "leaderboard", "vault", "rate" or "tv-remote". False for another
+    // name or before the interface has started.
+    static bool OpenPanelDirectly(std::string_view panel);
 };
 
 }  // namespace DevTools

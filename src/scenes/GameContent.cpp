@@ -1,5 +1,6 @@
 #include "scenes/GameContent.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -7,6 +8,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/PoseLibrary.h"
+#include "platform/animation/PosedModel.h"
 #include "platform/assets/ContentReader.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -16,15 +19,19 @@
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelLibrary.h"
+#include "platform/services/StoreListing.h"
 #include "platform/storage/File.h"
 #include "progress/Achievements.h"
 #include "progress/CharacterIdentifier.h"
 #include "progress/DailyRewards.h"
+#include "progress/PurchaseData.h"
+#include "progress/RewardTypeIcons.h"
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/GameScene.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackTemplates.h"
+#include "services/PurchaseManager.h"
 #include "track/TrackContentLoader.h"
 
 namespace Vellicor::Scenes {
@@ -72,6 +79,11 @@ Named NamesOf(const std::vector<const Platform::Template*>& recipes) {
                 if (!renderer->model.empty())
                     named.models.emplace(renderer->model, recipe->name);
             }
+            for (const Platform::PosedModel* body :
+                 root->GetComponentsInChildren<Platform::PosedModel>(true)) {
+                if (!body->modelName().empty())
+                    named.models.emplace(body->modelName(), recipe->name);
+            }
             for (const Platform::Animator* animator :
                  root->GetComponentsInChildren<Platform::Animator>(true)) {
                 if (!animator->graphName().empty())
@@ -104,6 +116,9 @@ void CheckGraphs(const fs::path& root, const Named& named, std::vector<ContentPr
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
         Platform::AnimatorController::Read(name, out);
+    // The poses of the graphs' clips, beside them.
+    const std::vector<ContentProblem> poses = Platform::PoseLibrary::Check(root);
+    out.insert(out.end(), poses.begin(), poses.end());
     for (const auto& [graph, by] : named.graphs) {
         const std::string file = std::string(kAnimatorsFolder) + "/" + graph + ".json";
         if (!IsFile(root / file))
@@ -143,6 +158,23 @@ void PlaceLines(const fs::path& root, std::vector<ContentProblem>& problems) {
     }
 }
 
+// The store stand-in's price table, which must list every product the game sells.
+void CheckStoreListing(std::vector<ContentProblem>& out) {
+    const auto listing = Platform::Resources::Read<Platform::StoreListing>(
+        Platform::StoreListing::kPath, out);
+    if (listing == nullptr)
+        return;
+    for (const std::string& id : PurchaseManager::CatalogueIds()) {
+        const bool listed = std::any_of(listing->products.begin(), listing->products.end(),
+                                        [&](const auto& entry) { return entry.productId == id; });
+        if (!listed) {
+            Platform::ContentReader::Note(
+                out, {Platform::Resources::FileOf(Platform::StoreListing::kPath), "products",
+                      "no \"" + id + "\", which the game sells"});
+        }
+    }
+}
+
 std::vector<ContentProblem>& StartProblems() {
     static std::vector<ContentProblem> problems;
     return problems;
@@ -175,6 +207,9 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     CheckRecord<Achievements>(out);
     CheckRecord<CharacterIdentifier>(out);
     CheckRecord<UpgradeData>(out);
+    CheckRecord<PurchaseData>(out);
+    CheckStoreListing(out);
+    CheckRecord<RewardTypeIcons>(out);
 
     std::vector<const Platform::Template*> recipes;
     for (const auto& [name, recipe] : templates.all())

@@ -13,8 +13,10 @@ namespace Vellicor::Scenes {
  * by the readers the game reads it with, and the rules between the files:
  * - the track's content (TrackContentLoader), then the templates the game
  *   builds for it;
- * - the records read whole: "Daily Rewards", "Achievements", "Character Identifier";
- * - every animator graph in Animators/ and every model in Models/, and every
+ * - the records read whole: "Daily Rewards", "Achievements", "Character Identifier",
+ *   "Upgrade Data", "Reward Type Icons";
+ * - every animator graph in Animators/ with its poses (Animators/Poses/), and
+ *   every model in Models/, and every
  *   graph and model that a template of the game names (the track's pieces,
  *   the runner, the boss, the opening stage);
  * - the sound clips of the game scene, with their takes;

@@ -39,11 +39,18 @@
 #include "scenes/FontCaching.h"
 #include "scenes/GameInterface.h"
 #include "scenes/ModelParts.h"
+#include "scenes/PanelTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackAssets.h"
+#include "progress/ShopManager.h"
+#include "scenes/ServiceOverlays.h"
 #include "services/AdController.h"
+#include "services/AdsManager.h"
+#include "services/AmazonPlugins.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "services/NetworkManager.h"
+#include "services/PurchaseManager.h"
 #include "services/RaterController.h"
 #include "services/Vibration.h"
 #include "track/ChunkSpawnManager_V3.h"
@@ -73,31 +80,26 @@ GameObject* MakeDormant(Platform::World& world, const char* name) {
     return object;
 }
 
-// The scene references that the reference holder keeps of the interface.
-GameObject* BuildReferenceManager(Platform::World& world, const UIManager& ui) {
+// The reference holder; the interface's templates give it their buttons and
+// panels as the UI manager creates them.
+GameObject* BuildReferenceManager(Platform::World& world) {
     GameObject* object = MakeDormant(world, "Reference Manager");
-    auto* references = object->AddComponent<ReferenceManager>();
-    references->playButton = ui.playButton;
-    references->pauseButton =
-        ui.InGameMenuHeader->GetComponent<InGameHeaderUIController>()->pauseButton;
-    references->pausePanel = ui.PausePanel;
-    references->gameOverPanel = ui.GameEndPanelHeader;
-    references->levelCompletePanel = ui.LevelStatusUIPanel;
-    references->homePanel = ui.HomeStuff;
+    object->AddComponent<ReferenceManager>()->throwable = &ThrowableTemplate();
     return object;
 }
 
 // The ad policy and the ad-mediation service's own object, whose ready
-// notification starts the policy. The units are the local stand-in's.
+// notification starts the policy. The units are placeholders, which only the
+// local stand-in takes: a build that ships sets its own.
 void BuildAds(Platform::World& world, GameObject*& controller, GameObject*& service) {
     controller = MakeDormant(world, "Ad Controller");
     auto* ads = controller->AddComponent<AdController>();
-    ads->AndroidBannerID = "banner";
-    ads->AndroidInterstitialID = "interstitial";
-    ads->AndroidVideoID = "rewarded";
-    ads->AndroidBannerID_Test = "test-banner";
-    ads->AndroidInterstitialID_Test = "test-interstitial";
-    ads->AndroidVideoID_Test = "test-rewarded";
+    ads->AndroidBannerID = "placeholder-banner-unit";
+    ads->AndroidInterstitialID = "placeholder-interstitial-unit";
+    ads->AndroidVideoID = "placeholder-rewarded-unit";
+    ads->AndroidBannerID_Test = "placeholder-test-banner-unit";
+    ads->AndroidInterstitialID_Test = "placeholder-test-interstitial-unit";
+    ads->AndroidVideoID_Test = "placeholder-test-rewarded-unit";
     service = MakeDormant(world, "Ad Mediation Manager");
     // The policy in charge when the service answers: a later copy of the
     // controller takes its own object away, and must not be called then.
@@ -242,18 +244,18 @@ GameObject* BuildTrackManagers(Platform::World& world) {
     return pool;
 }
 
-// The level list and the in-run level progress, which drives the header's bar.
-GameObject* BuildLevels(Platform::World& world, const LevelProgressBar& bar) {
+// The level list and the in-run level progress, which drives the bar under
+// the run's header (the bar's template hands its parts over).
+GameObject* BuildLevels(Platform::World& world) {
     GameObject* levels = MakeDormant(world, "Levels");
     levels->AddComponent<Levels>()->sequence = TrackAssets::Game().content.levelInterestSequence;
-    auto* progress = levels->AddComponent<LevelProgressionStatus>();
-    progress->progressFiller = bar.filler;
-    progress->nextLevelText = bar.nextLevel;
+    levels->AddComponent<LevelProgressionStatus>();
     return levels;
 }
 
 // The scene objects that the activator switches on, as the scene data gives them.
 struct ManagerObjects {
+    GameObject* networkManager = nullptr;
     GameObject* adController = nullptr;
     GameObject* adSdkManager = nullptr;
     GameObject* analyticsManager = nullptr;
@@ -264,9 +266,12 @@ struct ManagerObjects {
     GameObject* inputManager = nullptr;
     GameObject* spawnManager = nullptr;
     GameObject* gameDataManager = nullptr;
+    GameObject* purchaseManager = nullptr;
     GameObject* audioManager = nullptr;
     GameObject* scoreManager = nullptr;
     GameObject* upgradeManager = nullptr;
+    GameObject* shopManager = nullptr;
+    GameObject* adsManager = nullptr;
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
@@ -275,6 +280,7 @@ struct ManagerObjects {
 Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
     return {"Initialization Manager", true, [objects](GameObject& root) {
                 auto* activator = root.AddComponent<InitializationManager>();
+                activator->networkManager = objects.networkManager;
                 activator->adController = objects.adController;
                 activator->adSdkManager = objects.adSdkManager;
                 activator->analyticsManager = objects.analyticsManager;
@@ -285,24 +291,22 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->inputManager = objects.inputManager;
                 activator->spawnManager = objects.spawnManager;
                 activator->gameDataManager = objects.gameDataManager;
+                activator->purchaseManager = objects.purchaseManager;
                 activator->audioManager = objects.audioManager;
                 activator->scoreManager = objects.scoreManager;
                 activator->upgradeManager = objects.upgradeManager;
+                activator->shopManager = objects.shopManager;
+                activator->adsManager = objects.adsManager;
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
             }};
 }
 
-// The runner, stored switched off, whose roll the in-run throw button throws.
-Platform::Template RunnerTemplate(Platform::Button* throwButton) {
+// The runner, stored switched off.
+Platform::Template RunnerTemplate() {
     Platform::Template runner = PlayerTemplate();
     runner.active = false;
-    runner.build = [build = runner.build, throwButton](GameObject& root) {
-        build(root);
-        throwButton->onClick.Add(root.GetComponent<PlayerMovementController>(),
-                                 &PlayerMovementController::Throw);
-    };
     return runner;
 }
 
@@ -320,7 +324,15 @@ void BuildGameScene(Platform::World& world) {
     auto* loader = loaderObject->AddComponent<MainSceneObjectsLoader>();
 
     ManagerObjects objects;
+    // The page a shipped build probes; the program's setting names another
+    // (tests: a server on 127.0.0.1), and without one a stand-in answers.
+    objects.networkManager = MakeDormant(world, "Network Manager");
+    objects.networkManager->AddComponent<NetworkManager>()->probeAddress = "https://www.example.com/";
     BuildAds(world, objects.adController, objects.adSdkManager);
+    // Earlier ad hooks that the scene keeps and nothing switches on.
+    objects.adsManager = MakeDormant(world, "Ads Manager");
+    objects.adsManager->AddComponent<AdsManager>();
+    MakeDormant(world, "Amazon Plugins")->AddComponent<AmazonPlugins>();
     objects.analyticsManager = MakeDormant(world, "Analytics Manager");
     objects.analyticsManager->AddComponent<AnalyticsManager>();
 
@@ -328,12 +340,9 @@ void BuildGameScene(Platform::World& world) {
     objects.gameManager->AddComponent<GameManager>();
     objects.gameManager->AddComponent<GameSession>();
 
-    UIManager* ui = BuildInterface(world);
-    objects.uiManager = ui->gameObject();
-    objects.referenceManager = BuildReferenceManager(world, *ui);
-    const LevelProgressBar bar = BuildLevelProgressBar(*ui->InGameMenuHeader);
-    objects.referenceManager->GetComponent<ReferenceManager>()->LevelProgression = bar.root;
-    objects.levels = BuildLevels(world, bar);
+    objects.referenceManager = BuildReferenceManager(world);
+    objects.levels = BuildLevels(world);
+    objects.uiManager = BuildInterface(world)->gameObject();
 
     objects.inputManager = MakeDormant(world, "Input Manager");
     objects.inputManager->AddComponent<InputManager>();
@@ -343,22 +352,28 @@ void BuildGameScene(Platform::World& world) {
     objects.audioManager = BuildAudio(world);
     objects.scoreManager = MakeDormant(world, "Score Manager");
     objects.scoreManager->AddComponent<ScoreManager>();
+    objects.purchaseManager = MakeDormant(world, "Purchase Manager");
+    objects.purchaseManager->AddComponent<PurchaseManager>();
     objects.upgradeManager = MakeDormant(world, "Upgrade Manager");
     objects.upgradeManager->AddComponent<UpgradeManager>();
+    objects.shopManager = MakeDormant(world, "Shop Manager");
+    objects.shopManager->AddComponent<ShopManager>();
     objects.rater = MakeDormant(world, "Rater");
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);
     objects.chunkSpawnManager = BuildOlderChunkSpawner(world);
 
+    BuildServiceOverlays(world);
     BuildCamera(world);
-    BuildFontCaching(world, *ui->menuCanvas->gameObject());
+    // The glyphs are made on the menu's canvas, far outside its view.
+    BuildFontCaching(world, *world.Find("Overlay Menu Canvas"));
     world.CreateGameObject("Environment Look")->AddComponent<EnvironmentLookFollower>();
     BuildConfetti(world);
     // The haptics are a plain scene component, on from the start.
     world.CreateGameObject("Vibration")->AddComponent<Vibration>();
 
     loader->initializationManager = ActivatorTemplate(objects);
-    loader->player = RunnerTemplate(ui->ThrowingButton->GetComponent<Platform::Button>());
+    loader->player = RunnerTemplate();
     loader->ai = BossTemplateSwitchedOff();
     loader->initialStage = InitialStageTemplate();
     loaderObject->SetActive(true);

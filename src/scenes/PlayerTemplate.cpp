@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/animation/PosedModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -13,6 +14,9 @@
 #include "runner/PlayerMagnetTrigger.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
+#include "scenes/CharacterModel.h"
+#include "scenes/KeepInView.h"
+#include "scenes/RunnerPoseCues.h"
 
 namespace Vellicor::Scenes {
 
@@ -30,8 +34,7 @@ Platform::GameObject* Part(Platform::GameObject& parent, const char* name, bool 
 constexpr float kCapsuleHeight = PlayerStatsManager::kCapsuleHeight;
 constexpr float kCapsuleRadius = PlayerStatsManager::kCapsuleRadius;
 
-// The character's models are authored with the feet at the model's origin;
-// the power-up props sit on it where the body holds or wears them.
+// The pieces the runner carries are authored around the joint they ride on.
 Platform::MeshRenderer* Dress(Platform::GameObject& part, const char* model,
                               Platform::Vector3 at = Platform::Vector3::zero) {
     auto* renderer = part.AddComponent<Platform::MeshRenderer>();
@@ -52,33 +55,38 @@ void BuildPlayer(Platform::GameObject& root) {
     root.AddComponent<PlayerMovementController>();
     root.AddComponent<PlayerCollisionManager>();
     root.AddComponent<PlayerAnimationController>();
+    root.AddComponent<KeepInView>();
 
-    // The model carries the animator and the receiver of its clip events.
+    // The model carries the animator, the receiver of its clip events and the
+    // jointed body the animator poses; the pieces ride on its joints ("Left
+    // Hand", "Right Hand", "Back", "Left Foot", "Right Foot"), the board under
+    // its soles.
     Platform::GameObject* model = root.CreateChild("Character Model");
     model->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.1f, 0.0f));
     model->AddComponent<Platform::Animator>()->SetController("Runner");
     model->AddComponent<AnimationHelper>();
+    model->AddComponent<RunnerPoseCues>();
     stats->playerModelTransform = model->transform();
-    Dress(*model, "Runner")->castShadow = true;
-    stats->paperTowel = Part(*model, "Paper Towel", false);
-    Dress(*stats->paperTowel, "Paper Roll", Platform::Vector3(-0.37f, 0.77f, 0.08f));
+    Platform::PosedModel& body = *CharacterModel::Dress(*model, "Runner");
+    stats->paperTowel = CharacterModel::Attach(body, "Left Hand", "Paper Towel", false);
+    Dress(*stats->paperTowel, "Paper Roll", Platform::Vector3(0.0f, -0.06f, 0.05f));
     // The pick-up glow starts over each time it is switched on.
     stats->collectionEffect = Part(*model, "Collection Effect", false);
     auto* glow = stats->collectionEffect->AddComponent<Platform::ParticleSystem>();
     glow->duration = 0.5f;
-    stats->magnetModel = Part(*model, "Magnet Model", false);
-    Dress(*stats->magnetModel, "Magnet", Platform::Vector3(0.37f, 0.77f, 0.08f));
+    stats->magnetModel = CharacterModel::Attach(body, "Right Hand", "Magnet Model", false);
+    Dress(*stats->magnetModel, "Magnet", Platform::Vector3(0.0f, -0.06f, 0.02f));
+    // The body wears its own shoes; the power shoes are drawn over them.
     stats->employeeShoe = Part(*model, "Employee Shoe", true);
-    Dress(*stats->employeeShoe, "Runner Shoes");
-    stats->powerShoeLeft = Part(*model, "Power Shoe Left", false);
-    Dress(*stats->powerShoeLeft, "Power Shoe", Platform::Vector3(-0.12f, 0.0f, 0.0f));
-    stats->powerShoeRight = Part(*model, "Power Shoe Right", false);
-    Dress(*stats->powerShoeRight, "Power Shoe", Platform::Vector3(0.12f, 0.0f, 0.0f));
-    stats->JetpackModel = Part(*model, "Jetpack Model", false);
+    stats->powerShoeLeft = CharacterModel::Attach(body, "Left Foot", "Power Shoe Left", false);
+    Dress(*stats->powerShoeLeft, "Power Shoe");
+    stats->powerShoeRight = CharacterModel::Attach(body, "Right Foot", "Power Shoe Right", false);
+    Dress(*stats->powerShoeRight, "Power Shoe");
+    stats->JetpackModel = CharacterModel::Attach(body, "Back", "Jetpack Model", false);
     Dress(*stats->JetpackModel, "Jetpack");
     // The puff at the nozzles when the flight ends.
     Platform::GameObject* puff = stats->JetpackModel->CreateChild("Jetpack Puff");
-    puff->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.75f, -0.26f));
+    puff->transform()->SetLocalPosition(Platform::Vector3(0.0f, -0.38f, -0.08f));
     auto* puffBurst = puff->AddComponent<Platform::ParticleSystem>();
     puffBurst->playOnAwake = false;
     puffBurst->duration = 0.4f;

@@ -5,8 +5,8 @@
 namespace Vellicor::Scenes {
 
 // The runner: tag "Player", its state record, its movement and animation
-// controllers and a placeholder character model, with the runner's animator
-// and the named parts the record points to.
+// controllers and its jointed body posed by the runner's animator, with the
+// named pieces the record points to on the body's joints.
 const Platform::Template& PlayerTemplate();
 
 }  // namespace Vellicor::Scenes

@@ -1,12 +1,16 @@
 #include "scenes/SegmentTemplates.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/MeshRenderer.h"
 #include "runner/ExpectedInput.h"
 #include "scenes/FinishLineTemplate.h"
 #include "scenes/ModelParts.h"
@@ -152,13 +156,15 @@ GameObject* TriggerVolume(GameObject& root, const char* name, const char* tag, V
     return volume;
 }
 
-// A hint board above the track a little ahead of its point, hidden until the
-// runner reaches the point.
-GameObject* Hint(GameObject& point, const char* name, Vector3 at, Color color) {
+// A sign over the track a little ahead of its point, hidden until the runner
+// reaches the point: an arrow and the key or swipe the lesson asks for, read
+// from where the world stops. The remote's sign, for a TV, stands beside it.
+GameObject* Hint(GameObject& point, const char* name, const std::string& model, Vector3 at) {
     GameObject* hint = point.CreateChild(name);
     hint->transform()->SetLocalPosition(at);
-    ModelParts::Add(*hint, PrimitiveShape::Box, Vector3::zero, Vector3(1.2f, 1.2f, 0.02f), color,
-                    Platform::Material::Shared("Hint"));
+    auto* board = hint->AddComponent<Platform::MeshRenderer>();
+    board->model = model;
+    board->SetMaterial(Platform::Material::Shared("Hint"));
     hint->SetActive(false);
     return hint;
 }
@@ -167,20 +173,36 @@ void BuildInputPoint(GameObject& root, const InputPointBox& box) {
     GameObject* point = TriggerVolume(root, "Input Point", "InputPoint", box.center, box.size);
     auto* marker = point->AddComponent<ExpectedInput>();
     marker->expectedInput = box.expectedInput;
-    const float above = 0.5f * box.size.y + 1.0f;
-    marker->sign = Hint(*point, "Sign", Vector3(-0.7f, above, 3.0f), Color(1.0f, 1.0f, 1.0f));
-    marker->amazonRemoteSign =
-        Hint(*point, "Remote Sign", Vector3(0.7f, above, 3.0f), Color(1.0f, 0.65f, 0.15f));
+    const std::string move(Platform::NameOf(box.expectedInput));
+    const float above = 0.5f * box.size.y + 0.4f;
+    marker->sign = Hint(*point, "Sign", "Tutorial Sign " + move, Vector3(0.0f, above, 3.0f));
+    marker->amazonRemoteSign = Hint(*point, "Remote Sign", "Tutorial Remote Sign " + move,
+                                    Vector3(2.9f, above, 3.0f));
 }
 
-// The trigger hangs just under a beam that shows where the space above is low.
+// The trigger hangs just under a low frame that shows where the space above
+// is low: rails along the track's edges with striped slats across. Slats are
+// thin, so that a camera rising past them at the top of a jump sees through
+// the gaps (and the renderer draws one in its way see-through).
 void BuildCeiling(GameObject& root, const CeilingBox& box) {
     GameObject* ceiling = TriggerVolume(root, "Ceiling", "Ceiling", box.center, box.size);
-    constexpr float kBeamHeight = 0.3f;
-    ModelParts::Add(*ceiling, PrimitiveShape::Box,
-                    Vector3(0.0f, 0.5f * (box.size.y + kBeamHeight), 0.0f),
-                    Vector3(box.size.x, kBeamHeight, box.size.z), Color(0.70f, 0.72f, 0.76f),
-                    Platform::Material::Shared("Ceiling Beam"));
+    constexpr float kRailHeight = 0.3f;
+    constexpr float kSlatSpacing = 2.0f;
+    const auto material = Platform::Material::Shared("Ceiling Beam");
+    const float y = 0.5f * (box.size.y + kRailHeight);
+    const Color rail(0.70f, 0.72f, 0.76f);
+    for (const float side : {-1.0f, 1.0f}) {
+        ModelParts::Add(*ceiling, PrimitiveShape::Box,
+                        Vector3(side * (0.5f * box.size.x - 0.15f), y, 0.0f),
+                        Vector3(0.3f, kRailHeight, box.size.z), rail, material);
+    }
+    const int slats = std::max(1, static_cast<int>(box.size.z / kSlatSpacing));
+    for (int i = 0; i <= slats; ++i) {
+        const float z = -0.5f * box.size.z + box.size.z * static_cast<float>(i) / slats;
+        const Color stripe = i % 2 == 0 ? Color(1.0f, 0.82f, 0.1f) : Color(0.15f, 0.15f, 0.15f);
+        ModelParts::Add(*ceiling, PrimitiveShape::Box, Vector3(0.0f, y, z),
+                        Vector3(box.size.x, 0.1f, 0.14f), stripe, material);
+    }
 }
 
 Platform::Transform* Anchor(GameObject& root, const char* name, Vector3 position) {

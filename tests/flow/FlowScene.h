@@ -6,6 +6,7 @@
 #include "flow/GameSession.h"
 #include "flow/InitializationManager.h"
 #include "flow/ScoreManager.h"
+#include "platform/app/Application.h"
 #include "platform/app/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -13,6 +14,9 @@
 #include "platform/services/AdMediationService.h"
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/AnalyticsSink.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/services/Purchasing.h"
+#include "platform/services/WebRequest.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -50,13 +54,21 @@ class FlowScene {
         activator = world.FindObjectOfType<Vellicor::InitializationManager>();
         scene = Vellicor::Scenes::FindGameScene();
         gm = scene.gameManager;
-        if (boot)
+        if (boot) {
             world.Step(11);
+            // The interface's panels (the play button among them) exist from
+            // the UI manager's start step on.
+            scene = Vellicor::Scenes::FindGameScene();
+        }
     }
     explicit FlowScene(From from) {
         Platform::DataFolder::SetPath(folder.path());
         Platform::AnalyticsSink::SetCurrent(&analytics);
         Platform::AdMediationService::Reset();
+        Platform::PurchasingService::Reset();
+        Platform::WebRequest::Reset();
+        Platform::AndroidBridge::ForgetToasts();
+        Platform::Application::ForgetOpenedLinks();
         Platform::Input::Attach(world, &input);
         Vellicor::InputManager::BackEvent.RemoveAll();
         Vellicor::Scenes::AddScenesToBuild(scenes());
@@ -66,6 +78,7 @@ class FlowScene {
                                               : Vellicor::Scenes::kSplashSceneName);
     }
     ~FlowScene() {
+        Platform::PurchasingService::Reset();
         Platform::Input::Detach(world);
         Platform::AnalyticsSink::SetCurrent(nullptr);
         Vellicor::InputManager::BackEvent.RemoveAll();
@@ -106,11 +119,15 @@ class FlowScene {
         spawn().isStartingAreaSet = true;
         world.Step();
     }
-    // The level status panel offers its end buttons once it has popped in.
+    // The level status panel offers its end buttons once it has popped in,
+    // and they can be pressed once an interstitial over it has closed.
     void WaitForEndButtons() {
         const auto* panel = Vellicor::LevelStatusUIController::instance;
-        for (int i = 0; i < 120 && !panel->gameOverHomeButton->IsInteractable(); ++i)
+        for (int i = 0; i < 400 && (!panel->gameOverHomeButton->IsInteractable() ||
+                                    Platform::AdMediationService::interstitialShowing());
+             ++i) {
             world.Step();
+        }
     }
     // Moves the spawner's track out of the runner's way, for a test that lays
     // a floor or a track of its own where the runner runs.
@@ -130,6 +147,20 @@ class FlowScene {
             ++frames;
         }
         return frames;
+    }
+    // The main-menu state at `level`, past the tutorial, entered as the start-up
+    // enters it once the track stands: the menu laid out by a return to it.
+    void IntoTheMenu(int level = 3) {
+        saved().levelData.currentLevel = level;
+        saved().levelData.triggerTutorial = false;
+        spawn().isTutorial = false;
+        spawn().isStartingAreaSet = true;
+        world.Step();
+    }
+    // The character panel that opens by itself on the first return to the menu
+    // at level 2 has already been shown to this player.
+    static void CharacterPanelSeen() {
+        Platform::PlayerPrefs::SetInt(Vellicor::UIManager::kShowedCharacterPanel, 1);
     }
     // Presses Escape in the next frame.
     void PressBack() { input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape); }

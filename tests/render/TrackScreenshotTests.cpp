@@ -6,6 +6,7 @@
 #include "flow/FlowScene.h"
 #include "platform/core/Clock.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderScene.h"
 #include "render/WindowRig.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawner.h"
@@ -95,8 +96,10 @@ TEST(TrackScreenshot, TheRunnerTheFloorAndAnObstacleSeenThroughOnTheStandingTrac
     const Rgb behindBar = PixelAt(seeThrough, rig.Project(feet + Vector3(0, 1.2f, 0)));
     const Rgb floor = PixelAt(seeThrough, rig.Project(feet + Vector3(1.6f, 0, 3.0f)));
 
-    // The camera's opaque twin, put back by hand for the comparison.
+    // The camera's opaque twin, put back by hand for the comparison, and the
+    // renderer's own rule for what stands in the runner's way switched off.
     look->SetMaterial(Platform::Material::Shared("_Material"));
+    Platform::RenderScene::Of(f.world).sight.subject = nullptr;
     bar->transform()->SetPosition(bar->transform()->position() + Vector3(0.0f, 0.0f, step));
     const Platform::PixelImage opaque = rig.Shoot("opaque");
     const Vector3 feetAgain = f.stats().thisTransform->position();

@@ -309,6 +309,19 @@ const BrokenCase kBrokenCases[] = {
      "",
      true},
 
+    // The characters' bodies and the poses of their clips.
+    {"PoseOfAClipTheGraphLacks", "Animators/Poses/Boss.json", Set("/clips/0/clip", "Tango"),
+     "Animators/Poses/Boss.json", "clips[0].clip",
+     "expected a clip of the graph \"Boss\", not \"Tango\"", "", true},
+    {"PoseKeyOutOfOrder", "Animators/Poses/Runner.json",
+     Set("/clips/1/joints/Spine/1/0", 0.9), "Animators/Poses/Runner.json",
+     "clips[1].joints.Spine[2]", "expected a phase after the key before", "", true},
+    {"BodyPartOnAJointTheModelLacks", "Models/Boss.json", Set("/parts/0/joint", "Tail"),
+     "Models/Boss.json", "parts[0].joint", "expected the name of one of the model's joints", "",
+     true},
+    {"BodyATemplateDressesIsMissing", "Models/Boss.json", {}, "Models/Boss.json", "",
+     "missing, but the template \"Boss\" draws it", "", true},
+
     // Sounds.
     {"DamagedSound",
      "Audio/coinCollect.wav",

@@ -2,7 +2,8 @@
 // with the fixed frame time until a sight is in view, then pictured and, when
 // asked, measured in real-time frames:
 //   game_view [--level N] [--environment NAME]
-//             [--sight run|stairway|car|continue|hoverboard|magnet|2x]
+//             [--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|banner|
+//                      interstitial|video|purchase]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -16,13 +17,24 @@
 // second after it shows, the first death left standing), and three power-ups, each switched on
 // `--after` frames into the run as its pick-up would: "hoverboard" (the ride by a double tap,
 // once the board is mounted, with the HUD's item row), "magnet" (once it pulls in three coins or
-// more of another lane at once; switched on again whenever it ends) and "2x" (the header's doubled
-// multiplier mid-pulse). --measure then runs that many frames on the wall clock at the game's 60
+// more of another lane at once; switched on again whenever it ends), "2x" (the header's doubled
+// multiplier mid-pulse) and "jetpack" (four seconds into the flight, the pack on the runner's back).
+// The outside services' stand-ins as a player sees them: "banner" (from level 4 on, the bottom
+// banner with the HUD's item row lifted over it, a magnet switched on `--after` frames in to fill
+// the row), "interstitial" (the level ended `--after` frames in, the full-screen ad its completion
+// asks for), "video" (the continue panel's video, its countdown half run) and "purchase" (the
+// store's confirm panel for a coin pack, asked for from the menu before play). In the window an ad
+// stays until its close is pressed, so the pictured ones stay; any other ad is closed once it is
+// done, as a player would. --measure then runs that many frames on the wall clock at the game's 60
 // fps with vertical sync and prints frames per second, the main thread's CPU time per frame (the
 // game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's rasteriser
 // threads included) and the draw calls per frame. --extra-pieces parks that many more idle pieces
 // in the pool first, for a pool of a given size.
+// --panel NAME opens a panel of the interface instead, pressing its way there as a player
+// would (from the menu at level 3 unless a level is given), and pictures it once it has
+// settled; --panel list prints the panels' names and the way to each.
 
+#include <SDL.h>
 #include <stdlib.h>
 
 #include <charconv>
@@ -32,6 +44,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devtools/RunReadout.h"
 #include "devtools/RunSetup.h"
@@ -44,6 +57,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderScene.h"
+#include "platform/services/AdMediationService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/File.h"
 #include "probe/FrameCost.h"
@@ -68,13 +82,15 @@ struct Options {
     int extraPieces = 0;
     int width = 1280, height = 720;
     std::string dataDir;
+    std::string panel;
 };
 
 const char* kUsage =
     "usage: game_view [--level N] [--environment NAME] "
-    "[--sight run|stairway|car|continue|hoverboard|magnet|2x] "
+    "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|banner|interstitial|video|"
+    "purchase] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
-    "[--data-dir DIR]\n";
+    "[--data-dir DIR] [--panel NAME|list]\n";
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -92,7 +108,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.sight = value;
             if (o.sight != "run" && o.sight != "stairway" && o.sight != "car" &&
                 o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
-                o.sight != "2x")
+                o.sight != "2x" && o.sight != "jetpack" && o.sight != "banner" &&
+                o.sight != "interstitial" && o.sight != "video" && o.sight != "purchase")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -109,6 +126,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (value.empty())
                 return false;
             o.dataDir = value;
+        } else if (arg == "--panel") {
+            o.panel = value;
         } else if (arg == "--size") {
             const std::size_t x = value.find('x');
             if (x == std::string_view::npos || !Number(value.substr(0, x), o.width) ||
@@ -128,10 +147,19 @@ bool Running() {
 
 // Set while the continue panel itself is the sight.
 bool gLeaveDeaths = false;
+// Set while an ad is the sight.
+bool gLeaveAds = false;
 
 // A death goes on once the continue panel shows: its gems button is pressed,
-// or the video one once the gems are spent, as a player would.
+// or the video one once the gems are spent, as a player would; an ad is
+// closed once it is done.
 void ContinueAfterDeath(Platform::World& world) {
+    using Platform::AdMediationService;
+    const bool adDone =
+        AdMediationService::interstitialShowing() ||
+        (AdMediationService::rewardedVideoShowing() && AdMediationService::rewardedSecondsLeft() <= 0);
+    if (!gLeaveAds && adDone)
+        DevTools::ScreenReadout(world).Click("Close Ad");
     if (gLeaveDeaths || !RunReadout::ContinueOffered())
         return;
     DevTools::ScreenReadout screens(world);
@@ -185,6 +213,136 @@ bool StepUntil(Platform::World& world, Platform::DesktopDriver& driver,
     return done();
 }
 
+// --- --panel: the interface's panels, reached as a player reaches them --------------------
+
+void StepFrames(Platform::DesktopDriver& driver, int frames) {
+    for (int i = 0; i < frames; ++i)
+        driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+}
+
+// How a panel is reached from the menu: the buttons pressed in turn (each once
+// it can be pressed), then what stands in for a press where no button leads.
+struct PanelWay {
+    const char* name;
+    std::vector<const char*> presses;
+    enum class Then { Nothing, BackKey, Gift, Pause, Direct } then = Then::Nothing;
+    const char* how;
+};
+
+const std::vector<PanelWay>& PanelWays() {
+    using Then = PanelWay::Then;
+    static const std::vector<PanelWay> ways{
+        {"home", {"Home Button"}, Then::Nothing, "the navigation bar's Home Button"},
+        {"daily",
+         {"Daily Challenge Button"},
+         Then::Nothing,
+         "the navigation bar's Daily Challenge Button"},
+        {"shop", {"Shop Button"}, Then::Nothing, "the navigation bar's Shop Button"},
+        {"store",
+         {"Coin Gem Shop Button"},
+         Then::Nothing,
+         "the header's coin and gem shortcut: the shop's store tab"},
+        {"boosts",
+         {"Hoverboard Toilet Paper Shop Button"},
+         Then::Nothing,
+         "the header's hoverboard and roll shortcut: the shop's boosts tab"},
+        {"rewards",
+         {"Shop Button", "Rewards Button"},
+         Then::Nothing,
+         "the Shop Button, then the shop's Rewards Button"},
+        {"goals", {"Missions Button"}, Then::Nothing, "the navigation bar's Missions Button"},
+        {"settings", {"Settings Button"}, Then::Nothing, "the navigation bar's Settings Button"},
+        {"spinner", {"Spinner Button"}, Then::Nothing, "the home panel's Spinner Button"},
+        {"characters", {"Character Button"}, Then::Nothing, "the home panel's Character Button"},
+        {"leaderboard",
+         {},
+         Then::Direct,
+         "opened by its button's action (the home panel keeps that button hidden)"},
+        {"exit", {}, Then::BackKey, "the back key (Escape) in the menu"},
+        {"gift", {}, Then::Gift, "a gift of 500 coins queued over the home panel"},
+        {"pause", {"Start Run Button"}, Then::Pause, "Play, then the run's Pause Button"},
+        {"vault", {}, Then::Direct, "shown directly: no button leads there yet"},
+        {"rate", {}, Then::Direct, "shown directly: no button leads there yet"},
+        {"tv-remote", {}, Then::Direct, "shown directly: nothing in play shows it"},
+    };
+    return ways;
+}
+
+const PanelWay* FindPanelWay(const std::string& name) {
+    for (const PanelWay& way : PanelWays()) {
+        if (name == way.name)
+            return &way;
+    }
+    return nullptr;
+}
+
+// The key as the window's keyboard gives it: down in one frame, up in the next.
+void TapKey(Platform::DesktopDriver& driver, SDL_Keycode key) {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&event);
+        StepFrames(driver, 1);
+    }
+}
+
+// Presses the named button once it is shown, can be pressed and lies under
+// nothing else, as a player's press would; false when it never could be.
+bool PressWhenPressable(Platform::World& world, Platform::DesktopDriver& driver,
+                        const char* button) {
+    DevTools::ScreenReadout screens(world);
+    const bool pressable = StepUntil(
+        world, driver, [&] { return screens.Pressable(button) != nullptr; }, 600);
+    if (pressable)
+        screens.Press(button);
+    StepFrames(driver, 1);
+    return pressable;
+}
+
+// From the menu, the panel's way there, then a second for it to settle.
+bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const PanelWay& way) {
+    for (const char* button : way.presses) {
+        if (!PressWhenPressable(world, driver, button)) {
+            std::fprintf(stderr, "game_view: no %s to press\n", button);
+            return false;
+        }
+    }
+    bool done = true;
+    switch (way.then) {
+        case PanelWay::Then::Nothing:
+            break;
+        case PanelWay::Then::BackKey:
+            TapKey(driver, SDLK_ESCAPE);
+            break;
+        case PanelWay::Then::Gift:
+            done = DevTools::RunSetup::QueueGift(Vellicor::RewardType::CoinPack,
+                                                 "Collect 500 Coins!", 500, true);
+            break;
+        case PanelWay::Then::Pause:
+            done = StepUntil(world, driver, Running, 900) &&
+                   PressWhenPressable(world, driver, "Pause Button");
+            break;
+        case PanelWay::Then::Direct:
+            done = DevTools::RunSetup::OpenPanelDirectly(way.name);
+            break;
+    }
+    if (!done) {
+        std::fprintf(stderr, "game_view: the %s panel could not be opened\n", way.name);
+        return false;
+    }
+    StepFrames(driver, 60);
+    return true;
+}
+
+int PrintPanelList() {
+    for (const PanelWay& way : PanelWays())
+        std::printf("%-12s %s\n", way.name, way.how);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +351,18 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, o)) {
         std::fputs(kUsage, stderr);
         return 2;
+    }
+    if (o.panel == "list")
+        return PrintPanelList();
+    const PanelWay* panelWay = o.panel.empty() ? nullptr : FindPanelWay(o.panel);
+    if (!o.panel.empty()) {
+        if (panelWay == nullptr) {
+            std::fprintf(stderr, "game_view: no panel \"%s\" (--panel list names them)\n",
+                         o.panel.c_str());
+            return 2;
+        }
+        if (o.level == 0)
+            o.level = 3;  // past the tutorial, whose home is Play alone
     }
     std::optional<Vellicor::Environment> environment;
     if (!o.environment.empty()) {
@@ -240,6 +410,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_view: %s\n", error.c_str());
         return 1;
     }
+    // A window's ads wait for the player's close.
+    Platform::AdMediationService::SetPlayerCloses(true);
     DevTools::RunSetup::LoadTheGame(world);  // the splash, as the game starts
 
     // A fresh save's first launch asks for consent: accepted as a player would.
@@ -267,6 +439,54 @@ int main(int argc, char** argv) {
     }
     if (o.extraPieces > 0)
         DevTools::RunSetup::GrowPool(o.extraPieces);
+    gLeaveAds = o.sight == "banner" || o.sight == "interstitial" || o.sight == "video";
+    if (panelWay != nullptr) {
+        StepUntil(
+            world, driver, [&] { return !DevTools::ScreenReadout(world).Shows("Splash"); }, 900);
+        if (!OpenPanel(world, driver, *panelWay))
+            return 1;
+        if (!o.screenshot.empty()) {
+            driver.ScreenshotAt(world.frameCount() + 1, o.screenshot);
+            driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+        }
+        std::printf("game_view: panel %s (%s), level %d, frame %lld, %s\n", panelWay->name,
+                    panelWay->how, o.level, static_cast<long long>(world.frameCount()),
+                    std::string(Platform::NameOf(RunReadout::State())).c_str());
+        driver.Close();
+        return 0;
+    }
+    if (o.sight == "purchase") {
+        // Asked for from the menu, as a store button would; the panel waits for the player.
+        int shown = 0;
+        StepUntil(world, driver, [&] { return !DevTools::ScreenReadout(world).Shows("Splash"); },
+                  900);
+        if (!DevTools::RunSetup::Buy("coin_pack_002") ||
+            !StepUntil(
+                world, driver,
+                [&] {
+                    shown = DevTools::ScreenReadout(world).Shows("Purchase Confirm") ? shown + 1 : 0;
+                    return shown > 20;
+                },
+                600)) {
+            std::fprintf(stderr, "game_view: no purchase confirm panel came\n");
+            return 1;
+        }
+        if (!o.screenshot.empty()) {
+            driver.ScreenshotAt(world.frameCount() + 1, o.screenshot);
+            driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+        }
+        std::printf("game_view: the store's confirm panel over the menu, frame %lld\n",
+                    static_cast<long long>(world.frameCount()));
+        driver.Close();
+        return 0;
+    }
+    // The first return to the menu at level 2 opens the character panel by
+    // itself over the home panel; a player closes it before Play.
+    if (DevTools::ScreenReadout(world).Shows("Character Panel") &&
+        !PressWhenPressable(world, driver, "Close Button")) {
+        std::fprintf(stderr, "game_view: the character panel could not be closed\n");
+        return 1;
+    }
     if (!DevTools::ScreenReadout(world).Click("Start Run Button")) {
         std::fprintf(stderr, "game_view: no play button could be pressed\n");
         return 1;
@@ -281,7 +501,8 @@ int main(int argc, char** argv) {
     const bool waitForClear =
         o.sight == "stairway" || o.sight == "car" || o.sight == "hoverboard" || o.sight == "magnet";
     DevTools::TrackReadout track;
-    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x") {
+    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x" ||
+        o.sight == "jetpack") {
         std::int64_t on = -1;
         sight = [&, on]() mutable {
             const std::int64_t now = world.frameCount() - begun;
@@ -293,6 +514,8 @@ int main(int argc, char** argv) {
                 return false;
             if (o.sight == "hoverboard")  // the mount is over
                 return RunReadout::Runner().hovering && now - on >= 40;
+            if (o.sight == "jetpack")  // well into the flight
+                return RunReadout::Runner().flightMode && now - on >= 240;
             if (o.sight == "magnet") {
                 // Another magnet, as a run meets them, until a coin line comes.
                 if (!RunReadout::Runner().magneting)
@@ -305,7 +528,36 @@ int main(int argc, char** argv) {
         sight = [&] { return StairwayInView(track); };
     else if (o.sight == "car")
         sight = [&] { return CarInView(world); };
+    if (o.sight == "banner" || o.sight == "interstitial") {
+        std::int64_t on = -1;
+        sight = [&, on]() mutable {
+            const std::int64_t now = world.frameCount() - begun;
+            if (on < 0 && now >= o.after) {
+                if (o.sight == "banner")
+                    DevTools::RunSetup::SwitchOn("magnet");
+                else
+                    DevTools::RunSetup::EndTheLevel();
+                on = now;
+            }
+            if (on < 0)
+                return false;
+            if (o.sight == "banner")
+                return Platform::AdMediationService::bannerShowing() && now - on >= 30;
+            return Platform::AdMediationService::interstitialShowing() && now - on >= 10;
+        };
+    }
     int panelFrames = 0;
+    int videoFrames = 0;
+    if (o.sight == "video") {
+        gLeaveDeaths = true;
+        sight = [&] {
+            panelFrames = RunReadout::ContinuePanelShown() ? panelFrames + 1 : panelFrames;
+            if (panelFrames == 30)
+                DevTools::ScreenReadout(world).Click("Continue With Ad");
+            videoFrames = Platform::AdMediationService::rewardedVideoStarted() ? videoFrames + 1 : 0;
+            return videoFrames > 150;
+        };
+    }
     if (o.sight == "continue") {
         gLeaveDeaths = true;
         sight = [&] {
@@ -314,8 +566,7 @@ int main(int argc, char** argv) {
         };
     }
     if (!StepUntil(
-            world, driver, [&] { return sight() && (!waitForClear || ViewIsClear()); },
-            60 * 120)) {
+            world, driver, [&] { return sight() && (!waitForClear || ViewIsClear()); }, 60 * 120)) {
         std::fprintf(stderr, "game_view: no %s came into view in two minutes of the run\n",
                      o.sight.c_str());
         return 1;

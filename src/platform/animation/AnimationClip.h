@@ -22,8 +22,9 @@ struct AnimationEvent {
 };
 
 // One authored motion: how long it lasts, whether it starts over at its end,
-// and the events it fires, in time order. The pose itself is the renderer's
-// business; the logic only needs the clock.
+// and the events it fires, in time order. The pose it shows is in its graph's
+// pose set (PoseLibrary), for the bodies that draw; the logic only needs the
+// clock.
 struct AnimationClip {
     std::string name;
     float length = 1.0f;

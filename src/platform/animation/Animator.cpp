@@ -134,6 +134,7 @@ void Animator::EnterState(std::size_t layer, int state) {
     clock.state = state;
     clock.time = 0.0;
     clock.fresh = true;
+    clock.entry = ++entries_;
 }
 
 void Animator::Play(std::string_view stateName) {
@@ -194,6 +195,19 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     info.normalizedTime = static_cast<float>(turns);
     info.phase = static_cast<float>(clip.loop ? turns - std::floor(turns) : std::min(turns, 1.0));
     return info;
+}
+
+AnimatorLayerClock Animator::GetLayerClock(int layer) const {
+    AnimatorLayerClock out;
+    if (layer < 0 || layer >= layerCount())
+        return out;
+    const LayerClock& clock = layers_[static_cast<std::size_t>(layer)];
+    out.clip = graph_->layers[static_cast<std::size_t>(layer)]
+                   .states[static_cast<std::size_t>(clock.state)]
+                   .clip;
+    out.time = clock.time;
+    out.entry = clock.entry;
+    return out;
 }
 
 void Animator::OnEnable() {

@@ -30,6 +30,15 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view state) const { return name == state; }
 };
 
+// Where one layer's clock stands, for posing: the graph's clip it plays, the
+// seconds since its state was entered (at the animator's speed), and a number
+// that changes each time a state is entered, the same one again included.
+struct AnimatorLayerClock {
+    int clip = -1;
+    double time = 0.0;
+    std::uint32_t entry = 0;
+};
+
 /*
  * Plays an authored state graph (AnimatorController) on its object.
  *
@@ -107,6 +116,7 @@ class Animator : public Component {
     int layerCount() const { return static_cast<int>(layers_.size()); }
     // An empty record for a layer that does not exist.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    AnimatorLayerClock GetLayerClock(int layer) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -125,6 +135,7 @@ class Animator : public Component {
         int state = 0;
         double time = 0.0;  // seconds since the state was entered
         bool fresh = true;  // not yet advanced since it was entered
+        std::uint32_t entry = 0;
     };
 
     // The animation pass's step for this animator.
@@ -154,6 +165,7 @@ class Animator : public Component {
     AnimationScene* scene_ = nullptr;
     std::size_t slot_ = 0;
     std::uint32_t generation_ = 0;  // changes with Play, Rebind and a new graph
+    std::uint32_t entries_ = 0;     // states entered on any layer, ever
     bool wasDisabled_ = false;
 };
 

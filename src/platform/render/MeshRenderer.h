@@ -41,6 +41,10 @@ class MeshRenderer : public Component {
     Vector3 size{1.0f, 1.0f, 1.0f};
     Color color = Color::white;
     bool castShadow = false;  // a soft blob under the object
+    // The body this renderer is a part of (a posed model's object), or null:
+    // when a part of a body comes in the camera's way, the renderer draws the
+    // whole body see-through (RenderScene::Sight).
+    const Transform* body = nullptr;
 
     const MaterialPtr& sharedMaterial() const { return material_; }
     const MaterialPtr& material() const { return material_; }

@@ -28,9 +28,53 @@ void ModelPart::Check(const ModelPart& self, ContentCheck& check) {
 void Model::Check(const Model& self, ContentCheck& check) {
     if (self.parts.empty())
         check.Refuse("parts", "expected a list of at least one part");
+    if (check.Has("joints") && self.joints.empty())
+        check.Refuse("joints", "expected a list of at least one joint");
+    for (std::size_t i = 0; i < self.joints.size(); ++i) {
+        const ModelJoint& joint = self.joints[i];
+        const std::string at = ContentReader::Index("joints", i);
+        if (joint.name.empty())
+            check.Refuse(at + ".name", "expected a name");
+        for (std::size_t j = 0; j < i; ++j) {
+            if (self.joints[j].name == joint.name)
+                check.Refuse(at + ".name", "expected a name no other joint has");
+        }
+        bool before = joint.parentName.empty();
+        for (std::size_t j = 0; j < i && !before; ++j)
+            before = self.joints[j].name == joint.parentName;
+        if (!before)
+            check.Refuse(at + ".parent", "expected \"\" or a joint listed before this one, not " +
+                                             ContentReader::Quote(joint.parentName));
+    }
+    for (std::size_t i = 0; i < self.parts.size(); ++i) {
+        const std::string& joint = self.parts[i].jointName;
+        if (!joint.empty() && self.FindJoint(joint) < 0)
+            check.Refuse(ContentReader::Index("parts", i) + ".joint",
+                         "expected the name of one of the model's joints, not " +
+                             ContentReader::Quote(joint));
+    }
 }
 
 namespace {
+
+// Joints rest unturned, so a part's place in the model is its joint's rest
+// position plus its own.
+void Place(Model& model) {
+    for (ModelJoint& joint : model.joints) {
+        joint.parent = joint.parentName.empty() ? -1 : model.FindJoint(joint.parentName);
+        joint.restPosition =
+            joint.parent >= 0
+                ? model.joints[static_cast<std::size_t>(joint.parent)].restPosition + joint.position
+                : joint.position;
+    }
+    for (ModelPart& part : model.parts) {
+        part.joint = part.jointName.empty() ? -1 : model.FindJoint(part.jointName);
+        part.localPosition = part.position;
+        part.localRotation = part.rotation;
+        if (part.joint >= 0)
+            part.position += model.joints[static_cast<std::size_t>(part.joint)].restPosition;
+    }
+}
 
 Bounds BoundsOf(const std::vector<ModelPart>& parts) {
     Bounds out;
@@ -62,6 +106,7 @@ std::shared_ptr<const Model> ReadModel(const std::filesystem::path& path, std::s
     if (!ContentReader::ReadFile(path, FileOf(name), problems, *model))
         return nullptr;
     model->name = std::string(name);
+    Place(*model);
     model->bounds = BoundsOf(model->parts);
     return model;
 }

@@ -19,9 +19,18 @@ namespace Platform {
  *                    "rotation": [0, 0, 0], "size": [0.5, 0.7, 0.32],
  *                    "color": [0.95, 0.2, 0.65], "texture": "" }, ... ] }
  *
- * Every field of a part is required: `position` and `size` in the model's
- * units, `rotation` in Euler degrees, `color` three or four numbers 0..1,
- * `texture` the name of a made texture or "" for the material's own. A model
+ * Every field of a part is required but `joint`: `position` and `size` in the
+ * model's units, `rotation` in Euler degrees, `color` three or four numbers
+ * 0..1, `texture` the name of a made texture or "" for the material's own.
+ *
+ * A jointed model (a character) also lists its joints, each after its parent:
+ *
+ *     "joints": [ { "name": "Hips", "parent": "", "position": [0, 0.82, 0] },
+ *                 { "name": "Spine", "parent": "Hips", "position": [0, 0.08, 0] } ]
+ *
+ * A joint's `position` is its pivot in its parent's space ("" for the model's);
+ * a part with a `joint` is placed in that joint's space, and moves with it when
+ * a PosedModel poses the model. Drawn by one renderer, it stands at rest. A model
  * that does not read (a missing file, a field missing or malformed, a size not
  * above zero, an unknown texture) is reported once, with its file, field and
  * line, and renderers that name it draw nothing.

@@ -81,6 +81,35 @@ void ToInstance(const Matrix4x4& m, Color color, InstanceData& out) {
     out.color = color;
 }
 
+// Whether the segment from a to b meets the box around `center` reaching
+// `half` along each axis (slabs).
+bool SegmentMeetsBox(Vector3 a, Vector3 b, Vector3 center, Vector3 half) {
+    const float from[3] = {a.x - center.x, a.y - center.y, a.z - center.z};
+    const float along[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+    const float reach[3] = {half.x, half.y, half.z};
+    float enter = 0.0f, leave = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(along[i]) < 1e-9f) {
+            if (std::fabs(from[i]) > reach[i])
+                return false;
+            continue;
+        }
+        float t0 = (-reach[i] - from[i]) / along[i];
+        float t1 = (reach[i] - from[i]) / along[i];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
 Vector3 ExtentsUnder(const Matrix4x4& m, Vector3 e) {
     return {std::fabs(m.m[0]) * e.x + std::fabs(m.m[4]) * e.y + std::fabs(m.m[8]) * e.z,
             std::fabs(m.m[1]) * e.x + std::fabs(m.m[5]) * e.y + std::fabs(m.m[9]) * e.z,
@@ -314,6 +343,15 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     seeThrough_.clear();
     shadows_.clear();
 
+    // A body one of whose parts was in the way last frame goes see-through whole.
+    std::swap(bodiesInTheWay_, bodiesSeenThrough_);
+    bodiesInTheWay_.clear();
+    sightOn_ = sight.subject != nullptr && sight.subject->gameObject()->activeInHierarchy();
+    if (sightOn_) {
+        sightFrom_ = f.cameraPosition;
+        sightTo_ = sight.subject->position() + sight.offset;
+    }
+
     const Frustum frustum =
         Frustum::FromViewProjection(camera.cullingMatrix().value_or(f.viewProjection));
     lastParent_ = nullptr;
@@ -344,6 +382,15 @@ void RenderScene::AddRenderer(Entry& entry, const Frustum& frustum) {
     }
     ++frame_.visibleRenderers;
 
+    bool inTheWay = sightOn_ && !look.seeThrough && InTheWay(r, look, world, center, extents);
+    if (r.body != nullptr && sightOn_ && !look.seeThrough) {
+        if (inTheWay &&
+            std::find(bodiesInTheWay_.begin(), bodiesInTheWay_.end(), r.body) ==
+                bodiesInTheWay_.end())
+            bodiesInTheWay_.push_back(r.body);
+        inTheWay = inTheWay || std::find(bodiesSeenThrough_.begin(), bodiesSeenThrough_.end(),
+                                         r.body) != bodiesSeenThrough_.end();
+    }
     const Color tint = r.color * look.material->color;
     InstanceData instance;
     for (LookPart& part : look.parts) {
@@ -353,15 +400,76 @@ void RenderScene::AddRenderer(Entry& entry, const Frustum& frustum) {
             MultiplyAffine(world, part.local, placed);
             m = &placed;
         }
-        const int bucket = PartBucket(part, *m);
+        int bucket = PartBucket(part, *m);
         ToInstance(*m, tint * part.color, instance);
-        if (look.seeThrough) {
+        if (inTheWay) {
+            bucket = SeeThroughTwin(bucket);
+            instance.color.a *= sight.alpha;
+        }
+        if (look.seeThrough || inTheWay) {
             const Vector3 at{m->m[12], m->m[13], m->m[14]};
             seeThrough_.push_back({(at - frame_.cameraPosition).sqrMagnitude(), bucket, instance});
         } else {
             buckets_[static_cast<std::size_t>(bucket)].instances.push_back(instance);
         }
     }
+}
+
+// Against the world-aligned box first, then the renderer's own (a ramp's
+// world box holds the air above it): the sight line thickened by the radius,
+// and the camera's distance to the box.
+bool RenderScene::InTheWay(const MeshRenderer& r, const Look& look, const Matrix4x4& world,
+                           Vector3 center, Vector3 extents) const {
+    const float radius = sight.radius;
+    const Vector3 gap = Vector3::Max(Vector3::zero, Abs(sightFrom_ - center) - extents);
+    const bool mayBeNear = gap.sqrMagnitude() < sight.near * sight.near;
+    if (!mayBeNear &&
+        !SegmentMeetsBox(sightFrom_, sightTo_, center, extents + Vector3(radius, radius, radius)))
+        return false;
+    if ((sight.solidLayers & (1 << r.gameObject()->layer())) != 0)
+        return false;
+    float from[3], to[3], half[3], grow[3], scale[3];
+    const float boxCenter[3] = {look.boundsCenter.x, look.boundsCenter.y, look.boundsCenter.z};
+    const float boxReach[3] = {look.boundsExtents.x, look.boundsExtents.y, look.boundsExtents.z};
+    const Vector3 origin{world.m[12], world.m[13], world.m[14]};
+    for (int c = 0; c < 3; ++c) {
+        const Vector3 axis{world.m[c * 4], world.m[c * 4 + 1], world.m[c * 4 + 2]};
+        const float square = axis.sqrMagnitude();
+        if (square < 1e-12f)
+            return false;
+        scale[c] = std::sqrt(square);
+        from[c] = Vector3::Dot(axis, sightFrom_ - origin) / square - boxCenter[c];
+        to[c] = Vector3::Dot(axis, sightTo_ - origin) / square - boxCenter[c];
+        half[c] = boxReach[c];
+        grow[c] = boxReach[c] + radius / scale[c];
+    }
+    float near = 0.0f;
+    for (int c = 0; c < 3; ++c) {
+        const float out = std::max(0.0f, std::fabs(from[c]) - half[c]) * scale[c];
+        near += out * out;
+    }
+    const bool inTheWay =
+        near < sight.near * sight.near ||
+        SegmentMeetsBox({from[0], from[1], from[2]}, {to[0], to[1], to[2]}, Vector3::zero,
+                        {grow[0], grow[1], grow[2]});
+    if (!inTheWay)
+        return false;
+    const Transform* t = r.transform();
+    return t != sight.subject && !t->IsChildOf(sight.subject);
+}
+
+int RenderScene::SeeThroughTwin(int bucket) {
+    const auto index = static_cast<std::size_t>(bucket);
+    if (twins_.size() <= index)
+        twins_.resize(buckets_.size(), -1);
+    if (twins_[index] < 0) {
+        const Bucket b = buckets_[index];
+        const int twin = BucketOf(b.mesh, b.texture, b.textureScale, true);
+        if (twins_.size() < buckets_.size())
+            twins_.resize(buckets_.size(), -1);
+        twins_[index] = twin;
+    }
+    return twins_[index];
 }
 
 // Renderers of one piece sit side by side in the list, so the last parent's

@@ -60,6 +60,25 @@ class RenderScene final : public WorldModule {
 
     RenderSettings settings;
 
+    // What the camera keeps in view. While `subject` is set and active, a
+    // renderer that comes between the camera and the subject's point
+    // (`offset` above its origin), within `radius` of that line, is drawn
+    // see-through, its colour's alpha times `alpha`, and so is one within
+    // `near` of the camera: nothing hides the runner or fills the view. The
+    // subject's own renderers, see-through ones and those on `solidLayers`
+    // (a mask of layers: the floors) stay as they are. A renderer that is a
+    // part of a body (MeshRenderer::body) goes see-through with the whole body,
+    // from the frame after one of its parts came in the way.
+    struct Sight {
+        const Transform* subject = nullptr;
+        Vector3 offset{0.0f, 1.0f, 0.0f};
+        float radius = 0.5f;
+        float near = 2.0f;
+        float alpha = 0.35f;
+        int solidLayers = 0;
+    };
+    Sight sight;
+
     // Null (or the null renderer) draws nothing and costs nothing.
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* renderer() const { return renderer_; }
@@ -134,6 +153,9 @@ class RenderScene final : public WorldModule {
     Matrix4x4 WorldMatrix(const Transform& transform);
     void AddRenderer(Entry& entry, const Frustum& frustum);
     void AddShadow(const MeshRenderer& renderer, Vector3 boundsCenter, Vector3 boundsExtents);
+    bool InTheWay(const MeshRenderer& renderer, const Look& look, const Matrix4x4& world,
+                  Vector3 center, Vector3 extents) const;
+    int SeeThroughTwin(int bucket);
     bool CurvedVisible(const Frustum& frustum, Vector3 center, Vector3 extents) const;
     void Assemble();
 
@@ -149,6 +171,10 @@ class RenderScene final : public WorldModule {
     std::map<BucketKey, int> bucketIndex_;
     std::vector<SeeThroughInstance> seeThrough_;
     std::vector<InstanceData> shadows_;
+    std::vector<int> twins_;  // per bucket, its see-through twin; -1 until asked for
+    std::vector<const Transform*> bodiesInTheWay_, bodiesSeenThrough_;
+    bool sightOn_ = false;
+    Vector3 sightFrom_, sightTo_;
     const Transform* lastParent_ = nullptr;
     Matrix4x4 lastParentMatrix_ = Matrix4x4::identity;
     int curveXId_;

@@ -34,8 +34,47 @@ TEST(ModelLibrary, EveryModelOfTheGameReads) {
     const auto runner = ModelLibrary::Find("Runner");
     ASSERT_NE(runner, nullptr);
     EXPECT_GT(runner->parts.size(), 5u);
-    // The feet stand on the model's origin.
-    EXPECT_NEAR(runner->bounds.min().y, 0.0f, 0.05f);
+    // The game holds the runner's model 0.1 above its feet; the soles stand there.
+    EXPECT_NEAR(runner->bounds.min().y, -0.1f, 0.01f);
+    // The runner and the boss are built on one template: the same joints.
+    const auto boss = ModelLibrary::Find("Boss");
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(boss->joints.size(), runner->joints.size());
+    for (const char* joint : {"Hips", "Spine", "Head", "Back", "Left Upper Arm", "Left Lower Arm",
+                              "Left Hand", "Right Upper Arm", "Right Lower Arm", "Right Hand",
+                              "Left Upper Leg", "Left Lower Leg", "Left Foot", "Right Upper Leg",
+                              "Right Lower Leg", "Right Foot"}) {
+        EXPECT_GE(runner->FindJoint(joint), 0) << joint;
+        EXPECT_GE(boss->FindJoint(joint), 0) << joint;
+    }
+    EXPECT_GT(boss->bounds.max().y, runner->bounds.max().y + 0.2f) << "a head taller";
+}
+
+TEST(ModelLibrary, AJointedModelPlacesItsPartsByTheirJointsRest) {
+    Testing::TemporaryFolder content;
+    std::filesystem::create_directories(content / "Models");
+    ASSERT_TRUE(Platform::File::WriteAllAtomic(content / "Models" / "Arm.json", R"({
+        "joints": [{"name": "Shoulder", "parent": "", "position": [0, 1, 0]},
+                   {"name": "Elbow", "parent": "Shoulder", "position": [0, -0.3, 0]}],
+        "parts": [{"shape": "Capsule", "position": [0, -0.15, 0], "rotation": [0, 0, 0],
+                   "size": [0.1, 0.3, 0.1], "color": [1, 1, 1], "texture": "", "joint": "Elbow"},
+                  {"shape": "Box", "position": [0, 0, 0], "rotation": [0, 0, 0],
+                   "size": [0.1, 0.1, 0.1], "color": [1, 1, 1], "texture": ""}]})"));
+    EXPECT_EQ(Lines(ModelLibrary::Check(content.path())), std::vector<std::string>{});
+    Platform::Resources::SetRoot(content.path());
+    ModelLibrary::Clear();
+    const auto arm = ModelLibrary::Find("Arm");
+    ASSERT_NE(arm, nullptr);
+    ASSERT_EQ(arm->joints.size(), 2u);
+    EXPECT_EQ(arm->joints[1].parent, 0);
+    EXPECT_EQ(arm->joints[1].restPosition, Platform::Vector3(0, 0.7f, 0));
+    EXPECT_EQ(arm->parts[0].joint, 1);
+    EXPECT_EQ(arm->parts[0].position, Platform::Vector3(0, 0.55f, 0));
+    EXPECT_EQ(arm->parts[0].localPosition, Platform::Vector3(0, -0.15f, 0));
+    EXPECT_EQ(arm->parts[1].joint, -1);
+    EXPECT_NEAR(arm->bounds.min().y, -0.05f, 1e-5f);
+    Platform::Resources::SetRoot({});
+    ModelLibrary::Clear();
 }
 
 TEST(ModelLibrary, ABrokenModelNamesItsFileAndField) {
@@ -69,6 +108,18 @@ TEST(ModelLibrary, ABrokenModelNamesItsFileAndField) {
         {R"({"parts": [{"shape": "Box", "position": [0, 0, 0], "rotation": [0, 0, 0],
              "size": [1, 1, 1], "color": [1, 1, 1], "texture": "", "colour": [1, 1, 1]}]})",
          "parts[0].colour: unknown field"},
+        {R"({"joints": [{"name": "Hips", "parent": "Spine", "position": [0, 1, 0]}],
+             "parts": [{"shape": "Box", "position": [0, 0, 0], "rotation": [0, 0, 0],
+             "size": [1, 1, 1], "color": [1, 1, 1], "texture": ""}]})",
+         "joints[0].parent: expected \"\" or a joint listed before this one"},
+        {R"({"joints": [{"name": "Hips", "parent": "", "position": [0, 1, 0]}],
+             "parts": [{"shape": "Box", "position": [0, 0, 0], "rotation": [0, 0, 0],
+             "size": [1, 1, 1], "color": [1, 1, 1], "texture": "", "joint": "Knee"}]})",
+         "parts[0].joint: expected the name of one of the model's joints"},
+        {R"({"joints": [{"name": "Hips", "parent": "", "position": [0, 1, 0], "turn": 1}],
+             "parts": [{"shape": "Box", "position": [0, 0, 0], "rotation": [0, 0, 0],
+             "size": [1, 1, 1], "color": [1, 1, 1], "texture": ""}]})",
+         "joints[0].turn: unknown field"},
     };
     for (const Case& c : cases) {
         Testing::TemporaryFolder content;

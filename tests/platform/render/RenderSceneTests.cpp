@@ -4,6 +4,8 @@
 // nothing at all headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "platform/core/World.h"
@@ -250,8 +252,12 @@ TEST_F(RenderRig, ACompositeModelDrawsEachOfItsPartsInPlace) {
     const RenderFrame& f = Frame();
     EXPECT_EQ(f.instances.size(), model->parts.size());
     // The head: a sphere part, twice its authored size and height.
-    const Platform::ModelPart& head = model->parts[10];
-    ASSERT_EQ(head.shape, PrimitiveShape::Sphere);
+    const auto sphere = std::find_if(model->parts.begin(), model->parts.end(),
+                                     [](const Platform::ModelPart& p) {
+                                         return p.shape == PrimitiveShape::Sphere;
+                                     });
+    ASSERT_NE(sphere, model->parts.end());
+    const Platform::ModelPart& head = *sphere;
     bool found = false;
     for (const DrawBatch& b : f.batches) {
         if (b.mesh != PrimitiveMeshes::IdOf(PrimitiveShape::Sphere))
@@ -370,4 +376,99 @@ TEST(RenderScene, TheFrameCarriesTheInterfaceCameraOrNot) {
     ASSERT_EQ(keeper.items, &rig.ui().drawItems());
     EXPECT_EQ(keeper.items->size(), 1u);
     Platform::RenderScene::Of(rig.world).SetRenderer(nullptr);
+}
+
+// The renderer keeps a subject in the camera's view: what stands between them
+// (within the line's radius) or close before the camera is drawn see-through,
+// and nothing else.
+TEST_F(RenderRig, WhatStandsBetweenTheCameraAndItsSubjectIsDrawnSeeThrough) {
+    GameObject* subject = world.CreateGameObject("Runner");
+    subject->transform()->SetPosition({0, 0, 10});
+    MeshRenderer* body = Add({0, 1, 10});
+    body->transform()->SetParent(subject->transform());
+    RenderScene::Sight& sight = RenderScene::Of(world).sight;
+    sight.subject = subject->transform();
+    sight.offset = {0, 1, 0};
+    sight.radius = 0.4f;
+    sight.near = 1.0f;
+    sight.alpha = 0.5f;
+    sight.solidLayers = 1 << 8;
+    struct Case {
+        const char* what;
+        Vector3 at;
+        Vector3 turn;  // Euler degrees
+        Vector3 size;
+        int layer;
+        bool seeThrough;
+    };
+    const Case cases[] = {
+        {"on the line", {0, 1, 6}, {}, {1, 1, 1}, 0, true},
+        {"beside it, within the radius", {0.85f, 1, 6}, {}, {1, 1, 1}, 0, true},
+        {"beside it, past the radius", {1.2f, 1, 6}, {}, {1, 1, 1}, 0, false},
+        {"beyond the subject", {0, 1, 14}, {}, {1, 1, 1}, 0, false},
+        {"close before the camera, under the line", {0, -1.0f, 1.2f}, {}, {1, 1, 1}, 0, true},
+        {"on the line, on a solid layer", {0, 1, 6}, {}, {1, 1, 1}, 8, false},
+        // A long tilted board below the line: its world box holds the line, its own does not.
+        {"a tilted board under the line", {0, -1.5f, 6}, {-20, 0, 0}, {2, 0.1f, 12}, 0, false},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* r = Add(c.at);
+        r->transform()->SetRotation(Platform::Quaternion::Euler(c.turn));
+        r->size = c.size;
+        r->gameObject()->SetLayer(c.layer);
+        const RenderFrame& f = Frame();
+        int seeThrough = 0, opaque = 0;
+        for (const DrawBatch& b : f.batches) {
+            for (std::uint32_t i = 0; i < b.count; ++i) {
+                const InstanceData& instance = f.instances[b.first + i];
+                if ((Position(instance) - Vector3(0, 1, 10)).magnitude() < 1e-3f) {
+                    EXPECT_EQ(b.kind, BatchKind::Opaque) << c.what << ": the subject's own";
+                    continue;
+                }
+                if (b.kind == BatchKind::SeeThrough) {
+                    ++seeThrough;
+                    EXPECT_NEAR(instance.color.a, 0.5f, 1e-5f) << c.what;
+                } else {
+                    ++opaque;
+                }
+            }
+        }
+        EXPECT_EQ(seeThrough, c.seeThrough ? 1 : 0) << c.what;
+        EXPECT_EQ(opaque, c.seeThrough ? 0 : 1) << c.what;
+        Platform::DestroyImmediate(r->gameObject());
+    }
+    // Without a subject, or with it switched off, everything is drawn as its material says.
+    MeshRenderer* r = Add({0, 1, 6});
+    subject->SetActive(false);
+    EXPECT_EQ(Frame().batches.back().kind, BatchKind::Opaque);
+    sight.subject = nullptr;
+    subject->SetActive(true);
+    EXPECT_EQ(Frame().batches.back().kind, BatchKind::Opaque);
+    (void)r;
+}
+
+TEST_F(RenderRig, ABodyGoesSeeThroughWholeFromTheFrameAfterAPartCameInTheWay) {
+    GameObject* subject = world.CreateGameObject("Runner");
+    subject->transform()->SetPosition({0, 0, 10});
+    RenderScene::Sight& sight = RenderScene::Of(world).sight;
+    sight.subject = subject->transform();
+    sight.offset = {0, 1, 0};
+    sight.radius = 0.3f;
+    sight.near = 0.5f;
+    GameObject* boss = world.CreateGameObject("Boss");
+    MeshRenderer* head = Add({0, 1, 6});  // on the line
+    MeshRenderer* legs = Add({0, -1.5f, 6});  // well under it
+    for (MeshRenderer* part : {head, legs})
+        part->body = boss->transform();
+    auto kinds = [&] {
+        int seeThrough = 0;
+        for (const DrawBatch& b : Frame().batches)
+            seeThrough += b.kind == BatchKind::SeeThrough ? static_cast<int>(b.count) : 0;
+        return seeThrough;
+    };
+    EXPECT_EQ(kinds(), 1) << "the part in the way at once";
+    EXPECT_EQ(kinds(), 2) << "then the whole body";
+    head->transform()->SetPosition({4, 1, 6});
+    EXPECT_EQ(kinds(), 2) << "out of the way: still see-through for the frame after";
+    EXPECT_EQ(kinds(), 0);
 }
