@@ -13,6 +13,9 @@
 #include "flow/FlowScene.h"
 #include "platform/core/World.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/RenderScene.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/UIBatcher.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -30,6 +33,24 @@ using Vellicor::ForAutoFontCaching;
 using Vellicor::GameStateName;
 
 namespace {
+
+// Draws the interface's quads into the fonts inside each frame, where the
+// window's renderer draws them (the texts they point into live that long).
+class QuadRenderer final : public Platform::Renderer {
+  public:
+    explicit QuadRenderer(Platform::FontLibrary& fonts) : fonts_(fonts) {}
+    bool drawsFrames() const override { return true; }
+    int width() const override { return 1280; }
+    int height() const override { return 720; }
+    void Draw(const Platform::RenderFrame& frame) override {
+        if (frame.interfaceItems != nullptr)
+            quads_.Build(*frame.interfaceItems, &fonts_, nullptr);
+    }
+
+  private:
+    Platform::FontLibrary& fonts_;
+    Platform::UIBatcher quads_;
+};
 
 std::vector<GameObject*> Holders(Platform::World& world) {
     std::vector<GameObject*> holders;
@@ -84,17 +105,17 @@ TEST(FontCaching, TheStartUpMakesEveryGlyphSoTheFirstRunningFramesMakeNone) {
         Platform::FontLibrary fonts;
         if (fonts.Load() != 2)
             GTEST_SKIP() << "the game's fonts are not installed (fonts-dejavu-core)";
+        QuadRenderer renderer(fonts);  // outlives the world it draws
         Testing::FlowScene f(Testing::FlowScene::From::Splash);
         Platform::UIModule& ui = Platform::UIModule::For(f.world);
         ui.SetTextMetrics(&fonts);
-        Platform::UIBatcher quads;
+        Platform::RenderScene::Of(f.world).SetRenderer(&renderer);
         const auto frame = [&] {
             f.world.Step();
             if (!caching) {
                 for (ForAutoFontCaching* c : f.world.FindObjectsOfType<ForAutoFontCaching>())
                     c->fonts.clear();
             }
-            quads.Build(ui.drawItems(), &fonts, nullptr);
         };
         frame();  // the splash's first frame
         for (int i = 0; i < 1500 && f.world.FindObjectOfType<Vellicor::SplashController>(); ++i)
@@ -129,6 +150,7 @@ TEST(FontCaching, TheStartUpMakesEveryGlyphSoTheFirstRunningFramesMakeNone) {
             EXPECT_GT(fonts.rasterisedCount(), afterStartUp)
                 << "without the caching the menu and the run make glyphs";
         }
+        Platform::RenderScene::Of(f.world).SetRenderer(nullptr);
         ui.SetTextMetrics(nullptr);
     }
 }
