@@ -41,9 +41,9 @@ namespace Testing {
 // analytics recorder. By default the game scene is loaded without the splash
 // and stepped through the start-up until every manager is switched on (the next
 // frame runs their start steps), then, booted, on until the machine has entered
-// ApplicationStart. From the splash, nothing is stepped yet: as a player who
-// accepted the consent notice on an earlier launch, or on a first launch,
-// which shows the notice.
+// ApplicationStart. From the splash, nothing is stepped yet. Both are a player
+// who accepted the consent notice on an earlier launch (a restart of the game
+// goes past it); a first launch starts at the splash, which shows the notice.
 class FlowScene {
   public:
     enum class From { Splash, FirstLaunch, GameScene };
@@ -72,7 +72,7 @@ class FlowScene {
         Platform::Input::Attach(world, &input);
         Vellicor::InputManager::BackEvent.RemoveAll();
         Vellicor::Scenes::AddScenesToBuild(scenes());
-        if (from == From::Splash)
+        if (from != From::FirstLaunch)
             Platform::PlayerPrefs::SetInt(Vellicor::SplashController::kConsentKey, 1);
         scenes().Load(from == From::GameScene ? Vellicor::Scenes::kGameSceneName
                                               : Vellicor::Scenes::kSplashSceneName);
