@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "platform/app/SceneManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "progress/GameDataManager.h"
 #include "progress/Ledger.h"
 #include "progress/LevelProgressionStatus.h"
@@ -20,6 +22,7 @@
 #include "track/SpawnManager_V2.h"
 #include "ui/shell/HomeUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
+#include "ui/shell/SplashController.h"
 #include "ui/shell/UIManager.h"
 
 namespace DevTools {
@@ -28,6 +31,15 @@ void RunSetup::LoadTheGame(Platform::World& world) {
     Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
     Vellicor::Scenes::AddScenesToBuild(scenes);
     scenes.Load(0);
+}
+
+bool RunSetup::AcceptConsent() {
+    return Platform::PlayerPrefs::SetInt(Vellicor::SplashController::kConsentKey, 1);
+}
+
+bool RunSetup::ConsentNoticeShown(Platform::World& world) {
+    const auto* splash = world.FindObjectOfType<Vellicor::SplashController>();
+    return splash != nullptr && splash->notice != nullptr && splash->notice->activeInHierarchy();
 }
 
 const std::string& RunSetup::CheckTheContent() {

@@ -15,6 +15,7 @@
 #include "services/PurchaseManager.h"
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
+#include "ui/shell/ForAutoFontCaching.h"
 #include "ui/shell/SplashController.h"
 
 namespace Vellicor {
@@ -154,9 +155,8 @@ void InitializationManager::SwitchOn(GameObject* object, const char* reference) 
 }
 
 void InitializationManager::TriggerAutoFontCaching() {
-    // ForAutoFontCaching* caching = Platform::FindObjectOfType<ForAutoFontCaching>();
-    // if (caching != nullptr)
-    //     caching->AutoFontCache();
+    if (auto* caching = Platform::FindObjectOfType<ForAutoFontCaching>())
+        caching->AutoFontCache();
 }
 
 // The celebration's confetti and the opening stage's glass door, which the

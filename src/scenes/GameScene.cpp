@@ -39,6 +39,7 @@
 #include "runner/WorldCurver.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/EnvironmentLookFollower.h"
+#include "scenes/FontCaching.h"
 #include "scenes/GameInterface.h"
 #include "scenes/ModelParts.h"
 #include "scenes/PanelTemplates.h"
@@ -384,6 +385,8 @@ void BuildGameScene(Platform::World& world) {
 
     BuildServiceOverlays(world);
     BuildCamera(world);
+    // The glyphs are made on the menu's canvas, far outside its view.
+    BuildFontCaching(world, *world.Find("Overlay Menu Canvas"));
     world.CreateGameObject("Environment Look")->AddComponent<EnvironmentLookFollower>();
     BuildConfetti(world);
     // The haptics are a plain scene component, on from the start.

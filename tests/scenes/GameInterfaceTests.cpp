@@ -16,6 +16,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIModule.h"
+#include "scenes/FontCaching.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/screens/PopupGiftUIController.h"
 #include "ui/screens/ShopUIController.h"
@@ -136,6 +137,12 @@ struct WindowAndDevice {
 
 class Readability : public ::testing::TestWithParam<Window> {};
 
+// The start-up's font caching shows the character set far outside the view
+// for its first 3 s.
+bool FontCaching(const Platform::UIDrawItem& item) {
+    return item.text == Vellicor::Scenes::GameCharacterSet() && item.rect.xMax() < 0.0f;
+}
+
 }  // namespace
 
 // Readable at a distance: text at least a thirtieth of the window's height,
@@ -157,6 +164,8 @@ TEST_P(Readability, EveryPanelFitsTheWindowWithLargeEnoughTextAndButtons) {
             Platform::UIModule::For(f.world).Layout();
         }
         for (const Platform::UIDrawItem& item : Platform::UIModule::For(f.world).drawItems()) {
+            if (FontCaching(item))
+                continue;
             EXPECT_TRUE(screen.Contains(item.rect.min()) && screen.Contains(item.rect.max()))
                 << shown << ": " << item.rect << " " << item.name << item.text;
             if (item.kind == Platform::UIDrawKind::Text) {
@@ -242,6 +251,8 @@ TEST(GameInterface, APhoneHeldUprightFitsEveryPanelToo) {
         panel->SetActive(true);
         f.world.Step();
         for (const Platform::UIDrawItem& item : Platform::UIModule::For(f.world).drawItems()) {
+            if (FontCaching(item))
+                continue;
             EXPECT_TRUE(screen.Contains(item.rect.min()) && screen.Contains(item.rect.max()))
                 << panel->name() << ": " << item.rect << " " << item.name << item.text;
         }

@@ -3,7 +3,7 @@
 // asked, measured in real-time frames:
 //   game_view [--level N] [--environment NAME]
 //             [--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|flight|throw|
-//                      banner|interstitial|video|purchase]
+//                      banner|interstitial|video|purchase|consent]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -26,7 +26,10 @@
 // banner with the HUD's item row lifted over it, a magnet switched on `--after` frames in to fill
 // the row), "interstitial" (the level ended `--after` frames in, the full-screen ad its completion
 // asks for), "video" (the continue panel's video, its countdown half run) and "purchase" (the
-// store's confirm panel for a coin pack, asked for from the menu before play). In the window an ad
+// store's confirm panel for a coin pack, asked for from the menu before play). "consent" is the
+// splash of a first launch with its consent notice, `--after` frames in (a save that has
+// accepted it shows none, and that is said). Any other sight accepts the notice when it shows,
+// as a player would. In the window an ad
 // stays until its close is pressed, so the pictured ones stay; any other ad is closed once it is
 // done, as a player would.
 // --measure then runs that many frames on the wall clock at the game's 60 fps with vertical sync
@@ -92,7 +95,7 @@ struct Options {
 const char* kUsage =
     "usage: game_view [--level N] [--environment NAME] "
     "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|flight|throw|banner|"
-    "interstitial|video|purchase] "
+    "interstitial|video|purchase|consent] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
     "[--data-dir DIR] [--panel NAME|list]\n";
 
@@ -114,7 +117,7 @@ bool Parse(int argc, char** argv, Options& o) {
                 o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
                 o.sight != "2x" && o.sight != "jetpack" && o.sight != "flight" &&
                 o.sight != "throw" && o.sight != "banner" && o.sight != "interstitial" &&
-                o.sight != "video" && o.sight != "purchase")
+                o.sight != "video" && o.sight != "purchase" && o.sight != "consent")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -478,6 +481,31 @@ int main(int argc, char** argv) {
     // A window's ads wait for the player's close.
     Platform::AdMediationService::SetPlayerCloses(true);
     DevTools::RunSetup::LoadTheGame(world);  // the splash, as the game starts
+
+    // A fresh save's first launch asks for consent: pictured when asked for,
+    // accepted as a player would otherwise.
+    driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+    if (o.sight == "consent") {
+        if (!DevTools::RunSetup::ConsentNoticeShown(world)) {
+            std::fprintf(stderr, "game_view: this save has accepted the consent notice\n");
+            return 1;
+        }
+        for (int i = 0; i < o.after; ++i)
+            driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+        if (!o.screenshot.empty()) {
+            driver.ScreenshotAt(world.frameCount() + 1, o.screenshot);
+            driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+        }
+        std::printf("game_view: the splash's consent notice, frame %lld\n",
+                    static_cast<long long>(world.frameCount()));
+        driver.Close();
+        return 0;
+    }
+    if (DevTools::RunSetup::ConsentNoticeShown(world) &&
+        !DevTools::ScreenReadout(world).Press("Accept Button")) {
+        std::fprintf(stderr, "game_view: the consent notice's Accept button could not be pressed\n");
+        return 1;
+    }
 
     // The save is read once the managers are on; the first plan reads it once
     // the pool is filled.

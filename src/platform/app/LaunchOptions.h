@@ -35,6 +35,8 @@ struct LaunchOptions {
     // The window's size in pixels (a portrait one, 720x1280, shows the phone layout).
     int windowWidth = 1280;
     int windowHeight = 720;
+    // The consent notice accepted before the start, for a run without a player.
+    bool acceptConsent = false;
     bool help = false;
 
     // Parses the arguments after the program name. On a mistake returns nothing

@@ -11,9 +11,9 @@ TEST(LaunchOptions, ReadsEveryOption) {
     const char* argv[] = {"--headless",   "--frames",   "120",      "--seed",
                           "-7",           "--data-dir", "/tmp/v",   "--device-model",
                           "Amazon AFTMM", "--input",    "play.txt", "--assets",
-                          "/tmp/content"};
+                          "/tmp/content", "--accept-consent"};
     std::string error;
-    const auto o = LaunchOptions::Parse(13, argv, error);
+    const auto o = LaunchOptions::Parse(14, argv, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 120);
@@ -22,6 +22,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o->deviceModel, "Amazon AFTMM");
     EXPECT_EQ(o->inputFile, "play.txt");
     EXPECT_EQ(o->assetsDir, "/tmp/content");
+    EXPECT_TRUE(o->acceptConsent);
 }
 
 TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
