@@ -198,6 +198,7 @@ bool GlRenderer::Load(std::string& error) {
 void GlRenderer::Unload() {
     if (!loaded_)
         return;
+    targets_.Unload();
     interface_.Unload();
     fonts_.Unload();
     sprites_.Clear();
@@ -302,16 +303,29 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& frame) {
 }
 
 void GlRenderer::Draw(const RenderFrame& frame) {
-    lastDrawCalls_ = 0;
+    lastDrawCalls_ = targetDrawCalls_;
+    targetDrawCalls_ = 0;
     DrawWorld(frame);
     if (frame.interfaceItems != nullptr && !frame.interfaceItems->empty()) {
-        interfaceQuads_.Build(*frame.interfaceItems, &fonts_, &sprites_);
+        interfaceQuads_.Build(*frame.interfaceItems, &fonts_, &sprites_, &targets_);
         lastDrawCalls_ += interface_.Draw(interfaceQuads_, fonts_.atlas(), width_, height_);
     }
 }
 
+void GlRenderer::DrawToTexture(const RenderFrame& frame, const RenderTexture& target) {
+    if (!targets_.Bind(target))
+        return;
+    const std::uint32_t calls = lastDrawCalls_;
+    lastDrawCalls_ = 0;
+    DrawWorld(frame);
+    targetDrawCalls_ += lastDrawCalls_;
+    lastDrawCalls_ = calls;
+    GlRenderTargets::BindWindow();
+}
+
 void GlRenderer::DrawWorld(const RenderFrame& frame) {
-    glViewport(0, 0, width_, height_);
+    // The window's size, or the target texture's.
+    glViewport(0, 0, frame.width, frame.height);
     glDepthMask(GL_TRUE);
     if (!frame.hasCamera) {
         const Color bg = frame.background;
