@@ -13,11 +13,12 @@ namespace Vellicor::Scenes {
  * by the readers the game reads it with, and the rules between the files:
  * - the track's content (TrackContentLoader), then the templates the game
  *   builds for it;
- * - the records read whole: "Daily Rewards", "Achievements", "Character Identifier";
+ * - the records read whole: "Daily Rewards", "Achievements", "Character Identifier"
+ *   (whose characters and bosses must name models the game builds);
  * - every animator graph in Animators/ with its poses (Animators/Poses/), and
  *   every model in Models/, and every
  *   graph and model that a template of the game names (the track's pieces,
- *   the runner, the boss, the opening stage);
+ *   the runner, the boss, the opening stage, the catalogue's characters);
  * - the sound clips of the game scene, with their takes;
  * - then the track's rules between files (ContentValidator).
  * The validator (tools/validate_content) prints what Check finds; the game

@@ -39,6 +39,7 @@
 #include "scenes/GameInterface.h"
 #include "scenes/ModelParts.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/ShowcaseStage.h"
 #include "scenes/TrackAssets.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
@@ -156,6 +157,8 @@ void BuildCamera(Platform::World& world) {
     lens->fieldOfView = 60.0f;
     lens->nearClipPlane = 0.3f;
     lens->farClipPlane = 1000.0f;
+    // The showcase's stage is the showcase camera's alone.
+    lens->cullingMask = ~(1 << ShowcaseLayer());
     auto* camera = object->AddComponent<CameraController>();
     // Behind and above the runner; at the running pitch the view's centre meets
     // the floor a few units ahead of it.
@@ -269,6 +272,7 @@ struct ManagerObjects {
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
+    GameObject* showcaseManager = nullptr;
 };
 
 Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
@@ -290,6 +294,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
+                activator->ShowcaseManager = objects.showcaseManager;
             }};
 }
 
@@ -348,6 +353,7 @@ void BuildGameScene(Platform::World& world) {
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);
     objects.chunkSpawnManager = BuildOlderChunkSpawner(world);
+    objects.showcaseManager = BuildShowcase(world);
 
     BuildCamera(world);
     world.CreateGameObject("Environment Look")->AddComponent<EnvironmentLookFollower>();
