@@ -11,7 +11,9 @@
 #include "scenes/SceneList.h"
 #include "track/PoolManager.h"
 #include "track/Poolable.h"
+#include "ui/shell/HomeUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
+#include "ui/shell/UIManager.h"
 
 namespace DevTools {
 
@@ -78,6 +80,32 @@ bool RunSetup::SwitchOn(std::string_view powerUp) {
         mover->EnableFlying();
     else
         return false;
+    return true;
+}
+
+bool RunSetup::QueueGift(Vellicor::RewardType type, const std::string& text, int amount,
+                         bool doubleOption) {
+    if (Vellicor::UIManager::instance == nullptr)
+        return false;
+    Vellicor::UIManager::instance->DemoGift(type, text, amount, doubleOption);
+    return true;
+}
+
+bool RunSetup::OpenPanelDirectly(std::string_view panel) {
+    Vellicor::UIManager* ui = Vellicor::UIManager::instance;
+    if (ui == nullptr || ui->HomeStuff == nullptr)
+        return false;
+    if (panel == "leaderboard") {
+        ui->HomeStuff->GetComponent<Vellicor::HomeUIController>()->LeaderboardButtonPressed();
+        return true;
+    }
+    Platform::GameObject* shown = panel == "vault"       ? ui->VaultPopup
+                                  : panel == "rate"      ? ui->RatePopup
+                                  : panel == "tv-remote" ? ui->TvRemote
+                                                         : nullptr;
+    if (shown == nullptr)
+        return false;
+    shown->SetActive(true);
     return true;
 }
 

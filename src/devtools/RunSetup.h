@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "progress/SaveEnumerations.h"
 #include "track/Environment.h"
 
 namespace Platform {
@@ -44,6 +45,16 @@ class RunSetup {
     // tap) would: "hoverboard", "magnet", "2x" or "jetpack". False without a
     // runner or for another name.
     static bool SwitchOn(std::string_view powerUp);
+
+    // A gift queued through the interface's gift queue, as a reward's granter
+    // queues it. False before the interface has started.
+    static bool QueueGift(Vellicor::RewardType type, const std::string& text, int amount,
+                          bool doubleOption);
+    // Opens a panel that no button of the game leads to yet (or, for the
+    // leaderboard, one whose button the home panel keeps hidden) by its own
+    // action: "leaderboard", "vault", "rate" or "tv-remote". False for another
+    // name or before the interface has started.
+    static bool OpenPanelDirectly(std::string_view panel);
 };
 
 }  // namespace DevTools

@@ -7,6 +7,7 @@
 #include "services/AdController.h"
 #include "services/AudioManager.h"
 #include "ui/screens/LevelStatusUIController.h"
+#include "ui/shell/HomeHeaderUIController.h"
 
 namespace Vellicor {
 
@@ -58,7 +59,7 @@ void GameEndedState::LevelStatusUIActivation() {
     }
     if (AbilityController::instance != nullptr)
         AbilityController::instance->DeactiveAllLiveItem();
-    // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
+    HomeHeaderUIController::Refresh();
     if (LevelStatusUIController* panel = LevelStatusUIController::instance) {
         if (panel->gameOverHomeButton != nullptr) {
             panel->gameOverHomeButton->onClick.Remove(this, &GameEndedState::MainMenu);

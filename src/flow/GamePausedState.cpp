@@ -4,6 +4,7 @@
 #include "runner/AbilityController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "ui/shell/HomeHeaderUIController.h"
 
 namespace Vellicor {
 
@@ -53,7 +54,7 @@ void GamePausedState::MainMenu() {
         ui->ThrowingButton->SetActive(false);
     if (AbilityController::instance != nullptr)
         AbilityController::instance->DeactiveAllLiveItem();
-    // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
+    HomeHeaderUIController::Refresh();
     Session().hasGameSessionStarted = false;
     hasCompleted = true;
     Manager().SetNextState(GameStateName::GamePreparation);

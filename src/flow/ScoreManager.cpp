@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "progress/GameDataManager.h"
 #include "runner/PlayerStatsManager.h"
+#include "ui/shell/HomeHeaderUIController.h"
 
 namespace Vellicor {
 
@@ -38,14 +39,14 @@ void ScoreManager::SaveHighScore() {
     saved.score.highestScore = currentScore;
     saved.achievementResource.TotalScore = saved.score.highestScore;
     GameDataManager::instance->SaveGameData();
-    // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
+    HomeHeaderUIController::Refresh();
 }
 
 // The callers reset the coin count afterwards.
 void ScoreManager::SaveCurrentCoin() {
     GameDataManager::instance->gameData.resource.totalCoins += currenCoin;
     GameDataManager::instance->SaveGameData();
-    // HomeHeaderUIController::instance->RefreshHomeHeaderUI();
+    HomeHeaderUIController::Refresh();
 }
 
 }  // namespace Vellicor

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -15,6 +17,7 @@
 #include "progress/LevelData.h"
 #include "progress/MissionProgress.h"
 #include "progress/MissionResource.h"
+#include "progress/PendingGift.h"
 #include "progress/Progress.h"
 #include "progress/Rater.h"
 #include "progress/Resource.h"
@@ -76,6 +79,12 @@ struct GameData {
     std::optional<std::string> highlightedCharacterID;
     bool isRemoveAds = false;
     int androidPromoAdSerial = 0;
+    // Gift popups queued and not yet collected, in queue order.
+    std::vector<PendingGift> pendingGifts;
+
+    // Fields that came after the first saves: a save without one of them is
+    // not damaged, it is only older, and the field keeps its starting value.
+    static constexpr std::array<std::string_view, 1> kAddedFields{"pendingGifts"};
 
     // The saved layout: every field, in declared order.
     static void Fields(auto& self, auto& visit) {
@@ -119,6 +128,7 @@ struct GameData {
         visit("highlightedCharacterID", self.highlightedCharacterID);
         visit("isRemoveAds", self.isRemoveAds);
         visit("androidPromoAdSerial", self.androidPromoAdSerial);
+        visit("pendingGifts", self.pendingGifts);
     }
 };
 

@@ -192,6 +192,11 @@ GameDataManager::ReadOutcome GameDataManager::ReadRecord() {
 }
 
 void GameDataManager::AdoptRecord(SaveFile::LoadResult& read) {
+    // An older save lacks the fields added since: it is whole as it stands.
+    std::erase_if(read.report.missing, [](const std::string& field) {
+        return std::find(GameData::kAddedFields.begin(), GameData::kAddedFields.end(), field) !=
+               GameData::kAddedFields.end();
+    });
     if (!read.report.complete())
         KeepDamagedCopy();
     gameData = std::move(read.data);

@@ -7,6 +7,7 @@
 #include "runner/AIMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/Vibration.h"
+#include "ui/shell/UIManager.h"
 
 namespace Vellicor {
 
@@ -44,7 +45,8 @@ void AnimationHelper::Update() {
 }
 
 void AnimationHelper::ThrowBall() {
-    // UIManager::instance->ThrowingItems();
+    if (UIManager::instance != nullptr)
+        UIManager::instance->ThrowingItems();
 }
 
 void AnimationHelper::OtherInitialAnimation() {

@@ -23,6 +23,7 @@
 #include "progress/Achievements.h"
 #include "progress/CharacterIdentifier.h"
 #include "progress/DailyRewards.h"
+#include "progress/RewardTypeIcons.h"
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/CharacterTemplates.h"
@@ -221,6 +222,7 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     CheckRecord<Achievements>(out);
     CheckRecord<CharacterIdentifier>(out);
     CheckRecord<UpgradeData>(out);
+    CheckRecord<RewardTypeIcons>(out);
 
     std::vector<const Platform::Template*> recipes;
     for (const auto& [name, recipe] : templates.all())

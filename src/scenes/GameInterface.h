@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/math/Vector2.h"
+#include "scenes/PanelTemplates.h"
 
 namespace Platform {
 class GameObject;
-class Image;
-class Text;
 class World;
 }  // namespace Platform
 
@@ -22,21 +21,13 @@ namespace Vellicor::Scenes {
 // height alone.
 inline constexpr Platform::Vector2 kReferenceResolution{1920.0f, 1080.0f};
 
-// The event system, the two overlay canvases with the panels that the run flow
-// uses (a placeholder look the screens will complete), and the toast canvas.
-// The manager's own object stays switched off for the start-up to wake.
+// The event system, the two overlay canvases, the UI manager with the
+// template of every panel (it creates them at its start), the ad blocker and
+// the toast canvas. The manager's own object stays switched off for the
+// start-up to wake.
 UIManager* BuildInterface(Platform::World& world);
 
-// The in-run header, under `canvas`.
+// The in-run header made from its template under `canvas`, shown.
 InGameHeaderUIController* BuildInGameHeader(Platform::GameObject& canvas);
-
-// The in-run level progress bar, hung under the header: the level's fill, and
-// the next level's number at its end.
-struct LevelProgressBar {
-    Platform::GameObject* root = nullptr;
-    Platform::Image* filler = nullptr;
-    Platform::Text* nextLevel = nullptr;
-};
-LevelProgressBar BuildLevelProgressBar(Platform::GameObject& header);
 
 }  // namespace Vellicor::Scenes

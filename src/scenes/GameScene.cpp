@@ -38,6 +38,7 @@
 #include "scenes/EnvironmentLookFollower.h"
 #include "scenes/GameInterface.h"
 #include "scenes/ModelParts.h"
+#include "scenes/PanelTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/ShowcaseStage.h"
 #include "scenes/TrackAssets.h"
@@ -73,17 +74,11 @@ GameObject* MakeDormant(Platform::World& world, const char* name) {
     return object;
 }
 
-// The scene references that the reference holder keeps of the interface.
-GameObject* BuildReferenceManager(Platform::World& world, const UIManager& ui) {
+// The reference holder; the interface's templates give it their buttons and
+// panels as the UI manager creates them.
+GameObject* BuildReferenceManager(Platform::World& world) {
     GameObject* object = MakeDormant(world, "Reference Manager");
-    auto* references = object->AddComponent<ReferenceManager>();
-    references->playButton = ui.playButton;
-    references->pauseButton =
-        ui.InGameMenuHeader->GetComponent<InGameHeaderUIController>()->pauseButton;
-    references->pausePanel = ui.PausePanel;
-    references->gameOverPanel = ui.GameEndPanelHeader;
-    references->levelCompletePanel = ui.LevelStatusUIPanel;
-    references->homePanel = ui.HomeStuff;
+    object->AddComponent<ReferenceManager>()->throwable = &ThrowableTemplate();
     return object;
 }
 
@@ -244,13 +239,12 @@ GameObject* BuildTrackManagers(Platform::World& world) {
     return pool;
 }
 
-// The level list and the in-run level progress, which drives the header's bar.
-GameObject* BuildLevels(Platform::World& world, const LevelProgressBar& bar) {
+// The level list and the in-run level progress, which drives the bar under
+// the run's header (the bar's template hands its parts over).
+GameObject* BuildLevels(Platform::World& world) {
     GameObject* levels = MakeDormant(world, "Levels");
     levels->AddComponent<Levels>()->sequence = TrackAssets::Game().content.levelInterestSequence;
-    auto* progress = levels->AddComponent<LevelProgressionStatus>();
-    progress->progressFiller = bar.filler;
-    progress->nextLevelText = bar.nextLevel;
+    levels->AddComponent<LevelProgressionStatus>();
     return levels;
 }
 
@@ -298,15 +292,10 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
             }};
 }
 
-// The runner, stored switched off, whose roll the in-run throw button throws.
-Platform::Template RunnerTemplate(Platform::Button* throwButton) {
+// The runner, stored switched off.
+Platform::Template RunnerTemplate() {
     Platform::Template runner = PlayerTemplate();
     runner.active = false;
-    runner.build = [build = runner.build, throwButton](GameObject& root) {
-        build(root);
-        throwButton->onClick.Add(root.GetComponent<PlayerMovementController>(),
-                                 &PlayerMovementController::Throw);
-    };
     return runner;
 }
 
@@ -332,12 +321,9 @@ void BuildGameScene(Platform::World& world) {
     objects.gameManager->AddComponent<GameManager>();
     objects.gameManager->AddComponent<GameSession>();
 
-    UIManager* ui = BuildInterface(world);
-    objects.uiManager = ui->gameObject();
-    objects.referenceManager = BuildReferenceManager(world, *ui);
-    const LevelProgressBar bar = BuildLevelProgressBar(*ui->InGameMenuHeader);
-    objects.referenceManager->GetComponent<ReferenceManager>()->LevelProgression = bar.root;
-    objects.levels = BuildLevels(world, bar);
+    objects.referenceManager = BuildReferenceManager(world);
+    objects.levels = BuildLevels(world);
+    objects.uiManager = BuildInterface(world)->gameObject();
 
     objects.inputManager = MakeDormant(world, "Input Manager");
     objects.inputManager->AddComponent<InputManager>();
@@ -362,7 +348,7 @@ void BuildGameScene(Platform::World& world) {
     world.CreateGameObject("Vibration")->AddComponent<Vibration>();
 
     loader->initializationManager = ActivatorTemplate(objects);
-    loader->player = RunnerTemplate(ui->ThrowingButton->GetComponent<Platform::Button>());
+    loader->player = RunnerTemplate();
     loader->ai = BossTemplateSwitchedOff();
     loader->initialStage = InitialStageTemplate();
     loaderObject->SetActive(true);

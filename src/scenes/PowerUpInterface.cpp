@@ -1,4 +1,9 @@
-#include "scenes/PowerUpInterface.h"
+// The run's power-up row at the lower left: the ability holder, with its
+// item template and the pictures of each power-up's item (sprite names:
+// "Magnet", "Jetpack", "2X", "Boots" and "Hoverboard" for the icons, "Ability
+// Icon Background", "Ability Bar Background" and "Ability Bar" for the rest;
+// without their pictures each item is a rounded square with the icon's name).
+#include "scenes/PanelTemplates.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -9,8 +14,7 @@
 #include "platform/ui/UIFactory.h"
 #include "runner/AbilityController.h"
 #include "runner/AbilityUIItem.h"
-#include "ui/screens/ShopUIController.h"
-#include "ui/shell/UIManager.h"
+#include "scenes/InterfaceLook.h"
 
 namespace Vellicor::Scenes {
 
@@ -28,9 +32,6 @@ constexpr Color kCaption{0.10f, 0.07f, 0.03f, 1.0f};
 constexpr Color kTrack{0.20f, 0.22f, 0.30f, 1.0f};
 constexpr Color kFill{0.35f, 0.85f, 0.45f, 1.0f};
 constexpr Color kCount{1.0f, 0.58f, 0.12f, 1.0f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kPanel{0.09f, 0.11f, 0.17f, 0.94f};
-constexpr Color kSecondary{0.27f, 0.36f, 0.52f, 1.0f};
 constexpr const char* kBold = "DejaVuSans-Bold";
 
 // An item: 132 wide, 150 high.
@@ -75,51 +76,28 @@ void BuildAbilityItem(GameObject& root) {
 
 }  // namespace
 
-void BuildAbilityRow(GameObject& canvas, UIManager& ui) {
+Platform::Template AbilityHolderTemplate() {
     const float width = 5 * kItemWidth + 4 * kItemGap;
-    GameObject* holder =
-        UIFactory::CreateRect(canvas, "Ability Holder", At(0, 0, 40, 40, width, kItemHeight))
-            ->gameObject();
-    auto* row = holder->AddComponent<Platform::HorizontalLayoutGroup>();
-    row->spacing = kItemGap;
-    row->childAlignment = TextAnchor::LowerLeft;
-    auto* abilities = holder->AddComponent<AbilityController>();
-    abilities->abilityUIItem = {"Ability UI Item", true, &BuildAbilityItem};
-    abilities->abilityIcons = {{AbilityType::Magnet, "Magnet"},
-                               {AbilityType::JetpackLevel, "Jetpack"},
-                               {AbilityType::Multiplier_2X_Level, "2X"},
-                               {AbilityType::SuperJumpLevel, "Boots"},
-                               {AbilityType::Hoverboard, "Hoverboard"}};
-    for (const auto& [type, icon] : abilities->abilityIcons) {
-        abilities->iconBgColors[type] = "Ability Icon Background";
-        abilities->fillerBackgroundColors[type] = "Ability Bar Background";
-        abilities->fillerColors[type] = "Ability Bar";
-    }
-    ui.AbilityHolder = holder;
-}
-
-void BuildShopStandIn(GameObject& canvas) {
-    GameObject* shop = UIFactory::CreateRect(canvas, "Shop", UIPlace::Fill())->gameObject();
-    auto* controller = shop->AddComponent<ShopUIController>();
-    GameObject* panel = UIFactory::CreateRect(*shop, "Shop Panel", UIPlace::Fill())->gameObject();
-    panel->SetActive(false);
-    controller->shopPanel = panel;
-    UIFactory::CreateImage(*panel, "Dim", UIPlace::Fill(), kDim);
-    GameObject* box =
-        UIFactory::CreateImage(*panel, "Box", At(0.5f, 0.5f, 0, 0, 900, 700), kPanel, 40)
-            ->gameObject();
-    Platform::Text* title =
-        UIFactory::CreateText(*box, "Title", At(0.5f, 1, 0, -60, 800, 120), "SHOP", 76);
-    title->font = kBold;
-    GameObject* store =
-        UIFactory::CreateRect(*box, "Store Panel", At(0.5f, 0.5f, 0, 40, 800, 300))->gameObject();
-    UIFactory::CreateText(*store, "Store Caption", At(0.5f, 1, 0, 0, 800, 80), "STORE", 52);
-    UIFactory::CreateText(*store, "Store Note", At(0.5f, 0, 0, 40, 760, 140),
-                          "Coin and gem packs come with the shop.", 40);
-    store->SetActive(false);
-    controller->storePanel = store;
-    controller->closeButton = UIFactory::CreateButton(
-        *box, "Shop Close Button", At(0.5f, 0, 0, 80, 480, 140), "CLOSE", 56, kSecondary);
+    return Look::PanelTemplate(
+        "Ability Holder",
+        [](GameObject& holder) {
+            auto* row = holder.AddComponent<Platform::HorizontalLayoutGroup>();
+            row->spacing = kItemGap;
+            row->childAlignment = TextAnchor::LowerLeft;
+            auto* abilities = holder.AddComponent<AbilityController>();
+            abilities->abilityUIItem = {"Ability UI Item", true, &BuildAbilityItem};
+            abilities->abilityIcons = {{AbilityType::Magnet, "Magnet"},
+                                       {AbilityType::JetpackLevel, "Jetpack"},
+                                       {AbilityType::Multiplier_2X_Level, "2X"},
+                                       {AbilityType::SuperJumpLevel, "Boots"},
+                                       {AbilityType::Hoverboard, "Hoverboard"}};
+            for (const auto& [type, icon] : abilities->abilityIcons) {
+                abilities->iconBgColors[type] = "Ability Icon Background";
+                abilities->fillerBackgroundColors[type] = "Ability Bar Background";
+                abilities->fillerColors[type] = "Ability Bar";
+            }
+        },
+        At(0, 0, 40, 40, width, kItemHeight));
 }
 
 }  // namespace Vellicor::Scenes

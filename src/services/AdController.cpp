@@ -10,6 +10,7 @@
 #include "runner/AbilityController.h"
 #include "services/AnalyticsManager.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
+#include "ui/screens/PopupGiftUIController.h"
 #include "ui/shell/UIManager.h"
 
 using Platform::AdMediationService;
@@ -305,7 +306,8 @@ void AdController::GiveRewardAdGift() {
             // SpinUIController::instance->GiftForSpinVideoSuccess();
             break;
         case AdRewards::Free2X:
-            // UIManager::instance->giftItems[0]->GiftFor2XVideoItem();
+            if (UIManager::instance != nullptr && !UIManager::instance->giftItems.empty())
+                UIManager::instance->giftItems.front()->GiftFor2XVideoItem();
             break;
         case AdRewards::LevelReward3X:
             // LevelStatusUIController::instance->levelCompleteRewardUI->GiftForReward3X();

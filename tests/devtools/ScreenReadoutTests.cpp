@@ -25,7 +25,8 @@ namespace {
 constexpr Platform::Vector2 kReference{1080, 1920};
 
 Platform::GameObject& Panel(Platform::GameObject& canvas, const char* name, bool shown) {
-    Platform::GameObject& panel = *UIFactory::CreateRect(canvas, name, UIPlace::Fill())->gameObject();
+    Platform::GameObject& panel =
+        *UIFactory::CreateRect(canvas, name, UIPlace::Fill())->gameObject();
     panel.SetActive(shown);
     return panel;
 }
@@ -91,9 +92,12 @@ TEST(ScreenReadout, TheGamesScreensAreReadAndPressedByName) {
     const std::vector<DevTools::ScreenReading> home = screens.Read();
     ASSERT_FALSE(home.empty());
     EXPECT_EQ(home.front().name, "Home Stuff");
-    ASSERT_EQ(home.front().buttons.size(), 1u);
+    // Play, then the prize wheel's and the character panel's buttons.
+    ASSERT_EQ(home.front().buttons.size(), 3u);
     EXPECT_EQ(home.front().buttons[0].name, "Start Run Button");
     EXPECT_TRUE(home.front().buttons[0].pressable);
+    EXPECT_EQ(home.front().buttons[1].name, "Spinner Button");
+    EXPECT_EQ(home.front().buttons[2].name, "Character Button");
     EXPECT_TRUE(screens.Press("Start Run Button"));
     f.world.Step();
     EXPECT_EQ(f.current(), S::GameBeginning);

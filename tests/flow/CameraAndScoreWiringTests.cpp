@@ -27,6 +27,7 @@ Vector3 RunnerAt(FlowScene& f) {
 // ordinary run.
 void IntoTheMenu(FlowScene& f) {
     f.saved().levelData.currentLevel = 2;
+    FlowScene::CharacterPanelSeen();
     f.saved().levelData.triggerTutorial = false;
     f.spawn().isTutorial = false;
     f.spawn().isStartingAreaSet = true;

@@ -14,6 +14,7 @@
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/GameDataManager.h"
@@ -46,8 +47,12 @@ class FlowScene {
         activator = world.FindObjectOfType<Vellicor::InitializationManager>();
         scene = Vellicor::Scenes::FindGameScene();
         gm = scene.gameManager;
-        if (boot)
+        if (boot) {
             world.Step(11);
+            // The interface's panels (the play button among them) exist from
+            // the UI manager's start step on.
+            scene = Vellicor::Scenes::FindGameScene();
+        }
     }
     explicit FlowScene(From from) {
         Platform::DataFolder::SetPath(folder.path());
@@ -124,6 +129,20 @@ class FlowScene {
             ++frames;
         }
         return frames;
+    }
+    // The main-menu state at `level`, past the tutorial, entered as the start-up
+    // enters it once the track stands: the menu laid out by a return to it.
+    void IntoTheMenu(int level = 3) {
+        saved().levelData.currentLevel = level;
+        saved().levelData.triggerTutorial = false;
+        spawn().isTutorial = false;
+        spawn().isStartingAreaSet = true;
+        world.Step();
+    }
+    // The character panel that opens by itself on the first return to the menu
+    // at level 2 has already been shown to this player.
+    static void CharacterPanelSeen() {
+        Platform::PlayerPrefs::SetInt(Vellicor::UIManager::kShowedCharacterPanel, 1);
     }
     // Presses Escape in the next frame.
     void PressBack() { input.Tap(world.frameCount() + 1, Platform::KeyCode::Escape); }

@@ -76,7 +76,8 @@ TEST_F(GameDataJsonTest, WritesEveryFieldInDeclaredOrder) {
                                                     "selectedCharacterID",
                                                     "highlightedCharacterID",
                                                     "isRemoveAds",
-                                                    "androidPromoAdSerial"}));
+                                                    "androidPromoAdSerial",
+                                                    "pendingGifts"}));
 
     const std::pair<const char*, std::vector<std::string>> records[] = {
         {"progress", {"levelPlayed", "playerXPLevel"}},
@@ -188,6 +189,8 @@ GameData EveryFieldChanged() {
     d.highlightedCharacterID = "runner_c";
     d.isRemoveAds = true;
     d.androidPromoAdSerial = 75;
+    d.pendingGifts = {{3, RewardType::GemPack, "Collect 25 Gems!", 25, true},
+                      {4, RewardType::CardPack, "Collect 1 Card!", 1, false}};
     return d;
 }
 
@@ -291,6 +294,14 @@ TEST_F(GameDataJsonTest, EveryFieldSurvivesWritingAndReading) {
     EXPECT_EQ(r.highlightedCharacterID, "runner_c");
     EXPECT_TRUE(r.isRemoveAds);
     EXPECT_EQ(r.androidPromoAdSerial, 75);
+    ASSERT_EQ(r.pendingGifts.size(), 2u);
+    EXPECT_EQ(r.pendingGifts[0].id, 3);
+    EXPECT_EQ(r.pendingGifts[0].rewardType, RewardType::GemPack);
+    EXPECT_EQ(r.pendingGifts[0].giftText, "Collect 25 Gems!");
+    EXPECT_EQ(r.pendingGifts[0].giftAmount, 25);
+    EXPECT_TRUE(r.pendingGifts[0].doubleOption);
+    EXPECT_EQ(r.pendingGifts[1].rewardType, RewardType::CardPack);
+    EXPECT_FALSE(r.pendingGifts[1].doubleOption);
 }
 
 TEST_F(GameDataJsonTest, ReadingKeepsConstructionValuesForWhatIsMissingOrWrong) {

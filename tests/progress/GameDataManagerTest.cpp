@@ -445,6 +445,24 @@ TEST_F(GameDataManagerTest, AWholeSubRecordMissingTakesItsFirstRunValuesAFieldIt
     EXPECT_TRUE(file.report.complete());
 }
 
+// A save from before the gift queue was kept has no pending gifts: it is
+// whole, not damaged, and starts with none.
+TEST_F(GameDataManagerTest, ASaveFromBeforePendingGiftsLoadsWholeWithNone) {
+    const Encryption cipher(SaveCipherSettings::Defaults().password);
+    ASSERT_TRUE(File::WriteAllAtomic(
+        SavePath(),
+        cipher.Encrypt(EditedRecordJson([](Platform::Json& j) { j.erase("pendingGifts"); }))));
+    Testing::LogRecorder log;
+    const GameData& d = Launch()->gameData;
+    EXPECT_TRUE(d.pendingGifts.empty());
+    EXPECT_EQ(d.resource.totalCoins, 4321) << "the rest as saved";
+    for (const char* said : {"pendingGifts", "absent", "could not be"})
+        EXPECT_EQ(log.AllText().find(said), std::string::npos) << log.AllText();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos);
+    EXPECT_TRUE(ReadBack().report.complete());
+}
+
 TEST_F(GameDataManagerTest, ASaveThatLoadedWithProblemsIsCopiedBeforeItIsReplaced) {
     const Encryption cipher(SaveCipherSettings::Defaults().password);
     const std::string damaged = cipher.Encrypt(

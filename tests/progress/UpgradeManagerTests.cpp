@@ -54,7 +54,13 @@ const Kind kKinds[] = {
 
 class Upgrade : public ::testing::TestWithParam<Kind> {
   protected:
-    Upgrade() { f.world.Step(); }
+    // Upgrades are bought in the shop's Boosts tab.
+    Upgrade() {
+        f.IntoTheMenu();
+        f.ui().ShopButtonPressed(false);
+        ShopUIController::instance->BoostsButtonAction(false);
+        storeOpenings = Count(f.analytics.Names("engine"), "Button_Pressed____Shop_Store");
+    }
     int& level() { return f.saved().abilityStatus.*UpgradeManager::SavedLevelOf(GetParam().type); }
     const UpgradeSet& set() {
         return Upgrades().scriptableUpgradeData->upgradeSets[static_cast<std::size_t>(
@@ -63,11 +69,12 @@ class Upgrade : public ::testing::TestWithParam<Kind> {
     int steps() { return static_cast<int>(set().upgrade.size()); }
     void Buy() { (Upgrades().*GetParam().buy)(); }
     bool StoreShown() {
-        const ShopUIController& shop = *ShopUIController::instance;
-        return shop.shopPanel->activeSelf() && shop.storePanel->activeSelf();
+        return f.ui().ShopPanel->activeSelf() &&
+               ShopUIController::instance->storePanel->activeSelf();
     }
 
     FlowScene f;
+    int storeOpenings = 0;
 };
 
 TEST_P(Upgrade, TheSavedLevelGivesTheDurationAndALevelPastTheLastReadsTheLast) {
@@ -116,7 +123,8 @@ TEST_P(Upgrade, ExactlyThePriceBuysTheNextLevelLeavingNoCoinsAndSaves) {
     EXPECT_EQ(Count(f.analytics.Names("engine"), std::string(c.prefix) + "3_Failed_Store_Redirect"),
               1);
     EXPECT_TRUE(StoreShown());
-    EXPECT_EQ(Count(f.analytics.Names("engine"), "Button_Pressed____Shop_Store"), 1);
+    EXPECT_EQ(Count(f.analytics.Names("engine"), "Button_Pressed____Shop_Store"),
+              storeOpenings + 1);
 }
 
 TEST_P(Upgrade, AtTheTopLevelAPressTakesNoCoinsAndOpensTheStore) {
@@ -130,10 +138,10 @@ TEST_P(Upgrade, AtTheTopLevelAPressTakesNoCoinsAndOpensTheStore) {
         std::string(c.prefix) + std::to_string(steps() + 1) + "_Failed_Store_Redirect";
     EXPECT_EQ(Count(f.analytics.Names("engine"), failed), 1) << failed;
     EXPECT_TRUE(StoreShown());
-    // The stand-in's close button takes the shop away again.
-    f.Press(ShopUIController::instance->closeButton);
+    // The navigation bar's Home takes the shop away again.
+    f.Press(f.ui().homeButton);
     f.world.Step(2);
-    EXPECT_FALSE(ShopUIController::instance->shopPanel->activeSelf());
+    EXPECT_FALSE(f.ui().ShopPanel->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Upgrade, ::testing::ValuesIn(kKinds),

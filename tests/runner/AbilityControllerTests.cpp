@@ -215,6 +215,7 @@ TEST_F(AbilityRow, ASecondControllerTakesItselfAway) {
 
 // Into a run at level 2, past the opening sweep, with the magnet and 2X on.
 void IntoARunWithPowerUps(FlowScene& f) {
+    FlowScene::CharacterPanelSeen();
     f.saved().levelData.currentLevel = 2;
     f.saved().levelData.lastEnvironment = Environment::Brimwold;
     f.saved().levelData.triggerTutorial = false;

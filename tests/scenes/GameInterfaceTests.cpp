@@ -3,8 +3,11 @@
 // laptop and a TV.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "flow/FlowScene.h"
 #include "platform/app/Screen.h"
@@ -14,9 +17,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIModule.h"
 #include "ui/screens/LevelStatusUIController.h"
+#include "ui/screens/PopupGiftUIController.h"
+#include "ui/screens/ShopUIController.h"
+#include "ui/shell/HomeUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
 using Platform::Button;
+using Platform::GameObject;
 using Testing::FlowScene;
 using S = Vellicor::GameStateName;
 
@@ -152,7 +159,38 @@ TEST_P(Readability, EveryPanelFitsTheWindowWithLargeEnoughTextAndButtons) {
             EXPECT_GE(b->rectTransform()->worldRect().height, h / 12) << shown << ": " << b->name();
         }
     };
-    check("menu");
+    check("start");
+    f.IntoTheMenu(3);
+    check("home");
+    Vellicor::UIManager& ui = f.ui();
+    auto* home = ui.HomeStuff->GetComponent<Vellicor::HomeUIController>();
+    const std::vector<std::pair<const char*, std::function<void()>>> menuPanels{
+        {"daily", [&] { ui.DailyChallengesButtonPressed(false); }},
+        {"shop", [&] { ui.ShopButtonPressed(false); }},
+        {"rewards", [&] { Vellicor::ShopUIController::instance->RewardsButtonAction(false); }},
+        {"goals", [&] { ui.MissionsButtonPressed(false); }},
+        {"settings", [&] { ui.SettingsButtonPressed(false); }},
+        {"spinner", [&] { home->SpinnerButtonPressed(); }},
+        {"characters", [&] { home->CharacterPanelButtonPressed(); }},
+        {"leaderboard", [&] { home->LeaderboardButtonPressed(); }},
+        {"exit", [&] { ui.ExitPanel->SetActive(true); }},
+        {"vault", [&] { ui.VaultPopup->SetActive(true); }},
+        {"rate", [&] { ui.RatePopup->SetActive(true); }},
+        {"tv remote", [&] { ui.TvRemote->SetActive(true); }},
+        {"gift", [&] { ui.DemoGift(Vellicor::RewardType::GemPack, "Collect 25 Gems!", 25, true); }},
+    };
+    for (const auto& [name, open] : menuPanels) {
+        ui.BackToMainMenu();
+        for (GameObject* popup : {ui.LeaderboardPanel, ui.SpinnerPanel, ui.CharacterPanel,
+                                  ui.ExitPanel, ui.VaultPopup, ui.RatePopup, ui.TvRemote})
+            popup->SetActive(false);
+        open();
+        f.world.Step(30);  // popped in
+        check(name);
+    }
+    ui.giftItems.front()->CollectButtonAction();
+    f.world.Step(70);
+    ui.ChangeUIOnRun();
     f.Enter(S::GameRunning);
     check("run");
     f.ui().PausePanel->SetActive(true);

@@ -103,7 +103,8 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
 
     // The engine's log of the whole run: the start-up, the tutorial with its
     // death and paid continue, its magnet, its hoverboard ride and its throw,
-    // its end and the menu's play into level 2.
+    // its end, the character panel that the first return to the menu at level
+    // 2 opens, and the menu's play into level 2.
     const std::vector<std::string> expected{
         "___Analytics_Initialized___",
         "Game_Started",
@@ -117,6 +118,7 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
         "Used_PaperRoll",
         "Level_Completed_0001",
         "Environment___Tutorial",
+        "Button_Pressed____CharacterPanel",
         "Button_Pressed____Play",
         "Level_Started_0002",
     };
@@ -131,6 +133,7 @@ TEST(HeadlessProgram, FromASavePastTheTutorialPlayAloneEndsOnTheLevelFailedScree
         f.saved().levelData.currentLevel = 2;
         f.saved().levelData.triggerTutorial = false;
         f.saved().levelData.lastEnvironment = Vellicor::Environment::Brimwold;
+        Testing::FlowScene::CharacterPanelSeen();
         Vellicor::GameDataManager::instance->SaveGameData();
         std::filesystem::copy(f.folder.path(), folder / "data",
                               std::filesystem::copy_options::recursive);

@@ -73,6 +73,7 @@ void StartUpAt(FlowScene& f, const std::filesystem::path& data, int level, Envir
         saved.numberOfChunks = mainChunks;
         saved.triggerTutorial = false;
         f.saved().resource.totalToiletPaperRolls = 3;
+        FlowScene::CharacterPanelSeen();
     });
 }
 

@@ -22,7 +22,11 @@
 // game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's rasteriser
 // threads included) and the draw calls per frame. --extra-pieces parks that many more idle pieces
 // in the pool first, for a pool of a given size.
+// --panel NAME opens a panel of the interface instead, pressing its way there as a player
+// would (from the menu at level 3 unless a level is given), and pictures it once it has
+// settled; --panel list prints the panels' names and the way to each.
 
+#include <SDL.h>
 #include <stdlib.h>
 
 #include <charconv>
@@ -32,6 +36,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devtools/RunReadout.h"
 #include "devtools/RunSetup.h"
@@ -68,13 +73,14 @@ struct Options {
     int extraPieces = 0;
     int width = 1280, height = 720;
     std::string dataDir;
+    std::string panel;
 };
 
 const char* kUsage =
     "usage: game_view [--level N] [--environment NAME] "
     "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
-    "[--data-dir DIR]\n";
+    "[--data-dir DIR] [--panel NAME|list]\n";
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -109,6 +115,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (value.empty())
                 return false;
             o.dataDir = value;
+        } else if (arg == "--panel") {
+            o.panel = value;
         } else if (arg == "--size") {
             const std::size_t x = value.find('x');
             if (x == std::string_view::npos || !Number(value.substr(0, x), o.width) ||
@@ -185,6 +193,136 @@ bool StepUntil(Platform::World& world, Platform::DesktopDriver& driver,
     return done();
 }
 
+// --- --panel: the interface's panels, reached as a player reaches them --------------------
+
+void StepFrames(Platform::DesktopDriver& driver, int frames) {
+    for (int i = 0; i < frames; ++i)
+        driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+}
+
+// How a panel is reached from the menu: the buttons pressed in turn (each once
+// it can be pressed), then what stands in for a press where no button leads.
+struct PanelWay {
+    const char* name;
+    std::vector<const char*> presses;
+    enum class Then { Nothing, BackKey, Gift, Pause, Direct } then = Then::Nothing;
+    const char* how;
+};
+
+const std::vector<PanelWay>& PanelWays() {
+    using Then = PanelWay::Then;
+    static const std::vector<PanelWay> ways{
+        {"home", {"Home Button"}, Then::Nothing, "the navigation bar's Home Button"},
+        {"daily",
+         {"Daily Challenge Button"},
+         Then::Nothing,
+         "the navigation bar's Daily Challenge Button"},
+        {"shop", {"Shop Button"}, Then::Nothing, "the navigation bar's Shop Button"},
+        {"store",
+         {"Coin Gem Shop Button"},
+         Then::Nothing,
+         "the header's coin and gem shortcut: the shop's store tab"},
+        {"boosts",
+         {"Hoverboard Toilet Paper Shop Button"},
+         Then::Nothing,
+         "the header's hoverboard and roll shortcut: the shop's boosts tab"},
+        {"rewards",
+         {"Shop Button", "Rewards Button"},
+         Then::Nothing,
+         "the Shop Button, then the shop's Rewards Button"},
+        {"goals", {"Missions Button"}, Then::Nothing, "the navigation bar's Missions Button"},
+        {"settings", {"Settings Button"}, Then::Nothing, "the navigation bar's Settings Button"},
+        {"spinner", {"Spinner Button"}, Then::Nothing, "the home panel's Spinner Button"},
+        {"characters", {"Character Button"}, Then::Nothing, "the home panel's Character Button"},
+        {"leaderboard",
+         {},
+         Then::Direct,
+         "opened by its button's action (the home panel keeps that button hidden)"},
+        {"exit", {}, Then::BackKey, "the back key (Escape) in the menu"},
+        {"gift", {}, Then::Gift, "a gift of 500 coins queued over the home panel"},
+        {"pause", {"Start Run Button"}, Then::Pause, "Play, then the run's Pause Button"},
+        {"vault", {}, Then::Direct, "shown directly: no button leads there yet"},
+        {"rate", {}, Then::Direct, "shown directly: no button leads there yet"},
+        {"tv-remote", {}, Then::Direct, "shown directly: nothing in play shows it"},
+    };
+    return ways;
+}
+
+const PanelWay* FindPanelWay(const std::string& name) {
+    for (const PanelWay& way : PanelWays()) {
+        if (name == way.name)
+            return &way;
+    }
+    return nullptr;
+}
+
+// The key as the window's keyboard gives it: down in one frame, up in the next.
+void TapKey(Platform::DesktopDriver& driver, SDL_Keycode key) {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&event);
+        StepFrames(driver, 1);
+    }
+}
+
+// Presses the named button once it is shown, can be pressed and lies under
+// nothing else, as a player's press would; false when it never could be.
+bool PressWhenPressable(Platform::World& world, Platform::DesktopDriver& driver,
+                        const char* button) {
+    DevTools::ScreenReadout screens(world);
+    const bool pressable = StepUntil(
+        world, driver, [&] { return screens.Pressable(button) != nullptr; }, 600);
+    if (pressable)
+        screens.Press(button);
+    StepFrames(driver, 1);
+    return pressable;
+}
+
+// From the menu, the panel's way there, then a second for it to settle.
+bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const PanelWay& way) {
+    for (const char* button : way.presses) {
+        if (!PressWhenPressable(world, driver, button)) {
+            std::fprintf(stderr, "game_view: no %s to press\n", button);
+            return false;
+        }
+    }
+    bool done = true;
+    switch (way.then) {
+        case PanelWay::Then::Nothing:
+            break;
+        case PanelWay::Then::BackKey:
+            TapKey(driver, SDLK_ESCAPE);
+            break;
+        case PanelWay::Then::Gift:
+            done = DevTools::RunSetup::QueueGift(Vellicor::RewardType::CoinPack,
+                                                 "Collect 500 Coins!", 500, true);
+            break;
+        case PanelWay::Then::Pause:
+            done = StepUntil(world, driver, Running, 900) &&
+                   PressWhenPressable(world, driver, "Pause Button");
+            break;
+        case PanelWay::Then::Direct:
+            done = DevTools::RunSetup::OpenPanelDirectly(way.name);
+            break;
+    }
+    if (!done) {
+        std::fprintf(stderr, "game_view: the %s panel could not be opened\n", way.name);
+        return false;
+    }
+    StepFrames(driver, 60);
+    return true;
+}
+
+int PrintPanelList() {
+    for (const PanelWay& way : PanelWays())
+        std::printf("%-12s %s\n", way.name, way.how);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +331,18 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, o)) {
         std::fputs(kUsage, stderr);
         return 2;
+    }
+    if (o.panel == "list")
+        return PrintPanelList();
+    const PanelWay* panelWay = o.panel.empty() ? nullptr : FindPanelWay(o.panel);
+    if (!o.panel.empty()) {
+        if (panelWay == nullptr) {
+            std::fprintf(stderr, "game_view: no panel \"%s\" (--panel list names them)\n",
+                         o.panel.c_str());
+            return 2;
+        }
+        if (o.level == 0)
+            o.level = 3;  // past the tutorial, whose home is Play alone
     }
     std::optional<Vellicor::Environment> environment;
     if (!o.environment.empty()) {
@@ -259,6 +409,28 @@ int main(int argc, char** argv) {
     }
     if (o.extraPieces > 0)
         DevTools::RunSetup::GrowPool(o.extraPieces);
+    if (panelWay != nullptr) {
+        StepUntil(
+            world, driver, [&] { return !DevTools::ScreenReadout(world).Shows("Splash"); }, 900);
+        if (!OpenPanel(world, driver, *panelWay))
+            return 1;
+        if (!o.screenshot.empty()) {
+            driver.ScreenshotAt(world.frameCount() + 1, o.screenshot);
+            driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+        }
+        std::printf("game_view: panel %s (%s), level %d, frame %lld, %s\n", panelWay->name,
+                    panelWay->how, o.level, static_cast<long long>(world.frameCount()),
+                    std::string(Platform::NameOf(RunReadout::State())).c_str());
+        driver.Close();
+        return 0;
+    }
+    // The first return to the menu at level 2 opens the character panel by
+    // itself over the home panel; a player closes it before Play.
+    if (DevTools::ScreenReadout(world).Shows("Character Panel") &&
+        !PressWhenPressable(world, driver, "Close Button")) {
+        std::fprintf(stderr, "game_view: the character panel could not be closed\n");
+        return 1;
+    }
     if (!DevTools::ScreenReadout(world).Click("Start Run Button")) {
         std::fprintf(stderr, "game_view: no play button could be pressed\n");
         return 1;
@@ -309,8 +481,7 @@ int main(int argc, char** argv) {
         };
     }
     if (!StepUntil(
-            world, driver, [&] { return sight() && (!waitForClear || ViewIsClear()); },
-            60 * 120)) {
+            world, driver, [&] { return sight() && (!waitForClear || ViewIsClear()); }, 60 * 120)) {
         std::fprintf(stderr, "game_view: no %s came into view in two minutes of the run\n",
                      o.sight.c_str());
         return 1;

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "flow/GameManager.h"
 #include "flow/ScoreManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
 #include "progress/GameDataManager.h"
 #include "runner/PlayerStatsManager.h"
+#include "ui/shell/UIManager.h"
 
 namespace Vellicor {
 
@@ -66,6 +68,13 @@ void InGameHeaderUIController::UpdateLevelTextOnComplete() {
         currentLevel->text =
             "Lvl " + std::to_string(GameDataManager::instance->gameData.levelData.currentLevel);
     }
+}
+
+void InGameHeaderUIController::PauseGame() {
+    if (GameManager::instance != nullptr)
+        GameManager::instance->isPaused = true;
+    if (UIManager::instance != nullptr && UIManager::instance->PausePanel != nullptr)
+        UIManager::instance->PausePanel->SetActive(true);
 }
 
 void InGameHeaderUIController::UpdateXPText() {

@@ -26,11 +26,6 @@ class InGameHeaderUIController : public Platform::Component {
     Platform::Button* pauseButton = nullptr;
     Platform::UIAnimator* xpAnim = nullptr;
 
-    // The header's own pause action, which no code calls (a scene may bind it):
-    // InGameHeaderUIController::instance->PauseGame() does
-    // GameManager::instance->isPaused = true;
-    // UIManager::instance->PausePanel->SetActive(true);
-
     void Awake() override;
     void Start() override;
     // After every update, so that the labels show this frame's score.
@@ -43,6 +38,8 @@ class InGameHeaderUIController : public Platform::Component {
     // "Lvl " and the saved level, once the level has moved on.
     void UpdateLevelTextOnComplete();
 
+    // The header's own pause: no code calls it, a scene may bind it to a control.
+    void PauseGame();
     // "x" and the saved experience level times the runner's score multiplier.
     void UpdateXPText();
     // The multiplier label pulses while 2X doubles the score, and rests after.

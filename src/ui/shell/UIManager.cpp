@@ -1,14 +1,40 @@
 #include "ui/shell/UIManager.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "flow/GameManager.h"
+#include "flow/GameSession.h"
+#include "flow/ReferenceManager.h"
 #include "flow/ScoreManager.h"
+#include "platform/app/SceneManager.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIAnimator.h"
+#include "progress/GameDataManager.h"
+#include "progress/Levels.h"
+#include "progress/RewardTypeIcons.h"
+#include "runner/PlayerMovementController.h"
+#include "runner/PlayerStatsManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/screens/HoverboardPopupUI.h"
+#include "ui/screens/PopupGiftUIController.h"
+#include "ui/screens/ShopUIController.h"
 #include "ui/screens/ToiletpaperPopupUI.h"
+#include "ui/shell/HomeUIController.h"
+#include "ui/shell/Icons.h"
 #include "ui/shell/PauseUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
 
@@ -34,9 +60,79 @@ void SetShown(Platform::GameObject* object, bool shown) {
         object->SetActive(shown);
 }
 
-template <class Popup>
-Popup* PopupOn(Platform::GameObject* object) {
-    return object != nullptr ? object->GetComponent<Popup>() : nullptr;
+template <class T>
+T* ComponentOn(Platform::GameObject* object) {
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+Platform::Button* ButtonAt(Platform::GameObject* root, std::string_view path) {
+    if (root == nullptr)
+        return nullptr;
+    Platform::Transform* found = root->transform()->Find(path);
+    return found != nullptr ? found->gameObject()->GetComponent<Platform::Button>() : nullptr;
+}
+
+void Click() {
+    if (AudioManager* audio = AudioManager::instance)
+        audio->SoundPlay(audio->buttonClick);
+}
+
+GameData* Saved() {
+    return GameDataManager::instance != nullptr ? &GameDataManager::instance->gameData : nullptr;
+}
+
+// Today's word of the word hunt, once it is built:
+// WordManager::instance->scriptableDailyWords.dailyWords[saved.lastDailyWord].words.
+// Until then there is no word, and the hunt counts as under way.
+std::optional<std::string> TodaysWord() {
+    return std::nullopt;
+}
+
+// Whether today's daily reward waits (unlocked, or waiting for a video), once
+// the reward calendar is built: RewardManager::instance->IfAlreadyCollectedDailyRewards().
+bool DailyRewardWaiting() {
+    return false;
+}
+
+// Brings the achievements up to date and tells whether one is reached and not
+// collected, once they are built:
+// AchievementManager::instance->UpdateAllAchievementProgress();
+// return AchievementManager::instance->IfAnyAchievementUnlocked();
+bool AchievementWaiting() {
+    return false;
+}
+
+// The canvas that a gift popup opens on in each screen context; a context
+// outside the known ones opens it on the menu's, so that it never stands
+// unseen at the head of the queue.
+Platform::Transform* GiftCanvas(const UIManager& ui) {
+    switch (ui.uIPopupState) {
+        case UIPopupState::HoverboardPopup:
+        case UIPopupState::ToiletpaperPopup:
+        case UIPopupState::GameEndPanelPopup:
+        case UIPopupState::DoubleCoin:
+        case UIPopupState::MissionPopupCoin:
+        case UIPopupState::MissionPopupGem:
+        case UIPopupState::WordAutoRewardCollectPopup:
+        case UIPopupState::LevelReward3X:
+            return ui.inGameCanvas;
+        default:
+            return ui.menuCanvas;
+    }
+}
+
+// The picture of a reward type; the placeholder, with an error, for a type the
+// icon asset lacks. (The prize wheel's manager holds the asset once it is built:
+// DailySpinManager::instance->scriptableRewardTypeIcons.rewardTypeIcons.)
+const char* GiftIcon(RewardType type) {
+    const auto icons = Platform::Resources::Load<RewardTypeIcons>(RewardTypeIcons::kPath);
+    if (icons != nullptr) {
+        if (const std::string* sprite = icons->SpriteOf(type))
+            return sprite->c_str();
+    }
+    Platform::Log::Error("Gift popup: no icon for reward type ", Platform::NameOf(type),
+                         "; it shows a placeholder");
+    return Icons::kPlaceholder;
 }
 
 }  // namespace
@@ -49,13 +145,193 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
+    if (Platform::GameObject* menu = Platform::GameObject::Find("Overlay Menu Canvas"))
+        menuCanvas = menu->transform();
+    if (Platform::GameObject* run = Platform::GameObject::Find("Overlay In Game Canvas"))
+        inGameCanvas = run->transform();
+    MenuUiTemplateInstantiate();
+    InGameUiTemplateInstantiate();
+    NavigationButtonsAddEvents();
+    SingleButtonsAddEvents();
     uIPopupState = UIPopupState::MainMenuPopup;
+    ShowPendingGifts();
 }
 
 void UIManager::OnDestroy() {
     if (instance == this)
         instance = nullptr;
 }
+
+// --- Creating the panels ---------------------------------------------------------
+
+void UIManager::CreatePanel(const Platform::Template& recipe, Platform::Transform* canvas,
+                            bool shown, Platform::GameObject*& field) {
+    if (!recipe.build)
+        return;
+    field = Platform::Instantiate(recipe, canvas, false);
+    field->SetActive(shown);
+}
+
+void UIManager::MenuUiTemplateInstantiate() {
+    CreatePanel(templates.HomeStuff, menuCanvas, false, HomeStuff);
+    CreatePanel(templates.DailyChallengesPanel, menuCanvas, false, DailyChallengesPanel);
+    CreatePanel(templates.ShopPanel, menuCanvas, false, ShopPanel);
+    // No rewarded video is offered on a TV: the shop's rewards tab loses its
+    // video offers and its social row moves up.
+    if (SelectedUIControlller::AmazonTvChecker()) {
+        if (ShopUIController* shop = ComponentOn<ShopUIController>(ShopPanel)) {
+            if (shop->rewardsPanel_content != nullptr)
+                shop->rewardsPanel_content->SetOffsetMin(Platform::Vector2::zero);
+            SetShown(shop->rewardsPanel_freebies, false);
+            SetShown(shop->rewardsPanel_freebies_hover_roll, false);
+            if (shop->rewardsPanel_social != nullptr)
+                shop->rewardsPanel_social->anchoredPosition = Platform::Vector2(0.0f, -600.0f);
+        }
+    }
+    CreatePanel(templates.GoalsPanel, menuCanvas, false, GoalsPanel);
+    CreatePanel(templates.SettingsPanel, menuCanvas, false, SettingsPanel);
+    CreatePanel(templates.LeaderboardPanel, menuCanvas, false, LeaderboardPanel);
+    CreatePanel(templates.SpinnerPanel, menuCanvas, false, SpinnerPanel);
+    CreatePanel(templates.CharacterPanel, menuCanvas, false, CharacterPanel);
+    CreatePanel(templates.MenuHeader, menuCanvas, false, MenuHeader);
+    // The bar's animator plays only while it is on.
+    CreatePanel(templates.NavigationButtons, menuCanvas, true, NavigationButtons);
+    if (NavigationButtons != nullptr) {
+        navigationButton_anim = NavigationButtons->GetComponent<Platform::UIAnimator>();
+        if (navigationButton_anim != nullptr)
+            navigationButton_anim->Play("HomeButton_anim");
+        NavigationButtons->SetActive(false);
+    }
+    CreatePanel(templates.TvRemote, menuCanvas, false, TvRemote);
+    CreatePanel(templates.RatePopup, menuCanvas, false, RatePopup);
+    CreatePanel(templates.VaultPopup, menuCanvas, false, VaultPopup);
+    CreatePanel(templates.ExitPanel, menuCanvas, false, ExitPanel);
+}
+
+void UIManager::InGameUiTemplateInstantiate() {
+    CreatePanel(templates.AbilityHolder, inGameCanvas, true, AbilityHolder);
+    CreatePanel(templates.LevelProgression, inGameCanvas, true, LevelProgression);
+    CreatePanel(templates.ThrowingButton, inGameCanvas, true, ThrowingButton);
+    if (auto* thrower = ComponentOn<Platform::Button>(ThrowingButton)) {
+        thrower->onClick.Add([] {
+            if (PlayerMovementController::instance != nullptr)
+                PlayerMovementController::instance->Throw();
+        });
+    }
+    SetShown(ThrowingButton, false);
+    CreatePanel(templates.GameEndPanelHeader, inGameCanvas, false, GameEndPanelHeader);
+    gameOverUIWaitTimer = ComponentOn<GameOverUIWaitTimer>(GameEndPanelHeader);
+    CreatePanel(templates.InGameMenuHeader, inGameCanvas, true, InGameMenuHeader);
+    CreatePanel(templates.WordCollectPopup, inGameCanvas, false, WordCollectPopup);
+    if (WordCollectPopup != nullptr && templates.letterSlot.build) {
+        for (Platform::GameObject*& slot : WordCharItem) {
+            slot =
+                Platform::Instantiate(templates.letterSlot, WordCollectPopup->transform(), false);
+            slot->SetActive(false);
+        }
+    }
+    CreatePanel(templates.PausePanel, inGameCanvas, false, PausePanel);
+    CreatePanel(templates.LevelStatusUIPanel, inGameCanvas, false, LevelStatusUIPanel);
+    CreatePanel(templates.HoverboardPopup, inGameCanvas, false, HoverboardPopup);
+    CreatePanel(templates.ToiletpaperPopup, inGameCanvas, false, ToiletpaperPopup);
+    CreatePanel(templates.CoinGemPopup, inGameCanvas, false, CoinGemPopup);
+}
+
+void UIManager::NavigationButtonsAddEvents() {
+    if (NavigationButtons == nullptr)
+        return;
+    homeButton = ButtonAt(NavigationButtons, "Buttons/Home Button");
+    dailyChallengeButtton = ButtonAt(NavigationButtons, "Buttons/Daily Challenge Button");
+    shopButton = ButtonAt(NavigationButtons, "Buttons/Shop Button");
+    missionsButton = ButtonAt(NavigationButtons, "Buttons/Missions Button");
+    settingsButton = ButtonAt(NavigationButtons, "Buttons/Settings Button");
+    if (homeButton != nullptr)
+        homeButton->onClick.Add([this] { HomeButtonPressed(true); });
+    if (dailyChallengeButtton != nullptr)
+        dailyChallengeButtton->onClick.Add([this] { DailyChallengesButtonPressed(true); });
+    if (shopButton != nullptr)
+        shopButton->onClick.Add([this] { ShopButtonPressed(true); });
+    if (missionsButton != nullptr)
+        missionsButton->onClick.Add([this] { MissionsButtonPressed(true); });
+    if (settingsButton != nullptr)
+        settingsButton->onClick.Add([this] { SettingsButtonPressed(true); });
+    // Kept hidden: how a TV user reaches the remote's help is not settled.
+    controllerInfoButton = ButtonAt(NavigationButtons, "Controller Info Button");
+    if (controllerInfoButton != nullptr)
+        controllerInfoButton->gameObject()->SetActive(false);
+}
+
+// The main-menu state binds the play button on each entry; nothing is added here.
+void UIManager::SingleButtonsAddEvents() {
+    playButton = ButtonAt(HomeStuff, "Home Stuff Popup/Start Run Button");
+}
+
+// --- The navigation bar -------------------------------------------------------------
+
+void UIManager::SwitchMenuPanel(const char* event, bool buttonSound,
+                                std::initializer_list<Platform::GameObject*> hidden,
+                                Platform::GameObject* shown, const char* animatorState) {
+    AnalyticsManager::LogEvent(event);
+    if (buttonSound)
+        Click();
+    for (Platform::GameObject* panel : hidden)
+        SetShown(panel, false);
+    SetShown(shown, true);
+    if (navigationButton_anim != nullptr)
+        navigationButton_anim->Play(animatorState);
+}
+
+void UIManager::HomeButtonPressed(bool buttonSound) {
+    SwitchMenuPanel("Button_Pressed____Home", buttonSound,
+                    {DailyChallengesPanel, ShopPanel, GoalsPanel, SettingsPanel, LeaderboardPanel,
+                     SpinnerPanel},
+                    HomeStuff, "HomeButton_anim");
+}
+
+void UIManager::DailyChallengesButtonPressed(bool buttonSound) {
+    AnalyticsManager::LogEvent("Button_Pressed____Daily_Challenge");
+    if (buttonSound)
+        Click();
+    for (Platform::GameObject* panel : {HomeStuff, ShopPanel, GoalsPanel, SettingsPanel})
+        SetShown(panel, false);
+    SetShown(DailyChallengesPanel, true);
+    // The calendar scrolls to today once it is built:
+    // DailyChallengesUIController::instance->dailyRewardScroll->SetVerticalNormalizedPosition(
+    //     RewardManager::instance->CalculateScolingPosition());
+    if (navigationButton_anim != nullptr)
+        navigationButton_anim->Play("DailyChallenge_anim");
+}
+
+void UIManager::ShopButtonPressed(bool buttonSound) {
+    AnalyticsManager::LogEvent("Button_Pressed____Shop");
+    if (buttonSound)
+        Click();
+    if (instance != nullptr)
+        instance->uIPopupState = UIPopupState::MainMenuPopup;
+    for (Platform::GameObject* panel : {HomeStuff, DailyChallengesPanel, GoalsPanel, SettingsPanel})
+        SetShown(panel, false);
+    SetShown(ShopPanel, true);
+    if (ShopUIController* shop = ShopUIController::instance) {
+        if (shop->scrollRectOfStore != nullptr)
+            shop->scrollRectOfStore->SetVerticalNormalizedPosition(1.0f);
+    }
+    if (navigationButton_anim != nullptr)
+        navigationButton_anim->Play("ShopButton_anim");
+}
+
+void UIManager::MissionsButtonPressed(bool buttonSound) {
+    SwitchMenuPanel("Button_Pressed____Goals", buttonSound,
+                    {HomeStuff, DailyChallengesPanel, ShopPanel, SettingsPanel}, GoalsPanel,
+                    "MissionButton_anim");
+}
+
+void UIManager::SettingsButtonPressed(bool buttonSound) {
+    SwitchMenuPanel("Button_Pressed____Settings", buttonSound,
+                    {HomeStuff, DailyChallengesPanel, ShopPanel, GoalsPanel}, SettingsPanel,
+                    "SettingsButton_anim");
+}
+
+// --- Menu and run modes -----------------------------------------------------------------
 
 void UIManager::SetCanvasShown(Platform::Transform* canvas, bool shown, bool tv) {
     if (canvas == nullptr)
@@ -70,36 +346,82 @@ void UIManager::SetCanvasShown(Platform::Transform* canvas, bool shown, bool tv)
 
 void UIManager::BackToMainMenu() {
     const bool tv = SelectedUIControlller::AmazonTvChecker();
+    // The rate prompt counts this return and may ask, once it is built:
     // RaterController::instance->CheckAndShowRater();
     SetCanvasShown(menuCanvas, true, tv);
     SetShown(HomeStuff, true);
-    // HomeStuff->GetComponent<HomeUIController>()->ShowButtonsWithPlay();
-    // HomeStuff->GetComponent<HomeUIController>()->UpdateLevelText();
-    // NavigationButtons->SetActive(true); navigationButton_anim->Play("HomeButton_anim");
-    // MenuHeader->SetActive(true);
+    if (auto* home = ComponentOn<HomeUIController>(HomeStuff)) {
+        home->ShowButtonsWithPlay();
+        home->UpdateLevelText();
+    }
+    SetShown(NavigationButtons, true);
+    if (navigationButton_anim != nullptr)
+        navigationButton_anim->Play("HomeButton_anim");
+    SetShown(MenuHeader, true);
     SetCanvasShown(inGameCanvas, false, tv);
     if (AudioManager* audio = AudioManager::instance) {
         audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
         audio->AudioSourceIncreaseCoroutineStarter(audio->bgMainMenuMusic);
     }
     uIPopupState = UIPopupState::MainMenuPopup;
-    // One panel may open by itself, from the save: the character panel once at
-    // level 2, today's daily reward, the finished word's gift, then a
-    // collectable achievement from level 6 on:
-    // HomeStuff->GetComponent<HomeUIController>()->CharacterPanelButtonPressed();
-    // DailyChallengesButtonPressed(false) with
-    // RewardManager::instance->IfAlreadyCollectedDailyRewards();
-    // AchievementManager::instance->UpdateAllAchievementProgress(); MissionsButtonPressed(false);
+    OpenWaitingPanel();
+}
+
+// At most one panel opens: the character panel, the daily panel (today's
+// reward or the finished word's gift) or, over the daily panel, the goals
+// panel for an achievement.
+void UIManager::OpenWaitingPanel() {
+    const GameData* saved = Saved();
+    if (saved == nullptr)
+        return;
+    const int level = saved->levelData.currentLevel;
+    const std::optional<std::string> word = TodaysWord();
+    if (!word || saved->wordCountIndex < static_cast<int>(word->size())) {
+        if (level == 2 && Platform::PlayerPrefs::GetInt(kShowedCharacterPanel, 0) == 0) {
+            Platform::PlayerPrefs::SetInt(kShowedCharacterPanel, 1);
+            if (auto* home = ComponentOn<HomeUIController>(HomeStuff))
+                home->CharacterPanelButtonPressed();
+        } else if (DailyRewardWaiting() && level != 1) {
+            uIPopupState = UIPopupState::MainMenuDailyReward;
+            DailyChallengesButtonPressed(false);
+            // The panel's default control and the selection become today's
+            // collect button once the calendar is built:
+            // DailyChallengesPanel's DefaultSelectable->defaultButtonObject =
+            //     DailyChallengesUIController::instance
+            //         ->dailyRewardGetButtons[saved->lastDailyReward]->gameObject();
+            // SelectedUIControlller::UpdatedSelectionToEventSystem(that object);
+        }
+    } else if (saved->wordGiftCollected) {
+        Platform::Log::Info("Already word gift collected!");
+    } else {
+        uIPopupState = UIPopupState::MainMenuDailyReward;
+        DailyChallengesButtonPressed(false);
+        // SelectedUIControlller::UpdatedSelectionToEventSystem(
+        //     DailyChallengesUIController::instance->wordRewardCollectButton->gameObject());
+    }
+    if (AchievementWaiting() && level > 5) {
+        uIPopupState = UIPopupState::MainMenuAchievement;
+        MissionsButtonPressed(false);
+        // The goals panel opens on its awards tab with the reached achievement's
+        // collect button selected, once it is built:
+        // GoalsUIController::instance->awardsButton->onClick.Invoke();
+        // GoalsPanel's DefaultSelectable->defaultButtonObject = the collectButtons[
+        //     AchievementManager::instance->achievementUnlockedNumber] of its achievementSets;
+        // SelectedUIControlller::UpdatedSelectionToEventSystem(that object);
+    }
 }
 
 void UIManager::HideUIForTutorial() {
     const bool tv = SelectedUIControlller::AmazonTvChecker();
     SetCanvasShown(menuCanvas, true, tv);
     SetCanvasShown(inGameCanvas, false, tv);
-    // MenuHeader->SetActive(false); NavigationButtons->SetActive(false);
+    SetShown(MenuHeader, false);
+    SetShown(NavigationButtons, false);
     SetShown(HomeStuff, true);
-    // HomeStuff->GetComponent<HomeUIController>()->HideButtonsExceptPlay();
-    // HomeStuff->GetComponent<HomeUIController>()->UpdateLevelText();
+    if (auto* home = ComponentOn<HomeUIController>(HomeStuff)) {
+        home->HideButtonsExceptPlay();
+        home->UpdateLevelText();
+    }
 }
 
 void UIManager::ChangeUIOnRun() {
@@ -107,8 +429,10 @@ void UIManager::ChangeUIOnRun() {
     SetCanvasShown(inGameCanvas, true, tv);
     SetCanvasShown(menuCanvas, false, false);
     if (tv) {
-        // navigationButton_anim->Rebind();
-        menuCanvas->gameObject()->SetActive(false);
+        if (navigationButton_anim != nullptr)
+            navigationButton_anim->Rebind();
+        if (menuCanvas != nullptr)
+            menuCanvas->gameObject()->SetActive(false);
     }
     if (AudioManager* audio = AudioManager::instance) {
         audio->SoundPlay(audio->buttonClick);
@@ -116,12 +440,24 @@ void UIManager::ChangeUIOnRun() {
     }
 }
 
+void UIManager::RestartGame() {
+    Platform::SceneManager& scenes = Platform::SceneManager::Of(Platform::World::Current());
+    scenes.Load(scenes.BuildIndexOf(scenes.activeSceneName()));
+}
+
+void UIManager::AutoPlay() {
+    if (Levels::instance != nullptr)
+        Levels::instance->OnSceneLoad();
+}
+
+// --- The pause interface --------------------------------------------------------------
+
 void UIManager::SetPauseUI(const Platform::Action& resume, const Platform::Action& mainMenu) {
     switch (pauseType) {
         case PauseType::PauseButton:
         case PauseType::BackButton:
             SetShown(PausePanel, true);
-            if (auto* pause = PopupOn<PauseUIController>(PausePanel)) {
+            if (auto* pause = ComponentOn<PauseUIController>(PausePanel)) {
                 BindOnce(pause->resumeButton, resume);
                 BindOnce(pause->backToHomeButton, mainMenu);
             }
@@ -129,13 +465,13 @@ void UIManager::SetPauseUI(const Platform::Action& resume, const Platform::Actio
         case PauseType::HoverBoardBuy:
             SetShown(HoverboardPopup, true);
             uIPopupState = UIPopupState::HoverboardPopup;
-            if (auto* popup = PopupOn<HoverboardPopupUI>(HoverboardPopup))
+            if (auto* popup = ComponentOn<HoverboardPopupUI>(HoverboardPopup))
                 BindOnce(popup->closeButton, resume);
             break;
         case PauseType::ToiletPaperBuy:
             SetShown(ToiletpaperPopup, true);
             uIPopupState = UIPopupState::ToiletpaperPopup;
-            if (auto* popup = PopupOn<ToiletpaperPopupUI>(ToiletpaperPopup))
+            if (auto* popup = ComponentOn<ToiletpaperPopupUI>(ToiletpaperPopup))
                 BindOnce(popup->closeButton, resume);
             break;
         default:
@@ -147,19 +483,19 @@ void UIManager::ResetPauseUI() {
     switch (pauseType) {
         case PauseType::PauseButton:
         case PauseType::BackButton:
-            if (auto* pause = PopupOn<PauseUIController>(PausePanel)) {
+            if (auto* pause = ComponentOn<PauseUIController>(PausePanel)) {
                 ClearListeners(pause->resumeButton);
                 ClearListeners(pause->backToHomeButton);
             }
             SetShown(PausePanel, false);
             break;
         case PauseType::HoverBoardBuy:
-            if (auto* popup = PopupOn<HoverboardPopupUI>(HoverboardPopup))
+            if (auto* popup = ComponentOn<HoverboardPopupUI>(HoverboardPopup))
                 ClearListeners(popup->closeButton);
             SetShown(HoverboardPopup, false);
             break;
         case PauseType::ToiletPaperBuy:
-            if (auto* popup = PopupOn<ToiletpaperPopupUI>(ToiletpaperPopup))
+            if (auto* popup = ComponentOn<ToiletpaperPopupUI>(ToiletpaperPopup))
                 ClearListeners(popup->closeButton);
             SetShown(ToiletpaperPopup, false);
             break;
@@ -167,6 +503,42 @@ void UIManager::ResetPauseUI() {
             break;
     }
 }
+
+// --- The throw ---------------------------------------------------------------------------
+
+void UIManager::ThrowingItems() {
+    GameData* saved = Saved();
+    const PlayerStatsManager* stats = PlayerStatsManager::instance;
+    const Platform::Template* roll =
+        ReferenceManager::instance != nullptr ? ReferenceManager::instance->throwable : nullptr;
+    if (saved == nullptr || stats == nullptr || GameSession::instance == nullptr)
+        return;
+    const GameSessionData& session = GameSession::instance->gsData;
+    auto launch = [roll](const Platform::Transform* from) {
+        if (roll != nullptr && from != nullptr)
+            Platform::Instantiate(*roll, from->position(), from->rotation());
+    };
+    if (saved->resource.totalToiletPaperRolls <= 0 && session.hasGameSessionStarted) {
+        // Without a roll the throw costs coins; short of them nothing happens.
+        if (saved->resource.totalCoins < 500)
+            return;
+        launch(stats->thisTransform);
+        saved->resource.totalCoins -= 500;
+    } else {
+        launch(stats->throwPoint != nullptr ? stats->throwPoint->transform() : nullptr);
+        if (session.gameSessionState != GameSessionState::Running) {
+            SetShown(ThrowingButton, false);
+            return;
+        }
+        saved->resource.totalToiletPaperRolls -= 1;
+        // The in-run roll counter follows once it is built: ThrowRoll::instance->UpdateAmount();
+    }
+    saved->missionResource.UseToiletPaperRoll += 1;
+    saved->achievementResource.UseToiletPaperRoll += 1;
+    SetShown(ThrowingButton, false);
+}
+
+// --- The death interface ---------------------------------------------------------------
 
 void UIManager::OnDying(const Platform::Action& action) {
     StartCoroutine(TriggerDeathUI(action));
@@ -187,6 +559,106 @@ Platform::Routine UIManager::TriggerDeathUI(Platform::Action action) {
 void UIManager::ContinueGameAfterDeath() {
     if (onDeathContinueAction)
         onDeathContinueAction();
+}
+
+// --- The word popup ---------------------------------------------------------------------
+
+void UIManager::ShowWordCollectPopup() {
+    StartCoroutine(ShowWordCollectAndDeactive(TodaysWord().value_or(std::string())));
+}
+
+// The popup has four letter slots: a longer word shows its first four letters.
+Platform::Routine UIManager::ShowWordCollectAndDeactive(std::string word) {
+    SetShown(WordCollectPopup, true);
+    const GameData* saved = Saved();
+    int found = saved != nullptr ? saved->wordCountIndex : 0;
+    std::size_t slot = 0;
+    for (const char letter : word) {
+        if (slot >= WordCharItem.size())
+            break;
+        Platform::GameObject* item = WordCharItem[slot];
+        if (item != nullptr) {
+            item->SetActive(true);
+            if (auto* text = item->GetComponentInChildren<Platform::Text>()) {
+                text->text.assign(1, letter);
+                if (found >= 1) {
+                    text->color = letterCollectedColor;
+                    --found;
+                } else {
+                    text->color = letterNotCollectedColor;
+                }
+            }
+        }
+        ++slot;
+        co_await Platform::NextFrame();
+    }
+    co_await Platform::Seconds(4.0f);
+    for (Platform::GameObject* item : WordCharItem)
+        SetShown(item, false);
+    SetShown(WordCollectPopup, false);
+}
+
+// --- The gift queue ----------------------------------------------------------------------
+
+// Written to the save as it is queued, so that it outlives the program; Collect
+// takes it out again as it credits.
+void UIManager::DemoGift(RewardType giftType, const std::string& giftText, int giftAmount,
+                         bool doubleOption) {
+    PendingGift gift{1, giftType, giftText, giftAmount, doubleOption};
+    GameData* saved = Saved();
+    if (saved != nullptr) {
+        for (const PendingGift& waiting : saved->pendingGifts)
+            gift.id = std::max(gift.id, waiting.id + 1);
+        saved->pendingGifts.push_back(gift);
+    }
+    QueueGiftPopup(gift);
+    if (saved != nullptr)
+        GameDataManager::instance->SaveGameData();
+}
+
+void UIManager::QueueGiftPopup(const PendingGift& gift) {
+    if (!templates.giftPopup.build) {
+        Platform::Log::Error("Gift popup: the scene has no gift template; ", gift.giftText,
+                             " waits in the save");
+        return;
+    }
+    Platform::GameObject* popup =
+        Platform::Instantiate(templates.giftPopup, GiftCanvas(*this), false);
+    hasPopedUpGift = true;
+    popup->SetActive(giftItems.empty());
+    auto* controller = popup->GetComponent<PopupGiftUIController>();
+    giftItems.push_back(controller);
+    controller->pendingId = gift.id;
+    controller->rewardType = gift.rewardType;
+    if (controller->giftText != nullptr)
+        controller->giftText->text = gift.giftText;
+    if (controller->giftImage != nullptr)
+        controller->giftImage->sprite = GiftIcon(gift.rewardType);
+    controller->giftAmount = gift.giftAmount;
+    controller->doubleOptionEnabled = gift.doubleOption;
+    if (controller->giftPopUpAnim != nullptr)
+        controller->giftPopUpAnim->Play("GiftPopup-anim");
+    if (AudioManager* audio = AudioManager::instance)
+        audio->SoundPlay(audio->rewardCollection);
+}
+
+// A restored gift shows as it was queued, without its granter's steps again.
+void UIManager::ShowPendingGifts() {
+    const GameData* saved = Saved();
+    if (saved == nullptr)
+        return;
+    for (const PendingGift& gift : saved->pendingGifts)
+        QueueGiftPopup(gift);
+}
+
+void UIManager::RemoveGiftItem(PopupGiftUIController* item) {
+    std::erase(giftItems, item);
+    if (giftItems.empty())
+        return;
+    PopupGiftUIController* next = giftItems.front();
+    next->gameObject()->SetActive(true);
+    if (next->giftPopUpAnim != nullptr)
+        next->giftPopUpAnim->Play("GiftPopup-anim");
 }
 
 }  // namespace Vellicor

@@ -58,7 +58,8 @@ TEST_P(UIModes, DrawOneCanvasAndChangeTheMusic) {
             EXPECT_TRUE(ui.menuCanvas->gameObject()->activeSelf());
             EXPECT_TRUE(ui.inGameCanvas->gameObject()->activeSelf());
         }
-        EXPECT_EQ(ui.HomeStuff->activeSelf(), true);
+        // The panels start hidden; the menu modes show the home panel.
+        EXPECT_EQ(ui.HomeStuff->activeSelf(), m.menu);
         EXPECT_EQ(ui.uIPopupState,
                   m.context == UIPopupState::Unset ? UIPopupState::GameEndPanelPopup : m.context);
         const Vellicor::AudioManager& audio = *Vellicor::AudioManager::instance;
@@ -102,6 +103,7 @@ struct PauseUI {
     Platform::GameObject* UIManager::*panel;
     UIPopupState context;
     Platform::Button* (*resume)(UIManager&);
+    int listeners;  // on the resume button while paused: the pause panel has one of its own
 };
 
 Platform::Button* PanelResume(UIManager& ui) {
@@ -139,7 +141,7 @@ TEST_P(PauseInterface, OpensWhatThePausesKindNamesAndItsButtonResumes) {
         f.world.Step();
         ASSERT_EQ(f.current(), S::GamePaused);
         ASSERT_TRUE((ui.*c.panel)->activeSelf());
-        EXPECT_EQ(c.resume(ui)->onClick.Count(), 1);
+        EXPECT_EQ(c.resume(ui)->onClick.Count(), c.listeners);
         EXPECT_EQ(ui.uIPopupState, c.context);
         if (pause == 0)
             f.Enter(S::GameRunning);  // left without the resume, as the way home leaves it
@@ -156,15 +158,15 @@ TEST_P(PauseInterface, OpensWhatThePausesKindNamesAndItsButtonResumes) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PauseInterface,
     ::testing::Values(PauseUI{"PauseButton", PauseType::PauseButton, &UIManager::PausePanel,
-                              UIPopupState::MainMenuPopup, PanelResume},
+                              UIPopupState::MainMenuPopup, PanelResume, 2},
                       PauseUI{"BackButton", PauseType::BackButton, &UIManager::PausePanel,
-                              UIPopupState::MainMenuPopup, PanelResume},
+                              UIPopupState::MainMenuPopup, PanelResume, 2},
                       PauseUI{"HoverBoardBuy", PauseType::HoverBoardBuy,
                               &UIManager::HoverboardPopup, UIPopupState::HoverboardPopup,
-                              HoverboardClose},
+                              HoverboardClose, 1},
                       PauseUI{"ToiletPaperBuy", PauseType::ToiletPaperBuy,
                               &UIManager::ToiletpaperPopup, UIPopupState::ToiletpaperPopup,
-                              RollClose}),
+                              RollClose, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PauseInterface, ADoubleTapWithoutHoverboardsOpensTheirOfferAndItsCloseRunsOn) {

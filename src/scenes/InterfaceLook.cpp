@@ -1,0 +1,87 @@
+#include "scenes/InterfaceLook.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Vellicor::Scenes::Look {
+
+using Platform::GameObject;
+using Platform::UIFactory;
+using Platform::UIPlace;
+
+Platform::Template PanelTemplate(std::string name, std::function<void(GameObject&)> build,
+                                 const UIPlace& place) {
+    return {std::move(name), false, [build = std::move(build), place](GameObject& root) {
+                auto* rect = root.AddComponent<Platform::RectTransform>();
+                UIFactory::Apply(*rect, place);
+                build(root);
+            }};
+}
+
+Platform::Image* Dim(GameObject& panel) {
+    return UIFactory::CreateImage(panel, "Dim", UIPlace::Fill(), kDim);
+}
+
+GameObject* Box(GameObject& panel, float width, float height, float x, float y) {
+    return UIFactory::CreateImage(panel, "Box", Centred(x, y, width, height), kPanel, 40.0f)
+        ->gameObject();
+}
+
+GameObject* TabBox(GameObject& panel) {
+    Platform::Image* box = UIFactory::CreateImage(panel, "Box", UIPlace::Fill(), kPanel, 40.0f);
+    Platform::RectTransform* rect = box->rectTransform();
+    rect->SetOffsetMin({60.0f, 220.0f});
+    rect->SetOffsetMax({-60.0f, -170.0f});
+    return box->gameObject();
+}
+
+Platform::Text* Title(GameObject& box, const char* text, int size, float top) {
+    Platform::Text* title =
+        UIFactory::CreateText(box, "Title", At(0.5f, 1, 0, -top, 1000, size * 1.5f), text, size);
+    title->font = kBold;
+    return title;
+}
+
+Platform::Image* Bar(GameObject& parent, const char* name, const UIPlace& place, float fill) {
+    Platform::Image* track = UIFactory::CreateImage(parent, name, place, kTrack, place.size.y / 2);
+    Platform::Image* bar = UIFactory::CreateImage(*track->gameObject(), "Fill", UIPlace::Fill(),
+                                                  kFill, place.size.y / 2);
+    bar->type = Platform::Image::Type::Filled;
+    bar->SetFillAmount(fill);
+    return bar;
+}
+
+Platform::Image* Icon(GameObject& parent, const char* name, const UIPlace& place,
+                      const char* sprite) {
+    Platform::Image* icon = UIFactory::CreateImage(parent, name, place, Platform::Color::white);
+    icon->sprite = sprite;
+    // A picture on a control never takes the control's press.
+    icon->raycastTarget = false;
+    return icon;
+}
+
+Platform::Button* PlainButton(GameObject& parent, const char* name, const UIPlace& place,
+                              Platform::Color color) {
+    Platform::Image* background =
+        UIFactory::CreateImage(parent, name, place, color, place.size.y * 0.25f);
+    auto* button = background->gameObject()->AddComponent<Platform::Button>();
+    button->SetTargetGraphic(background);
+    return button;
+}
+
+Platform::Button* IconButton(GameObject& parent, const char* name, const UIPlace& place,
+                             const char* sprite, const char* caption, Platform::Color color,
+                             Platform::Color captionColor) {
+    Platform::Button* button = PlainButton(parent, name, place, color);
+    GameObject& go = *button->gameObject();
+    const float iconSize = place.size.y * 0.5f;
+    Icon(go, "Icon", At(0.5f, 1, 0, -place.size.y * 0.08f, iconSize, iconSize), sprite);
+    UIFactory::CreateText(go, "Label", At(0.5f, 0, 0, place.size.y * 0.06f, place.size.x, 50),
+                          caption, kSmallText, Platform::TextAnchor::MiddleCenter, captionColor);
+    return button;
+}
+
+}  // namespace Vellicor::Scenes::Look
