@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libssl-dev nlohmann-json3-dev
+    libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
     libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
     clang libclang-rt-dev
     libsdl2-dev libepoxy-dev libpng-dev

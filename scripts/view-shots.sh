@@ -4,7 +4,10 @@
 # tutorial, a stairway up and one down, a garage car on its way, the
 # continue panel after a death, and three power-ups: the hoverboard ride with
 # the HUD's item row, the magnet pulling in a coin line and the 2X header (and
-# the jetpack on the runner's back); every panel of the interface as a player
+# the jetpack on the runner's back); the stand-ins of the outside services:
+# the banner at level 4 with the item row lifted over it, an interstitial
+# after a completed level, the continue panel's rewarded video mid-countdown
+# and the store's confirm panel; every panel of the interface as a player
 # reaches it (game_view --panel list names them; pictures panel-NAME.png); and
 # sheets of the runner's and the boss's clips, each a body of its own.
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
@@ -35,6 +38,10 @@ shot hoverboard --level 3 --environment Brimwold --sight hoverboard --after 120
 shot magnet --level 5 --environment Brimwold --sight magnet --after 60
 shot 2x --level 3 --environment Brimwold --sight 2x --after 120
 shot jetpack --level 3 --environment Brimwold --sight jetpack --after 120
+shot banner --level 4 --environment Brimwold --sight banner --after 60
+shot interstitial --level 5 --environment Brimwold --sight interstitial --after 60
+shot video --level 2 --environment Brimwold --sight video
+shot purchase --level 3 --sight purchase
 
 for panel in $(build/release/tools/game_view --panel list | cut -d' ' -f1); do
     shot "panel-$panel" --panel "$panel"

@@ -42,6 +42,7 @@ int RunHeadless(const Platform::LaunchOptions& options,
     if (!DevTools::RunSetup::ContentRefusal().empty())
         return 1;
     Platform::HeadlessDriver::SeedRandom(options.seed);
+    options.ApplyServiceSettings(false);
     Platform::World world;
     std::optional<Platform::InputScriptSource> input;
     if (script)
@@ -78,6 +79,7 @@ std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
                      error.c_str());
         return std::nullopt;
     }
+    options.ApplyServiceSettings(true);
     std::printf("vellicor %s: playing in a %dx%d window (F11: full screen)\n",
                 Platform::Application::version().c_str(), window.width, window.height);
     std::fflush(stdout);

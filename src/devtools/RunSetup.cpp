@@ -9,8 +9,10 @@
 #include "runner/PlayerMovementController.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneList.h"
+#include "services/PurchaseManager.h"
 #include "track/PoolManager.h"
 #include "track/Poolable.h"
+#include "track/SpawnManager_V2.h"
 #include "ui/shell/HomeUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/UIManager.h"
@@ -80,6 +82,20 @@ bool RunSetup::SwitchOn(std::string_view powerUp) {
         mover->EnableFlying();
     else
         return false;
+    return true;
+}
+
+bool RunSetup::EndTheLevel() {
+    if (Vellicor::SpawnManager_V2::instance == nullptr)
+        return false;
+    Vellicor::SpawnManager_V2::instance->levelEndReached = true;
+    return true;
+}
+
+bool RunSetup::Buy(const std::string& productId) {
+    if (Vellicor::PurchaseManager::instance == nullptr)
+        return false;
+    Vellicor::PurchaseManager::instance->BuyProductID(productId);
     return true;
 }
 

@@ -46,6 +46,13 @@ class RunSetup {
     // runner or for another name.
     static bool SwitchOn(std::string_view powerUp);
 
+    // The track's end of the level, as its tracker raises it past the end
+    // segment's middle. False without a track.
+    static bool EndTheLevel();
+    // A purchase of a catalogue product asked for as a store button asks
+    // (through the connection check and the store). False without the
+    // purchase manager.
+    static bool Buy(const std::string& productId);
     // A gift queued through the interface's gift queue, as a reward's granter
     // queues it. False before the interface has started.
     static bool QueueGift(Vellicor::RewardType type, const std::string& text, int amount,

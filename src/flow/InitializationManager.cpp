@@ -11,6 +11,7 @@
 #include "runner/AnimationHelper.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/PurchaseManager.h"
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
 #include "ui/shell/SplashController.h"
@@ -83,7 +84,7 @@ Platform::Routine InitializationManager::WaitForTrack(bool (*ready)(), const cha
 // steps at once, so the groups' order is the order of the creation steps.
 void InitializationManager::SwitchOnManagers() {
     // 1: connectivity, ads and analytics.
-    // NetworkManager::instance: SwitchOn(networkManager, "networkManager");
+    SwitchOn(networkManager, "networkManager");
     SwitchOn(adController, "adController");
     SwitchOn(adSdkManager, "adSdkManager");
     SwitchOn(analyticsManager, "analyticsManager");
@@ -105,8 +106,9 @@ void InitializationManager::SwitchOnManagers() {
     FillLoadingBar(0.05f);
 
     // 4: purchases, sound, settings, score and the daily rewards.
-    // PurchaseManager::instance: SwitchOn(purchaseManager, "purchaseManager"); then
-    // PurchaseManager::instance->IsInitialized(), whose answer changes nothing.
+    SwitchOn(purchaseManager, "purchaseManager");
+    if (PurchaseManager::instance != nullptr)
+        (void)PurchaseManager::instance->IsInitialized();  // the answer changes nothing
     SwitchOn(audioManager, "audioManager");
     // SettingsUIController: SwitchOn(settingsManager, "settingsManager");
     SwitchOn(scoreManager, "scoreManager");
@@ -120,7 +122,7 @@ void InitializationManager::SwitchOnManagers() {
     // AchievementManager::instance: SwitchOn(achievementManager, "achievementManager");
     // MissionManager::instance: SwitchOn(missionManager, "missionManager");
     SwitchOn(upgradeManager, "upgradeManager");
-    // ShopManager::instance: SwitchOn(shopManager, "shopManager");
+    SwitchOn(shopManager, "shopManager");
     FillLoadingBar(0.025f);
 
     // 6: the rate prompt. The pause manager has no behaviour: it is looked up

@@ -19,10 +19,12 @@
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelLibrary.h"
+#include "platform/services/StoreListing.h"
 #include "platform/storage/File.h"
 #include "progress/Achievements.h"
 #include "progress/CharacterIdentifier.h"
 #include "progress/DailyRewards.h"
+#include "progress/PurchaseData.h"
 #include "progress/RewardTypeIcons.h"
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
@@ -30,6 +32,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackTemplates.h"
+#include "services/PurchaseManager.h"
 #include "track/TrackContentLoader.h"
 
 namespace Vellicor::Scenes {
@@ -190,6 +193,23 @@ void PlaceLines(const fs::path& root, std::vector<ContentProblem>& problems) {
     }
 }
 
+// The store stand-in's price table, which must list every product the game sells.
+void CheckStoreListing(std::vector<ContentProblem>& out) {
+    const auto listing = Platform::Resources::Read<Platform::StoreListing>(
+        Platform::StoreListing::kPath, out);
+    if (listing == nullptr)
+        return;
+    for (const std::string& id : PurchaseManager::CatalogueIds()) {
+        const bool listed = std::any_of(listing->products.begin(), listing->products.end(),
+                                        [&](const auto& entry) { return entry.productId == id; });
+        if (!listed) {
+            Platform::ContentReader::Note(
+                out, {Platform::Resources::FileOf(Platform::StoreListing::kPath), "products",
+                      "no \"" + id + "\", which the game sells"});
+        }
+    }
+}
+
 std::vector<ContentProblem>& StartProblems() {
     static std::vector<ContentProblem> problems;
     return problems;
@@ -222,6 +242,8 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     CheckRecord<Achievements>(out);
     CheckRecord<CharacterIdentifier>(out);
     CheckRecord<UpgradeData>(out);
+    CheckRecord<PurchaseData>(out);
+    CheckStoreListing(out);
     CheckRecord<RewardTypeIcons>(out);
 
     std::vector<const Platform::Template*> recipes;

@@ -42,9 +42,15 @@
 #include "scenes/PlayerTemplate.h"
 #include "scenes/ShowcaseStage.h"
 #include "scenes/TrackAssets.h"
+#include "progress/ShopManager.h"
+#include "scenes/ServiceOverlays.h"
 #include "services/AdController.h"
+#include "services/AdsManager.h"
+#include "services/AmazonPlugins.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "services/NetworkManager.h"
+#include "services/PurchaseManager.h"
 #include "services/RaterController.h"
 #include "services/Vibration.h"
 #include "track/ChunkSpawnManager_V3.h"
@@ -83,16 +89,17 @@ GameObject* BuildReferenceManager(Platform::World& world) {
 }
 
 // The ad policy and the ad-mediation service's own object, whose ready
-// notification starts the policy. The units are the local stand-in's.
+// notification starts the policy. The units are placeholders, which only the
+// local stand-in takes: a build that ships sets its own.
 void BuildAds(Platform::World& world, GameObject*& controller, GameObject*& service) {
     controller = MakeDormant(world, "Ad Controller");
     auto* ads = controller->AddComponent<AdController>();
-    ads->AndroidBannerID = "banner";
-    ads->AndroidInterstitialID = "interstitial";
-    ads->AndroidVideoID = "rewarded";
-    ads->AndroidBannerID_Test = "test-banner";
-    ads->AndroidInterstitialID_Test = "test-interstitial";
-    ads->AndroidVideoID_Test = "test-rewarded";
+    ads->AndroidBannerID = "placeholder-banner-unit";
+    ads->AndroidInterstitialID = "placeholder-interstitial-unit";
+    ads->AndroidVideoID = "placeholder-rewarded-unit";
+    ads->AndroidBannerID_Test = "placeholder-test-banner-unit";
+    ads->AndroidInterstitialID_Test = "placeholder-test-interstitial-unit";
+    ads->AndroidVideoID_Test = "placeholder-test-rewarded-unit";
     service = MakeDormant(world, "Ad Mediation Manager");
     // The policy in charge when the service answers: a later copy of the
     // controller takes its own object away, and must not be called then.
@@ -250,6 +257,7 @@ GameObject* BuildLevels(Platform::World& world) {
 
 // The scene objects that the activator switches on, as the scene data gives them.
 struct ManagerObjects {
+    GameObject* networkManager = nullptr;
     GameObject* adController = nullptr;
     GameObject* adSdkManager = nullptr;
     GameObject* analyticsManager = nullptr;
@@ -260,9 +268,12 @@ struct ManagerObjects {
     GameObject* inputManager = nullptr;
     GameObject* spawnManager = nullptr;
     GameObject* gameDataManager = nullptr;
+    GameObject* purchaseManager = nullptr;
     GameObject* audioManager = nullptr;
     GameObject* scoreManager = nullptr;
     GameObject* upgradeManager = nullptr;
+    GameObject* shopManager = nullptr;
+    GameObject* adsManager = nullptr;
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
@@ -272,6 +283,7 @@ struct ManagerObjects {
 Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
     return {"Initialization Manager", true, [objects](GameObject& root) {
                 auto* activator = root.AddComponent<InitializationManager>();
+                activator->networkManager = objects.networkManager;
                 activator->adController = objects.adController;
                 activator->adSdkManager = objects.adSdkManager;
                 activator->analyticsManager = objects.analyticsManager;
@@ -282,9 +294,12 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->inputManager = objects.inputManager;
                 activator->spawnManager = objects.spawnManager;
                 activator->gameDataManager = objects.gameDataManager;
+                activator->purchaseManager = objects.purchaseManager;
                 activator->audioManager = objects.audioManager;
                 activator->scoreManager = objects.scoreManager;
                 activator->upgradeManager = objects.upgradeManager;
+                activator->shopManager = objects.shopManager;
+                activator->adsManager = objects.adsManager;
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
@@ -313,7 +328,15 @@ void BuildGameScene(Platform::World& world) {
     auto* loader = loaderObject->AddComponent<MainSceneObjectsLoader>();
 
     ManagerObjects objects;
+    // The page a shipped build probes; the program's setting names another
+    // (tests: a server on 127.0.0.1), and without one a stand-in answers.
+    objects.networkManager = MakeDormant(world, "Network Manager");
+    objects.networkManager->AddComponent<NetworkManager>()->probeAddress = "https://www.example.com/";
     BuildAds(world, objects.adController, objects.adSdkManager);
+    // Earlier ad hooks that the scene keeps and nothing switches on.
+    objects.adsManager = MakeDormant(world, "Ads Manager");
+    objects.adsManager->AddComponent<AdsManager>();
+    MakeDormant(world, "Amazon Plugins")->AddComponent<AmazonPlugins>();
     objects.analyticsManager = MakeDormant(world, "Analytics Manager");
     objects.analyticsManager->AddComponent<AnalyticsManager>();
 
@@ -333,14 +356,19 @@ void BuildGameScene(Platform::World& world) {
     objects.audioManager = BuildAudio(world);
     objects.scoreManager = MakeDormant(world, "Score Manager");
     objects.scoreManager->AddComponent<ScoreManager>();
+    objects.purchaseManager = MakeDormant(world, "Purchase Manager");
+    objects.purchaseManager->AddComponent<PurchaseManager>();
     objects.upgradeManager = MakeDormant(world, "Upgrade Manager");
     objects.upgradeManager->AddComponent<UpgradeManager>();
+    objects.shopManager = MakeDormant(world, "Shop Manager");
+    objects.shopManager->AddComponent<ShopManager>();
     objects.rater = MakeDormant(world, "Rater");
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);
     objects.chunkSpawnManager = BuildOlderChunkSpawner(world);
     objects.showcaseManager = BuildShowcase(world);
 
+    BuildServiceOverlays(world);
     BuildCamera(world);
     world.CreateGameObject("Environment Look")->AddComponent<EnvironmentLookFollower>();
     BuildConfetti(world);

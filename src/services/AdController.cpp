@@ -9,8 +9,8 @@
 #include "progress/GameDataManager.h"
 #include "runner/AbilityController.h"
 #include "services/AnalyticsManager.h"
+#include "services/NetworkManager.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
-#include "ui/screens/PopupGiftUIController.h"
 #include "ui/shell/UIManager.h"
 
 using Platform::AdMediationService;
@@ -31,11 +31,7 @@ int SavedLevel() {
                : 0;
 }
 
-// Every operation uses a kind's first unit; none before the initialisation.
-const std::string& FirstUnit(const std::vector<std::string>& units) {
-    static const std::string kNone;
-    return units.empty() ? kNone : units.front();
-}
+constexpr const char* kAdsNotAvailable = "Ads Not Available. Please Try Later.";
 
 void ShowAdLoadingCanvas(bool shown) {
     if (UIManager::instance != nullptr && UIManager::instance->adLoadingCanvas != nullptr)
@@ -55,6 +51,7 @@ void AdController::Awake() {
 
 void AdController::OnDestroy() {
     Unsubscribe();
+    initialized_ = false;
     if (instance_ == this)
         instance_ = nullptr;
 }
@@ -69,6 +66,11 @@ void AdController::StartInitializeAd() {
         _interstitialAdUnits = {AndroidInterstitialID};
         _rewardedVideoAdUnits = {AndroidVideoID};
     }
+    initialized_ = true;
+    for (const auto* units : {&_bannerAdUnits, &_interstitialAdUnits, &_rewardedVideoAdUnits}) {
+        if (Unit(*units) == nullptr)
+            Platform::Log::Error("Ads: the scene sets no ad unit of one kind; that kind stays off");
+    }
     AdMediationService::LoadBannerPlugins(_bannerAdUnits);
     AdMediationService::LoadInterstitialPlugins(_interstitialAdUnits);
     if (!RemoveAdsOwned())
@@ -76,6 +78,13 @@ void AdController::StartInitializeAd() {
     AdMediationService::LoadRewardedVideoPlugins(_rewardedVideoAdUnits);
     LoadRewardedVideo();
     Subscribe();
+}
+
+// Every operation uses a kind's first unit.
+const std::string* AdController::Unit(const std::vector<std::string>& units) const {
+    if (!initialized_ || units.empty() || units.front().empty())
+        return nullptr;
+    return &units.front();
 }
 
 void AdController::Subscribe() {
@@ -121,7 +130,7 @@ void AdController::Unsubscribe() {
 // --- Banner --------------------------------------------------------------------
 
 void AdController::ShowBannerAd() {
-    if (RemoveAdsOwned())
+    if (RemoveAdsOwned() || Unit(_bannerAdUnits) == nullptr)
         return;
     LoadBannerAd();
     if (AbilityController::instance != nullptr)
@@ -129,44 +138,50 @@ void AdController::ShowBannerAd() {
 }
 
 void AdController::HideAndDestroyBanner() {
-    if (RemoveAdsOwned())
+    const std::string* unit = Unit(_bannerAdUnits);
+    if (RemoveAdsOwned() || unit == nullptr)
         return;
     if (AbilityController::instance != nullptr)
         AbilityController::instance->RemoveBannerGap();
     HideBannerAd();
-    AdMediationService::DestroyBanner(FirstUnit(_bannerAdUnits));
+    AdMediationService::DestroyBanner(*unit);
 }
 
 void AdController::LoadBannerAd() {
-    if (RemoveAdsOwned())
+    const std::string* unit = Unit(_bannerAdUnits);
+    if (RemoveAdsOwned() || unit == nullptr)
         return;
-    AdMediationService::RequestBanner(
-        FirstUnit(_bannerAdUnits), AdMediationService::BannerPosition::BottomCenter, 320.0f, 50.0f);
+    AdMediationService::RequestBanner(*unit, AdMediationService::BannerPosition::BottomCenter,
+                                      320.0f, 50.0f);
 }
 
 void AdController::HideBannerAd() {
-    AdMediationService::HideBanner(FirstUnit(_bannerAdUnits));
+    if (const std::string* unit = Unit(_bannerAdUnits))
+        AdMediationService::HideBanner(*unit);
 }
 
 // --- Interstitial ----------------------------------------------------------------
 
 void AdController::ShowInterestitialAd() {
+    const std::string* unit = Unit(_interstitialAdUnits);
+    if (unit == nullptr)
+        return;
     if (Platform::Clock::Now() - lastInterestitialShownTime < minInterestitialTimeGap ||
         RemoveAdsOwned()) {
         return;
     }
-    const std::string& unit = FirstUnit(_interstitialAdUnits);
-    if (!AdMediationService::IsInterstitialReady(unit)) {
+    if (!AdMediationService::IsInterstitialReady(*unit)) {
         LoadInterestitialAd();
         return;
     }
     if (SavedLevel() > 3)
         HideAndDestroyBanner();
-    AdMediationService::ShowInterstitial(unit);
+    AdMediationService::ShowInterstitial(*unit);
 }
 
 void AdController::LoadInterestitialAd() {
-    AdMediationService::RequestInterstitial(FirstUnit(_interstitialAdUnits), "", "");
+    if (const std::string* unit = Unit(_interstitialAdUnits))
+        AdMediationService::RequestInterstitial(*unit, "", "");
 }
 
 void AdController::OnInterstitialDismissedEvent(const std::string&) {
@@ -194,10 +209,14 @@ void AdController::ShowRewardedAdType(AdRewards reward, int i, Platform::Button*
 }
 
 void AdController::ShowRewardedVideo(Platform::Button* button) {
-    // The connection check, with its warning toast, answers here:
-    // StartCoroutine(NetworkManager::instance->CheckInternetConnection(
-    //     [this, button](bool online) { OnConnectionChecked(online, button); }, true));
-    OnConnectionChecked(true, button);
+    Vellicor::NetworkManager* network = Vellicor::NetworkManager::instance;
+    if (network == nullptr) {
+        Platform::Log::Error("Rewarded video: the scene has no connection check");
+        OnConnectionChecked(false, button);
+        return;
+    }
+    StartCoroutine(network->CheckInternetConnection(
+        [this, button](bool online) { OnConnectionChecked(online, button); }, true));
 }
 
 void AdController::OnConnectionChecked(bool online, Platform::Button* button) {
@@ -205,13 +224,13 @@ void AdController::OnConnectionChecked(bool online, Platform::Button* button) {
         if (SavedLevel() > 3)
             HideAndDestroyBanner();
         ShowAdLoadingCanvas(true);
-        AdMediationService::ShowRewardedVideo(FirstUnit(_rewardedVideoAdUnits));
+        AdMediationService::ShowRewardedVideo(*Unit(_rewardedVideoAdUnits));
         Vellicor::AnalyticsManager::LogEvent("Reward_Video_Ad_View");
     } else {
         if (online) {
             Vellicor::AnalyticsManager::LogEvent("Reward_Ad_Not_Available");
-            // NetworkManager::instance->showToastOnUiThread("Ads Not Available. Please Try
-            // Later.");
+            if (Vellicor::NetworkManager::instance != nullptr)
+                Vellicor::NetworkManager::instance->showToastOnUiThread(kAdsNotAvailable);
         }
         RewardNotShown();
     }
@@ -231,15 +250,16 @@ void AdController::RewardNotShown() {
 }
 
 bool AdController::RewardAdReady() {
-    const std::string& unit = FirstUnit(_rewardedVideoAdUnits);
-    rewardAdReady = AdMediationService::HasRewardedVideo(unit);
+    const std::string* unit = Unit(_rewardedVideoAdUnits);
+    rewardAdReady = unit != nullptr && AdMediationService::HasRewardedVideo(*unit);
     if (!rewardAdReady)
         LoadRewardedVideo();
     return rewardAdReady;
 }
 
 void AdController::LoadRewardedVideo() {
-    AdMediationService::RequestRewardedVideo(FirstUnit(_rewardedVideoAdUnits));
+    if (const std::string* unit = Unit(_rewardedVideoAdUnits))
+        AdMediationService::RequestRewardedVideo(*unit);
 }
 
 // Starting the video earns its reward.
@@ -272,50 +292,87 @@ void AdController::GiveRewardAdGift() {
             break;
         case AdRewards::ContinueRun:
             ShowAdLoadingCanvas(false);
-            if (UIManager::instance != nullptr && UIManager::instance->gameOverUIWaitTimer)
-                UIManager::instance->gameOverUIWaitTimer->ContinueWithAdSuccess();
+            Pay(currentAdRewards);
             break;
-        // The screens that ask for the other kinds are paid by their own handlers:
         case AdRewards::Coin:
-            // LevelStatusUIController::instance->GiftCoinDoubleForRewardAds();
-            break;
         case AdRewards::Hoverboard:
-            // UIManager::instance->HoverboardPopup's
-            // HoverboardPopupUI->GiftHoverboardForRewardAds();
-            break;
         case AdRewards::Toiletpaper:
-            // UIManager::instance->ToiletpaperPopup's
-            // ToiletpaperPopupUI->GiftToiletPaperForRewardAds();
-            break;
         case AdRewards::DailyFreeCoin:
-            // ShopUIController::instance->GiftForDailyCoinVideoSuccess();
-            break;
         case AdRewards::DailyFreeGem:
-            // ShopUIController::instance->GiftForDailyGemVideoSuccess();
-            break;
         case AdRewards::HoverBoardFreebies:
-            // ShopUIController::instance->FreeHoverboardVideoAdSuccess();
-            break;
         case AdRewards::ToiletPaperFreebies:
-            // ShopUIController::instance->FreeToiletPaperVideoAdSuccess();
-            break;
         case AdRewards::ContinueDailyReward:
-            // DailyChallengesUIController::instance->RewardForDailyRewardUnlock(currentRewardDay);
-            break;
         case AdRewards::SpinFree:
-            // SpinUIController::instance->GiftForSpinVideoSuccess();
-            break;
         case AdRewards::Free2X:
-            if (UIManager::instance != nullptr && !UIManager::instance->giftItems.empty())
-                UIManager::instance->giftItems.front()->GiftFor2XVideoItem();
-            break;
         case AdRewards::LevelReward3X:
-            // LevelStatusUIController::instance->levelCompleteRewardUI->GiftForReward3X();
+            Pay(currentAdRewards);
             break;
         default:
             Platform::Log::Error("Ads Gift Unknown");
             break;
     }
+}
+
+// --- The reward slots ----------------------------------------------------------------
+
+std::array<AdController::RewardSlot, AdController::kRewardKinds>& AdController::RewardSlots() {
+    static std::array<RewardSlot, kRewardKinds> slots;
+    return slots;
+}
+
+AdController::RewardSlot* AdController::SlotOf(AdRewards kind) {
+    const int index = static_cast<int>(kind);
+    if (index < 0 || index >= static_cast<int>(kRewardKinds))
+        return nullptr;
+    return &RewardSlots()[static_cast<std::size_t>(index)];
+}
+
+void AdController::SetRewardHandler(AdRewards kind, const void* owner, RewardHandler handler) {
+    if (RewardSlot* slot = SlotOf(kind))
+        *slot = {owner, std::move(handler)};
+}
+
+void AdController::ClearRewardHandler(AdRewards kind, const void* owner) {
+    RewardSlot* slot = SlotOf(kind);
+    if (slot != nullptr && slot->owner == owner)
+        *slot = {};
+}
+
+bool AdController::HasRewardHandler(AdRewards kind) {
+    const RewardSlot* slot = SlotOf(kind);
+    return slot != nullptr && static_cast<bool>(slot->handler);
+}
+
+const char* AdController::RewardHandlerName(AdRewards kind) {
+    switch (kind) {
+        case AdRewards::Coin: return "LevelStatusUIController::GiftCoinDoubleForRewardAds";
+        case AdRewards::Hoverboard: return "HoverboardPopupUI::GiftHoverboardForRewardAds";
+        case AdRewards::Toiletpaper: return "ToiletpaperPopupUI::GiftToiletPaperForRewardAds";
+        case AdRewards::DailyFreeCoin: return "ShopUIController::GiftForDailyCoinVideoSuccess";
+        case AdRewards::DailyFreeGem: return "ShopUIController::GiftForDailyGemVideoSuccess";
+        case AdRewards::HoverBoardFreebies: return "ShopUIController::FreeHoverboardVideoAdSuccess";
+        case AdRewards::ToiletPaperFreebies:
+            return "ShopUIController::FreeToiletPaperVideoAdSuccess";
+        case AdRewards::ContinueDailyReward:
+            return "DailyChallengesUIController::RewardForDailyRewardUnlock";
+        case AdRewards::SpinFree: return "SpinUIController::GiftForSpinVideoSuccess";
+        case AdRewards::Free2X: return "PopupGiftUIController::GiftFor2XVideoItem";
+        case AdRewards::LevelReward3X: return "LevelCompleteRewardUI::GiftForReward3X";
+        case AdRewards::ContinueRun: return "GameOverUIWaitTimer::ContinueWithAdSuccess";
+        default: return "";
+    }
+}
+
+void AdController::Pay(AdRewards kind) {
+    const RewardSlot* slot = SlotOf(kind);
+    if (slot == nullptr || !slot->handler) {
+        // The stand-in of a screen still to come.
+        Platform::Log::Info("Reward for ", RewardHandlerName(kind), ": no screen pays it yet");
+        return;
+    }
+    // A copy: the handler may hand its slot over (a popup closing, the next opening).
+    const RewardHandler handler = slot->handler;
+    handler();
 }
 
 // The service's other answers need nothing of the policy.

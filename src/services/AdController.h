@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,14 @@ class Button;
  *   closes; one that is not shown lets a paused continue countdown run on.
  *
  * The flags of the save record are read at each call. Every answer of the
- * service arrives on the main thread in a later frame.
+ * service arrives on the main thread in a later frame. Until the service has
+ * reported that it is ready (StartInitializeAd), banners and interstitials do
+ * nothing and no video is ready, and no unit that the scene left unset is
+ * ever asked for.
+ *
+ * Paying a reward: each rewarded kind has a slot that the screen paying it
+ * fills with its handler while it exists (SetRewardHandler); a kind whose
+ * screen has not come yet is met by a stand-in that only logs.
  */
 class AdController : public Platform::Component {
   public:
@@ -57,6 +66,18 @@ class AdController : public Platform::Component {
     int currentRewardDay = 0;
     bool shouldGetReward = false;
     bool rewardAdReady = false;
+
+    using RewardHandler = std::function<void()>;
+    // The screen that pays `kind` puts its handler here; the last one set is
+    // called, and only its owner takes it out again. A ContinueDailyReward
+    // handler reads the day from `currentRewardDay`.
+    static void SetRewardHandler(Vellicor::AdRewards kind, const void* owner,
+                                 RewardHandler handler);
+    static void ClearRewardHandler(Vellicor::AdRewards kind, const void* owner);
+    static bool HasRewardHandler(Vellicor::AdRewards kind);
+    // The screen's handler each rewarded kind is paid by, as the stand-in
+    // names it ("" for Unset, Revive and values outside the kinds).
+    static const char* RewardHandlerName(Vellicor::AdRewards kind);
 
     void Awake() override;
     void OnDestroy() override;
@@ -92,8 +113,22 @@ class AdController : public Platform::Component {
     // Not subscribed.
     void AdFailed(const std::string& adUnitId, const std::string& action, const std::string& error);
 
+    bool isInitialized() const { return initialized_; }
+
   private:
     static inline AdController* instance_ = nullptr;
+    struct RewardSlot {
+        const void* owner = nullptr;
+        RewardHandler handler;
+    };
+    static constexpr std::size_t kRewardKinds = 13;  // Revive 0 to ContinueRun 12
+    static std::array<RewardSlot, kRewardKinds>& RewardSlots();
+    static RewardSlot* SlotOf(Vellicor::AdRewards kind);
+    // Pays `kind` through its screen's handler, or the stand-in's log line.
+    void Pay(Vellicor::AdRewards kind);
+    // The unit of a kind in use, nullptr before initialisation or when unset.
+    const std::string* Unit(const std::vector<std::string>& units) const;
+    bool initialized_ = false;
 
     // The connection check's answer for a rewarded request.
     void OnConnectionChecked(bool online, Platform::Button* button);

@@ -6,6 +6,7 @@
 #include "flow/GameSession.h"
 #include "flow/InitializationManager.h"
 #include "flow/ScoreManager.h"
+#include "platform/app/Application.h"
 #include "platform/app/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -13,6 +14,9 @@
 #include "platform/services/AdMediationService.h"
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/AnalyticsSink.h"
+#include "platform/services/AndroidBridge.h"
+#include "platform/services/Purchasing.h"
+#include "platform/services/WebRequest.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -58,6 +62,10 @@ class FlowScene {
         Platform::DataFolder::SetPath(folder.path());
         Platform::AnalyticsSink::SetCurrent(&analytics);
         Platform::AdMediationService::Reset();
+        Platform::PurchasingService::Reset();
+        Platform::WebRequest::Reset();
+        Platform::AndroidBridge::ForgetToasts();
+        Platform::Application::ForgetOpenedLinks();
         Platform::Input::Attach(world, &input);
         Vellicor::InputManager::BackEvent.RemoveAll();
         Vellicor::Scenes::AddScenesToBuild(scenes());
@@ -65,6 +73,7 @@ class FlowScene {
                                            : Vellicor::Scenes::kGameSceneName);
     }
     ~FlowScene() {
+        Platform::PurchasingService::Reset();
         Platform::Input::Detach(world);
         Platform::AnalyticsSink::SetCurrent(nullptr);
         Vellicor::InputManager::BackEvent.RemoveAll();
@@ -105,11 +114,15 @@ class FlowScene {
         spawn().isStartingAreaSet = true;
         world.Step();
     }
-    // The level status panel offers its end buttons once it has popped in.
+    // The level status panel offers its end buttons once it has popped in,
+    // and they can be pressed once an interstitial over it has closed.
     void WaitForEndButtons() {
         const auto* panel = Vellicor::LevelStatusUIController::instance;
-        for (int i = 0; i < 120 && !panel->gameOverHomeButton->IsInteractable(); ++i)
+        for (int i = 0; i < 400 && (!panel->gameOverHomeButton->IsInteractable() ||
+                                    Platform::AdMediationService::interstitialShowing());
+             ++i) {
             world.Step();
+        }
     }
     // Moves the spawner's track out of the runner's way, for a test that lays
     // a floor or a track of its own where the runner runs.

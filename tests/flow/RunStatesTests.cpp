@@ -11,6 +11,7 @@
 #include "flow/FlowScene.h"
 #include "platform/services/AdMediationService.h"
 #include "platform/services/Device.h"
+#include "platform/ui/AdOverlay.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -350,11 +351,12 @@ TEST(Continue, ThePanelShowsTwoSecondsAfterTheDeathAndItsEndPlaysTheFailureAndSw
 struct PaidContinue {
     const char* name;
     const char* button;
-    int frames;  // from the press to the run
 };
 
 class ContinueBought : public ::testing::TestWithParam<PaidContinue> {};
 
+// By video the player sees the stand-in's video with its countdown until it
+// has played and closed itself, and the run goes on from there.
 TEST_P(ContinueBought, RunsOnWithTheAreaClearedAndTheUseCounted) {
     const PaidContinue& c = GetParam();
     FlowScene f;
@@ -367,11 +369,28 @@ TEST_P(ContinueBought, RunsOnWithTheAreaClearedAndTheUseCounted) {
     Platform::Button* button =
         byGems ? ContinuePanel(f).continueWithGemButton : ContinuePanel(f).continueWithAdButton;
     ASSERT_EQ(button->name(), c.button);
+    auto* ads = f.world.FindObjectOfType<Platform::AdOverlay>();
     f.Press(button);
-    f.world.Step(c.frames);
-    EXPECT_EQ(f.current(), S::GameDying);
-    f.world.Step();
+    bool videoSeen = false;
+    std::string countdown;
+    for (int i = 0; i < 600 && f.current() == S::GameDying; ++i) {
+        f.world.Step();
+        if (ads->rewardedVideo()->activeInHierarchy()) {
+            videoSeen = true;
+            if (countdown.empty())
+                countdown = ads->countdown()->text;
+            EXPECT_EQ(ContinuePanel(f).countDownState,
+                      Vellicor::GameOverUIWaitTimer::CountDown::Paused);
+        }
+    }
     ASSERT_EQ(f.current(), S::GameRunning);
+    EXPECT_EQ(videoSeen, !byGems);
+    if (!byGems) {
+        EXPECT_EQ(countdown, "Reward in 5");
+        EXPECT_EQ(AdMediationService::rewardedVideosShown(), 1);
+        EXPECT_FALSE(AdMediationService::rewardedVideoShowing()) << "closed";
+        EXPECT_FALSE(f.ui().adLoadingCanvas->activeSelf());
+    }
     EXPECT_FALSE(f.stats().isRunOver);
     EXPECT_FALSE(ContinuePanel(f).gameObject()->activeSelf());
     EXPECT_TRUE(f.score().startScore);
@@ -385,10 +404,9 @@ TEST_P(ContinueBought, RunsOnWithTheAreaClearedAndTheUseCounted) {
     EXPECT_GT(f.stats().thisTransform->position().z, z + 10.0f);
 }
 
-// The video starts in the frame after the press and is closed in the one after.
 INSTANTIATE_TEST_SUITE_P(Ways, ContinueBought,
-                         ::testing::Values(PaidContinue{"Gems", "Continue With Gems", 1},
-                                           PaidContinue{"Video", "Continue With Ad", 2}),
+                         ::testing::Values(PaidContinue{"Gems", "Continue With Gems"},
+                                           PaidContinue{"Video", "Continue With Ad"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- The two ends of a level --------------------------------------------------------

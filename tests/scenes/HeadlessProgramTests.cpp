@@ -99,7 +99,7 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
         << run.out;
     EXPECT_TRUE(Has(run.out, "levels started: 1 2")) << run.out;
     EXPECT_TRUE(Has(run.out, "in level 2, score ")) << run.out;
-    EXPECT_TRUE(run.err.empty()) << "every press found its button: " << run.err;
+    EXPECT_FALSE(Has(run.err, "could be pressed")) << "every press found its button: " << run.err;
 
     // The engine's log of the whole run: the start-up, the tutorial with its
     // death and paid continue, its magnet, its hoverboard ride and its throw,

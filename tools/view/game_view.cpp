@@ -2,7 +2,8 @@
 // with the fixed frame time until a sight is in view, then pictured and, when
 // asked, measured in real-time frames:
 //   game_view [--level N] [--environment NAME]
-//             [--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack]
+//             [--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|banner|
+//                      interstitial|video|purchase]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -17,7 +18,14 @@
 // `--after` frames into the run as its pick-up would: "hoverboard" (the ride by a double tap,
 // once the board is mounted, with the HUD's item row), "magnet" (once it pulls in three coins or
 // more of another lane at once; switched on again whenever it ends), "2x" (the header's doubled
-// multiplier mid-pulse) and "jetpack" (four seconds into the flight, the pack on the runner's back). --measure then runs that many frames on the wall clock at the game's 60
+// multiplier mid-pulse) and "jetpack" (four seconds into the flight, the pack on the runner's back).
+// The outside services' stand-ins as a player sees them: "banner" (from level 4 on, the bottom
+// banner with the HUD's item row lifted over it, a magnet switched on `--after` frames in to fill
+// the row), "interstitial" (the level ended `--after` frames in, the full-screen ad its completion
+// asks for), "video" (the continue panel's video, its countdown half run) and "purchase" (the
+// store's confirm panel for a coin pack, asked for from the menu before play). In the window an ad
+// stays until its close is pressed, so the pictured ones stay; any other ad is closed once it is
+// done, as a player would. --measure then runs that many frames on the wall clock at the game's 60
 // fps with vertical sync and prints frames per second, the main thread's CPU time per frame (the
 // game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's rasteriser
 // threads included) and the draw calls per frame. --extra-pieces parks that many more idle pieces
@@ -49,6 +57,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderScene.h"
+#include "platform/services/AdMediationService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/File.h"
 #include "probe/FrameCost.h"
@@ -78,7 +87,8 @@ struct Options {
 
 const char* kUsage =
     "usage: game_view [--level N] [--environment NAME] "
-    "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack] "
+    "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|banner|interstitial|video|"
+    "purchase] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
     "[--data-dir DIR] [--panel NAME|list]\n";
 
@@ -98,7 +108,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.sight = value;
             if (o.sight != "run" && o.sight != "stairway" && o.sight != "car" &&
                 o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
-                o.sight != "2x" && o.sight != "jetpack")
+                o.sight != "2x" && o.sight != "jetpack" && o.sight != "banner" &&
+                o.sight != "interstitial" && o.sight != "video" && o.sight != "purchase")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -136,10 +147,19 @@ bool Running() {
 
 // Set while the continue panel itself is the sight.
 bool gLeaveDeaths = false;
+// Set while an ad is the sight.
+bool gLeaveAds = false;
 
 // A death goes on once the continue panel shows: its gems button is pressed,
-// or the video one once the gems are spent, as a player would.
+// or the video one once the gems are spent, as a player would; an ad is
+// closed once it is done.
 void ContinueAfterDeath(Platform::World& world) {
+    using Platform::AdMediationService;
+    const bool adDone =
+        AdMediationService::interstitialShowing() ||
+        (AdMediationService::rewardedVideoShowing() && AdMediationService::rewardedSecondsLeft() <= 0);
+    if (!gLeaveAds && adDone)
+        DevTools::ScreenReadout(world).Click("Close Ad");
     if (gLeaveDeaths || !RunReadout::ContinueOffered())
         return;
     DevTools::ScreenReadout screens(world);
@@ -390,6 +410,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_view: %s\n", error.c_str());
         return 1;
     }
+    // A window's ads wait for the player's close.
+    Platform::AdMediationService::SetPlayerCloses(true);
     DevTools::RunSetup::LoadTheGame(world);  // the splash, as the game starts
 
     // The save is read once the managers are on; the first plan reads it once
@@ -409,6 +431,7 @@ int main(int argc, char** argv) {
     }
     if (o.extraPieces > 0)
         DevTools::RunSetup::GrowPool(o.extraPieces);
+    gLeaveAds = o.sight == "banner" || o.sight == "interstitial" || o.sight == "video";
     if (panelWay != nullptr) {
         StepUntil(
             world, driver, [&] { return !DevTools::ScreenReadout(world).Shows("Splash"); }, 900);
@@ -421,6 +444,31 @@ int main(int argc, char** argv) {
         std::printf("game_view: panel %s (%s), level %d, frame %lld, %s\n", panelWay->name,
                     panelWay->how, o.level, static_cast<long long>(world.frameCount()),
                     std::string(Platform::NameOf(RunReadout::State())).c_str());
+        driver.Close();
+        return 0;
+    }
+    if (o.sight == "purchase") {
+        // Asked for from the menu, as a store button would; the panel waits for the player.
+        int shown = 0;
+        StepUntil(world, driver, [&] { return !DevTools::ScreenReadout(world).Shows("Splash"); },
+                  900);
+        if (!DevTools::RunSetup::Buy("coin_pack_002") ||
+            !StepUntil(
+                world, driver,
+                [&] {
+                    shown = DevTools::ScreenReadout(world).Shows("Purchase Confirm") ? shown + 1 : 0;
+                    return shown > 20;
+                },
+                600)) {
+            std::fprintf(stderr, "game_view: no purchase confirm panel came\n");
+            return 1;
+        }
+        if (!o.screenshot.empty()) {
+            driver.ScreenshotAt(world.frameCount() + 1, o.screenshot);
+            driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+        }
+        std::printf("game_view: the store's confirm panel over the menu, frame %lld\n",
+                    static_cast<long long>(world.frameCount()));
         driver.Close();
         return 0;
     }
@@ -472,7 +520,36 @@ int main(int argc, char** argv) {
         sight = [&] { return StairwayInView(track); };
     else if (o.sight == "car")
         sight = [&] { return CarInView(world); };
+    if (o.sight == "banner" || o.sight == "interstitial") {
+        std::int64_t on = -1;
+        sight = [&, on]() mutable {
+            const std::int64_t now = world.frameCount() - begun;
+            if (on < 0 && now >= o.after) {
+                if (o.sight == "banner")
+                    DevTools::RunSetup::SwitchOn("magnet");
+                else
+                    DevTools::RunSetup::EndTheLevel();
+                on = now;
+            }
+            if (on < 0)
+                return false;
+            if (o.sight == "banner")
+                return Platform::AdMediationService::bannerShowing() && now - on >= 30;
+            return Platform::AdMediationService::interstitialShowing() && now - on >= 10;
+        };
+    }
     int panelFrames = 0;
+    int videoFrames = 0;
+    if (o.sight == "video") {
+        gLeaveDeaths = true;
+        sight = [&] {
+            panelFrames = RunReadout::ContinuePanelShown() ? panelFrames + 1 : panelFrames;
+            if (panelFrames == 30)
+                DevTools::ScreenReadout(world).Click("Continue With Ad");
+            videoFrames = Platform::AdMediationService::rewardedVideoStarted() ? videoFrames + 1 : 0;
+            return videoFrames > 150;
+        };
+    }
     if (o.sight == "continue") {
         gLeaveDeaths = true;
         sight = [&] {

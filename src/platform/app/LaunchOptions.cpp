@@ -3,6 +3,10 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/app/Application.h"
+#include "platform/services/AdMediationService.h"
+#include "platform/services/WebRequest.h"
+
 namespace Platform {
 
 namespace {
@@ -18,7 +22,7 @@ bool ParseNumber(std::string_view text, T& out) {
 const char* LaunchOptions::Usage() {
     return "usage: vellicor [--headless] [--frames N] [--screenshot FRAME:FILE] [--seed N] "
            "[--data-dir DIR] [--device-model TEXT] [--input FILE] [--verbose]\n"
-           "                [--assets DIR]\n"
+           "                [--assets DIR] [--network online|offline] [--probe-address URL]\n"
            "  --headless          run without a window, in fixed 1/60 s frames (also when\n"
            "                      there is no display)\n"
            "  --frames N          frames to run (-1: until the game quits; headless default 600,\n"
@@ -34,7 +38,10 @@ const char* LaunchOptions::Usage() {
            "  --verbose           in a window, print the log's info lines too (warnings and\n"
            "                      errors only otherwise)\n"
            "  --assets DIR        play the content in DIR instead of the game's own (what\n"
-           "                      validate_content DIR checks)\n";
+           "                      validate_content DIR checks)\n"
+           "  --network MODE      what the connection check answers without a probe address:\n"
+           "                      online (default) or offline; nothing is fetched\n"
+           "  --probe-address URL the connection check really fetches URL (http or https)\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* argv,
@@ -116,12 +123,38 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
                 return std::nullopt;
             }
             options.assetsDir = std::string(v);
+        } else if (arg == "--network") {
+            if (!value(v))
+                return std::nullopt;
+            if (v != "online" && v != "offline") {
+                error = "--network wants online or offline, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            options.network = std::string(v);
+        } else if (arg == "--probe-address") {
+            if (!value(v))
+                return std::nullopt;
+            if (!WebRequest::IsWebAddress(std::string(v))) {
+                error = "--probe-address wants an http or https address, not '" + std::string(v) +
+                        "'";
+                return std::nullopt;
+            }
+            options.probeAddress = std::string(v);
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;
         }
     }
     return options;
+}
+
+void LaunchOptions::ApplyServiceSettings(bool inAWindow) const {
+    WebRequest::Reset();
+    WebRequest::SetMode(network == "offline" ? WebRequest::Mode::Offline : WebRequest::Mode::Online);
+    if (!probeAddress.empty())
+        WebRequest::SetProbeAddress(probeAddress);
+    AdMediationService::SetPlayerCloses(inAWindow);
+    Application::SetLinksOpen(inAWindow);
 }
 
 }  // namespace Platform

@@ -28,6 +28,10 @@ struct LaunchOptions {
     std::string inputFile;    // empty: no input script
     bool verbose = false;     // info lines on the terminal in a window too
     std::string assetsDir;    // empty: the game's own content folder
+    // The connection check's answer: the local "online" or "offline"
+    // stand-in, or, with a probe address, a real request of that address.
+    std::string network = "online";
+    std::string probeAddress;  // empty: none
     bool help = false;
 
     // Parses the arguments after the program name. On a mistake returns nothing
@@ -35,6 +39,10 @@ struct LaunchOptions {
     static std::optional<LaunchOptions> Parse(int argc, const char* const* argv,
                                               std::string& error);
     static const char* Usage();
+
+    // Sets the outside services' stand-ins as the options ask, for a window
+    // (ads wait for the player's close, links open) or a headless run.
+    void ApplyServiceSettings(bool inAWindow) const;
 
     // What the log shows on the terminal: in a window warnings and errors
     // (unless verbose), headless info lines too.

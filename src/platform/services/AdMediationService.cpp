@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/Time.h"
 
 namespace Platform {
 
@@ -10,6 +12,14 @@ namespace {
 
 constexpr const char* kNoFill = "No fill";
 constexpr float kBannerHeight = 50.0f;
+
+// A request needs its ad unit: a real service refuses one without.
+bool WithoutUnit(const std::string& unit, const char* what) {
+    if (!unit.empty())
+        return false;
+    Log::Error("Ad service: ", what, " without an ad unit, refused");
+    return true;
+}
 
 }  // namespace
 
@@ -34,6 +44,8 @@ void AdMediationService::LoadInterstitialPlugins(const std::vector<std::string>&
 void AdMediationService::LoadRewardedVideoPlugins(const std::vector<std::string>&) {}
 
 void AdMediationService::RequestBanner(const std::string& unit, BannerPosition, float, float) {
+    if (WithoutUnit(unit, "a banner request"))
+        return;
     ++bannerRequests_;
     bannerExists_ = true;
     bannerLoaded_ = false;
@@ -68,6 +80,8 @@ void AdMediationService::DestroyBanner(const std::string&) {
 
 void AdMediationService::RequestInterstitial(const std::string& unit, const std::string&,
                                              const std::string&) {
+    if (WithoutUnit(unit, "an interstitial request"))
+        return;
     ++interstitialRequests_;
     const bool fill = fill_;
     Post([unit, fill] {
@@ -91,14 +105,8 @@ void AdMediationService::ShowInterstitial(const std::string& unit) {
     interstitialShowing_ = true;
     interstitialUnit_ = unit;
     ++interstitialsShown_;
-    if (autoDismiss_) {
-        Post([unit] {
-            if (!interstitialShowing_)
-                return;
-            interstitialShowing_ = false;
-            onInterstitialDismissed.Invoke(unit);
-        });
-    }
+    shownAt_ = Time::timeAsDouble();
+    CloseWhenDue(++show_, false);
 }
 
 void AdMediationService::DismissInterstitial() {
@@ -108,7 +116,14 @@ void AdMediationService::DismissInterstitial() {
     Post([] { onInterstitialDismissed.Invoke(interstitialUnit_); });
 }
 
+void AdMediationService::EndInterstitial() {
+    interstitialShowing_ = false;
+    onInterstitialDismissed.Invoke(interstitialUnit_);
+}
+
 void AdMediationService::RequestRewardedVideo(const std::string& unit) {
+    if (WithoutUnit(unit, "a rewarded video request"))
+        return;
     ++rewardedRequests_;
     const bool fill = fill_;
     Post([unit, fill] {
@@ -130,21 +145,76 @@ void AdMediationService::ShowRewardedVideo(const std::string& unit) {
         return;
     rewardedReady_ = false;
     rewardedShowing_ = true;
+    rewardedStarted_ = false;
+    rewardedUnit_ = unit;
     ++rewardedShown_;
+    const int show = ++show_;
     const RewardedOutcome outcome = outcome_;
-    Post([unit, outcome] {
-        if (outcome == RewardedOutcome::FailsToPlay) {
-            rewardedShowing_ = false;
-            onRewardedVideoFailedToPlay.Invoke(unit, "Failed to play");
+    Post([show, outcome] {
+        if (show != show_ || !rewardedShowing_)
+            return;  // closed before it could start
+        switch (outcome) {
+            case RewardedOutcome::FailsToPlay:
+                rewardedShowing_ = false;
+                onRewardedVideoFailedToPlay.Invoke(rewardedUnit_, "Failed to play");
+                return;
+            case RewardedOutcome::ClosedBeforeStart:
+                rewardedShowing_ = false;
+                onRewardedVideoClosed.Invoke(rewardedUnit_);
+                return;
+            case RewardedOutcome::Watched:
+                rewardedStarted_ = true;
+                shownAt_ = Time::timeAsDouble();
+                onRewardedVideoShown.Invoke(rewardedUnit_);
+                CloseWhenDue(show, true);
+                return;
+        }
+    });
+}
+
+void AdMediationService::CloseRewardedVideo() {
+    if (!rewardedShowing_)
+        return;
+    rewardedShowing_ = false;
+    rewardedStarted_ = false;
+    Post([] { onRewardedVideoClosed.Invoke(rewardedUnit_); });
+}
+
+void AdMediationService::EndRewardedVideo() {
+    rewardedShowing_ = false;
+    rewardedStarted_ = false;
+    onRewardedVideoClosed.Invoke(rewardedUnit_);
+}
+
+float AdMediationService::rewardedSecondsLeft() {
+    if (!rewardedStarted_)
+        return rewardedShowing_ ? rewardedSeconds_ : 0.0f;
+    const double left = rewardedSeconds_ - (Time::timeAsDouble() - shownAt_);
+    return left > 0.0 ? static_cast<float>(left) : 0.0f;
+}
+
+void AdMediationService::SetShowSeconds(float interstitialSeconds, float rewardedSeconds) {
+    interstitialSeconds_ = interstitialSeconds;
+    rewardedSeconds_ = rewardedSeconds;
+}
+
+// One check a frame while the ad is up; a window's player closes it instead.
+void AdMediationService::CloseWhenDue(int show, bool rewarded) {
+    if (playerCloses_)
+        return;
+    Post([show, rewarded] {
+        const bool up = rewarded ? rewardedShowing_ : interstitialShowing_;
+        if (show != show_ || !up || playerCloses_)
+            return;
+        const double seconds = rewarded ? rewardedSeconds_ : interstitialSeconds_;
+        if (Time::timeAsDouble() - shownAt_ < seconds) {
+            CloseWhenDue(show, rewarded);
             return;
         }
-        if (outcome == RewardedOutcome::Watched)
-            onRewardedVideoShown.Invoke(unit);
-        // The player closes it in the next frame.
-        Post([unit] {
-            rewardedShowing_ = false;
-            onRewardedVideoClosed.Invoke(unit);
-        });
+        if (rewarded)
+            EndRewardedVideo();
+        else
+            EndInterstitial();
     });
 }
 
@@ -153,13 +223,17 @@ void AdMediationService::Reset() {
     initialized_ = false;
     bannerExists_ = bannerLoaded_ = bannerVisible_ = false;
     interstitialReady_ = interstitialShowing_ = false;
-    rewardedReady_ = rewardedShowing_ = false;
+    rewardedReady_ = rewardedShowing_ = rewardedStarted_ = false;
+    shownAt_ = 0.0;
     bannerRequests_ = interstitialRequests_ = interstitialsShown_ = 0;
     rewardedRequests_ = rewardedShown_ = 0;
     fill_ = true;
-    autoDismiss_ = true;
+    playerCloses_ = false;
+    interstitialSeconds_ = kDefaultInterstitialSeconds;
+    rewardedSeconds_ = kDefaultRewardedSeconds;
     outcome_ = RewardedOutcome::Watched;
     interstitialUnit_.clear();
+    rewardedUnit_.clear();
     onBannerLoaded.RemoveAll();
     onBannerFailed.RemoveAll();
     onInterstitialLoaded.RemoveAll();

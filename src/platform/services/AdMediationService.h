@@ -11,20 +11,30 @@ namespace Platform {
 /*
  * A local stand-in for the ad-mediation service: a bottom banner, interstitials
  * and rewarded videos, one placement of each kind (the unit names are passed
- * back in the events and otherwise not told apart). Nothing is drawn; what
- * would be on screen is readable for tests and summaries.
+ * back in the events and otherwise not told apart). What a player would see is
+ * readable here, and the ad overlay (platform/ui/AdOverlay) draws it: the
+ * banner strip, the interstitial and the rewarded video with its countdown,
+ * each with the close button a player presses.
  *
  * Every answer of the service comes as an event on the main thread at the start
  * of a later frame, never inside the call that asked: a request loads in the
- * next frame (or fails there when fill is switched off), a shown interstitial is
- * dismissed in the next frame unless tests keep it up, and a shown rewarded
- * video reports that it started in the next frame and that it closed in the one
- * after (or that it failed to play, or closed without starting, as tests ask).
+ * next frame (or fails there when fill is switched off). A shown rewarded video
+ * reports in the next frame that it started (or that it failed to play, or
+ * closed without starting, as tests ask) and then plays for its length.
+ *
+ * Who closes an ad: headless (the default) the ad closes itself once it has
+ * been up for its set time (an interstitial `interstitialSeconds`, a video
+ * `rewardedSeconds`); in a window (`SetPlayerCloses`) it stays until the
+ * player presses its close button, which may come before the video's end.
+ * Closing is answered in the next frame.
  */
 class AdMediationService {
   public:
     enum class BannerPosition { BottomCenter };
     enum class RewardedOutcome { Watched, ClosedBeforeStart, FailsToPlay };
+
+    static constexpr float kDefaultInterstitialSeconds = 3.0f;
+    static constexpr float kDefaultRewardedSeconds = 5.0f;
 
     // The service's own initialisation; `onInitialized` runs in the next frame.
     static void Initialize(std::function<void()> onInitialized);
@@ -51,6 +61,10 @@ class AdMediationService {
     // Does nothing when none is loaded.
     static void ShowRewardedVideo(const std::string& unit);
 
+    // The player's close buttons (and tests'): nothing when none shows.
+    static void DismissInterstitial();
+    static void CloseRewardedVideo();
+
     // The service's events, each with the unit it concerns.
     static inline Event<const std::string&, float> onBannerLoaded;  // and its height
     static inline Event<const std::string&, const std::string&> onBannerFailed;
@@ -69,18 +83,25 @@ class AdMediationService {
     static bool bannerExists() { return bannerExists_; }
     static bool interstitialShowing() { return interstitialShowing_; }
     static bool rewardedVideoShowing() { return rewardedShowing_; }
+    // The video has started playing (its reward is earned from then on).
+    static bool rewardedVideoStarted() { return rewardedStarted_; }
+    // Seconds of the video still to play, 0 once it has played out.
+    static float rewardedSecondsLeft();
+    // How long a video plays.
+    static float rewardedSeconds() { return rewardedSeconds_; }
     static int bannerRequests() { return bannerRequests_; }
     static int interstitialRequests() { return interstitialRequests_; }
     static int interstitialsShown() { return interstitialsShown_; }
     static int rewardedVideoRequests() { return rewardedRequests_; }
     static int rewardedVideosShown() { return rewardedShown_; }
 
-    // Test controls. Without fill every request fails.
+    // Settings. Without fill every request fails.
     static void SetFill(bool fill) { fill_ = fill; }
-    static void SetInterstitialAutoDismiss(bool dismiss) { autoDismiss_ = dismiss; }
-    static void DismissInterstitial();
+    static void SetPlayerCloses(bool playerCloses) { playerCloses_ = playerCloses; }
+    static bool playerCloses() { return playerCloses_; }
+    static void SetShowSeconds(float interstitialSeconds, float rewardedSeconds);
     static void SetRewardedOutcome(RewardedOutcome outcome) { outcome_ = outcome; }
-    // Forgets every placement, count, control and event handler.
+    // Forgets every placement, count, setting and event handler.
     static void Reset();
 
   private:
@@ -88,6 +109,11 @@ class AdMediationService {
     // before then.
     template <class F>
     static void Post(F answer);
+    // Checks at the start of each frame whether the ad shown as `show` has been
+    // up for `seconds`, and closes it then, unless the player closes ads.
+    static void CloseWhenDue(int show, bool rewarded);
+    static void EndInterstitial();
+    static void EndRewardedVideo();
 
     static inline bool initialized_ = false;
     static inline bool bannerExists_ = false;
@@ -97,17 +123,23 @@ class AdMediationService {
     static inline bool interstitialShowing_ = false;
     static inline bool rewardedReady_ = false;
     static inline bool rewardedShowing_ = false;
+    static inline bool rewardedStarted_ = false;
+    static inline double shownAt_ = 0.0;
+    static inline int show_ = 0;  // counts every ad shown, to tell one from the next
     static inline int bannerRequests_ = 0;
     static inline int interstitialRequests_ = 0;
     static inline int interstitialsShown_ = 0;
     static inline int rewardedRequests_ = 0;
     static inline int rewardedShown_ = 0;
     static inline bool fill_ = true;
-    static inline bool autoDismiss_ = true;
+    static inline bool playerCloses_ = false;
+    static inline float interstitialSeconds_ = kDefaultInterstitialSeconds;
+    static inline float rewardedSeconds_ = kDefaultRewardedSeconds;
     static inline RewardedOutcome outcome_ = RewardedOutcome::Watched;
     // Answers posted before a Reset are dropped when they arrive.
     static inline int generation_ = 0;
     static inline std::string interstitialUnit_;
+    static inline std::string rewardedUnit_;
 };
 
 }  // namespace Platform

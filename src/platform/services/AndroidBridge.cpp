@@ -10,6 +10,10 @@ namespace Platform {
 
 void AndroidBridge::ShowToast(std::string text) {
     MainThreadQueue::Post([text = std::move(text)] {
+        constexpr std::size_t kKept = 32;
+        if (toastsShown_.size() >= kKept)
+            toastsShown_.erase(toastsShown_.begin());
+        toastsShown_.push_back(text);
         if (toastView_ != nullptr)
             toastView_->ShowToast(text);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/services/Vibrator.h"
 
@@ -20,6 +21,10 @@ class AndroidBridge {
     // Main thread only.
     static void SetToastView(ToastView* view) { toastView_ = view; }
     static ToastView* toastView() { return toastView_; }
+    // The texts of the toasts shown so far (the latest 32), for tests and
+    // read-outs, whether or not a view showed them.
+    static const std::vector<std::string>& toastsShown() { return toastsShown_; }
+    static void ForgetToasts() { toastsShown_.clear(); }
 
     // The activity's system service "vibrator", and the platform level
     // (Build.VERSION.SDK_INT) that decides which of its calls exist. Main
@@ -29,6 +34,7 @@ class AndroidBridge {
 
   private:
     static inline ToastView* toastView_ = nullptr;
+    static inline std::vector<std::string> toastsShown_;
     static inline Vibrator vibrator_;
 };
 

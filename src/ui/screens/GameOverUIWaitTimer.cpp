@@ -31,12 +31,18 @@ void PlayClick() {
 }  // namespace
 
 void GameOverUIWaitTimer::Awake() {
+    // A watched continue video is paid here.
+    AdController::SetRewardHandler(AdRewards::ContinueRun, this, [this] { ContinueWithAdSuccess(); });
     if (continueWithAdButton != nullptr)
         continueWithAdButton->onClick.Add(this, &GameOverUIWaitTimer::ContinueButtonWithAd_Pressed);
     if (continueWithGemButton != nullptr) {
         continueWithGemButton->onClick.Add(this,
                                            &GameOverUIWaitTimer::ContinueButtonWithGem_Pressed);
     }
+}
+
+void GameOverUIWaitTimer::OnDestroy() {
+    AdController::ClearRewardHandler(AdRewards::ContinueRun, this);
 }
 
 // Runs each time the panel is shown, two seconds after a death.

@@ -43,6 +43,7 @@ class GameOverUIWaitTimer : public Platform::Component {
 
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
     void ContinueButtonWithAd_Pressed();
     void ContinueButtonWithGem_Pressed();

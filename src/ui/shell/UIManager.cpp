@@ -26,6 +26,7 @@
 #include "progress/RewardTypeIcons.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
+#include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
@@ -142,6 +143,11 @@ void UIManager::Awake() {
         instance = this;
     adLoadingCanvas = Platform::GameObject::Find("Canvas Blocker For Ads");
     SetShown(adLoadingCanvas, false);
+    // A doubled gift's video pays the popup at the head of the queue.
+    AdController::SetRewardHandler(AdRewards::Free2X, this, [this] {
+        if (!giftItems.empty())
+            giftItems.front()->GiftFor2XVideoItem();
+    });
 }
 
 void UIManager::Start() {
@@ -158,6 +164,7 @@ void UIManager::Start() {
 }
 
 void UIManager::OnDestroy() {
+    AdController::ClearRewardHandler(AdRewards::Free2X, this);
     if (instance == this)
         instance = nullptr;
 }

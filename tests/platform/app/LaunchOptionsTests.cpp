@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/Application.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/services/AdMediationService.h"
+#include "platform/services/WebRequest.h"
 
 using Platform::LaunchOptions;
 
@@ -32,6 +35,8 @@ TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
         {{"--fast"}, "unknown option"},   {{"--input"}, "needs a value"},
         {{"--input", ""}, "--input"},     {{"--data-dir", ""}, "--data-dir wants a folder"},
         {{"--assets", ""}, "--assets wants a folder"},
+        {{"--network", "maybe"}, "--network wants online or offline"},
+        {{"--probe-address", "file:///etc/passwd"}, "--probe-address wants an http or https"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -72,4 +77,26 @@ TEST(LaunchOptions, ScreenshotsAndAWindowedRunsLength) {
     }
     const char* counted[] = {"--frames", "130"};
     EXPECT_TRUE(LaunchOptions::Parse(2, counted, error)->framesGiven);
+}
+
+// Without a probe address the connection check asks a stand-in; with one, it
+// fetches that address. A window lets the player close ads and opens links.
+TEST(LaunchOptions, TheServiceSettingsFollowTheOptions) {
+    std::string error;
+    const char* offline[] = {"--network", "offline"};
+    LaunchOptions::Parse(2, offline, error)->ApplyServiceSettings(false);
+    EXPECT_EQ(Platform::WebRequest::mode(), Platform::WebRequest::Mode::Offline);
+    EXPECT_FALSE(Platform::AdMediationService::playerCloses());
+
+    const char* probe[] = {"--probe-address", "http://127.0.0.1:9/"};
+    LaunchOptions::Parse(2, probe, error)->ApplyServiceSettings(true);
+    EXPECT_EQ(Platform::WebRequest::mode(), Platform::WebRequest::Mode::Real);
+    EXPECT_EQ(Platform::WebRequest::probeAddress(), "http://127.0.0.1:9/");
+    EXPECT_TRUE(Platform::AdMediationService::playerCloses());
+
+    LaunchOptions().ApplyServiceSettings(false);
+    EXPECT_EQ(Platform::WebRequest::mode(), Platform::WebRequest::Mode::Online);
+    EXPECT_EQ(Platform::WebRequest::probeAddress(), "");
+    Platform::AdMediationService::Reset();
+    Platform::Application::SetLinksOpen(false);
 }

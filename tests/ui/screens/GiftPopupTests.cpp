@@ -183,7 +183,11 @@ TEST(GiftQueue, TheDoubleForAVideoDoublesWhatCollectCredits) {
     PopupGiftUIController& gift = Head(f);
     ASSERT_TRUE(gift.collect2XButton->IsInteractable());
     f.Press(gift.collect2XButton);
-    f.world.Step(4);  // the video plays and closes
+    f.world.Step(4);  // the connection check, then the video starts
+    ASSERT_TRUE(Platform::AdMediationService::rewardedVideoShowing());
+    for (int i = 0; i < 600 && Platform::AdMediationService::rewardedVideoShowing(); ++i)
+        f.world.Step();  // it plays for its length and closes itself
+    f.world.Step(2);
     EXPECT_EQ(gift.giftText->text, "50 GemPack!");
     EXPECT_FALSE(gift.collect2XButton->gameObject()->activeSelf());
     EXPECT_EQ(f.saved().resource.totalGems, gems) << "nothing credited by the video itself";
