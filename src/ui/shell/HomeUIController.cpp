@@ -3,13 +3,16 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
 #include "progress/GameDataManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "ui/shell/HomeHeaderUIController.h"
+#include "ui/shell/ShowcaseManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor {
@@ -32,6 +35,16 @@ void HomeUIController::Awake() {
         dailySpinnerButton->onClick.Add(this, &HomeUIController::SpinnerButtonPressed);
     if (characterPanelButton != nullptr)
         characterPanelButton->onClick.Add(this, &HomeUIController::CharacterPanelButtonPressed);
+}
+
+// The character button pictures the highlighted character, live.
+void HomeUIController::Start() {
+    ShowcaseManager* showcase = ShowcaseManager::instance;
+    if (showcase == nullptr)
+        return;
+    showcase->SnapToHighlighted();
+    if (characterPanelButtonImage != nullptr && showcase->renderTexture != nullptr)
+        characterPanelButtonImage->texture = showcase->renderTexture->name();
 }
 
 // Each time the panel shows, and again whenever the buttons are shown with Play.

@@ -4,6 +4,7 @@
 
 namespace Platform {
 class Button;
+class RawImage;
 class Text;
 }  // namespace Platform
 
@@ -26,10 +27,12 @@ class HomeUIController : public Platform::Component {
     Platform::Button* leaderboardButton = nullptr;
     Platform::Button* dailySpinnerButton = nullptr;
     Platform::Button* characterPanelButton = nullptr;
+    Platform::RawImage* characterPanelButtonImage = nullptr;  // the showcase, live
     Platform::Text* characterPanelButtonText = nullptr;
     Platform::Text* currentLevelText = nullptr;
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
 
     void UpdateLevelText();
