@@ -74,6 +74,11 @@ void ShowcaseManager::Awake() {
     LeftAvailability();
     RightAvailability();
     SetFocusedCharacterInfo();
+    // The camera starts on the focus too: a panel opened before the home
+    // screen's start has snapped it (the return to the menu that opens the
+    // character panel by itself) pictures the character it names.
+    if (showcaseCamera != nullptr)
+        showcaseCamera->transform()->SetLocalPosition(CameraTarget(_focusIndex));
     UpdatePlayerModel(selectedIndex);
     UpdateBossModel(characterIdentifier->characters[static_cast<std::size_t>(selectedIndex)].bossModel);
 }
