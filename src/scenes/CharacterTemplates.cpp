@@ -7,6 +7,7 @@
 #include "platform/animation/PosedModel.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
 #include "progress/CharacterInfo.h"
 #include "runner/AnimationHelper.h"
@@ -78,6 +79,9 @@ void BuildRunner(Platform::GameObject& model, const RunnerLook& look) {
     // The pick-up glow starts over each time it is switched on.
     info->collectionGlow = Part(model, "Collection Effect", false);
     info->collectionGlow->AddComponent<Platform::ParticleSystem>()->duration = 0.5f;
+    // A thrown roll leaves the right hand, which the throw swings back over
+    // the shoulder; the runner takes it from the model it wears.
+    CharacterModel::Attach(body, "Right Hand", CharacterTemplates::kThrowPoint, true);
     info->magnet = CharacterModel::Attach(body, "Right Hand", "Magnet Model", false);
     Draw(*info->magnet, "Magnet", Platform::Vector3(0.0f, -0.06f, 0.02f));
     // The body wears its own shoes; the power shoes are drawn over them.
@@ -115,8 +119,8 @@ const Platform::TemplateRegistry& CharacterTemplates::All() {
     static const Platform::TemplateRegistry registry = [] {
         Platform::TemplateRegistry made;
         for (const RunnerLook& look : kRunners) {
-            made.Register(
-                {look.name, true, [&look](Platform::GameObject& root) { BuildRunner(root, look); }});
+            made.Register({look.name, true,
+                           [&look](Platform::GameObject& root) { BuildRunner(root, look); }});
         }
         for (const BossLook& look : kBosses) {
             made.Register(
@@ -141,6 +145,13 @@ bool CharacterTemplates::IsBoss(std::string_view name) {
             return true;
     }
     return false;
+}
+
+Platform::GameObject* CharacterTemplates::ThrowPointOf(const Platform::GameObject& model) {
+    const auto* body = model.GetComponent<Platform::PosedModel>();
+    Platform::Transform* hand = body != nullptr ? body->FindJoint("Right Hand") : nullptr;
+    Platform::Transform* point = hand != nullptr ? hand->Find(kThrowPoint) : nullptr;
+    return point != nullptr ? point->gameObject() : nullptr;
 }
 
 bool CharacterTemplates::Build(std::string_view name, Platform::GameObject& model) {

@@ -33,6 +33,10 @@ class CharacterTemplates {
     // Whether the name is a playable character's model, or a boss's.
     static bool IsRunner(std::string_view name);
     static bool IsBoss(std::string_view name);
+    // A runner model's throw point, on its right hand (the runner throws from
+    // the model it wears); null for another object.
+    static constexpr const char* kThrowPoint = "Throw Point";
+    static Platform::GameObject* ThrowPointOf(const Platform::GameObject& model);
     // Builds the model of that name into `model` (a template's own build);
     // false, logged, for a name that is not a character's.
     static bool Build(std::string_view name, Platform::GameObject& model);

@@ -7,6 +7,7 @@
 
 #include "flow/DramaStage.h"
 #include "flow/GameManager.h"
+#include "flow/GamePauseManager.h"
 #include "flow/GameSession.h"
 #include "flow/InitializationManager.h"
 #include "flow/MainSceneObjectsLoader.h"
@@ -274,6 +275,7 @@ struct ManagerObjects {
     GameObject* upgradeManager = nullptr;
     GameObject* shopManager = nullptr;
     GameObject* adsManager = nullptr;
+    GameObject* gamePauseManager = nullptr;
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
@@ -300,6 +302,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->upgradeManager = objects.upgradeManager;
                 activator->shopManager = objects.shopManager;
                 activator->adsManager = objects.adsManager;
+                activator->gamePauseManager = objects.gamePauseManager;
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
@@ -362,6 +365,8 @@ void BuildGameScene(Platform::World& world) {
     objects.upgradeManager->AddComponent<UpgradeManager>();
     objects.shopManager = MakeDormant(world, "Shop Manager");
     objects.shopManager->AddComponent<ShopManager>();
+    objects.gamePauseManager = MakeDormant(world, "Game Pause Manager");
+    objects.gamePauseManager->AddComponent<GamePauseManager>();
     objects.rater = MakeDormant(world, "Rater");
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);

@@ -182,6 +182,9 @@ TEST(CharacterLook, EveryCharacterWearsItsOwnColoursAndEveryRunnerClipPosesIt) {
         EXPECT_EQ(f.stats().JetpackModel->transform()->parent(), body->FindJoint("Back")) << name;
         EXPECT_EQ(f.stats().paperTowel->transform()->parent(), body->FindJoint("Left Hand"))
             << name;
+        ASSERT_NE(f.stats().throwPoint, nullptr) << name;
+        EXPECT_EQ(f.stats().throwPoint->transform()->parent(), body->FindJoint("Right Hand"))
+            << name << ": a roll leaves the hand of the model worn";
         EXPECT_EQ(Vellicor::PlayerAnimationController::instance->animator,
                   body->gameObject()->GetComponent<Platform::Animator>())
             << name << ": the runner's clips play on its animator";

@@ -42,13 +42,25 @@ Platform::Animator* GlassDoorAnimator() {
     return door != nullptr ? door->GetComponentInChildren<Platform::Animator>() : nullptr;
 }
 
+// The object of that name on or beneath `root`, depth first.
+Platform::GameObject* FindBeneath(Platform::Transform& root, std::string_view name) {
+    if (root.gameObject()->name() == name)
+        return root.gameObject();
+    for (int i = 0; i < root.childCount(); ++i) {
+        if (Platform::GameObject* found = FindBeneath(*root.GetChild(i), name))
+            return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void ShowcaseManager::Awake() {
     if (instance == nullptr)
         instance = this;
-    showcaseLength =
-        characterIdentifier != nullptr ? static_cast<int>(characterIdentifier->characters.size()) : 0;
+    showcaseLength = characterIdentifier != nullptr
+                         ? static_cast<int>(characterIdentifier->characters.size())
+                         : 0;
     GameDataManager* save = GameDataManager::instance;
     if (showcaseLength == 0 || save == nullptr) {
         Platform::Log::Error("Showcase: no ", showcaseLength == 0 ? "characters" : "save",
@@ -80,7 +92,8 @@ void ShowcaseManager::Awake() {
     if (showcaseCamera != nullptr)
         showcaseCamera->transform()->SetLocalPosition(CameraTarget(_focusIndex));
     UpdatePlayerModel(selectedIndex);
-    UpdateBossModel(characterIdentifier->characters[static_cast<std::size_t>(selectedIndex)].bossModel);
+    UpdateBossModel(
+        characterIdentifier->characters[static_cast<std::size_t>(selectedIndex)].bossModel);
 }
 
 void ShowcaseManager::OnDestroy() {
@@ -134,7 +147,8 @@ void ShowcaseManager::SetFocusedCharacterInfo() {
     const auto focus = static_cast<std::size_t>(_focusIndex);
     Platform::GameObject* model =
         focus < showcasableCharacters.size() ? showcasableCharacters[focus] : nullptr;
-    focusedCharacterInfo = model != nullptr ? model->GetComponentInChildren<CharacterInfo>() : nullptr;
+    focusedCharacterInfo =
+        model != nullptr ? model->GetComponentInChildren<CharacterInfo>() : nullptr;
     isSelectable = _focusIndex != selectedIndex;
 }
 
@@ -214,7 +228,8 @@ void ShowcaseManager::SelectShowcasedCharacter() {
     if (!isSelectable)
         return;
     isSelectable = false;
-    const Character& chosen = characterIdentifier->characters[static_cast<std::size_t>(_focusIndex)];
+    const Character& chosen =
+        characterIdentifier->characters[static_cast<std::size_t>(_focusIndex)];
     UpdatePlayerModel(_focusIndex);
     UpdateBossModel(chosen.bossModel);
     hasSelectionChanged = true;
@@ -268,6 +283,8 @@ void ShowcaseManager::UpdatePlayerModel(int index) {
     stats->powerShoeRight = ci->powerShowRight;
     stats->JetpackModel = ci->jetpack;
     stats->hoverBoardModel = ci->hoverboard;
+    // The roll leaves the hand of the model worn: the old one's goes with it.
+    stats->throwPoint = FindBeneath(*model->transform(), kThrowPoint);
     if (PlayerAnimationController::instance != nullptr)
         PlayerAnimationController::instance->UpdateAniamtor(ci->animator);
     if (auto* helper = model->GetComponentInChildren<AnimationHelper>()) {

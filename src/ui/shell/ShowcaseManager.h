@@ -67,6 +67,8 @@ class ShowcaseManager : public Platform::Component {
     bool hasSelectionChanged = false;
 
     static constexpr float kCameraMoveSeconds = 0.5f;
+    // The object on a character's model that a thrown roll leaves from.
+    static constexpr const char* kThrowPoint = "Throw Point";
 
     int FocusIndex() const { return _focusIndex; }
     // Does not move the camera.

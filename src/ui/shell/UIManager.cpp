@@ -26,9 +26,11 @@
 #include "progress/RewardTypeIcons.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
+#include "runner/ThrowRoll.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "services/RaterController.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/screens/HoverboardPopupUI.h"
 #include "ui/screens/PopupGiftUIController.h"
@@ -353,8 +355,9 @@ void UIManager::SetCanvasShown(Platform::Transform* canvas, bool shown, bool tv)
 
 void UIManager::BackToMainMenu() {
     const bool tv = SelectedUIControlller::AmazonTvChecker();
-    // The rate prompt counts this return and may ask, once it is built:
-    // RaterController::instance->CheckAndShowRater();
+    // The rate prompt counts this return and may ask.
+    if (RaterController::instance != nullptr)
+        RaterController::instance->CheckAndShowRater();
     SetCanvasShown(menuCanvas, true, tv);
     SetShown(HomeStuff, true);
     if (auto* home = ComponentOn<HomeUIController>(HomeStuff)) {
@@ -538,7 +541,8 @@ void UIManager::ThrowingItems() {
             return;
         }
         saved->resource.totalToiletPaperRolls -= 1;
-        // The in-run roll counter follows once it is built: ThrowRoll::instance->UpdateAmount();
+        if (ThrowRoll::instance != nullptr)
+            ThrowRoll::instance->UpdateAmount();
     }
     saved->missionResource.UseToiletPaperRoll += 1;
     saved->achievementResource.UseToiletPaperRoll += 1;
