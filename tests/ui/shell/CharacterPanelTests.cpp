@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/Purchasing.h"
 #include "platform/ui/Text.h"
+#include "progress/CharacterIdentifier.h"
 #include "progress/CharacterInfo.h"
 #include "progress/Encryption.h"
 #include "progress/SaveCipherSettings.h"
@@ -310,4 +312,37 @@ TEST(CharacterPanel, ASaveNamingAnUnknownCharacterStartsAsTheFirstRepairedAndSav
     const Vellicor::GameData file = SavedFile(data.path());
     EXPECT_EQ(file.selectedCharacterID, "runner_001");
     EXPECT_EQ(file.unlockedCharacterIDs, (std::vector<std::string>{"runner_003", "runner_001"}));
+}
+
+// A price type the panel cannot sell for leaves no caption of the character
+// before: gems show their price (the button does nothing more than click), a
+// character without a price shows no button; pressing either buys nothing.
+TEST(CharacterPanel, ACharacterForGemsShowsItsPriceAndOneWithoutAPriceNoButton) {
+    FlowScene f;
+    OpenPanel(f);
+    auto catalogue =
+        std::make_shared<Vellicor::CharacterIdentifier>(*Showcase().characterIdentifier);
+    catalogue->characters[2].priceType = Vellicor::PriceType::Gem;
+    catalogue->characters[2].priceGem = 25;
+    catalogue->characters[3].priceType = Vellicor::PriceType::Unset;
+    Showcase().characterIdentifier = catalogue;
+    CharacterUIController& panel = Panel(f);
+    f.saved().resource.totalGems = 100;
+
+    Press(f, panel.rightButton);  // Priya, for gems
+    EXPECT_EQ(Caption(f), "25 Gems");
+    EXPECT_TRUE(Shown(panel.characterSelectButton));
+    Press(f, panel.characterSelectButton);
+    EXPECT_TRUE(f.ui().CharacterPanel->activeSelf());
+    Press(f, panel.rightButton);  // Bruno, no price
+    EXPECT_FALSE(Shown(panel.characterSelectButton));
+    panel.CharacterSelectButtonAction();
+    Press(f, panel.leftButton);
+    EXPECT_TRUE(Shown(panel.characterSelectButton)) << "back for the next one";
+    EXPECT_EQ(Caption(f), "25 Gems");
+    Press(f, panel.leftButton);
+    EXPECT_EQ(Caption(f), "$0.99");
+    EXPECT_EQ(f.saved().unlockedCharacterIDs, std::vector<std::string>{"runner_001"});
+    EXPECT_EQ(f.saved().resource.totalGems, 100);
+    EXPECT_TRUE(f.ui().CharacterPanel->activeSelf());
 }
