@@ -143,13 +143,17 @@ const char* GiftIcon(RewardType type) {
 void UIManager::Awake() {
     if (instance == nullptr)
         instance = this;
-    adLoadingCanvas = Platform::GameObject::Find("Canvas Blocker For Ads");
-    SetShown(adLoadingCanvas, false);
+    FindAdBlocker();
     // A doubled gift's video pays the popup at the head of the queue.
     AdController::SetRewardHandler(AdRewards::Free2X, this, [this] {
         if (!giftItems.empty())
             giftItems.front()->GiftFor2XVideoItem();
     });
+}
+
+void UIManager::FindAdBlocker() {
+    adLoadingCanvas = Platform::GameObject::Find("Canvas Blocker For Ads");
+    SetShown(adLoadingCanvas, false);
 }
 
 void UIManager::Start() {
@@ -418,6 +422,8 @@ void UIManager::OpenWaitingPanel() {
         // GoalsPanel's DefaultSelectable->defaultButtonObject = the collectButtons[
         //     AchievementManager::instance->achievementUnlockedNumber] of its achievementSets;
         // SelectedUIControlller::UpdatedSelectionToEventSystem(that object);
+    } else {
+        OnNoAchievementShown();
     }
 }
 
