@@ -7,8 +7,9 @@ One consistent set, in the palette of the game's look: gold coins, a cyan
 gem, a violet hoverboard, a white paper roll, the red magnet, the orange
 jetpack, the green 2X badge, the blue boots, a gift, a lock, a star, the
 character portraits' frame, a trophy, a prize wheel, a video sign, a plus
-badge, a placeholder, and the navigation bar's five symbols (white, for the
-bar's dark buttons). Every picture is drawn from shapes given by their signed
+badge, a placeholder, the navigation bar's five symbols (white, for the
+bar's dark buttons), and the missions' lane, jump and slide signs with a
+finished mission's tick. Every picture is drawn from shapes given by their signed
 distance, so its edges are smooth at any size the screens scale it to; each
 coloured icon has a dark rim that keeps it readable on light and dark panels.
 Standard library only; the same pictures every time.
@@ -430,6 +431,31 @@ def nav_settings(p):
     p.paint(subtract(gear, circle(128, 128, 32)), WHITE)
 
 
+# The missions' kinds of move, and a finished mission's tick.
+
+def mission_lanes(p):
+    p.outlined(circle(128, 128, 104), BLUE)
+    arrows = union(polygon([(40, 128), (92, 84), (92, 172)]),
+                   polygon([(216, 128), (164, 84), (164, 172)]),
+                   box(128, 128, 48, 16, 6))
+    p.paint(arrows, WHITE)
+
+
+def mission_jump(p):
+    p.outlined(circle(128, 128, 104), GREEN)
+    p.paint(union(polygon([(128, 40), (196, 118), (60, 118)]), box(128, 158, 22, 52, 8)), WHITE)
+
+
+def mission_slide(p):
+    p.outlined(circle(128, 128, 104), VIOLET)
+    p.paint(union(polygon([(128, 216), (196, 138), (60, 138)]), box(128, 98, 22, 52, 8)), WHITE)
+
+
+def mission_done(p):
+    p.outlined(circle(128, 128, 104), GREEN)
+    p.paint(union(capsule(76, 132, 112, 168, 17), capsule(112, 168, 184, 92, 17)), WHITE)
+
+
 ICONS = {
     "Coin": coin,
     "Gem": gem,
@@ -453,6 +479,10 @@ ICONS = {
     "NavShop": nav_shop,
     "NavGoals": nav_goals,
     "NavSettings": nav_settings,
+    "MissionLanes": mission_lanes,
+    "MissionJump": mission_jump,
+    "MissionSlide": mission_slide,
+    "MissionDone": mission_done,
 }
 
 

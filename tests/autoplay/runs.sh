@@ -47,6 +47,11 @@ if ! grep -qE 'throws ([3-9]|[1-9][0-9]+)(,|$)' <<<"$first"; then
     echo "runs.sh: no roll was thrown at the boss in a level: $first"
     exit 1
 fi
+# The missions' first sets are within reach of that play: at least one is finished.
+if ! grep -q '"Mission_Completed_1"' "$work/first/analytics-engine.jsonl"; then
+    echo "runs.sh: no mission set was finished in levels 1 to 30"
+    exit 1
+fi
 second=$(run second --levels 30 --expect-no-deaths --stumble-at 6 --stumble-at 18)
 if [ "$first" != "$second" ]; then
     printf 'runs.sh: one seed, two runs:\n%s\n%s\n' "$first" "$second"

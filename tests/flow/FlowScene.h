@@ -56,6 +56,10 @@ class FlowScene {
             // The interface's panels (the play button among them) exist from
             // the UI manager's start step on.
             scene = Vellicor::Scenes::FindGameScene();
+            // This player has pressed a mission's skip once, so the mission
+            // tutorial no longer lies over the level status panel's buttons
+            // (the missions' tests set it back).
+            saved().uiTutorial.missionAfterFirstLevel = true;
         }
     }
     explicit FlowScene(From from) {

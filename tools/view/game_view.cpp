@@ -239,7 +239,7 @@ void StepFrames(Platform::DesktopDriver& driver, int frames) {
 struct PanelWay {
     const char* name;
     std::vector<const char*> presses;
-    enum class Then { Nothing, BackKey, Gift, Pause, Direct } then = Then::Nothing;
+    enum class Then { Nothing, BackKey, Gift, Pause, Direct, LevelEnd } then = Then::Nothing;
     const char* how;
 };
 
@@ -265,6 +265,10 @@ const std::vector<PanelWay>& PanelWays() {
          Then::Nothing,
          "the Shop Button, then the shop's Rewards Button"},
         {"goals", {"Missions Button"}, Then::Nothing, "the navigation bar's Missions Button"},
+        {"awards",
+         {"Missions Button", "Awards Button"},
+         Then::Nothing,
+         "the navigation bar's Missions Button, then the goals screen's Awards Button"},
         {"settings", {"Settings Button"}, Then::Nothing, "the navigation bar's Settings Button"},
         {"spinner", {"Spinner Button"}, Then::Nothing, "the home panel's Spinner Button"},
         {"characters", {"Character Button"}, Then::Nothing, "the home panel's Character Button"},
@@ -275,6 +279,10 @@ const std::vector<PanelWay>& PanelWays() {
         {"exit", {}, Then::BackKey, "the back key (Escape) in the menu"},
         {"gift", {}, Then::Gift, "a gift of 500 coins queued over the home panel"},
         {"pause", {"Start Run Button"}, Then::Pause, "Play, then the run's Pause Button"},
+        {"level-end",
+         {"Start Run Button"},
+         Then::LevelEnd,
+         "Play, five jumps, then the level's end: the missions moving on the level status panel"},
         {"vault", {}, Then::Direct, "shown directly: no button leads there yet"},
         {"rate", {}, Then::Direct, "shown directly: no button leads there yet"},
         {"tv-remote", {}, Then::Direct, "shown directly: nothing in play shows it"},
@@ -341,6 +349,22 @@ bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const Pa
             break;
         case PanelWay::Then::Direct:
             done = DevTools::RunSetup::OpenPanelDirectly(way.name);
+            break;
+        case PanelWay::Then::LevelEnd:
+            // Jumps that count for the jump mission, then the finish; the
+            // picture comes as the rows move from the run's start to now.
+            done = StepUntil(world, driver, Running, 900);
+            StepFrames(driver, 60);  // the runner takes moves once the intro has let it go
+            for (int jump = 0; done && jump < 5; ++jump) {
+                TapKey(driver, SDLK_UP);
+                StepFrames(driver, 50);
+            }
+            done = done && DevTools::RunSetup::EndTheLevel() &&
+                   StepUntil(
+                       world, driver,
+                       [] { return RunReadout::State() == GameStateName::GameLevelCompleted; },
+                       900);
+            StepFrames(driver, 40);
             break;
     }
     if (!done) {

@@ -21,6 +21,8 @@ inline constexpr const char* kPlus = "Icons/Plus";
 inline constexpr const char* kVideo = "Icons/Video";
 inline constexpr const char* kWheel = "Icons/Wheel";
 inline constexpr const char* kTrophy = "Icons/Trophy";
+// A finished mission or a collected achievement.
+inline constexpr const char* kMissionDone = "Icons/MissionDone";
 // Shown by a gift whose reward type has no picture of its own.
 inline constexpr const char* kPlaceholder = "Icons/Placeholder";
 // The navigation bar's symbols.

@@ -16,11 +16,13 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
+#include "progress/AchievementManager.h"
 #include "progress/GameDataManager.h"
 #include "progress/Levels.h"
 #include "progress/RewardTypeIcons.h"
@@ -31,7 +33,9 @@
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/RaterController.h"
+#include "ui/screens/AchievementsItemUI.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
+#include "ui/screens/GoalsUIController.h"
 #include "ui/screens/HoverboardPopupUI.h"
 #include "ui/screens/PopupGiftUIController.h"
 #include "ui/screens/ShopUIController.h"
@@ -98,11 +102,13 @@ bool DailyRewardWaiting() {
 }
 
 // Brings the achievements up to date and tells whether one is reached and not
-// collected, once they are built:
-// AchievementManager::instance->UpdateAllAchievementProgress();
-// return AchievementManager::instance->IfAnyAchievementUnlocked();
+// collected.
 bool AchievementWaiting() {
-    return false;
+    AchievementManager* achievements = AchievementManager::instance;
+    if (achievements == nullptr)
+        return false;
+    achievements->UpdateAllAchievementProgress();
+    return achievements->IfAnyAchievementUnlocked();
 }
 
 // The canvas that a gift popup opens on in each screen context; a context
@@ -248,6 +254,7 @@ void UIManager::InGameUiTemplateInstantiate() {
     CreatePanel(templates.HoverboardPopup, inGameCanvas, false, HoverboardPopup);
     CreatePanel(templates.ToiletpaperPopup, inGameCanvas, false, ToiletpaperPopup);
     CreatePanel(templates.CoinGemPopup, inGameCanvas, false, CoinGemPopup);
+    CreatePanel(templates.CanvasBlocker, inGameCanvas, false, canvasBlocker);
 }
 
 void UIManager::NavigationButtonsAddEvents() {
@@ -416,12 +423,24 @@ void UIManager::OpenWaitingPanel() {
     if (AchievementWaiting() && level > 5) {
         uIPopupState = UIPopupState::MainMenuAchievement;
         MissionsButtonPressed(false);
-        // The goals panel opens on its awards tab with the reached achievement's
-        // collect button selected, once it is built:
-        // GoalsUIController::instance->awardsButton->onClick.Invoke();
-        // GoalsPanel's DefaultSelectable->defaultButtonObject = the collectButtons[
-        //     AchievementManager::instance->achievementUnlockedNumber] of its achievementSets;
-        // SelectedUIControlller::UpdatedSelectionToEventSystem(that object);
+        // On its awards tab, with the reached achievement's collect button selected.
+        if (GoalsUIController* goals = GoalsUIController::instance) {
+            if (goals->awardsButton != nullptr)
+                goals->awardsButton->onClick.Invoke();
+            const auto* list = goals->achievementSets != nullptr
+                                   ? goals->achievementSets->GetComponent<AchievementsItemUI>()
+                                   : nullptr;
+            const int reached = AchievementManager::instance->achievementUnlockedNumber;
+            if (list != nullptr && reached >= 0 &&
+                static_cast<std::size_t>(reached) < list->collectButtons.size() &&
+                list->collectButtons[static_cast<std::size_t>(reached)] != nullptr &&
+                Platform::EventSystem::current != nullptr) {
+                // The panel's default control becomes that button once the TV
+                // focus keeps one (GoalsPanel's DefaultSelectable).
+                Platform::EventSystem::current->SetSelectedGameObject(
+                    list->collectButtons[static_cast<std::size_t>(reached)]->gameObject());
+            }
+        }
     } else {
         OnNoAchievementShown();
     }

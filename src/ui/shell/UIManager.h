@@ -65,6 +65,9 @@ class UIManager : public Platform::Component {
         Platform::Template AbilityHolder, LevelProgression, ThrowingButton, GameEndPanelHeader,
             InGameMenuHeader, WordCollectPopup, PausePanel, LevelStatusUIPanel, HoverboardPopup,
             ToiletpaperPopup, CoinGemPopup;
+        // Over every in-run panel: dims the view and takes every press while
+        // the mission tutorial points at a skip button.
+        Platform::Template CanvasBlocker;
         Platform::Template letterSlot;  // one of the word popup's WordCharItem
         Platform::Template giftPopup;   // carries a PopupGiftUIController
     };
@@ -100,6 +103,7 @@ class UIManager : public Platform::Component {
     Platform::GameObject* HoverboardPopup = nullptr;
     Platform::GameObject* ToiletpaperPopup = nullptr;
     Platform::GameObject* CoinGemPopup = nullptr;
+    Platform::GameObject* canvasBlocker = nullptr;  // "Canvas Blocker"
 
     Platform::Transform* menuCanvas = nullptr;
     Platform::Transform* inGameCanvas = nullptr;
