@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/MissionManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
@@ -269,10 +270,10 @@ void MissionsItemUI::MissionButtonAction(int i) {
     const std::string wayName(Platform::NameOf(way));
     const bool gems = way == MissionSkipWay::SkipWithGem;
     if (gems || way == MissionSkipWay::SkipWithCoin) {
-        int& wallet = gems ? saved.resource.totalGems : saved.resource.totalCoins;
-        if (wallet >= cost) {
+        const Currency currency = gems ? Currency::Gems : Currency::Coins;
+        if (Ledger::Amount(currency) >= cost) {
             AnalyticsManager::LogEvent("Button_Pressed____Mission_" + wayName + "_" + whichCanvas);
-            wallet -= cost;
+            Ledger::Change(currency, -cost, LedgerReason::MissionSkipped);
             const std::size_t slot = static_cast<std::size_t>(i);
             const int goal = missions->GetCurrentMissionGoalInt(i);
             if (slot < saved.missionProgress.currentMissionProgressCount.size())

@@ -24,6 +24,7 @@
 #include "platform/ui/UIAnimator.h"
 #include "progress/AchievementManager.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/Levels.h"
 #include "progress/RewardTypeIcons.h"
 #include "runner/PlayerMovementController.h"
@@ -558,14 +559,14 @@ void UIManager::ThrowingItems() {
         if (saved->resource.totalCoins < 500)
             return;
         launch(stats->thisTransform);
-        saved->resource.totalCoins -= 500;
+        Ledger::Change(Currency::Coins, -500, LedgerReason::RollThrown);
     } else {
         launch(stats->throwPoint != nullptr ? stats->throwPoint->transform() : nullptr);
         if (session.gameSessionState != GameSessionState::Running) {
             SetShown(ThrowingButton, false);
             return;
         }
-        saved->resource.totalToiletPaperRolls -= 1;
+        Ledger::Change(Currency::ToiletPaperRolls, -1, LedgerReason::RollThrown);
         if (ThrowRoll::instance != nullptr)
             ThrowRoll::instance->UpdateAmount();
     }
@@ -639,7 +640,7 @@ Platform::Routine UIManager::ShowWordCollectAndDeactive(std::string word) {
 // Written to the save as it is queued, so that it outlives the program; Collect
 // takes it out again as it credits.
 void UIManager::DemoGift(RewardType giftType, const std::string& giftText, int giftAmount,
-                         bool doubleOption) {
+                         bool doubleOption, LedgerReason reason) {
     PendingGift gift{1, giftType, giftText, giftAmount, doubleOption};
     GameData* saved = Saved();
     if (saved != nullptr) {
@@ -647,12 +648,12 @@ void UIManager::DemoGift(RewardType giftType, const std::string& giftText, int g
             gift.id = std::max(gift.id, waiting.id + 1);
         saved->pendingGifts.push_back(gift);
     }
-    QueueGiftPopup(gift);
+    QueueGiftPopup(gift, reason);
     if (saved != nullptr)
         GameDataManager::instance->SaveGameData();
 }
 
-void UIManager::QueueGiftPopup(const PendingGift& gift) {
+void UIManager::QueueGiftPopup(const PendingGift& gift, LedgerReason reason) {
     if (!templates.giftPopup.build) {
         Platform::Log::Error("Gift popup: the scene has no gift template; ", gift.giftText,
                              " waits in the save");
@@ -665,6 +666,7 @@ void UIManager::QueueGiftPopup(const PendingGift& gift) {
     auto* controller = popup->GetComponent<PopupGiftUIController>();
     giftItems.push_back(controller);
     controller->pendingId = gift.id;
+    controller->creditReason = reason;
     controller->rewardType = gift.rewardType;
     if (controller->giftText != nullptr)
         controller->giftText->text = gift.giftText;

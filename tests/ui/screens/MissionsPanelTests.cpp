@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "progress/MissionManager.h"
+#include "support/LedgerCheck.h"
 #include "runner/PlayerMovementController.h"
 #include "ui/screens/GoalsUIController.h"
 #include "ui/screens/LevelStatusUIController.h"
@@ -132,7 +133,7 @@ TEST_F(MissionsPanel, ASkipAtExactlyItsPriceCompletesAndOneCoinShortCompletesNot
     ASSERT_EQ(first.skipWay, MissionSkipWay::SkipWithCoin);
 
     // One coin short: nothing paid or completed; the shop opens.
-    f.saved().resource.totalCoins = first.skipWayCount - 1;
+    Testing::SetAmount(Vellicor::Currency::Coins, first.skipWayCount - 1);
     f.Press(menu.missionSkipButton1);
     f.world.Step(2);
     EXPECT_EQ(f.saved().resource.totalCoins, first.skipWayCount - 1);
@@ -146,7 +147,7 @@ TEST_F(MissionsPanel, ASkipAtExactlyItsPriceCompletesAndOneCoinShortCompletesNot
 
     // Exactly the price: 0 coins left, the mission done with its goal counted.
     f.ui().MissionsButtonPressed(false);
-    f.saved().resource.totalCoins = first.skipWayCount;
+    Testing::SetAmount(Vellicor::Currency::Coins, first.skipWayCount);
     f.Press(menu.missionSkipButton1);
     f.world.Step(2);
     EXPECT_EQ(f.saved().resource.totalCoins, 0);
@@ -165,7 +166,7 @@ TEST_F(MissionsPanel, InARunASkipShortOfMoneyOpensTheCoinPopup) {
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheRun());
     f.Enter(S::GameEnded);
     f.WaitForEndButtons();
-    f.saved().resource.totalCoins = 0;
+    Testing::SetAmount(Vellicor::Currency::Coins, 0);
     f.Press(InRun().missionSkipButton2);
     f.world.Step(2);
     EXPECT_TRUE(f.ui().CoinGemPopup->activeSelf());
