@@ -12,6 +12,7 @@
 #include "platform/ui/UIAnimator.h"
 #include "progress/CharacterIdentifier.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "runner/InputManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
@@ -186,7 +187,7 @@ void CharacterUIController::CharacterPurchaseCoin() {
     if (c == nullptr || save == nullptr)
         return;
     GameData& data = save->gameData;
-    if (data.resource.totalCoins < c->priceCoin) {
+    if (Ledger::Amount(Currency::Coins) < c->priceCoin) {
         CharacterPanelCloseButtonAction(false);
         if (UIManager::instance != nullptr)
             UIManager::instance->ShopButtonPressed(false);
@@ -194,7 +195,7 @@ void CharacterUIController::CharacterPurchaseCoin() {
     }
     data.unlockedCharacterIDs.push_back(c->uniqueId);
     ChangeCharacterInfo();
-    data.resource.totalCoins -= c->priceCoin;
+    Ledger::Change(Currency::Coins, -c->priceCoin, LedgerReason::CharacterBought);
     save->SaveGameData();
     HomeHeaderUIController::Refresh();
 }

@@ -24,6 +24,7 @@
 #include "runner/AIMovementController.h"
 #include "runner/InputManager.h"
 #include "services/PurchaseManager.h"
+#include "support/LedgerCheck.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
 #include "ui/shell/CharacterUIController.h"
@@ -181,7 +182,7 @@ TEST(CharacterPanel, ExactlyItsCoinsBuyACharacterWhichAPressOfSelectThenChooses)
         OpenPanel(f);
         CharacterUIController& panel = Panel(f);
         Press(f, panel.rightButton);  // Priya, 1500 coins
-        f.saved().resource.totalCoins = 1500;
+        Testing::SetAmount(Vellicor::Currency::Coins, 1500);
         Press(f, panel.characterSelectButton);
         EXPECT_EQ(f.saved().resource.totalCoins, 0);
         EXPECT_EQ(f.saved().unlockedCharacterIDs,
@@ -213,7 +214,7 @@ TEST(CharacterPanel, TooFewCoinsCloseThePanelAndOpenTheShopBuyingNothing) {
     FlowScene f;
     OpenPanel(f);
     Press(f, Panel(f).rightButton);
-    f.saved().resource.totalCoins = 1499;
+    Testing::SetAmount(Vellicor::Currency::Coins, 1499);
     Press(f, Panel(f).characterSelectButton);
     EXPECT_FALSE(f.ui().CharacterPanel->activeSelf());
     EXPECT_TRUE(f.ui().ShopPanel->activeSelf());
@@ -327,7 +328,7 @@ TEST(CharacterPanel, ACharacterForGemsShowsItsPriceAndOneWithoutAPriceNoButton) 
     catalogue->characters[3].priceType = Vellicor::PriceType::Unset;
     Showcase().characterIdentifier = catalogue;
     CharacterUIController& panel = Panel(f);
-    f.saved().resource.totalGems = 100;
+    Testing::SetAmount(Vellicor::Currency::Gems, 100);
 
     Press(f, panel.rightButton);  // Priya, for gems
     EXPECT_EQ(Caption(f), "25 Gems");
