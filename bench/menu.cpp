@@ -1,8 +1,8 @@
 // The menu in the game scene, every panel of both canvases created (all but
 // the home panel, its header and its bar hidden), with 2,000 and 20,000
 // pieces standing idle beside it: a frame of the home screen, of a menu tab,
-// of a gift popup waiting for Collect, and (two frames) of a TV's remote
-// moving the focus frame.
+// of a gift popup waiting for Collect, (two frames) of a TV's remote moving
+// the focus frame, and of the character panel browsed.
 #include <benchmark/benchmark.h>
 
 #include "flow/GameManager.h"
@@ -18,7 +18,10 @@
 #include "support/FrameAllocations.h"
 #include "support/ScratchFolder.h"
 #include "track/PoolManager.h"
+#include "ui/shell/CharacterUIController.h"
+#include "ui/shell/HomeUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
+#include "ui/shell/ShowcaseManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -125,6 +128,28 @@ void BM_MenuTvRemoteFrame(benchmark::State& state) {
     Platform::Device::Reset();
 }
 BENCHMARK(BM_MenuTvRemoteFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The character panel open, its showcase turning its models; each frame
+// browses one character on (back to the first at the row's end), the camera
+// gliding.
+void BM_MenuCharacterPanelFrame(benchmark::State& state) {
+    MenuScene menu(static_cast<int>(state.range(0)));
+    auto* home =
+        Vellicor::UIManager::instance->HomeStuff->GetComponent<Vellicor::HomeUIController>();
+    home->CharacterPanelButtonPressed();
+    menu.world.Step(60);
+    auto* panel = Vellicor::CharacterUIController::instance;
+    menu.Report(state, Bench::AllocationsPerFrame(state, [&] {
+                    if (Vellicor::ShowcaseManager::instance->isRightAvailable)
+                        panel->RightButtonAction();
+                    else
+                        Vellicor::ShowcaseManager::instance->SnapToHighlighted();
+                    menu.world.Step();
+                }));
+    state.counters["panel_open"] =
+        Vellicor::UIManager::instance->CharacterPanel->activeSelf() ? 1 : 0;
+}
+BENCHMARK(BM_MenuCharacterPanelFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -79,6 +79,11 @@ class RunSetup {
     // action: "leaderboard", "vault", "rate" or "tv-remote". False for another
     // name or before the interface has started.
     static bool OpenPanelDirectly(std::string_view panel);
+    // Owns and chooses the catalogue's character of that uniqueId or in-game
+    // name, as its panel's Select would (the runner and the boss dressed, the
+    // save written), the showcase left resting on the character after it.
+    // False for a name the catalogue lacks or before the showcase is up.
+    static bool PlayAs(std::string_view character);
 };
 
 }  // namespace DevTools

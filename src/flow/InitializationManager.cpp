@@ -141,7 +141,7 @@ void InitializationManager::SwitchOnManagers() {
     if (ChunkSpawnManager_V3::instance != nullptr)
         ChunkSpawnManager_V3::instance->initialBackground =
             Platform::GameObject::FindWithTag("InitialStage");
-    // ShowcaseManager::instance: SwitchOn(ShowcaseManager, "ShowcaseManager");
+    SwitchOn(ShowcaseManager, "ShowcaseManager");
     isDone = true;
     FillLoadingBar(0.025f);
 }

@@ -44,6 +44,7 @@
 #include "scenes/ModelParts.h"
 #include "scenes/PanelTemplates.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/ShowcaseStage.h"
 #include "scenes/TrackAssets.h"
 #include "progress/LevelGiftController.h"
 #include "progress/ShopManager.h"
@@ -163,6 +164,8 @@ void BuildCamera(Platform::World& world) {
     lens->fieldOfView = 60.0f;
     lens->nearClipPlane = 0.3f;
     lens->farClipPlane = 1000.0f;
+    // The showcase's stage is the showcase camera's alone.
+    lens->cullingMask = ~(1 << ShowcaseLayer());
     auto* camera = object->AddComponent<CameraController>();
     // Behind and above the runner; at the running pitch the view's centre meets
     // the floor a few units ahead of it.
@@ -283,6 +286,7 @@ struct ManagerObjects {
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
+    GameObject* showcaseManager = nullptr;
 };
 
 Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
@@ -312,6 +316,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
+                activator->ShowcaseManager = objects.showcaseManager;
             }};
 }
 
@@ -382,6 +387,7 @@ void BuildGameScene(Platform::World& world) {
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);
     objects.chunkSpawnManager = BuildOlderChunkSpawner(world);
+    objects.showcaseManager = BuildShowcase(world);
 
     BuildServiceOverlays(world);
     BuildCamera(world);

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShineEffect.h"
 #include "platform/ui/Text.h"
@@ -92,6 +93,15 @@ Platform::Template HomePanelTemplate() {
                                              ->Find("Label")
                                              ->gameObject()
                                              ->GetComponent<Platform::Text>();
+        // The showcase's picture in place of the button's symbol.
+        Platform::Transform* symbol = home->characterPanelButton->transform()->Find("Icon");
+        symbol->gameObject()->SetActive(false);
+        auto* showcase = UIFactory::CreateRect(*home->characterPanelButton->gameObject(),
+                                               "Character Image", At(0.5f, 1, 0, -12, 150, 150))
+                             ->gameObject()
+                             ->AddComponent<Platform::RawImage>();
+        showcase->raycastTarget = false;
+        home->characterPanelButtonImage = showcase;
         home->leaderboardButton =
             IconButton(*popup, "Leaderboard Button", At(0.8f, 0.76f, 0, 0, 220, 180),
                        Icons::kTrophy, "RANKS", kSecondary);

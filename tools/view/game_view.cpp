@@ -5,7 +5,7 @@
 //             [--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|flight|throw|
 //                      banner|interstitial|video|purchase|consent]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
-//             [--extra-pieces N] [--size WxH] [--data-dir DIR]
+//             [--extra-pieces N] [--size WxH] [--data-dir DIR] [--character NAME]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
 // level with an environment plans that environment's floor from the first
 // plan on, behind the opening stage and, from another floor, a stairway. The
@@ -37,6 +37,8 @@
 // the render lists and the GL calls), the whole process's (Mesa's rasteriser threads included) and
 // the draw calls per frame. --extra-pieces parks that many more idle pieces in the pool first, for
 // a pool of a given size.
+// --character NAME (a uniqueId or an in-game name of the catalogue) plays as that character: owned
+// and chosen once the save is read, as its panel's Select would.
 // --panel NAME opens a panel of the interface instead, pressing its way there as a player
 // would (from the menu at level 3 unless a level is given), and pictures it once it has
 // settled; --panel list prints the panels' names and the way to each.
@@ -90,6 +92,7 @@ struct Options {
     int width = 1280, height = 720;
     std::string dataDir;
     std::string panel;
+    std::string character;
 };
 
 const char* kUsage =
@@ -97,7 +100,7 @@ const char* kUsage =
     "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|flight|throw|banner|"
     "interstitial|video|purchase|consent] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
-    "[--data-dir DIR] [--panel NAME|list]\n";
+    "[--data-dir DIR] [--panel NAME|list] [--character NAME]\n";
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -136,6 +139,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.dataDir = value;
         } else if (arg == "--panel") {
             o.panel = value;
+        } else if (arg == "--character") {
+            o.character = value;
         } else if (arg == "--size") {
             const std::size_t x = value.find('x');
             if (x == std::string_view::npos || !Number(value.substr(0, x), o.width) ||
@@ -167,9 +172,9 @@ bool gLeaveAds = false;
 // closed once it is done.
 void ContinueAfterDeath(Platform::World& world) {
     using Platform::AdMediationService;
-    const bool adDone =
-        AdMediationService::interstitialShowing() ||
-        (AdMediationService::rewardedVideoShowing() && AdMediationService::rewardedSecondsLeft() <= 0);
+    const bool adDone = AdMediationService::interstitialShowing() ||
+                        (AdMediationService::rewardedVideoShowing() &&
+                         AdMediationService::rewardedSecondsLeft() <= 0);
     if (!gLeaveAds && adDone)
         DevTools::ScreenReadout(world).Click("Close Ad");
     if (gLeaveDeaths || !RunReadout::ContinueOffered())
@@ -516,6 +521,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_view: the game never started\n");
         return 1;
     }
+    if (!o.character.empty() && !DevTools::RunSetup::PlayAs(o.character)) {
+        std::fprintf(stderr, "game_view: no character \"%s\" in the catalogue\n",
+                     o.character.c_str());
+        return 2;
+    }
     if (!StepUntil(
             world, driver, [] { return RunReadout::State() == GameStateName::GamePreparation; },
             1500)) {
@@ -543,13 +553,14 @@ int main(int argc, char** argv) {
     if (o.sight == "purchase") {
         // Asked for from the menu, as a store button would; the panel waits for the player.
         int shown = 0;
-        StepUntil(world, driver, [&] { return !DevTools::ScreenReadout(world).Shows("Splash"); },
-                  900);
+        StepUntil(
+            world, driver, [&] { return !DevTools::ScreenReadout(world).Shows("Splash"); }, 900);
         if (!DevTools::RunSetup::Buy("coin_pack_002") ||
             !StepUntil(
                 world, driver,
                 [&] {
-                    shown = DevTools::ScreenReadout(world).Shows("Purchase Confirm") ? shown + 1 : 0;
+                    shown =
+                        DevTools::ScreenReadout(world).Shows("Purchase Confirm") ? shown + 1 : 0;
                     return shown > 20;
                 },
                 600)) {
@@ -657,7 +668,8 @@ int main(int argc, char** argv) {
             panelFrames = RunReadout::ContinuePanelShown() ? panelFrames + 1 : panelFrames;
             if (panelFrames == 30)
                 DevTools::ScreenReadout(world).Click("Continue With Ad");
-            videoFrames = Platform::AdMediationService::rewardedVideoStarted() ? videoFrames + 1 : 0;
+            videoFrames =
+                Platform::AdMediationService::rewardedVideoStarted() ? videoFrames + 1 : 0;
             return videoFrames > 150;
         };
     }
