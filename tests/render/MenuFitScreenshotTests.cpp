@@ -92,7 +92,8 @@ TEST_P(MenuFit, TheMenuAndTheSettingsPanelFitTheWindowWithoutOverlaps) {
     rig.Step(12);
     FlowScene::CharacterPanelSeen();
     f.IntoTheMenu(3);
-    rig.Step(3);
+    // The start-up's glyph holders stand outside the view for three seconds.
+    rig.Step(190);
     // A wide window follows the landscape rule, an upright one the phone's.
     const auto* scaler =
         f.ui().menuCanvas->gameObject()->GetComponent<Platform::CanvasScaler>();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "platform/app/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Device.h"
 #include "platform/services/Purchasing.h"
@@ -276,8 +277,11 @@ TEST(CharacterPanel, ChoosingTheCharacterInPlayOnlyClosesThePanel) {
 TEST(CharacterPanel, OnATvTheBackKeyClosesThePanelAndOnAPhoneItIsNotClaimed) {
     for (const bool tv : {true, false}) {
         SCOPED_TRACE(tv ? "TV" : "phone");
-        if (tv)
+        const int width = Platform::Screen::width(), height = Platform::Screen::height();
+        if (tv) {
             Platform::Device::SetModel("Amazon AFTMM");
+            Platform::Screen::SetResolution(1920, 1080);  // a television's screen is wide
+        }
         {
             FlowScene f;
             OpenPanel(f);
@@ -291,6 +295,7 @@ TEST(CharacterPanel, OnATvTheBackKeyClosesThePanelAndOnAPhoneItIsNotClaimed) {
             }
         }
         Platform::Device::Reset();
+        Platform::Screen::SetResolution(width, height);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Button.h"
@@ -156,8 +157,19 @@ Button* CloseOf(GameObject* panel) {
 
 class OnATv : public ::testing::Test {
   protected:
-    OnATv() { Platform::Device::SetModel("Amazon AFT TV"); }
-    ~OnATv() override { Platform::Device::Reset(); }
+    // A television's screen is wide.
+    OnATv() {
+        Platform::Device::SetModel("Amazon AFT TV");
+        Platform::Screen::SetResolution(1920, 1080);
+    }
+    ~OnATv() override {
+        Platform::Screen::SetResolution(width_, height_);
+        Platform::Device::Reset();
+    }
+
+  private:
+    int width_ = Platform::Screen::width();
+    int height_ = Platform::Screen::height();
 };
 
 }  // namespace
