@@ -17,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIModule.h"
 #include "ui/shell/DefaultSelectable.h"
@@ -151,8 +153,26 @@ Button* ButtonIn(GameObject* panel, const char* name) {
     return nullptr;
 }
 
+// Shown now, and inside its scroll view's window when it lies in one: a row
+// scrolled out of sight waits for the list to be scrolled.
+bool InSight(FlowScene& f, const Button* b) {
+    if (!Platform::UIModule::For(f.world).IsShown(*b->rectTransform()))
+        return false;
+    for (const Platform::Transform* t = b->transform()->parent(); t != nullptr; t = t->parent()) {
+        const auto* list = t->gameObject()->GetComponent<Platform::ScrollRect>();
+        if (list == nullptr || list->viewport == nullptr)
+            continue;
+        if (!list->viewport->worldRect().Contains(b->rectTransform()->worldRect().center()))
+            return false;
+    }
+    return true;
+}
+
+// A stand-in's close, or a finished screen's "Close Button".
 Button* CloseOf(GameObject* panel) {
-    return panel->GetComponent<Vellicor::StandInPanel>()->closeButton;
+    if (const auto* standIn = panel->GetComponent<Vellicor::StandInPanel>())
+        return standIn->closeButton;
+    return ButtonIn(panel, "Close Button");
 }
 
 class OnATv : public ::testing::Test {
@@ -202,7 +222,14 @@ TEST_F(OnATv, TheRemoteReachesAndPressesEveryButtonOfEveryMenuPanel) {
         ASSERT_TRUE(remote.Press(opener));
         GameObject* top = SelectedUIControlller::instance->ReturnTopPanel();
         ASSERT_NE(top, nullptr);
-        EXPECT_EQ(Selected(), CloseOf(top)->gameObject()) << top->name();
+        ASSERT_NE(CloseOf(top), nullptr) << top->name();
+        // A stand-in opens on its close; a finished screen on its own default.
+        if (top->GetComponent<Vellicor::StandInPanel>() != nullptr) {
+            EXPECT_EQ(Selected(), CloseOf(top)->gameObject()) << top->name();
+        } else {
+            ASSERT_NE(Selected(), nullptr);
+            EXPECT_TRUE(Selected()->transform()->IsChildOf(top->transform())) << top->name();
+        }
         ASSERT_TRUE(remote.Press(CloseOf(top)));
         EXPECT_TRUE(ui.HomeStuff->activeInHierarchy());
         EXPECT_EQ(Selected(), ui.playButton->gameObject()) << "after " << top->name();
@@ -218,6 +245,8 @@ TEST_F(OnATv, TheRemoteReachesAndPressesEveryButtonOfEveryMenuPanel) {
             for (Button* b : panel->GetComponentsInChildren<Button>()) {
                 if (b->name() == "Reset Game Data Button")
                     continue;  // it starts the game over: pressed on its own below
+                if (!InSight(f, b))
+                    continue;
                 int clicks = 0;
                 b->onClick.Add([&clicks] { ++clicks; });
                 ASSERT_TRUE(remote.Press(b)) << panel->name();
@@ -283,23 +312,30 @@ TEST_F(OnATv, ThePanelStackGivesTheDefaultBackAsPanelsClose) {
     remote.Step(3);
     UIManager& ui = f.ui();
     SelectedUIControlller& focus = *SelectedUIControlller::instance;
+    const auto defaultOf = [](GameObject* panel) {
+        return panel->GetComponent<Vellicor::DefaultSelectable>()->defaultButtonObject;
+    };
     ui.VaultPopup->SetActive(true);
-    EXPECT_EQ(Selected(), CloseOf(ui.VaultPopup)->gameObject());
+    GameObject* vaultDefault = defaultOf(ui.VaultPopup);
+    ASSERT_NE(vaultDefault, nullptr);
+    EXPECT_EQ(Selected(), vaultDefault);
     ui.ExitPanel->SetActive(true);
     EXPECT_EQ(focus.ReturnTopPanel(), ui.ExitPanel);
-    EXPECT_EQ(Selected(), ButtonIn(ui.ExitPanel, "Close Button")->gameObject());
+    GameObject* exitDefault = defaultOf(ui.ExitPanel);
+    ASSERT_NE(exitDefault, nullptr);
+    EXPECT_EQ(Selected(), exitDefault);
     ui.VaultPopup->SetActive(false);  // not the top: the selection stays
-    EXPECT_EQ(Selected(), ButtonIn(ui.ExitPanel, "Close Button")->gameObject());
+    EXPECT_EQ(Selected(), exitDefault);
     ui.VaultPopup->SetActive(true);
     ui.ExitPanel->SetActive(true);
     ui.ExitPanel->SetActive(false);
-    EXPECT_EQ(Selected(), CloseOf(ui.VaultPopup)->gameObject());
+    EXPECT_EQ(Selected(), vaultDefault);
     // The default switched off meanwhile: the panel's first active button takes its place.
     Button* other = Platform::UIFactory::CreateButton(
         *ui.VaultPopup, "Other Button", Platform::UIPlace::At({0.5f, 0.2f}, {0, 0}, {300, 120}),
         "OTHER", 40, Platform::Color::white);
     ui.ExitPanel->SetActive(true);
-    CloseOf(ui.VaultPopup)->gameObject()->SetActive(false);
+    vaultDefault->SetActive(false);
     ui.ExitPanel->SetActive(false);
     auto* vault = ui.VaultPopup->GetComponent<Vellicor::DefaultSelectable>();
     EXPECT_EQ(vault->defaultButtonObject, other->gameObject());
