@@ -7,7 +7,8 @@ One consistent set, in the palette of the game's look: gold coins, a cyan
 gem, a violet hoverboard, a white paper roll, the red magnet, the orange
 jetpack, the green 2X badge, the blue boots, a gift, a lock, a star, the
 character portraits' frame, a trophy, a prize wheel, a video sign, a plus
-badge, a placeholder, and the navigation bar's five symbols (white, for the
+badge, a placeholder, the daily calendar's tick, cross, question mark and day
+tiles, the prize wheel's lit and unlit lights, and the navigation bar's five symbols (white, for the
 bar's dark buttons). Every picture is drawn from shapes given by their signed
 distance, so its edges are smooth at any size the screens scale it to; each
 coloured icon has a dark rim that keeps it readable on light and dark panels.
@@ -430,6 +431,45 @@ def nav_settings(p):
     p.paint(subtract(gear, circle(128, 128, 32)), WHITE)
 
 
+# The daily calendar's marks and day tiles, and the prize wheel's lights.
+
+def check(p):
+    p.outlined(circle(128, 128, 100), GREEN)
+    tick = union(capsule(76, 132, 112, 168, 15), capsule(112, 168, 182, 90, 15))
+    p.paint(tick, WHITE)
+
+
+def cross(p):
+    p.outlined(circle(128, 128, 100), RED)
+    mark = union(capsule(88, 88, 168, 168, 15), capsule(168, 88, 88, 168, 15))
+    p.paint(mark, WHITE)
+
+
+def question(p):
+    p.outlined(circle(128, 128, 100), GREY_DARK)
+    mark = union(arc(128, 100, 32, 22, -60, 180), capsule(144, 128, 128, 150, 11))
+    p.paint(mark, WHITE)
+    p.paint(circle(128, 188, 14), WHITE)
+
+
+def day_tile(colour, light):
+    def draw(p):
+        p.paint(box(128, 128, 124, 124, 30), colour)
+        p.paint(box(128, 70, 110, 50, 24), light, 0.35)
+    return draw
+
+
+def light_on(p):
+    p.paint(circle(128, 128, 120), GOLD_LIGHT, 0.35)
+    p.outlined(circle(128, 128, 84), GOLD)
+    p.paint(circle(110, 106, 30), WHITE, 0.7)
+
+
+def light_off(p):
+    p.outlined(circle(128, 128, 84), GREY_DARK)
+    p.paint(circle(110, 106, 26), GREY, 0.5)
+
+
 ICONS = {
     "Coin": coin,
     "Gem": gem,
@@ -453,6 +493,14 @@ ICONS = {
     "NavShop": nav_shop,
     "NavGoals": nav_goals,
     "NavSettings": nav_settings,
+    "Check": check,
+    "Cross": cross,
+    "Question": question,
+    "DayLocked": day_tile((0.27, 0.36, 0.52), WHITE),
+    "DayOpen": day_tile(ACCENT, GOLD_LIGHT),
+    "DayDone": day_tile(GREEN_DARK, GREEN),
+    "LightOn": light_on,
+    "LightOff": light_off,
 }
 
 

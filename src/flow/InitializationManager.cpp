@@ -112,13 +112,13 @@ void InitializationManager::SwitchOnManagers() {
     SwitchOn(audioManager, "audioManager");
     // SettingsUIController: SwitchOn(settingsManager, "settingsManager");
     SwitchOn(scoreManager, "scoreManager");
-    // RewardManager::instance: SwitchOn(rewardManager, "rewardManager");
+    SwitchOn(rewardManager, "rewardManager");
     FillLoadingBar(0.025f);
 
     // 5: the progression managers.
     // LevelGiftController::instance: SwitchOn(levelGiftController, "levelGiftController");
-    // WordManager::instance: SwitchOn(wordManager, "wordManager");
-    // DailySpinManager::instance: SwitchOn(dailySpinManager, "dailySpinManager");
+    SwitchOn(wordManager, "wordManager");
+    SwitchOn(dailySpinManager, "dailySpinManager");
     // AchievementManager::instance: SwitchOn(achievementManager, "achievementManager");
     // MissionManager::instance: SwitchOn(missionManager, "missionManager");
     SwitchOn(upgradeManager, "upgradeManager");

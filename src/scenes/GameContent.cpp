@@ -23,9 +23,12 @@
 #include "platform/storage/File.h"
 #include "progress/Achievements.h"
 #include "progress/CharacterIdentifier.h"
+#include "progress/DailyRewardIcons.h"
 #include "progress/DailyRewards.h"
+#include "progress/DailyWords.h"
 #include "progress/PurchaseData.h"
 #include "progress/RewardTypeIcons.h"
+#include "progress/SpinnerData.h"
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/GameScene.h"
@@ -210,6 +213,11 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     CheckRecord<PurchaseData>(out);
     CheckStoreListing(out);
     CheckRecord<RewardTypeIcons>(out);
+    CheckRecord<DailyRewardIcons>(out);
+    CheckRecord<DailyWords>(out);
+    CheckRecord<DailyWordGiftIcons>(out);
+    CheckRecord<AlphabetSprites>(out);
+    CheckRecord<SpinnerData>(out);
 
     std::vector<const Platform::Template*> recipes;
     for (const auto& [name, recipe] : templates.all())

@@ -14,7 +14,8 @@ namespace Vellicor::Scenes {
  * - the track's content (TrackContentLoader), then the templates the game
  *   builds for it;
  * - the records read whole: "Daily Rewards", "Achievements", "Character Identifier",
- *   "Upgrade Data", "Reward Type Icons";
+ *   "Upgrade Data", "Reward Type Icons", "Daily Reward Icons", "Daily Words",
+ *   "Daily Word Gift Icons", "Alphabet Sprites", "Spinner Data";
  * - every animator graph in Animators/ with its poses (Animators/Poses/), and
  *   every model in Models/, and every
  *   graph and model that a template of the game names (the track's pieces,

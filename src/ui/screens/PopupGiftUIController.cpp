@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
 #include "progress/GameDataManager.h"
+#include "progress/WordManager.h"
 #include "services/AdController.h"
 #include "services/AudioManager.h"
 #include "ui/shell/HomeHeaderUIController.h"
@@ -146,9 +147,9 @@ Platform::Routine PopupGiftUIController::DelayGiftPopupButton() {
             // ui->CoinGemPopup->GetComponent<CoinGemsPopupUI>()->RefreshCoinGemCount();
             break;
         case UIPopupState::WordAutoRewardCollectPopup:
-            // The end-of-run screen that waited for the word's gift comes next:
-            // if (WordManager::instance->levelStatusActivatorCallback)
-            //     WordManager::instance->levelStatusActivatorCallback();
+            // The end-of-run screen that waited for the word's gift comes next.
+            if (WordManager::instance != nullptr && WordManager::instance->levelStatusActivatorCallback)
+                WordManager::instance->levelStatusActivatorCallback();
             break;
         case UIPopupState::MainMenuDailyReward:
         case UIPopupState::MainMenuAchievement:

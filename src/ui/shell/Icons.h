@@ -21,6 +21,15 @@ inline constexpr const char* kPlus = "Icons/Plus";
 inline constexpr const char* kVideo = "Icons/Video";
 inline constexpr const char* kWheel = "Icons/Wheel";
 inline constexpr const char* kTrophy = "Icons/Trophy";
+// The daily calendar's marks and day tiles, the prize wheel's lights.
+inline constexpr const char* kCheck = "Icons/Check";
+inline constexpr const char* kCross = "Icons/Cross";
+inline constexpr const char* kQuestion = "Icons/Question";
+inline constexpr const char* kDayLocked = "Icons/DayLocked";
+inline constexpr const char* kDayOpen = "Icons/DayOpen";
+inline constexpr const char* kDayDone = "Icons/DayDone";
+inline constexpr const char* kLightOn = "Icons/LightOn";
+inline constexpr const char* kLightOff = "Icons/LightOff";
 // Shown by a gift whose reward type has no picture of its own.
 inline constexpr const char* kPlaceholder = "Icons/Placeholder";
 // The navigation bar's symbols.
