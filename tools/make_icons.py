@@ -8,7 +8,7 @@ gem, a violet hoverboard, a white paper roll, the red magnet, the orange
 jetpack, the green 2X badge, the blue boots, a gift, a lock, a star, the
 character portraits' frame, a trophy, a prize wheel, a video sign, a plus
 badge, a placeholder, the daily calendar's tick, cross, question mark and day
-tiles, the prize wheel's lit and unlit lights, and the navigation bar's five symbols (white, for the
+tiles, the prize wheel's face, pointer and lit and unlit lights, and the navigation bar's five symbols (white, for the
 bar's dark buttons). Every picture is drawn from shapes given by their signed
 distance, so its edges are smooth at any size the screens scale it to; each
 coloured icon has a dark rim that keeps it readable on light and dark panels.
@@ -470,6 +470,27 @@ def light_off(p):
     p.paint(circle(110, 106, 26), GREY, 0.5)
 
 
+def wheel_face(p):
+    """The prize wheel's face: eight wedges, the first centred at the top and
+    the others counter-clockwise from it, as the wheel's slots are laid."""
+    p.outlined(circle(128, 128, 120), GOLD, 6)
+    colours = [RED, BLUE, GREEN, ACCENT, VIOLET, CYAN, RED_DARK, BLUE_DARK]
+    for i, colour in enumerate(colours):
+        mid = 90.0 + i * 45.0
+        pts = [(128, 128)]
+        for k in range(9):
+            a = math.radians(mid - 22.5 + 45.0 * k / 8)
+            pts.append((128 + 112 * math.cos(a), 128 - 112 * math.sin(a)))
+        p.paint(polygon(pts), colour)
+    p.paint(ring(128, 128, 112, 3), GOLD_LIGHT, 0.8)
+    p.outlined(circle(128, 128, 22), GOLD_LIGHT, 5)
+
+
+def wheel_pointer(p):
+    p.outlined(polygon([(70, 40), (186, 40), (128, 216)]), WHITE, 8)
+    p.paint(polygon([(96, 58), (160, 58), (128, 170)]), ACCENT, 0.9)
+
+
 ICONS = {
     "Coin": coin,
     "Gem": gem,
@@ -501,6 +522,8 @@ ICONS = {
     "DayDone": day_tile(GREEN_DARK, GREEN),
     "LightOn": light_on,
     "LightOff": light_off,
+    "WheelFace": wheel_face,
+    "WheelPointer": wheel_pointer,
 }
 
 

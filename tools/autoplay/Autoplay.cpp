@@ -499,6 +499,10 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
         }
         return;
     }
+    // A gift popup: a finished word of the day pays one before the level's end
+    // screen shows.
+    if (Press(world, "Collect Button"))
+        return;
     // A buy offer that a double tap without hoverboards opens.
     if (Press(world, "Close Button"))
         return;

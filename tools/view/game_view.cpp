@@ -252,15 +252,28 @@ const std::vector<PanelWay>& PanelWays() {
          "the Shop Button, then the shop's Rewards Button"},
         {"goals", {"Missions Button"}, Then::Nothing, "the navigation bar's Missions Button"},
         {"settings", {"Settings Button"}, Then::Nothing, "the navigation bar's Settings Button"},
-        {"spinner", {"Spinner Button"}, Then::Nothing, "the home panel's Spinner Button"},
-        {"characters", {"Character Button"}, Then::Nothing, "the home panel's Character Button"},
+        {"spinner",
+         {"Home Button", "Spinner Button"},
+         Then::Nothing,
+         "the home panel's Spinner Button"},
+        {"spin",
+         {"Home Button", "Spinner Button", "Spin Button"},
+         Then::Nothing,
+         "the home panel's Spinner Button, then the wheel's Spin Button"},
+        {"characters",
+         {"Home Button", "Character Button"},
+         Then::Nothing,
+         "the home panel's Character Button"},
         {"leaderboard",
          {},
          Then::Direct,
          "opened by its button's action (the home panel keeps that button hidden)"},
         {"exit", {}, Then::BackKey, "the back key (Escape) in the menu"},
         {"gift", {}, Then::Gift, "a gift of 500 coins queued over the home panel"},
-        {"pause", {"Start Run Button"}, Then::Pause, "Play, then the run's Pause Button"},
+        {"pause",
+         {"Home Button", "Start Run Button"},
+         Then::Pause,
+         "Play, then the run's Pause Button"},
         {"vault", {}, Then::Direct, "shown directly: no button leads there yet"},
         {"rate", {}, Then::Direct, "shown directly: no button leads there yet"},
         {"tv-remote", {}, Then::Direct, "shown directly: nothing in play shows it"},
@@ -334,6 +347,9 @@ bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const Pa
         return false;
     }
     StepFrames(driver, 60);
+    // The wheel's light ring starts a second and a half after it opens.
+    if (std::string(way.name) == "spin")
+        StepFrames(driver, 60);
     return true;
 }
 

@@ -75,6 +75,7 @@ void WordhuntUIController::CreateWordItems() {
     for (const char letter : word->words) {
         Platform::GameObject* tile =
             Platform::Instantiate(letterForDailyWord, letterSpawnTransform->transform(), false);
+        tile->SetActive(true);
         auto* background = tile->GetComponent<Platform::Image>();
         Platform::Transform* child = tile->transform()->Find("Letter");
         auto* text = child != nullptr ? child->gameObject()->GetComponent<Platform::Text>() : nullptr;

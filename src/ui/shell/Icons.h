@@ -30,6 +30,8 @@ inline constexpr const char* kDayOpen = "Icons/DayOpen";
 inline constexpr const char* kDayDone = "Icons/DayDone";
 inline constexpr const char* kLightOn = "Icons/LightOn";
 inline constexpr const char* kLightOff = "Icons/LightOff";
+inline constexpr const char* kWheelFace = "Icons/WheelFace";
+inline constexpr const char* kWheelPointer = "Icons/WheelPointer";
 // Shown by a gift whose reward type has no picture of its own.
 inline constexpr const char* kPlaceholder = "Icons/Placeholder";
 // The navigation bar's symbols.
