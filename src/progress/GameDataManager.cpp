@@ -173,6 +173,7 @@ bool GameDataManager::WriteRecord() {
                              reason);
         return false;
     }
+    ++recordsWritten_;
     return true;
 }
 

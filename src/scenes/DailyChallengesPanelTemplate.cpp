@@ -1,5 +1,6 @@
 // The daily challenge screen: the reward calendar, one tile a day in rows of
-// five, beside the word hunt's panel (today's word in letter tiles, its gift,
+// five, hung from the top left, and the word hunt's panel standing in the
+// bottom right (beside the calendar on a wide screen, under it on a tall one) (today's word in letter tiles, its gift,
 // the countdown to the next word and the gift's collect button, which pulses
 // while the gift waits).
 #include "scenes/PanelTemplates.h"
@@ -32,7 +33,7 @@ using Platform::TextAnchor;
 using Platform::UIFactory;
 using Platform::UIPlace;
 
-constexpr float kDayWidth = 196.0f;
+constexpr float kDayWidth = 170.0f;
 constexpr float kDayHeight = 148.0f;
 
 // A day's tile: its background picture, "Day: N" at the top and the day's
@@ -52,11 +53,11 @@ Platform::Button* DayButton(GameObject& days, int day) {
 
 void BuildCalendar(GameObject& box, DailyChallengesUIController& calendar) {
     Platform::Text* heading = UIFactory::CreateText(box, "Calendar Title",
-                                                    At(0, 1, 40, -96, 1100, 56), "DAILY REWARDS",
+                                                    At(0, 1, 40, -96, 906, 56), "DAILY REWARDS",
                                                     44, TextAnchor::MiddleLeft, kMutedText);
     heading->font = kBold;
     Platform::RectTransform* view =
-        UIFactory::CreateRect(box, "Calendar View", At(0, 1, 40, -160, 1080, 490));
+        UIFactory::CreateRect(box, "Calendar View", At(0, 1, 40, -160, 906, 490));
     view->gameObject()->AddComponent<Platform::Mask>()->showMaskGraphic = false;
     auto* scroll = view->gameObject()->AddComponent<Platform::ScrollRect>();
     scroll->horizontal = false;
@@ -67,10 +68,10 @@ void BuildCalendar(GameObject& box, DailyChallengesUIController& calendar) {
     const int rows = (dayCount + 4) / 5;
     Platform::RectTransform* days = UIFactory::CreateRect(
         *view->gameObject(), "Days",
-        At(0, 1, 0, 0, 1080, rows * kDayHeight + std::max(rows - 1, 0) * 16.0f));
+        At(0, 1, 0, 0, 906, rows * kDayHeight + std::max(rows - 1, 0) * 16.0f));
     auto* grid = days->gameObject()->AddComponent<Platform::GridLayoutGroup>();
     grid->cellSize = {kDayWidth, kDayHeight};
-    grid->spacing = {24.0f, 16.0f};
+    grid->spacing = {14.0f, 16.0f};
     grid->constraint = Platform::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 5;
     scroll->content = days;
@@ -97,7 +98,7 @@ Platform::Template LetterTileTemplate() {
 }
 
 void BuildWordHunt(GameObject& box, DailyChallengesUIController& calendar) {
-    Platform::Image* panel = UIFactory::CreateImage(box, "Word Hunt", At(1, 1, -40, -96, 580, 584),
+    Platform::Image* panel = UIFactory::CreateImage(box, "Word Hunt", At(1, 0, -40, 10, 580, 584),
                                                     kPill, 32);
     GameObject& area = *panel->gameObject();
     auto* hunt = area.AddComponent<WordhuntUIController>();
