@@ -101,6 +101,9 @@ void BuildWordHunt(GameObject& box, DailyChallengesUIController& calendar) {
     Platform::Image* panel = UIFactory::CreateImage(box, "Word Hunt", At(1, 0, -40, 10, 580, 584),
                                                     kPill, 32);
     GameObject& area = *panel->gameObject();
+    // The animator wakes before the panel, so that its default pose is taken
+    // before the panel plays the collect button's pulse.
+    auto* anim = area.AddComponent<Platform::UIAnimator>();
     auto* hunt = area.AddComponent<WordhuntUIController>();
     hunt->hasCollectButton = true;
     Platform::Text* heading =
@@ -133,7 +136,6 @@ void BuildWordHunt(GameObject& box, DailyChallengesUIController& calendar) {
                                                   kAccent, kDarkText);
     calendar.wordRewardCollectButton = hunt->collectButton;
 
-    auto* anim = area.AddComponent<Platform::UIAnimator>();
     hunt->wordGiftCollectAnim = anim;
     const int still = anim->AddState("Still", 0.1f);
     anim->AddTrack(still, hunt->collectButton->rectTransform(), Platform::UIAnimatedProperty::Scale,
