@@ -86,6 +86,8 @@ void SpinUIController::OnEnable() {
     closing_ = false;
     if (UIManager::instance != nullptr)
         UIManager::instance->uIPopupState = UIPopupState::MainMenuSpinner;
+    // The last close hid the spin button; the refresh decides it again.
+    SetShown(spinButton, true);
     InitializeRewardDate();
     FetchGiftIconsValues();
     firstTimeLightDesign = true;
