@@ -1,11 +1,13 @@
 #include "devtools/RunSetup.h"
 
+#include <iterator>
 #include <vector>
 
 #include "platform/app/SceneManager.h"
 #include "platform/core/World.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
+#include "progress/RewardManager.h"
 #include "runner/PlayerMovementController.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneList.h"
@@ -104,6 +106,36 @@ bool RunSetup::QueueGift(Vellicor::RewardType type, const std::string& text, int
     if (Vellicor::UIManager::instance == nullptr)
         return false;
     Vellicor::UIManager::instance->DemoGift(type, text, amount, doubleOption);
+    return true;
+}
+
+bool RunSetup::ShowDailySample() {
+    Vellicor::UIManager* ui = Vellicor::UIManager::instance;
+    Vellicor::GameDataManager* data = Vellicor::GameDataManager::instance;
+    if (ui == nullptr || data == nullptr || Vellicor::RewardManager::instance == nullptr)
+        return false;
+    using Day = Vellicor::RewardDayType;
+    const Day sample[] = {Day::Collected, Day::Collected, Day::Collected, Day::Missed,
+                          Day::ContinueWithAd};
+    std::vector<Day>& days = data->gameData.rewardDayProgress;
+    for (std::size_t d = 0; d < days.size(); ++d)
+        days[d] = d < std::size(sample) ? sample[d] : Day::Locked;
+    if (days.size() > 6)
+        days[6] = Day::Unlocked;
+    data->gameData.wordCountIndex = 2;
+    data->gameData.wordGiftCollected = false;
+    ui->HomeButtonPressed(false);
+    ui->DailyChallengesButtonPressed(false);
+    return true;
+}
+
+bool RunSetup::PickUpLetter() {
+    Vellicor::UIManager* ui = Vellicor::UIManager::instance;
+    Vellicor::GameDataManager* data = Vellicor::GameDataManager::instance;
+    if (ui == nullptr || data == nullptr)
+        return false;
+    data->gameData.wordCountIndex += 1;
+    ui->ShowWordCollectPopup();
     return true;
 }
 

@@ -62,6 +62,15 @@ class RunSetup {
     // action: "leaderboard", "vault", "rate" or "tv-remote". False for another
     // name or before the interface has started.
     static bool OpenPanelDirectly(std::string_view panel);
+    // The daily challenge screen over a calendar with a day in each state
+    // (collected, missed, waiting for a video, unlocked, locked) and today's
+    // word two letters found. False before the interface and the calendar
+    // have started.
+    static bool ShowDailySample();
+    // A letter of today's word picked up as the track's pick-up counts it:
+    // the run's word popup spells the word. False before the interface has
+    // started.
+    static bool PickUpLetter();
 };
 
 }  // namespace DevTools

@@ -225,7 +225,8 @@ void StepFrames(Platform::DesktopDriver& driver, int frames) {
 struct PanelWay {
     const char* name;
     std::vector<const char*> presses;
-    enum class Then { Nothing, BackKey, Gift, Pause, Direct } then = Then::Nothing;
+    enum class Then { Nothing, BackKey, Gift, Pause, Direct, DailySample, Letters } then =
+        Then::Nothing;
     const char* how;
 };
 
@@ -237,6 +238,14 @@ const std::vector<PanelWay>& PanelWays() {
          {"Daily Challenge Button"},
          Then::Nothing,
          "the navigation bar's Daily Challenge Button"},
+        {"daily-days",
+         {},
+         Then::DailySample,
+         "the daily screen over a calendar with a day in each state, two letters found"},
+        {"word",
+         {"Home Button", "Start Run Button"},
+         Then::Letters,
+         "Play, then two letters of today's word picked up: the run's word popup"},
         {"shop", {"Shop Button"}, Then::Nothing, "the navigation bar's Shop Button"},
         {"store",
          {"Coin Gem Shop Button"},
@@ -340,6 +349,14 @@ bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const Pa
             break;
         case PanelWay::Then::Direct:
             done = DevTools::RunSetup::OpenPanelDirectly(way.name);
+            break;
+        case PanelWay::Then::DailySample:
+            done = DevTools::RunSetup::ShowDailySample();
+            break;
+        case PanelWay::Then::Letters:
+            done = StepUntil(world, driver, Running, 900) && DevTools::RunSetup::PickUpLetter();
+            StepFrames(driver, 30);
+            done = done && DevTools::RunSetup::PickUpLetter();
             break;
     }
     if (!done) {
