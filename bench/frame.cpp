@@ -4,7 +4,12 @@
 // of level 1 (the tutorial, after the boss's catch), level 2 (the first after
 // it), level 50 and level 200 (both at the runner's top speed, so that what
 // the length of the run adds shows alone): the mean (the reported time), the
-// 99th percentile and the heap allocations of a frame.
+// 99th percentile and the heap allocations of a frame; and the heap
+// allocations of the level's first 600 running frames once its track stands
+// (from the tutorial's first frame in level 1, the run's first frame after the
+// opening sweep in level 2, the first after the last level's end from then
+// on), where the first switch-ons of pooled pieces and the working lists
+// reaching their size would show.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +35,11 @@ using Vellicor::GameStateName;
 // catch allows.
 constexpr std::int64_t kSettleFrames = 60;
 constexpr std::int64_t kFrames = 800;
+constexpr std::int64_t kFirstFrames = 600;
+
+bool Started(GameStateName s) {
+    return s == GameStateName::GameTutorial || s == GameStateName::GameRunning;
+}
 
 void BM_GameFrame(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
@@ -46,13 +56,22 @@ void BM_GameFrame(benchmark::State& state) {
 
         // One frame: the bot's input, then the world's step, timed and counted alone.
         std::size_t allocations = 0;
+        std::size_t firstAllocations = 0;
+        std::int64_t sinceTrack = -1;  // frames of the level since its track stood
         const auto step = [&] {
             bot.BeforeStep(world);
+            if (sinceTrack < 0 && bot.LevelInPlay() == level && Started(bot.state()))
+                sinceTrack = 0;
             const std::size_t before = Bench::AllocationCount();
             const auto begin = Clock::now();
             world.Step();
             const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-            allocations += Bench::AllocationCount() - before;
+            const std::size_t made = Bench::AllocationCount() - before;
+            allocations += made;
+            if (sinceTrack >= 0 && sinceTrack < kFirstFrames) {
+                firstAllocations += made;
+                ++sinceTrack;
+            }
             return std::pair{bot.AfterStep(seconds), seconds};
         };
         // The bot plays up to the level, and into its run.
@@ -88,6 +107,12 @@ void BM_GameFrame(benchmark::State& state) {
             if (const DevTools::RunnerReading runner = DevTools::RunReadout::Runner(); runner.present)
                 state.counters["speed"] = runner.runningSpeed;
         }
+        // The rest of the first frames, where the measured ones came before their end.
+        while (sinceTrack >= 0 && sinceTrack < kFirstFrames && bot.LevelInPlay() == level) {
+            if (!step().first)
+                break;
+        }
+        state.counters["first600_allocs"] = static_cast<double>(firstAllocations);
         bot.Stop(world);
     }
     Platform::Log::SetMinimumLevel(logLevel);

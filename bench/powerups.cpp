@@ -7,9 +7,11 @@
 // as in the whole-frame benchmark, so that the pool's pieces have all been
 // used once and the level outlasts the measurement; its input is given outside
 // the timing; the power-ups go on once the runner is past the last level's
-// end. Reported: the mean, the 99th percentile, the heap allocations of a
-// steady frame, and the frames apart in which a power-up was picked up (its
-// analytics event allocates).
+// end. A stairway's re-grounding ends a flight: the jetpack is then taken
+// again, outside the timing, as another pick-up would. Reported: the mean, the
+// 99th percentile, the heap allocations of a steady frame, the frames apart in
+// which a power-up was picked up (its analytics event allocates) and the
+// flights taken again.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,6 +97,8 @@ void BM_PowerUpFrame(benchmark::State& state) {
         // which allocates: such frames are counted apart from the steady ones.
         std::size_t allocations = 0;
         std::int64_t pickUpFrames = 0;
+        int flightsAgain = 0;
+        bool flying = false;
         const auto step = [&] {
             bot.BeforeStep(world);
             const int taken = PickUps(bot);
@@ -107,6 +111,10 @@ void BM_PowerUpFrame(benchmark::State& state) {
                 ++pickUpFrames;
             else
                 allocations += made;
+            if (flying && !Vellicor::PlayerStatsManager::instance->isFlightMode) {
+                Vellicor::PlayerMovementController::instance->EnableFlying();
+                ++flightsAgain;
+            }
             return std::pair{bot.AfterStep(seconds), seconds};
         };
         bool ready = true;
@@ -120,8 +128,10 @@ void BM_PowerUpFrame(benchmark::State& state) {
         // Past the last level's end zone, which would end a flight at once.
         for (std::int64_t i = 0; ready && i < kSettleFrames; ++i)
             ready = step().first;
-        if (allFive && ready)
+        if (allFive && ready) {
             AllFiveOn();
+            flying = true;
+        }
         // The contact lists grow to what the magnet's wide volume meets at once.
         for (std::int64_t i = 0; ready && i < kPowerUpSettleFrames; ++i)
             ready = step().first;
@@ -132,6 +142,7 @@ void BM_PowerUpFrame(benchmark::State& state) {
         micros.reserve(static_cast<std::size_t>(kFrames));
         allocations = 0;
         pickUpFrames = 0;
+        flightsAgain = 0;
         for (auto _ : state) {
             if (!ready)
                 break;
@@ -154,6 +165,7 @@ void BM_PowerUpFrame(benchmark::State& state) {
                 steady > 0 ? static_cast<double>(allocations) / steady : 0.0;
             state.counters["pick_up_frames"] = static_cast<double>(pickUpFrames);
             state.counters["power_ups_on"] = PowerUpsOn();
+            state.counters["flights_again"] = flightsAgain;
             state.counters["items_shown"] = ItemsShown();
         }
         bot.Stop(world);

@@ -2,9 +2,10 @@
 # Pictures of the game's sights at 1280x720 on a virtual display (Xvfb) unless
 # a display is there: each environment a little way into its level, the
 # tutorial, a stairway up and one down, a garage car on its way, the
-# continue panel after a death, and three power-ups: the hoverboard ride with
-# the HUD's item row, the magnet pulling in a coin line and the 2X header (and
-# the jetpack on the runner's back); the stand-ins of the outside services:
+# continue panel after a death, four power-ups: the hoverboard ride with the
+# HUD's item row, the magnet pulling in a coin line, the 2X header and the
+# jetpack (on the runner's back, and the flight over the track), and a paper
+# roll on its way to the boss; the stand-ins of the outside services:
 # the banner at level 4 with the item row lifted over it, an interstitial
 # after a completed level, the continue panel's rewarded video mid-countdown
 # and the store's confirm panel; every panel of the interface as a player
@@ -38,6 +39,8 @@ shot hoverboard --level 3 --environment Brimwold --sight hoverboard --after 120
 shot magnet --level 5 --environment Brimwold --sight magnet --after 60
 shot 2x --level 3 --environment Brimwold --sight 2x --after 120
 shot jetpack --level 3 --environment Brimwold --sight jetpack --after 120
+shot flight --level 3 --environment Brimwold --sight flight --after 120
+shot throw --level 3 --environment Brimwold --sight throw --after 120
 shot banner --level 4 --environment Brimwold --sight banner --after 60
 shot interstitial --level 5 --environment Brimwold --sight interstitial --after 60
 shot video --level 2 --environment Brimwold --sight video

@@ -13,7 +13,9 @@
 #include "platform/core/World.h"
 #include "progress/GameDataManager.h"
 #include "runner/AIMovementController.h"
+#include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
+#include "runner/Throwable.h"
 #include "services/AnalyticTriggerer.h"
 #include "track/ChunkSpawner.h"
 #include "track/Coin.h"
@@ -56,8 +58,8 @@ void RunReadout::AfterFrame() {
     if (stats == nullptr)
         return;
     const float z = stats->thisTransform->position().z;
-    furthest_ = std::max(
-        furthest_, z + static_cast<float>(stats->repositionCount) * stats->repositionLimit);
+    furthest_ = std::max(furthest_,
+                         z + static_cast<float>(stats->repositionCount) * stats->repositionLimit);
     if (spawner != nullptr)
         reached_ = std::max(reached_, track_.LevelUnder(z));
 }
@@ -175,6 +177,7 @@ RunnerReading RunReadout::Runner() {
     r.grounded = stats->isGrounded;
     r.laneSwitching = stats->isLaneSwitching;
     r.transitioning = stats->isTransitioning;
+    r.endZone = stats->currZone == Vellicor::Zone::End;
     r.flightMode = stats->isFlightMode;
     r.superJump = stats->isSuperJump;
     r.hovering = stats->isHovering;
@@ -184,6 +187,13 @@ RunnerReading RunReadout::Runner() {
     r.takesJump = stats->canTakeJumpInput;
     r.takesSlide = stats->canTakeSlideInput;
     r.takesLaneSwitch = stats->canTakeLaneSwitchInput;
+    if (const Vellicor::PlayerMovementController* mover =
+            Vellicor::PlayerMovementController::instance) {
+        r.upDownQueued = static_cast<int>(mover->udInputQueue.size());
+        if (!mover->udInputQueue.empty())
+            r.upDownHead = mover->udInputQueue.front();
+        r.upDownHandled = mover->processedUDInput;
+    }
     return r;
 }
 
@@ -196,6 +206,24 @@ std::optional<float> RunReadout::BossZ() {
     if (boss == nullptr || !boss->gameObject()->activeInHierarchy())
         return std::nullopt;
     return boss->transform()->position().z;
+}
+
+std::optional<float> RunReadout::BossBehind() {
+    const Vellicor::AIMovementController* boss = Vellicor::AIMovementController::instance;
+    const Vellicor::PlayerStatsManager* stats = Vellicor::PlayerStatsManager::instance;
+    if (boss == nullptr || stats == nullptr || !boss->hasEntered || boss->isBanishing)
+        return std::nullopt;
+    return stats->thisTransform->position().z - boss->transform()->position().z;
+}
+
+int RunReadout::PaperRolls() {
+    return Vellicor::GameDataManager::instance != nullptr
+               ? Vellicor::GameDataManager::instance->gameData.resource.totalToiletPaperRolls
+               : 0;
+}
+
+int RunReadout::RollsInTheAir(Platform::World& world) {
+    return static_cast<int>(world.FindObjectsOfType<Vellicor::Throwable>().size());
 }
 
 int RunReadout::CoinsPulledIn(Platform::World& world) {

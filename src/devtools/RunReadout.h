@@ -48,16 +48,23 @@ struct RunnerReading {
     bool grounded = false;
     bool laneSwitching = false;
     bool transitioning = false;  // between floors
-    bool flightMode = false;
+    bool endZone = false;        // in a level's end zone, where no move runs into the border
+    bool flightMode = false;     // the jetpack flies it: up, along, until its landing begins
     bool superJump = false;
     bool stumbled = false;
-    bool hovering = false;  // on a hoverboard
+    bool hovering = false;   // on a hoverboard
     bool magneting = false;  // the magnet on
     // Which moves the runner takes now.
     bool takesJump = false;
     bool takesSlide = false;
     bool takesLaneSwitch = false;
     bool takesHoverboard = false;  // a double tap would start a ride
+    // The up/down queue: its first swipe, how many it holds, and the swipe
+    // last started or marked handled (a head marked handled without a move,
+    // as a flight leaves the jump or slide it broke, holds the queue).
+    Vellicor::SwipeDirection upDownHead = Vellicor::SwipeDirection::Unset;
+    int upDownQueued = 0;
+    Vellicor::SwipeDirection upDownHandled = Vellicor::SwipeDirection::Unset;
 };
 
 /*
@@ -84,7 +91,7 @@ class RunReadout {
 
     // The history.
     const std::vector<std::string>& statesPassed() const { return states_; }
-    std::string StatesPassed() const;  // "A > B > C", or "none"
+    std::string StatesPassed() const;   // "A > B > C", or "none"
     std::string LevelsStarted() const;  // the levels the track began, in order, or "none"
     float furthest() const { return furthest_; }
     int reachedLevel() const { return reached_; }  // the highest a segment under the runner was in
@@ -93,21 +100,27 @@ class RunReadout {
 
     // The run now.
     static Vellicor::GameStateName State();
-    static bool Tutorial();           // the track lays the tutorial
+    static bool Tutorial();            // the track lays the tutorial
     static bool ContinuePanelShown();  // dying, with the continue panel up
     static bool ContinueOffered();     // that, and the dying state not over yet
     static float SpeedFactor();        // the game's speed over every moving thing
     static int LevelInPlay();          // the saved level: a level's end moves it on
     static std::string_view SavedEnvironment();
-    static int Score();      // the run's score as shown
-    static int BestScore();  // the best one saved
-    static int Coins();      // the coins in the save
-    static int Hoverboards();  // the hoverboards in the save
+    static int Score();                     // the run's score as shown
+    static int BestScore();                 // the best one saved
+    static int Coins();                     // the coins in the save
+    static int Hoverboards();               // the hoverboards in the save
     static std::string_view DeathReason();  // the last death's, as analytics names it
     static RunnerReading Runner();
     static float Travelled();  // Runner().travelled, or 0 without a runner
     // Where the boss is along the track while it is in the scene and switched on.
     static std::optional<float> BossZ();
+    // How far behind the runner the boss is while it chases (it has come in
+    // and nothing is sending it away).
+    static std::optional<float> BossBehind();
+    static int PaperRolls();  // the paper rolls in the save
+    // Thrown paper rolls on their way to the boss.
+    static int RollsInTheAir(Platform::World& world);
     // Coins of another lane than the runner's, ahead of it, on their way in
     // to the magnet.
     static int CoinsPulledIn(Platform::World& world);

@@ -8,7 +8,9 @@
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
 #include "progress/RewardManager.h"
+#include "runner/AIMovementController.h"
 #include "runner/PlayerMovementController.h"
+#include "runner/PlayerStatsManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneList.h"
 #include "services/PurchaseManager.h"
@@ -98,6 +100,16 @@ bool RunSetup::Buy(const std::string& productId) {
     if (Vellicor::PurchaseManager::instance == nullptr)
         return false;
     Vellicor::PurchaseManager::instance->BuyProductID(productId);
+    return true;
+}
+
+bool RunSetup::BringTheBoss() {
+    Vellicor::PlayerStatsManager* stats = Vellicor::PlayerStatsManager::instance;
+    Vellicor::AIMovementController* boss = Vellicor::AIMovementController::instance;
+    if (stats == nullptr || boss == nullptr)
+        return false;
+    stats->hasStumbled = true;
+    boss->InitiateAIEntry();
     return true;
 }
 

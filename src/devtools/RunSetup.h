@@ -53,6 +53,10 @@ class RunSetup {
     // (through the connection check and the store). False without the
     // purchase manager.
     static bool Buy(const std::string& productId);
+
+    // Brings the boss in behind the runner as a first stumble does (the
+    // runner marked stumbled). False without a runner and a boss.
+    static bool BringTheBoss();
     // A gift queued through the interface's gift queue, as a reward's granter
     // queues it. False before the interface has started.
     static bool QueueGift(Vellicor::RewardType type, const std::string& text, int amount,

@@ -2,6 +2,7 @@
 
 #include "track/ChunkSpawnManager_V3.h"
 
+#include "flow/GamePauseManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/Log.h"
@@ -125,8 +126,9 @@ void InitializationManager::SwitchOnManagers() {
     SwitchOn(shopManager, "shopManager");
     FillLoadingBar(0.025f);
 
-    // 6: the rate prompt. The pause manager has no behaviour: it is looked up
-    // (GamePauseManager: Platform::FindObjectOfType<GamePauseManager>()), never switched on.
+    // 6: the rate prompt. The pause manager has no behaviour: it is looked up,
+    // which finds nothing while it stays switched off, and never switched on.
+    Platform::FindObjectOfType<GamePauseManager>();
     SwitchOn(rater, "rater");
     FillLoadingBar(0.025f);
 

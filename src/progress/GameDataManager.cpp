@@ -90,6 +90,11 @@ void GameDataManager::Awake() {
     FileDataInitialization();
 }
 
+void GameDataManager::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
 bool GameDataManager::MakeThisSingleton() {
     if (instance != nullptr && instance != this) {
         Platform::Destroy(gameObject());
@@ -165,7 +170,7 @@ void GameDataManager::LoadData() {
 
 bool GameDataManager::WriteRecord() {
     if (writesBlocked_)
-        return false;  // reported once, when the file could not be moved
+        return false;  // said once, when writing stopped
     gameData.gameSaveTime = Platform::Clock::UtcNow();
     std::string reason;
     if (!SaveFile::Store(dataFilePath, gameData, encryption, encrypt, &reason)) {

@@ -50,6 +50,9 @@ class GameDataManager : public Platform::Component {
     ~GameDataManager() override;
 
     void Awake() override;
+    // The singleton goes with its object, so that a manager built after it (a
+    // restart of the application) takes the role.
+    void OnDestroy() override;
 
     // Writes the whole record now; returns when the file is written (or the
     // failure logged, the previous file untouched).
@@ -67,6 +70,10 @@ class GameDataManager : public Platform::Component {
     bool MakeThisSingleton();
     void SetInitialValues();
     void SetInitialLevelData();
+
+    // From now on no save reaches the file: it was deleted for a restart, and
+    // this record must not be written back before the next manager starts.
+    void StopSaving() { writesBlocked_ = true; }
 
     // Nothing calls these; they are kept for tools and later screens.
     Platform::Routine LoadGameData();
@@ -95,7 +102,8 @@ class GameDataManager : public Platform::Component {
     // gives an owned and a selected character to a save that lacks them.
     void FitListsToContent();
 
-    // Set when an unreadable file could not be moved aside: writing would overwrite it.
+    // Set when an unreadable file could not be moved aside (writing would
+    // overwrite it), or when the file was deleted for a restart.
     bool writesBlocked_ = false;
     // Set once the creation step has the record: from then on it is the player's progress.
     bool recordReady_ = false;

@@ -1,5 +1,6 @@
 #include "runner/AbilityController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -46,9 +47,17 @@ void AbilityController::Start() {
     }
     if (!abilityUIItem.build)
         return;
+    // The items' names get room for the longest they will show.
+    std::size_t longest = 16;
+    for (const auto* names : {&abilityIcons, &iconBgColors, &fillerBackgroundColors, &fillerColors}) {
+        for (const auto& entry : *names)
+            longest = std::max(longest, entry.second.size());
+    }
     for (Platform::GameObject*& made : items) {
         made = Platform::World::Current().Instantiate(abilityUIItem, Holder(), false);
         made->SetActive(false);
+        if (auto* item = made->GetComponent<AbilityUIItem>())
+            item->ReserveNames(longest);
     }
 }
 

@@ -34,6 +34,17 @@ void AbilityUIItem::Initialized(AbilityType ability, const std::string& icon,
         iconCaption->text = icon;
 }
 
+void AbilityUIItem::ReserveNames(std::size_t length) {
+    for (Platform::Image* image : {Icon, IconBackground, uiFillerBackground, uiFiller}) {
+        if (image != nullptr)
+            image->sprite.reserve(length);
+    }
+    for (Platform::Text* text : {countText, iconCaption}) {
+        if (text != nullptr)
+            text->text.reserve(length);
+    }
+}
+
 void AbilityUIItem::UpdateData() {
     if (uiFiller != nullptr)
         uiFiller->SetFillAmount(1.0f);

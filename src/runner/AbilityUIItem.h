@@ -40,6 +40,9 @@ class AbilityUIItem : public Platform::Component {
                      const std::string& itemAmount);
     // The bar full again, with the time it has.
     void UpdateData();
+    // Room in its pictures' and texts' names for `length` characters, so that
+    // showing a power-up in a run allocates nothing.
+    void ReserveNames(std::size_t length);
 
     void OnEnable() override;
     void Update() override;

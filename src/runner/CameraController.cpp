@@ -69,6 +69,7 @@ void CameraController::Awake() {
     thisCameraTransform = transform();
     // The fade's scratch list never holds more than one obstacle's renderers.
     tobeRemovedRenderer.reserve(16);
+    hitObjectRenderers.reserve(64);
 }
 
 void CameraController::Start() {

@@ -18,6 +18,11 @@ void InputManager::Awake() {
     ResetEvents();
 }
 
+void InputManager::OnDestroy() {
+    ResetEvents();
+    BackEvent.RemoveAll();
+}
+
 void InputManager::Update() {
     TouchInput();
 
@@ -128,11 +133,12 @@ void InputManager::UnsubscribeAllFromBackButton() {
 }
 
 void InputManager::ResetEvents() {
-    SwipeLeftEvent.RemoveAll();
-    SwipeRightEvent.RemoveAll();
-    SwipeUpEvent.RemoveAll();
-    SwipeDownEvent.RemoveAll();
-    TapEvent.RemoveAll();
+    // Kept with room for their listeners, which come and go with every run.
+    for (Platform::Event<>* e :
+         {&SwipeLeftEvent, &SwipeRightEvent, &SwipeUpEvent, &SwipeDownEvent, &TapEvent}) {
+        e->RemoveAll();
+        e->Reserve(4);
+    }
 }
 
 void InputManager::OnSwipeLeft() {

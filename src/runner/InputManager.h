@@ -38,6 +38,10 @@ class InputManager : public Platform::Component {
 
     void Awake() override;
     void Update() override;
+    // The class-wide events go with the manager that raises them: a restart
+    // of the application builds a new one, and no handler of an object gone
+    // with the old scene may be left to call.
+    void OnDestroy() override;
 
     // The back event keeps one subscriber at a time.
     static void SubscribeSingleMethodToBackButton(std::function<void(bool)> handler);

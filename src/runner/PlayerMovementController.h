@@ -141,9 +141,6 @@ class PlayerMovementController : public Platform::Component {
     void OnFlightCompleteCallBack();
 
   private:
-    // The jetpack's stand-in flight keeps the runner on the floor with the ground ray.
-    friend class FlightController;
-
     bool CanStep() const;
     // The character model up (or down) in the world, as the board lifts it.
     void LiftModel(float up);

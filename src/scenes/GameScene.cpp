@@ -7,6 +7,7 @@
 
 #include "flow/DramaStage.h"
 #include "flow/GameManager.h"
+#include "flow/GamePauseManager.h"
 #include "flow/GameSession.h"
 #include "flow/InitializationManager.h"
 #include "flow/MainSceneObjectsLoader.h"
@@ -289,6 +290,7 @@ struct ManagerObjects {
     GameObject* wordManager = nullptr;
     GameObject* dailySpinManager = nullptr;
     GameObject* adsManager = nullptr;
+    GameObject* gamePauseManager = nullptr;
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
@@ -317,6 +319,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->wordManager = objects.wordManager;
                 activator->dailySpinManager = objects.dailySpinManager;
                 activator->adsManager = objects.adsManager;
+                activator->gamePauseManager = objects.gamePauseManager;
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
@@ -383,6 +386,8 @@ void BuildGameScene(Platform::World& world) {
     objects.wordManager = MakeDormant(world, "Word Manager");
     objects.wordManager->AddComponent<WordManager>();
     objects.dailySpinManager = BuildDailySpinManager(world);
+    objects.gamePauseManager = MakeDormant(world, "Game Pause Manager");
+    objects.gamePauseManager->AddComponent<GamePauseManager>();
     objects.rater = MakeDormant(world, "Rater");
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);

@@ -113,9 +113,8 @@ void BuildPlayer(Platform::GameObject& root) {
     catchVolume->SetSize(Platform::Vector3(9.0f, 3.0f, 12.0f));
     catchVolume->isTrigger = true;
     stats->magnet->AddComponent<PlayerMagnetTrigger>();
-    Platform::GameObject* throwPoint = Part(root, "Throw Point", true);
-    throwPoint->transform()->SetLocalPosition(Platform::Vector3(0.0f, 1.2f, 0.5f));
-    stats->throwPoint = throwPoint;
+    // A thrown roll leaves the right hand, which the throw swings back over the shoulder.
+    stats->throwPoint = CharacterModel::Attach(body, "Right Hand", "Throw Point", true);
 }
 
 }  // namespace

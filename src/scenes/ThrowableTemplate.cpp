@@ -1,12 +1,13 @@
 // The paper roll that a throw lets go, at the runner's hand (or, bought with
-// coins, at the runner): a white roll on its side.
+// coins, at the runner): a white roll on its side, which flies back at the
+// boss.
 #include "scenes/PanelTemplates.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/ui/RectTransform.h"
+#include "runner/Throwable.h"
 #include "scenes/ModelParts.h"
-#include "track/DestroySelf.h"
 
 namespace Vellicor::Scenes {
 
@@ -19,9 +20,7 @@ const Platform::Template& ThrowableTemplate() {
                                                  Platform::Vector3(0.0f, 0.0f, 90.0f),
                                                  Platform::Vector3(0.22f, 0.3f, 0.22f), paper,
                                                  Platform::Material::Shared("Paper Roll"));
-                                             // Its flight toward the boss comes with the throw;
-                                             // until then it goes a moment after it is let go.
-                                             root.AddComponent<DestroySelf>()->lifeTime = 0.5f;
+                                             root.AddComponent<Throwable>();
                                          }};
     return roll;
 }

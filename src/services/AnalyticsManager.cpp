@@ -34,7 +34,7 @@ Platform::Routine AnalyticsManager::InitializeAnalytics() {
     co_await Platform::NextFrame();
 }
 
-void AnalyticsManager::LogEvent(const std::string& name) {
+void AnalyticsManager::LogEvent(std::string_view name) {
     try {
         if (isInitializedAnalyticsSdk) {
             MobileAnalyticsService::LogEvent(name);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 
@@ -24,7 +25,7 @@ class AnalyticsManager : public Platform::Component {
     void OnDestroy() override;
 
     // May be called before the component exists.
-    static void LogEvent(const std::string& name);
+    static void LogEvent(std::string_view name);
     static void LogEvent(const std::string& name, const std::string& parameterName, double value);
     static void LogEvent(const std::string& name, const std::string& parameterName, int value);
 

@@ -28,8 +28,10 @@ class NetworkManager : public Platform::Component {
     // One public page that is always there; the configuration of a build
     // that ships. Headless and windowed runs ask the local stand-in unless
     // the program's setting names an address to probe.
-    std::string probeAddress = "https://www.example.com/";
-    float probeTimeout = 5.0f;
+    static constexpr const char* kProbeAddress = "https://www.example.com/";
+    static constexpr float kProbeTimeout = 5.0f;
+    std::string probeAddress = kProbeAddress;
+    float probeTimeout = kProbeTimeout;
 
     void Start() override;
     void OnDestroy() override;

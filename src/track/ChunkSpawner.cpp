@@ -64,6 +64,8 @@ void GiveBack(Poolable* piece) {
 
 void ChunkSpawner::InitiateSpawn() {
     isSpawning = true;
+    onSegment_.reserve(PoolManager::kPiecesOnASegment * 2);
+    StockUp();
     StartCoroutine(Spawner());
 }
 
@@ -108,8 +110,8 @@ void ChunkSpawner::TakeLevel() {
     currentSpawnedLevelData->levelMap = currentLevelMap;
     Platform::Transform* origin =
         SpawnManager_V4::instance != nullptr ? SpawnManager_V4::instance->spawnOrigin : nullptr;
-    Platform::GameObject* container = gameObject()->world()->CreateGameObject(
-        "Level " + std::to_string(currentLevelMap->levelNo), origin);
+    Platform::GameObject* container =
+        TakeContainer("Level " + std::to_string(currentLevelMap->levelNo), origin);
     container->transform()->SetLocalPosition(Vector3::zero);
     currentSpawnedLevelData->levelOrigin = container->transform();
     segmentMaps = &currentLevelMap->segmentMaps;
@@ -119,7 +121,6 @@ void ChunkSpawner::TakeLevel() {
     // objects, and those of the level before that are placed after this one
     // is taken (they are listed here, in the level taken last).
     SpawnedLevelData& level = *currentSpawnedLevelData;
-    level.segments.reserve(currentLevelMap->segmentMaps.size());
     std::size_t counts[6] = {};
     for (const std::shared_ptr<SegmentMap>& segment : currentLevelMap->segmentMaps) {
         for (const std::shared_ptr<PatternMap>& stretch : segment->patternMaps) {
@@ -131,12 +132,90 @@ void ChunkSpawner::TakeLevel() {
             counts[5] += stretch->otherMap.size();
         }
     }
+    // A record given back keeps its room; one more than it holds gets half as
+    // much again, so that levels that grow week by week seldom outgrow it.
+    auto reserve = [](std::vector<Poolable*>& list, std::size_t count) {
+        if (list.capacity() < count)
+            list.reserve(count + count / 2);
+    };
+    reserve(level.segments, currentLevelMap->segmentMaps.size());
     for (std::size_t i = 0; i < 6; ++i) {
-        (level.*kObjectLists[i]).reserve(counts[i] + previousCounts_[i]);
+        reserve(level.*kObjectLists[i], counts[i] + previousCounts_[i]);
         previousCounts_[i] = counts[i];
     }
     // The level's segments stand in its container (their objects on them).
     container->transform()->ReserveChildren(level.segments.capacity());
+}
+
+void ChunkSpawner::StockUp() {
+    constexpr std::size_t kStock = 2;
+    // Room for a level of the first weeks; later ones grow the lists once.
+    constexpr std::size_t kSegments = 32, kObjects = 256;
+    spawnedLevelDatas.reserve(1024);
+    if (!spentRecord_)
+        spentRecord_ = std::make_shared<SpawnedLevelData>();
+    while (spareContainers_.size() < kStock) {
+        Platform::GameObject* spare = gameObject()->world()->CreateGameObject("Level", transform());
+        spare->SetActive(false);
+        spare->transform()->ReserveChildren(kSegments);
+        spareContainers_.push_back(spare);
+    }
+    spareContainers_.reserve(kStock * 4);
+    transform()->ReserveChildren(transform()->childCount() + kStock * 4);
+    // The containers come and go under the origin, a few at a time.
+    if (SpawnManager_V4::instance != nullptr && SpawnManager_V4::instance->spawnOrigin != nullptr)
+        SpawnManager_V4::instance->spawnOrigin->ReserveChildren(kStock * 4);
+    if (ChunkSpawnManager_V4* manager = ChunkSpawnManager_V4::instance) {
+        std::vector<std::shared_ptr<SpawnedLevelData>>& records = manager->reservedSpawnedLevelData;
+        records.reserve(kStock * 4);
+        while (records.size() < kStock) {
+            auto record = std::make_shared<SpawnedLevelData>();
+            record->segments.reserve(kSegments);
+            for (std::vector<Poolable*> SpawnedLevelData::*list : kObjectLists)
+                ((*record).*list).reserve(kObjects);
+            records.push_back(std::move(record));
+        }
+    }
+}
+
+Platform::GameObject* ChunkSpawner::TakeContainer(std::string name, Platform::Transform* origin) {
+    // Spares are the spawner's children: they go only with it.
+    if (!spareContainers_.empty()) {
+        Platform::GameObject* spare = spareContainers_.back();
+        spareContainers_.pop_back();
+        spare->SetName(std::move(name));
+        spare->transform()->SetParent(origin, false);
+        spare->SetActive(true);
+        return spare;
+    }
+    return gameObject()->world()->CreateGameObject(std::move(name), origin);
+}
+
+// A spent level: its record lets go of its plan; its lists keep their room
+// and, when nothing else holds the record, it goes back to the planner's
+// reserve for a later level, a shared empty record standing in its place. Its
+// container, once empty, goes back to the spares.
+void ChunkSpawner::LetGo(std::size_t levelIndex) {
+    std::shared_ptr<SpawnedLevelData>& entry = spawnedLevelDatas[levelIndex];
+    SpawnedLevelData& spent = *entry;
+    spent.levelMap.reset();
+    for (std::vector<Poolable*> SpawnedLevelData::*list : kObjectLists)
+        (spent.*list).clear();
+    spent.segments.clear();
+    if (spent.levelOrigin != nullptr && spent.levelOrigin->childCount() == 0 &&
+        !spent.levelOrigin->gameObject()->isDestroyed()) {
+        Platform::GameObject* container = spent.levelOrigin->gameObject();
+        container->SetActive(false);
+        container->transform()->SetParent(transform(), false);
+        spareContainers_.push_back(container);
+        spent.levelOrigin = nullptr;
+    }
+    ChunkSpawnManager_V4* manager = ChunkSpawnManager_V4::instance;
+    if (manager != nullptr && entry.use_count() == 1 && spent.levelOrigin == nullptr) {
+        spent.spawnedLength = 0;
+        manager->reservedSpawnedLevelData.push_back(std::move(entry));
+        entry = spentRecord_;
+    }
 }
 
 void ChunkSpawner::SpawnPass(float runnerZ) {
@@ -493,22 +572,12 @@ void ChunkSpawner::Despawn() {
         ReturnPassed(level.others, objectMargin);
         ReturnPassedSegments(level.segments);
     }
-    // Records stay for the run; a spent one needs no further look, and lets
-    // go of its plan and its lists' room so that a long run's memory stays
-    // flat. Its container goes too once nothing is left in it: an empty
-    // object a level would otherwise stand until the reset.
-    while (firstLiveLevel_ < spawnedLevelDatas.size() && IsSpent(firstLiveLevel_)) {
-        SpawnedLevelData& spent = *spawnedLevelDatas[firstLiveLevel_++];
-        spent.levelMap.reset();
-        for (std::vector<Poolable*> SpawnedLevelData::*list : kObjectLists)
-            std::vector<Poolable*>().swap(spent.*list);
-        std::vector<Poolable*>().swap(spent.segments);
-        if (spent.levelOrigin != nullptr && spent.levelOrigin->childCount() == 0 &&
-            !spent.levelOrigin->gameObject()->isDestroyed()) {
-            gameObject()->world()->Destroy(spent.levelOrigin->gameObject());
-            spent.levelOrigin = nullptr;
-        }
-    }
+    // Records stay listed for the run; a spent one needs no further look, and
+    // lets go of its plan, and its record and container serve a later level,
+    // so that a long run's memory stays flat and taking a level allocates
+    // nothing (see LetGo).
+    while (firstLiveLevel_ < spawnedLevelDatas.size() && IsSpent(firstLiveLevel_))
+        LetGo(firstLiveLevel_++);
 }
 
 void ChunkSpawner::ReturnPassed(std::vector<Poolable*>& list, float margin) {

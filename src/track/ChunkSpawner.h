@@ -50,9 +50,12 @@ class Segment;
  * still standing on it back with it, so no list keeps a piece that the pool
  * may hand out again.
  *
- * Level records stay until the reset; once nothing of a level stands and no
- * cursor will read it again, its record lets go of the plan, so that a long
- * run's memory stays flat.
+ * Level records stay listed until the reset; once nothing of a level stands
+ * and no cursor will read it again, its record lets go of the plan and, when
+ * nothing else holds it, serves a later level (an empty record stands in its
+ * place in the list), as does its emptied container (switched off under the
+ * spawner until then), so that a long run's memory stays flat and taking a
+ * level allocates nothing.
  *
  * A reset returns every listed piece, switched off or not, destroys the
  * containers and forgets the levels and cursors; the floating-origin shift
@@ -195,6 +198,16 @@ class ChunkSpawner : public Platform::Component {
     std::size_t firstLiveLevel_ = 0;               // levels before it are spent
     std::array<std::size_t, 6> previousCounts_{};  // objects of each kind in the level before
     std::vector<Poolable*> onSegment_;             // reused by every segment return
+
+    // What a level takes when the spawner takes it, made ahead so that taking
+    // a level in a run allocates nothing: containers switched off under the
+    // spawner (spent ones come back here), and records with room in their
+    // lists in the planner's reserve (spent ones go back there).
+    void StockUp();
+    Platform::GameObject* TakeContainer(std::string name, Platform::Transform* origin);
+    void LetGo(std::size_t levelIndex);
+    std::vector<Platform::GameObject*> spareContainers_;
+    std::shared_ptr<SpawnedLevelData> spentRecord_;  // stands for every record given back
 };
 
 }  // namespace Vellicor

@@ -6,8 +6,14 @@
 
 namespace Vellicor {
 
+void CoinResetter::ReserveOnPooling() {
+    GetComponentsInChildren(coins, true);
+    originalPositions.reserve(coins.size());
+    coins.clear();
+}
+
 void CoinResetter::Awake() {
-    coins = GetComponentsInChildren<Coin>();
+    GetComponentsInChildren(coins);
     if (coins.empty())
         return;
     originalPositions.clear();

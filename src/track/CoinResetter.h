@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
+#include "track/ReservesOnPooling.h"
 
 namespace Vellicor {
 
@@ -13,11 +14,12 @@ class Coin;
 // in their authored places and switched on, whether they were collected or
 // pulled aside by the magnet. The coins and their places are taken once, at
 // the group's creation; a group without coins restores nothing.
-class CoinResetter : public Platform::Component {
+class CoinResetter : public Platform::Component, public ReservesOnPooling {
   public:
     std::vector<Coin*> coins;
     std::vector<Platform::Vector3> originalPositions;
 
+    void ReserveOnPooling() override;
     void Awake() override;
     void OnEnable() override;
 };

@@ -10,8 +10,13 @@ constexpr int kGo = Platform::Animator::StringToHash("go");
 
 }  // namespace
 
+void CoinRotationController::ReserveOnPooling() {
+    GetComponentsInChildren(animators, true);
+    animators.clear();
+}
+
 void CoinRotationController::Awake() {
-    animators = GetComponentsInChildren<Platform::Animator>();
+    GetComponentsInChildren(animators);
 }
 
 void CoinRotationController::OnEnable() {

@@ -20,6 +20,7 @@ using Platform::GameObject;
 
 void PoolManager::Awake() {
     instance = this;
+    renderers_.reserve(64);
 }
 
 void PoolManager::OnDestroy() {
@@ -156,10 +157,23 @@ Poolable* PoolManager::MakeInstance(ObjectType objectType, ObjectName objectName
     if (made->thisObjectType == ObjectType::Segment) {
         if (auto* segment = instantiatedObject->GetComponent<Segment>())
             segment->DestroyInsidePoolableObjects();
+        // The pieces the spawner will stand on it.
+        instantiatedObject->transform()->ReserveChildren(
+            instantiatedObject->transform()->childCount() + kPiecesOnASegment);
     } else {
         made->ResetObject();
     }
+    ReserveForFirstUse(*instantiatedObject);
     return made;
+}
+
+// The piece's first switch-on, when the pool hands it out in a run, finds the
+// room its lists need: no hook runs before its time.
+void PoolManager::ReserveForFirstUse(GameObject& piece) {
+    piece.GetComponentsInChildren(reserving_, true);
+    for (ReservesOnPooling* component : reserving_)
+        component->ReserveOnPooling();
+    reserving_.clear();
 }
 
 // --- Taking and returning ---------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Material.h"
 #include "track/ObjectName.h"
+#include "track/ReservesOnPooling.h"
 #include "track/ObjectType.h"
 #include "track/PoolDictionary.h"
 #include "track/PoolQueue.h"
@@ -60,6 +61,8 @@ class PoolManager : public Platform::Component {
 
     // The see-through material whose renderers get `_material` back on return.
     static constexpr std::string_view kTransparentMaterialName = "_Material Transparent";
+    // Room a segment keeps for the pieces placed on it.
+    static constexpr std::size_t kPiecesOnASegment = 64;
 
     static inline PoolManager* instance = nullptr;
 
@@ -117,6 +120,8 @@ class PoolManager : public Platform::Component {
     static void LogNotAdded(ObjectType objectType, ObjectName objectName);
 
     std::vector<Platform::MeshRenderer*> renderers_;  // reused by every return
+    std::vector<ReservesOnPooling*> reserving_;       // reused by every making
+    void ReserveForFirstUse(Platform::GameObject& piece);
 };
 
 }  // namespace Vellicor

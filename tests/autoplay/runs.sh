@@ -31,8 +31,10 @@ expect() {
     fi
 }
 
-# Levels 1 to 30 without a death but the tutorial's catch by the boss, twice alike.
-first=$(run first --levels 30 --expect-no-deaths)
+# Levels 1 to 30 without a death but the tutorial's catch by the boss, twice
+# alike; in levels 6 and 18 the bot runs into the border, and the boss it
+# brings is sent away by a roll.
+first=$(run first --levels 30 --expect-no-deaths --stumble-at 6 --stumble-at 18)
 expect "$first" "30 level(s) completed (levels 1 to 30), deaths 1 (unplanned 0)"
 # Every kind of power-up is taken in those levels, a board ridden included.
 if [[ "$first" != *"power-ups: "* ]] ||
@@ -40,7 +42,12 @@ if [[ "$first" != *"power-ups: "* ]] ||
     echo "runs.sh: a kind of power-up was never taken: $first"
     exit 1
 fi
-second=$(run second --levels 30 --expect-no-deaths)
+# Rolls are thrown: the tutorial's, and at the boss the stumbles brought.
+if ! grep -qE 'throws ([3-9]|[1-9][0-9]+)(,|$)' <<<"$first"; then
+    echo "runs.sh: no roll was thrown at the boss in a level: $first"
+    exit 1
+fi
+second=$(run second --levels 30 --expect-no-deaths --stumble-at 6 --stumble-at 18)
 if [ "$first" != "$second" ]; then
     printf 'runs.sh: one seed, two runs:\n%s\n%s\n' "$first" "$second"
     exit 1
@@ -58,7 +65,7 @@ if [ "$(frames "$replayed")" -le "$(frames "$continued")" ]; then
 fi
 
 # Swipes by a finger play as well as the keys.
-touch=$(run touch --levels 10 --touch --expect-no-deaths)
+touch=$(run touch --levels 10 --touch --expect-no-deaths --stumble-at 5)
 expect "$touch" "10 level(s) completed (levels 1 to 10), deaths 1 (unplanned 0)"
 # A second copy on a folder in use (here flock(1) holds it) stops at once.
 mkdir -p "$work/busy"

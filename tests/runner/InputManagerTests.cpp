@@ -192,7 +192,7 @@ TEST(TapButton, OnePressRaisesTheTapEventTwice) {
     EXPECT_EQ(s.events, (Events{"tap@3", "tap@3"}));
 }
 
-TEST(InputEvents, RaisingWithoutSubscribersDoesNothingAndCreationEmptiesTheSwipeEvents) {
+TEST(InputEvents, RaisingWithoutSubscribersDoesNothingCreationEmptiesTheSwipesAndTheEndAll) {
     InputManager::ResetEvents();
     EXPECT_NO_THROW(InputManager::OnSwipeLeft());
     int backs = 0;
@@ -203,10 +203,17 @@ TEST(InputEvents, RaisingWithoutSubscribersDoesNothingAndCreationEmptiesTheSwipe
         world.CreateGameObject("Input Manager")->AddComponent<InputManager>();
         EXPECT_EQ(InputManager::TapEvent.Count(), 0);
         EXPECT_EQ(InputManager::BackEvent.Count(), 1) << "the back event keeps its subscriber";
+        InputManager::OnBackButton();
+        EXPECT_EQ(backs, 1);
+        EXPECT_EQ(InputManager::BackEvent.Count(), 0) << "one press per subscription";
+        InputManager::OnBackButton();  // nothing subscribed: nothing raised
+        EXPECT_EQ(backs, 1);
+
+        // The manager's end takes every handler along: a restart of the game
+        // leaves none of an object gone with the old scene.
+        InputManager::SubscribeSingleMethodToBackButton([&](bool) { ++backs; });
+        InputManager::TapEvent.Add([] {});
     }
-    InputManager::OnBackButton();
-    EXPECT_EQ(backs, 1);
-    EXPECT_EQ(InputManager::BackEvent.Count(), 0) << "one press per subscription";
-    InputManager::OnBackButton();  // nothing subscribed: nothing raised
-    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(InputManager::BackEvent.Count(), 0);
+    EXPECT_EQ(InputManager::TapEvent.Count(), 0);
 }

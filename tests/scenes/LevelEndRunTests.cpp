@@ -5,7 +5,7 @@
 // next level in the same run; a death at a blocker with no continue left
 // credits and saves what the failed level's panel shows, and Replay runs the
 // level again; a first stumble at the track's border brings the boss in, the
-// Menu key throws only while it chases, and the end zone sends it away.
+// Menu key throws nothing while none chases, and the end zone sends it away.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +21,6 @@
 #include "progress/LevelProgressionStatus.h"
 #include "progress/SaveFile.h"
 #include "runner/AIMovementController.h"
-#include "runner/PlayerAnimationController.h"
 #include "scenes/RunningOnTrack.h"
 #include "services/AnalyticTriggerer.h"
 #include "services/AnalyticsManager.h"
@@ -317,12 +316,7 @@ TEST(BossRun, AFirstStumbleAtTheBorderBringsTheBossInAndTheEndZoneSendsItAway) {
     const float behind = stats.thisTransform->position().z - Boss().transform()->position().z;
     EXPECT_NEAR(behind, 3.0f, 0.05f);
     EXPECT_TRUE(f.ui().ThrowingButton->activeSelf());
-
-    f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::Menu);
-    f.world.Step(2);
-    EXPECT_EQ(throws(), 1) << "a throw while the boss chases";
-    EXPECT_EQ(PlayerAnimationController::instance->currentAnimationState,
-              PlayerAnimationStates::Throwing);
+    // (A throw now would send it away: the throw's own tests have that.)
 
     // The boss chases until the first physics step in the end segment sends it away.
     std::int64_t steps = f.world.fixedStepCount();
@@ -345,7 +339,7 @@ TEST(BossRun, AFirstStumbleAtTheBorderBringsTheBossInAndTheEndZoneSendsItAway) {
     ASSERT_EQ(f.current(), S::GameRunning) << "short of the end's middle";
     f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::Menu);
     f.world.Step(2);
-    EXPECT_EQ(throws(), 1) << "no throw once the boss is gone";
+    EXPECT_EQ(throws(), 0) << "no throw once the boss is gone";
     EXPECT_LT(f.StepUntil(S::GameLevelCompleted, 60 * 10), 60 * 10);
     EXPECT_FALSE(stats.isRunOver);
 }

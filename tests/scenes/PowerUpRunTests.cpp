@@ -3,7 +3,8 @@
 // the hoverboard rides on a saved board and takes one crash for the runner,
 // the magnet brings a side lane's coins in while its item lasts, 2X doubles
 // the score and the header's multiplier, the boots make the next jump a super
-// jump, and a second jetpack in flight only refills the first one's time.
+// jump, and a second jetpack in flight only refills the first one's time (the
+// flight itself has tests of its own).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "runner/AbilityUIItem.h"
 #include "runner/PlayerAnimationController.h"
 #include "runner/PlayerMovementController.h"
+#include "scenes/PickUpRun.h"
 #include "scenes/RunningOnTrack.h"
 #include "scenes/TrackAssets.h"
 #include "track/Coin.h"
@@ -35,6 +37,9 @@ using Platform::GameObject;
 using Platform::Vector3;
 using S = GameStateName;
 using Testing::FlowScene;
+using Testing::IntoTheRun;
+using Testing::PlaceAhead;
+using Testing::RunInto;
 
 int Count(const std::vector<std::string>& names, const std::string& name) {
     return static_cast<int>(std::count(names.begin(), names.end(), name));
@@ -49,50 +54,6 @@ int ShownItems() {
     for (const GameObject* item : Row().items)
         shown += item != nullptr && item->activeSelf() ? 1 : 0;
     return shown;
-}
-
-// A level's run from the menu through the play button, past the opening
-// sweep. Level 2 has blockers in the middle lane; `bare` levels (3, an office
-// floor, without main chunks) have none.
-void IntoTheRun(FlowScene& f, int level, bool bare) {
-    Testing::StartOn(f, f.folder.path(), [&] {
-        LevelData& saved = f.saved().levelData;
-        saved.currentLevel = level;
-        saved.lastEnvironment = Environment::Brimwold;
-        saved.triggerTutorial = false;
-        if (bare)
-            saved.numberOfChunks = 0;
-    });
-    ASSERT_LT(f.StepUntil(S::GamePreparation), 600);
-    for (int i = 0; i < 600 && !f.spawn().isStartingAreaSet; ++i)
-        f.world.Step();
-    f.Press(f.ui().playButton);
-    f.world.Step(2);
-    ASSERT_EQ(f.current(), S::GameBeginning);
-    f.EndOpeningSweep();
-    f.world.Step();
-    ASSERT_EQ(f.current(), S::GameRunning);
-}
-
-// A piece of the content `ahead` units in front of the runner, in a lane
-// (-1 left, 0 middle, 1 right), at `up` above its feet.
-GameObject* PlaceAhead(FlowScene& f, const char* name, float ahead, int lane = 0, float up = 0.6f) {
-    const Platform::Template* recipe = Scenes::TrackAssets::Game().templates.Find(name);
-    GameObject* piece = f.world.Instantiate(*recipe);
-    const Vector3 at = f.stats().thisTransform->position();
-    const float x =
-        f.stats().currSegment != nullptr ? f.stats().currSegment->transform()->position().x : 0.0f;
-    piece->transform()->SetPosition(
-        Vector3(x + static_cast<float>(lane) * f.stats().laneDistance, at.y + up, at.z + ahead));
-    piece->SetActive(true);
-    return piece;
-}
-
-// Steps until the piece is taken (switched off), at most `limit` frames.
-bool RunInto(FlowScene& f, const GameObject* piece, int limit = 300) {
-    for (int i = 0; i < limit && piece->activeSelf(); ++i)
-        f.world.Step();
-    return !piece->activeSelf();
 }
 
 // --- The content -----------------------------------------------------------------------
@@ -351,11 +312,11 @@ TEST(JetpackRun, ASecondJetpackInFlightRefillsTheFirstsTimeAndStartsNoSecondFlig
     AbilityUIItem* item = Row().ShownItemOf(AbilityType::JetpackLevel);
     ASSERT_NE(item, nullptr);
 
-    // The flight moves the runner on at the running speed.
+    // The rise speeds the runner up from its running speed to the flight's.
     const float z = Testing::TrackZ(f.stats().thisTransform->position().z);
     f.world.Step(60);
     const float travelled = Testing::TrackZ(f.stats().thisTransform->position().z) - z;
-    EXPECT_NEAR(travelled, f.stats().runningSpeed, 1.0f);
+    EXPECT_NEAR(travelled, (f.stats().runningSpeed + f.stats().flightSpeed) / 2.0f, 1.0f);
     EXPECT_LT(item->fillAmount(), 0.6f);
 
     GameObject* second = PlaceAhead(f, "Jetpack", 6.0f);
@@ -369,15 +330,18 @@ TEST(JetpackRun, ASecondJetpackInFlightRefillsTheFirstsTimeAndStartsNoSecondFlig
     const float zAgain = Testing::TrackZ(f.stats().thisTransform->position().z);
     f.world.Step(30);
     EXPECT_NEAR(Testing::TrackZ(f.stats().thisTransform->position().z) - zAgain,
-                f.stats().runningSpeed / 2.0f, 1.0f)
+                f.stats().flightSpeed / 2.0f, 1.0f)
         << "moved once a step, not twice";
 
-    // Two seconds after the second pick-up the flight is over and the runner runs.
+    // Two seconds after the second pick-up flight mode is over; the landing
+    // takes a second, and the runner runs.
     f.world.Step(120);
     EXPECT_FALSE(f.stats().isFlightMode);
-    EXPECT_EQ(f.stats().currentPlayerState, PlayerStates::Running);
     EXPECT_FALSE(f.stats().JetpackModel->activeSelf());
     EXPECT_FALSE(item->gameObject()->activeSelf());
+    for (int i = 0; i < 90 && f.stats().currentPlayerState == PlayerStates::Flying; ++i)
+        f.world.Step();
+    EXPECT_EQ(f.stats().currentPlayerState, PlayerStates::Running);
     EXPECT_TRUE(f.stats().canActivateHoverBoard);
     EXPECT_TRUE(f.stats().canTakeSlideInput);
 }

@@ -4,6 +4,10 @@
 #include "platform/core/EnumNames.h"
 #include "platform/render/MeshRenderer.h"
 #include "track/PoolRig.h"
+#include "platform/animation/Animator.h"
+#include "track/Coin.h"
+#include "track/CoinResetter.h"
+#include "track/CoinRotationController.h"
 #include "track/PoolableTrack.h"
 #include "track/Segment.h"
 
@@ -284,6 +288,46 @@ TEST_F(PoolManagerTest, SegmentInstancesLoseTheirBakedChildrenAndGiveBackWhatWas
     world.Step();
     EXPECT_EQ(Idle(ObjectType::Coin, ObjectName::Coin).size(), 1u);
     EXPECT_FALSE(segment->gameObject()->activeSelf());
+}
+
+// The pool makes a coin group asleep: its lists have room for what its first
+// switch-on will list, yet nothing of the group has run (it wakes when first
+// handed out, as every pooled piece does), and then fills them in place.
+TEST_F(PoolManagerTest, APooledGroupHasRoomForItsListsAndStillWakesOnlyWhenHandedOut) {
+    templates.Register({"Coin Group", false, [](GameObject& root) {
+                            auto* poolable = root.AddComponent<Poolable>();
+                            poolable->thisObjectType = ObjectType::Coin;
+                            poolable->thisObjectName = ObjectName::Coin;
+                            root.AddComponent<CoinResetter>();
+                            root.AddComponent<CoinRotationController>();
+                            for (int i = 0; i < 5; ++i) {
+                                GameObject* coin = root.CreateChild("Coin");
+                                coin->transform()->SetLocalPosition(Vector3(0, 0, 2.0f * i));
+                                coin->AddComponent<Coin>();
+                                coin->AddComponent<Platform::Animator>();
+                            }
+                        }});
+    List(ObjectType::Coin, ObjectName::Coin, "Coin Group", 1);
+    Fill();
+    Poolable* idle = Idle(ObjectType::Coin, ObjectName::Coin)[0];
+    auto* resetter = idle->GetComponent<CoinResetter>();
+    auto* rotation = idle->GetComponent<CoinRotationController>();
+    EXPECT_TRUE(resetter->coins.empty() && resetter->originalPositions.empty()) << "not awake";
+    EXPECT_TRUE(rotation->animators.empty());
+    ASSERT_GE(resetter->coins.capacity(), 5u);
+    ASSERT_GE(resetter->originalPositions.capacity(), 5u);
+    ASSERT_GE(rotation->animators.capacity(), 5u);
+    const void* rooms[] = {resetter->coins.data(), resetter->originalPositions.data(),
+                           rotation->animators.data()};
+
+    Poolable* placed = Place(ObjectType::Coin, ObjectName::Coin, track->transform());
+    ASSERT_EQ(placed, idle);
+    EXPECT_EQ(resetter->coins.size(), 5u);
+    EXPECT_EQ(resetter->originalPositions.at(4), Vector3(0, 0, 8));
+    EXPECT_EQ(rotation->animators.size(), 5u);
+    EXPECT_EQ(resetter->coins.data(), rooms[0]) << "filled in the room made by the pool";
+    EXPECT_EQ(resetter->originalPositions.data(), rooms[1]);
+    EXPECT_EQ(rotation->animators.data(), rooms[2]);
 }
 
 TEST_F(PoolManagerTest, StoppingTheFillLeavesThePoolUnready) {

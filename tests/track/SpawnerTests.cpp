@@ -162,6 +162,12 @@ TEST(Spawner, SegmentsStandEndToEndAndALevelBeginsOnceThePreviousLevelsLastStand
     EXPECT_EQ(rig.world.Find("Level 22"), nullptr);
     EXPECT_TRUE(first.segments.empty() && first.coins.empty());
     EXPECT_NE(rig.spawner->spawnedLevelDatas.back()->levelMap, nullptr);
+    // Spent levels' records served the later ones: however many levels ran,
+    // a few were ever made.
+    std::set<const SpawnedLevelData*> records;
+    for (const auto& level : rig.spawner->spawnedLevelDatas)
+        records.insert(level.get());
+    EXPECT_LE(records.size(), 4u) << "the live levels', and one empty record for the spent";
 }
 
 TEST(Spawner, ABatchQueuedWhileAnotherPlacesWaitsSoSegmentsStandInPlanOrderOnePerFrame) {

@@ -57,6 +57,16 @@ constexpr std::size_t kHistogramMicros = 100000;
 constexpr std::int64_t kTakenWithin = 3;
 // Frames after the last level end, for its save and its panel.
 constexpr std::int64_t kAfterLastLevel = 60;
+// The boss comes in 3 behind the runner and gains a fifth of a unit a second:
+// a roll goes once it is this close, seconds short of the catch.
+constexpr float kThrowWithin = 2.6f;
+// A roll reaches the boss a quarter of a second after it leaves: no second
+// one goes sooner than this.
+constexpr std::int64_t kThrowEvery = 45;
+// A stumble on purpose is taken where nothing stands this far ahead, one
+// lane change at a time.
+constexpr float kStumbleRoom = 30.0f;
+constexpr std::int64_t kStumbleSwipeEvery = 12;
 
 // The resident set's peak and present size, in kB, from the kernel's own count.
 long StatusKb(const char* field) {
@@ -168,6 +178,7 @@ AutoplayResult Autoplay::result() const {
     r.finished = r.levelsCompleted >= options_.levels;
     r.coins = RunReadout::Coins();
     r.powerUps = tally_.taken();
+    r.throws = tally_.throws();
     return r;
 }
 
@@ -179,10 +190,9 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
                      Platform::NameOf(now).data(), LevelInPlay(), RunReadout::Tutorial(),
                      runner.present ? static_cast<double>(runner.position.z) : 0.0);
         if (world_ != nullptr)
-            std::fprintf(stderr, "  screens: %s\n",
-                         DevTools::ScreenReadout::Describe(
-                             DevTools::ScreenReadout(*world_).Read())
-                             .c_str());
+            std::fprintf(
+                stderr, "  screens: %s\n",
+                DevTools::ScreenReadout::Describe(DevTools::ScreenReadout(*world_).Read()).c_str());
     }
     if (now == GameStateName::GameDying) {
         ++result_.deaths;
@@ -193,12 +203,12 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
         } else if (level > 1) {  // the tutorial's boss catches the runner by design
             ++result_.unplannedDeaths;
             if (report_ != nullptr) {
-                std::fprintf(
-                    report_, "autoplay: died in level %d (%s, %s) at z %.1f, lane %d, frame %lld\n",
-                    level, RunReadout::DeathReason().data(),
-                    runner.stumbled ? "after a stumble" : "",
-                    runner.present ? static_cast<double>(runner.position.z) : 0.0,
-                    runner.present ? runner.lane : -1, static_cast<long long>(frame_));
+                std::fprintf(report_,
+                             "autoplay: died in level %d (%s, %s) at z %.1f, lane %d, frame %lld\n",
+                             level, RunReadout::DeathReason().data(),
+                             runner.stumbled ? "after a stumble" : "",
+                             runner.present ? static_cast<double>(runner.position.z) : 0.0,
+                             runner.present ? runner.lane : -1, static_cast<long long>(frame_));
             }
         }
     }
@@ -279,7 +289,7 @@ void Autoplay::Act(Platform::World& world) {
             if (RunReadout::Tutorial())
                 ActInTutorial(world);
             else
-                ActInRun();
+                ActInRun(world);
             break;
         case GameStateName::GameBeginning:
         case GameStateName::GameReset:
@@ -327,15 +337,23 @@ void Autoplay::ActInTutorial(Platform::World& world) {
     }
 }
 
-void Autoplay::ActInRun() {
+void Autoplay::ActInRun(Platform::World& world) {
     const RunnerReading runner = RunReadout::Runner();
     if (!runner.present || !trackReadout_.present())
         return;
     if (runner.state == PlayerStates::Dying || DyingOnPurpose())
         return;
-    // The jetpack's flight takes lane changes only: the bot keeps to a lane
-    // that stays clear, so that the flight's end finds the way free.
+    ThrowAtTheBoss(world, runner);
+    // The jetpack's flight, its landing included, takes lane changes only:
+    // the bot keeps to a lane that stays clear, so that the flight's end
+    // finds the way free.
     const bool flying = runner.flightMode || runner.state == PlayerStates::Flying;
+    if (options_.trace && flying != flying_)
+        std::fprintf(stderr, "TRACE frame %lld: flight %s, up/down queue %d head %d handled %d\n",
+                     static_cast<long long>(frame_), flying ? "begins" : "over",
+                     runner.upDownQueued, static_cast<int>(runner.upDownHead),
+                     static_cast<int>(runner.upDownHandled));
+    flying_ = flying;
     if (!flying)
         RideABoard(runner);
     const Platform::Vector3 at = runner.position;
@@ -391,6 +409,10 @@ void Autoplay::ActInRun() {
     reading.laneDistance = runner.laneDistance;
     reading.bodyRadius = runner.bodyRadius;
     const std::vector<Row>& rows = track_.Read(trackReadout_, reading, runner.runningSpeed);
+    if (!flying && StumbleOnPurpose(runner, rows))
+        return;
+    if (!flying && ClearTheHeldSwipe(runner, rows, now))
+        return;
     const Decision decision = pilot_.Decide(rows, now);
 
     if (decision.lateral != 0 && runner.takesLaneSwitch) {
@@ -420,6 +442,108 @@ void Autoplay::ActInRun() {
             busyUntil_ = decision.busyUntil;
         }
     }
+}
+
+// The Menu key throws while the boss chases; by a finger, the throw button.
+// A throw with no roll left would open the roll offer, so none goes then.
+void Autoplay::ThrowAtTheBoss(Platform::World& world, const RunnerReading& runner) {
+    const std::optional<float> behind = RunReadout::BossBehind();
+    if (!behind || *behind > kThrowWithin || RunReadout::PaperRolls() <= 0 ||
+        frame_ < thrownAt_ + kThrowEvery || runner.state == PlayerStates::Dying)
+        return;
+    bool thrown = false;
+    if (options_.byTouch) {
+        thrown = hands_.CanSwipeByTouch() && Press(world, "Throwing Button");
+    } else if (hands_.CanPress(Platform::KeyCode::Menu)) {
+        hands_.PressKey(Platform::KeyCode::Menu);
+        thrown = true;
+    }
+    if (!thrown)
+        return;
+    thrownAt_ = frame_;
+    if (options_.trace)
+        std::fprintf(stderr, "TRACE frame %lld: a roll at the boss %.2f behind\n",
+                     static_cast<long long>(frame_), static_cast<double>(*behind));
+}
+
+bool Autoplay::StumbleOnPurpose(const RunnerReading& runner, const std::vector<Row>& rows) {
+    const int level = LevelInPlay();
+    if (stumbledIn_ == level || std::find(options_.stumbleAt.begin(), options_.stumbleAt.end(),
+                                          level) == options_.stumbleAt.end())
+        return false;
+    if (runner.stumbled) {
+        stumbledIn_ = level;
+        return false;
+    }
+    // With a roll to send the boss away, on the floor, nothing under way, no
+    // boss about, and nothing ahead for a while.
+    if (RunReadout::PaperRolls() <= 0)
+        return false;
+    const float z = runner.position.z;
+    const bool clear = std::none_of(rows.begin(), rows.end(), [&](const Row& row) {
+        return row.to > z - 2.0f && row.from < z + kStumbleRoom;
+    });
+    if (!clear || runner.state != PlayerStates::Running || !runner.grounded ||
+        runner.transitioning || runner.endZone || runner.laneSwitching || !runner.takesLaneSwitch ||
+        RunReadout::BossZ().value_or(-kFar) > z - 10.0f)
+        return false;
+    // One lane change at a time, each seen under way before the next.
+    if (frame_ < stumbleSwipeAt_ + kStumbleSwipeEvery ||
+        !hands_.CanPress(BotHands::KeyOf(Gesture::Left)) || !hands_.CanSwipeByTouch())
+        return true;
+    // To the left lane first, then on into the border.
+    Swipe(Gesture::Left);
+    stumbleSwipeAt_ = frame_;
+    if (options_.trace)
+        std::fprintf(stderr, "TRACE frame %lld z %.2f lane %d: left, to stumble\n",
+                     static_cast<long long>(frame_), static_cast<double>(z), runner.lane);
+    if (runner.lane > 0) {
+        targetLane_ = runner.lane - 1;
+        lateralFree_ = z + runner.laneDistance;
+    }
+    return true;
+}
+
+// A jump or slide that the jetpack broke leaves its swipe at the head of the
+// up/down queue, marked handled. Held up swipe: the next up swipe only joins
+// it, so one is given at once, on the floor, where it does nothing else.
+// Held down swipe: down swipes only lengthen the queue until an up swipe
+// clears it with a jump, so one is given where the lane ahead stays free for
+// the whole jump.
+bool Autoplay::ClearTheHeldSwipe(const RunnerReading& runner, const std::vector<Row>& rows,
+                                 const RunnerNow& now) {
+    if (runner.state != PlayerStates::Running || !runner.grounded || runner.transitioning ||
+        !runner.takesJump || runner.upDownHandled != runner.upDownHead)
+        return false;
+    const bool heldUp = runner.upDownHead == SwipeDirection::SwipeUp && runner.upDownQueued == 1;
+    const bool heldDown = runner.upDownHead == SwipeDirection::SwipeDown;
+    if (!heldUp && !heldDown)
+        return false;
+    if (heldDown) {
+        const float reach = now.speed * (now.jump.up + now.jump.stay + now.jump.down) +
+                            pilot_.reach().bodyRadius * 2.0f + pilot_.reach().margin + 1.0f;
+        const auto lane = static_cast<std::size_t>(runner.lane);
+        for (const Row& row : rows) {
+            if (row.cells[lane].blocked && row.cells[lane].to > now.z - 1.0f &&
+                row.cells[lane].from < now.z + reach)
+                return false;
+        }
+    }
+    if (!hands_.CanPress(BotHands::KeyOf(Gesture::Up)) || !hands_.CanSwipeByTouch())
+        return false;
+    Swipe(Gesture::Up);
+    if (options_.trace)
+        std::fprintf(stderr, "TRACE frame %lld z %.2f: up, to clear a held %s swipe\n",
+                     static_cast<long long>(frame_), static_cast<double>(now.z),
+                     heldUp ? "up" : "down");
+    if (heldDown) {
+        ++result_.jumps;
+        givenAt_ = frame_;
+        last_ = Vertical::Jump;
+        lastStart_ = now.z + now.frameTravel;
+        busyUntil_ = lastStart_;
+    }
+    return true;
 }
 
 // The Tap key is a double tap. The first input after a resume may be
@@ -503,8 +627,9 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
     // screen shows.
     if (Press(world, "Collect Button"))
         return;
-    // A buy offer that a double tap without hoverboards opens.
-    if (Press(world, "Close Button"))
+    // A buy offer that a double tap without hoverboards opens, and the rate
+    // prompt, which a player puts off.
+    if (Press(world, "Close Button") || Press(world, "Rate Later Button"))
         return;
     // The tutorial's end leads Home, and play starts the first level.
     if (state == GameStateName::GameLevelCompleted && tutorialEnded_) {

@@ -23,6 +23,7 @@ struct AutoplayOptions {
     int levels = 30;             // levels to complete
     std::int32_t seed = 1;       // the game's random generator
     std::vector<int> dieAt;      // levels in which the bot lets the runner die once
+    std::vector<int> stumbleAt;  // levels in which it runs into the track's border once
     bool continues = true;       // after a death, take a continue when one is offered
     bool byTouch = false;        // swipe with a finger rather than the arrow keys
     int reportEvery = 0;         // levels per report line; 0: none
@@ -44,6 +45,7 @@ struct AutoplayResult {
     int jumps = 0;
     int slides = 0;
     PowerUps powerUps;      // taken in the runs, the tutorial's included
+    int throws = 0;         // paper rolls thrown, the tutorial's included
     bool finished = false;  // every level asked for was completed
     std::string stoppedBecause;
 };
@@ -54,7 +56,13 @@ struct AutoplayResult {
  * the tutorial it answers the move the tutorial waits
  * for; in a run the pilot reads the track ahead and swipes (keys or a finger);
  * while it owns a hoverboard it rides one each level (a double tap, the Tap
- * key); on the screens it presses buttons by a pointer click at their centre, once
+ * key); a jetpack's flight it steers by lane changes alone, the only moves a
+ * flight takes, and a jump or slide that the jetpack broke it tidies out of
+ * the up/down queue once it runs again; when the boss closes in behind it
+ * throws a paper roll while it owns one (the Menu key, or the throw button
+ * by a finger); told to, it runs into the track's border once in a level,
+ * which brings the boss; on the screens it presses buttons by a pointer
+ * click at their centre, once
  * they can be pressed: play, a continue after a death (gems, else an ad), the
  * level status panel's next level or replay, and Home where the panel offers
  * nothing else. The tutorial's catch by the boss is always continued.
@@ -102,9 +110,20 @@ class Autoplay {
 
     void Act(Platform::World& world);
     void ActInTutorial(Platform::World& world);
-    void ActInRun();
+    void ActInRun(Platform::World& world);
     // A double tap for a board, once a level, while one is owned.
     void RideABoard(const DevTools::RunnerReading& runner);
+    // A roll at the boss once it is close behind, while one is owned.
+    void ThrowAtTheBoss(Platform::World& world, const DevTools::RunnerReading& runner);
+    // Once in a level it is told to, while it owns a roll: from the left lane
+    // into the track's border, with nothing ahead, for a first stumble that
+    // brings the boss. True while it steers for it.
+    bool StumbleOnPurpose(const DevTools::RunnerReading& runner, const std::vector<Row>& rows);
+    // A swipe that a broken jump or slide left at the head of the up/down
+    // queue: a swipe that clears it, when one may be given now. True when
+    // one was given.
+    bool ClearTheHeldSwipe(const DevTools::RunnerReading& runner, const std::vector<Row>& rows,
+                           const RunnerNow& now);
     void ActOnScreens(Platform::World& world, Vellicor::GameStateName state);
     bool Press(Platform::World& world, const char* button);
     void Swipe(Gesture gesture);
@@ -149,6 +168,10 @@ class Autoplay {
     int diedThisLevel_ = 0;
     bool tutorialEnded_ = false;
     int boardRiddenIn_ = -1;  // the level of the last ride
+    int stumbledIn_ = -1;     // the level of the last stumble on purpose
+    std::int64_t stumbleSwipeAt_ = -1000;
+    std::int64_t thrownAt_ = -1;  // the frame of the last throw
+    bool flying_ = false;
     std::int64_t stopAt_ = -1;
 };
 

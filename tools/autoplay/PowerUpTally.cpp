@@ -30,6 +30,8 @@ void PowerUpTally::Write(const Platform::AnalyticsRecord& record) {
             ++taken_.boots;
         else if (record.name == "Used_Hoverboard")
             ++taken_.hoverboard;
+        else if (record.name == "Used_PaperRoll")
+            ++throws_;
     }
     if (next_ != nullptr)
         next_->Write(record);

@@ -14,9 +14,10 @@ struct PowerUps {
 };
 
 /*
- * Counts the power-ups the game reports taken, from the events it sends to
- * its engine analytics back end (which takes every event from the start), and
- * passes every record on to the sink that was there before it.
+ * Counts the power-ups the game reports taken and the paper rolls it reports
+ * thrown, from the events it sends to its engine analytics back end (which
+ * takes every event from the start), and passes every record on to the sink
+ * that was there before it.
  */
 class PowerUpTally : public Platform::AnalyticsSink {
   public:
@@ -27,11 +28,13 @@ class PowerUpTally : public Platform::AnalyticsSink {
     void Write(const Platform::AnalyticsRecord& record) override;
 
     const PowerUps& taken() const { return taken_; }
+    int throws() const { return throws_; }
 
   private:
     Platform::AnalyticsSink* next_ = nullptr;
     bool attached_ = false;
     PowerUps taken_;
+    int throws_ = 0;
 };
 
 }  // namespace Autoplay

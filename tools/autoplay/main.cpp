@@ -18,12 +18,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: autoplay [--levels N] [--seed N] [--data-dir DIR] [--die-at LEVEL]... "
-    "[--no-continues]\n"
+    "[--stumble-at LEVEL]... [--no-continues]\n"
     "                [--touch] [--report-every N] [--max-frames N] [--trace] [--expect-no-deaths]\n"
     "  --levels N          levels to complete (default 30)\n"
     "  --seed N            seed of the game's random generator (default 1)\n"
     "  --data-dir DIR      folder for the save file and logs (a fresh folder: a fresh save)\n"
     "  --die-at LEVEL      let the runner die once in that level; may be given more than once\n"
+    "  --stumble-at LEVEL  run into the track's border once in that level while a paper roll is\n"
+    "                      owned, which brings the boss (and the roll to send it away); may be\n"
+    "                      given more than once\n"
     "  --no-continues      after a death, take no continue (the level is replayed)\n"
     "  --touch             swipe with a finger instead of the arrow keys\n"
     "  --report-every N    a line every N levels: deaths, coins, score, memory, frame cost\n"
@@ -67,6 +70,10 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             int level = 0;
             ok = number(level);
             a.options.dieAt.push_back(level);
+        } else if (arg == "--stumble-at") {
+            int level = 0;
+            ok = number(level);
+            a.options.stumbleAt.push_back(level);
         } else if (arg == "--report-every") {
             ok = number(a.options.reportEvery);
         } else if (arg == "--max-frames") {
@@ -135,11 +142,12 @@ int main(int argc, char** argv) {
         std::printf(
             "autoplay %s: seed %d, %d level(s) completed (levels %d to %d), deaths %d "
             "(unplanned %d), coins %d, score %lld, %lld frames, moves: %d lane changes, %d jumps, "
-            "%d slides, power-ups: magnet %d, jetpack %d, 2X %d, boots %d, hoverboard %d%s%s\n",
+            "%d slides, power-ups: magnet %d, jetpack %d, 2X %d, boots %d, hoverboard %d, "
+            "throws %d%s%s\n",
             Platform::Application::version().c_str(), arguments->options.seed, r.levelsCompleted,
             r.firstLevel, r.lastLevel, r.deaths, r.unplannedDeaths, r.coins, r.score,
             static_cast<long long>(r.frames), r.laneChanges, r.jumps, r.slides, r.powerUps.magnet,
-            r.powerUps.jetpack, r.powerUps.x2, r.powerUps.boots, r.powerUps.hoverboard,
+            r.powerUps.jetpack, r.powerUps.x2, r.powerUps.boots, r.powerUps.hoverboard, r.throws,
             r.finished ? "" : ", stopped: ", r.finished ? "" : r.stoppedBecause.c_str());
         bot.Stop(world);
         if (!r.finished || (arguments->expectNoDeaths && r.unplannedDeaths > 0))

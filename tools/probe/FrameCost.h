@@ -9,6 +9,7 @@
 
 #include "platform/app/DesktopDriver.h"
 #include "platform/render/RenderScene.h"
+#include "platform/render/RenderStatistics.h"
 
 namespace Probe {
 
@@ -17,7 +18,9 @@ namespace Probe {
  * wall clock by the driver (at the rate Application holds), the main thread's
  * CPU time (the game's own: its logic, the render lists and the GL calls), the
  * whole process's (the software rasteriser's threads included) and the draw
- * calls, summed over the frames.
+ * calls, summed over the frames; and, where the driver counts them, the
+ * fragments shaded and the primitives drawn, per pass (the renderer's work,
+ * the same on any machine).
  */
 struct FrameCost {
     std::int64_t frames = 0;
@@ -25,6 +28,8 @@ struct FrameCost {
     double threadSeconds = 0;
     double processSeconds = 0;
     double drawCalls = 0;
+    bool counted = false;  // the driver counted the work below
+    Platform::RenderStatistics work;
 
     double perFrame(double total) const {
         return total / static_cast<double>(frames > 0 ? frames : 1);
@@ -41,6 +46,7 @@ inline double CpuSeconds(clockid_t clock) {
 inline FrameCost MeasureFrames(Platform::DesktopDriver& driver, const Platform::RenderScene& render,
                                int frames, const std::function<void()>& afterFrame = {}) {
     FrameCost cost;
+    cost.counted = driver.renderer().StartCounting();
     const double thread0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const auto wall0 = std::chrono::steady_clock::now();
@@ -53,10 +59,12 @@ inline FrameCost MeasureFrames(Platform::DesktopDriver& driver, const Platform::
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     cost.threadSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
     cost.processSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
+    if (cost.counted)
+        cost.work = driver.renderer().StopCounting();
     return cost;
 }
 
-// The four lines of a measurement, under its heading.
+// The lines of a measurement, under its heading.
 inline void PrintFrameCost(const FrameCost& cost) {
     std::printf(
         "  frames per second      %.1f\n"
@@ -66,6 +74,21 @@ inline void PrintFrameCost(const FrameCost& cost) {
         static_cast<double>(cost.frames) / cost.wallSeconds,
         cost.perFrame(cost.threadSeconds) * 1000.0, cost.perFrame(cost.processSeconds) * 1000.0,
         cost.perFrame(cost.drawCalls));
+    if (!cost.counted) {
+        std::printf("  shaded fragments       (the driver does not count them)\n");
+        return;
+    }
+    const Platform::RenderStatistics& w = cost.work;
+    const double frames = static_cast<double>(w.frames > 0 ? w.frames : 1);
+    std::printf("  shaded fragments       %.2f per window pixel (", w.overdraw());
+    for (std::size_t p = 0; p < Platform::kRenderPassNames.size(); ++p)
+        std::printf("%s%s %.2f", p > 0 ? ", " : "", Platform::kRenderPassNames[p],
+                    w.overdraw(static_cast<Platform::RenderPass>(p)));
+    std::printf(")\n  primitives             %.0f per frame (", static_cast<double>(w.primitives()) / frames);
+    for (std::size_t p = 0; p < Platform::kRenderPassNames.size(); ++p)
+        std::printf("%s%s %.0f", p > 0 ? ", " : "", Platform::kRenderPassNames[p],
+                    static_cast<double>(w.passes[p].primitives) / frames);
+    std::printf(")\n");
 }
 
 }  // namespace Probe

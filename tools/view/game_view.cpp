@@ -2,8 +2,8 @@
 // with the fixed frame time until a sight is in view, then pictured and, when
 // asked, measured in real-time frames:
 //   game_view [--level N] [--environment NAME]
-//             [--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|banner|
-//                      interstitial|video|purchase]
+//             [--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|flight|throw|
+//                      banner|interstitial|video|purchase]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
 //             [--extra-pieces N] [--size WxH] [--data-dir DIR]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
@@ -18,18 +18,22 @@
 // `--after` frames into the run as its pick-up would: "hoverboard" (the ride by a double tap,
 // once the board is mounted, with the HUD's item row), "magnet" (once it pulls in three coins or
 // more of another lane at once; switched on again whenever it ends), "2x" (the header's doubled
-// multiplier mid-pulse) and "jetpack" (four seconds into the flight, the pack on the runner's back).
+// multiplier mid-pulse), "jetpack" (four seconds into the flight, the pack on the runner's back)
+// and "flight" (half a second into the flight's cruise at its height, the track below); and
+// "throw" (the boss brought in `--after` frames into the run as a first stumble brings it, the
+// throw button pressed once it chases, and the roll three frames on its way back to it).
 // The outside services' stand-ins as a player sees them: "banner" (from level 4 on, the bottom
 // banner with the HUD's item row lifted over it, a magnet switched on `--after` frames in to fill
 // the row), "interstitial" (the level ended `--after` frames in, the full-screen ad its completion
 // asks for), "video" (the continue panel's video, its countdown half run) and "purchase" (the
 // store's confirm panel for a coin pack, asked for from the menu before play). In the window an ad
 // stays until its close is pressed, so the pictured ones stay; any other ad is closed once it is
-// done, as a player would. --measure then runs that many frames on the wall clock at the game's 60
-// fps with vertical sync and prints frames per second, the main thread's CPU time per frame (the
-// game's own: its logic, the render lists and the GL calls), the whole process's (Mesa's rasteriser
-// threads included) and the draw calls per frame. --extra-pieces parks that many more idle pieces
-// in the pool first, for a pool of a given size.
+// done, as a player would.
+// --measure then runs that many frames on the wall clock at the game's 60 fps with vertical sync
+// and prints frames per second, the main thread's CPU time per frame (the game's own: its logic,
+// the render lists and the GL calls), the whole process's (Mesa's rasteriser threads included) and
+// the draw calls per frame. --extra-pieces parks that many more idle pieces in the pool first, for
+// a pool of a given size.
 // --panel NAME opens a panel of the interface instead, pressing its way there as a player
 // would (from the menu at level 3 unless a level is given), and pictures it once it has
 // settled; --panel list prints the panels' names and the way to each.
@@ -87,8 +91,8 @@ struct Options {
 
 const char* kUsage =
     "usage: game_view [--level N] [--environment NAME] "
-    "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|banner|interstitial|video|"
-    "purchase] "
+    "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|flight|throw|banner|"
+    "interstitial|video|purchase] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
     "[--data-dir DIR] [--panel NAME|list]\n";
 
@@ -108,8 +112,9 @@ bool Parse(int argc, char** argv, Options& o) {
             o.sight = value;
             if (o.sight != "run" && o.sight != "stairway" && o.sight != "car" &&
                 o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
-                o.sight != "2x" && o.sight != "jetpack" && o.sight != "banner" &&
-                o.sight != "interstitial" && o.sight != "video" && o.sight != "purchase")
+                o.sight != "2x" && o.sight != "jetpack" && o.sight != "flight" &&
+                o.sight != "throw" && o.sight != "banner" && o.sight != "interstitial" &&
+                o.sight != "video" && o.sight != "purchase")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -144,6 +149,10 @@ bool Running() {
     const GameStateName s = RunReadout::State();
     return s == GameStateName::GameRunning || s == GameStateName::GameTutorial;
 }
+
+// The throw's picture: this many frames after the roll left the runner's
+// hand, on its way back past the boss's shoulder.
+constexpr std::int64_t kRollAge = 3;
 
 // Set while the continue panel itself is the sight.
 bool gLeaveDeaths = false;
@@ -526,13 +535,13 @@ int main(int argc, char** argv) {
     const bool waitForClear =
         o.sight == "stairway" || o.sight == "car" || o.sight == "hoverboard" || o.sight == "magnet";
     DevTools::TrackReadout track;
-    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x" ||
-        o.sight == "jetpack") {
+    if (o.sight == "hoverboard" || o.sight == "magnet" || o.sight == "2x" || o.sight == "jetpack" ||
+        o.sight == "flight") {
         std::int64_t on = -1;
         sight = [&, on]() mutable {
             const std::int64_t now = world.frameCount() - begun;
             if (on < 0 && now >= o.after) {
-                DevTools::RunSetup::SwitchOn(o.sight);
+                DevTools::RunSetup::SwitchOn(o.sight == "flight" ? "jetpack" : o.sight);
                 on = now;
             }
             if (on < 0)
@@ -547,12 +556,30 @@ int main(int argc, char** argv) {
                     DevTools::RunSetup::SwitchOn(o.sight);
                 return RunReadout::CoinsPulledIn(world) >= 3;
             }
+            if (o.sight == "flight")  // a second's rise, then half a second along
+                return RunReadout::Runner().flightMode && now - on >= 90;
             return now - on >= 18;  // the label at its largest
         };
     } else if (o.sight == "stairway")
         sight = [&] { return StairwayInView(track); };
     else if (o.sight == "car")
         sight = [&] { return CarInView(world); };
+    else if (o.sight == "throw") {
+        std::int64_t called = -1, thrown = -1, left = -1;
+        sight = [&, called, thrown, left]() mutable {
+            const std::int64_t now = world.frameCount() - begun;
+            if (called < 0 && now >= o.after && DevTools::RunSetup::BringTheBoss())
+                called = now;
+            if (called < 0)
+                return false;
+            if (thrown < 0 && RunReadout::BossBehind() &&
+                DevTools::ScreenReadout(world).Click("Throwing Button"))
+                thrown = now;
+            if (left < 0 && thrown >= 0 && RunReadout::RollsInTheAir(world) > 0)
+                left = now;
+            return left >= 0 && now - left >= kRollAge;
+        };
+    }
     if (o.sight == "banner" || o.sight == "interstitial") {
         std::int64_t on = -1;
         sight = [&, on]() mutable {

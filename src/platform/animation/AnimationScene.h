@@ -22,7 +22,7 @@ class World;
  */
 class AnimationScene final : public WorldModule {
   public:
-    explicit AnimationScene(World& world) : world_(world) {}
+    explicit AnimationScene(World& world) : world_(world) { animators_.reserve(512); }
     ~AnimationScene() override;
     AnimationScene(const AnimationScene&) = delete;
     AnimationScene& operator=(const AnimationScene&) = delete;

@@ -26,6 +26,9 @@ class ParticleSystem : public Component {
     bool loop = false;
     float duration = 1.0f;
 
+    // The family list has its room from the start: a burst's first Play allocates nothing.
+    ParticleSystem() { family_.reserve(8); }
+
     // Play and Stop act on the systems below this one too, unless asked not to.
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);

@@ -22,7 +22,7 @@ class World;
  */
 class AudioSystem final : public WorldModule {
   public:
-    explicit AudioSystem(World& world) : world_(world) {}
+    explicit AudioSystem(World& world) : world_(world) { playing_.reserve(64); }
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;

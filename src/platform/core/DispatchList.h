@@ -27,7 +27,13 @@ class DispatchList {
   public:
     // `bit` is the hook's bit in Component::hooks_, and the list's own bit in
     // the component's membership bits.
-    explicit DispatchList(std::uint8_t bit) : bit_(bit) {}
+    // Starts with room for the components of a busy stretch of track.
+    explicit DispatchList(std::uint8_t bit) : bit_(bit) {
+        items_.reserve(kRoom);
+        merged_.reserve(kRoom);
+        joining_.reserve(kRoom);
+    }
+    static constexpr std::size_t kRoom = 2048;
     DispatchList(const DispatchList&) = delete;
     DispatchList& operator=(const DispatchList&) = delete;
 

@@ -33,8 +33,11 @@ struct EventKey {
  * A multicast list of handlers. Duplicates are kept and each runs; Remove takes
  * away the most recently added equal handler, RemoveAll every handler. Raising
  * runs over the list as it stood when the raise began, so handlers may add or
- * remove handlers (themselves included) safely. Changing the list allocates;
- * raising does not.
+ * remove handlers (themselves included) safely: a change made while a raise
+ * holds the list copies it. Otherwise the list changes in place and keeps its
+ * room, and a member handler is called through its key rather than a callable
+ * of its own, so that subscribing again allocates nothing once the list has
+ * had its size (Reserve gives it that at start-up). Raising never allocates.
  */
 template <class... Args>
 class Event {
@@ -44,7 +47,8 @@ class Event {
     template <class T>
     EventKey Add(T* receiver, void (T::*member)(Args...)) {
         const EventKey key = EventKey::Of(receiver, member);
-        Add(key, [receiver, member](Args... args) { (receiver->*member)(args...); });
+        Entry& e = Append(key);
+        e.call = &CallMember<T>;
         return key;
     }
     // A callable with a fresh key; keep the key to remove it.
@@ -56,11 +60,7 @@ class Event {
         Add(key, std::move(handler));
         return key;
     }
-    void Add(const EventKey& key, Handler handler) {
-        auto next = std::make_shared<List>(list_ ? *list_ : List{});
-        next->push_back({key, std::move(handler)});
-        list_ = std::move(next);
-    }
+    void Add(const EventKey& key, Handler handler) { Append(key).handler = std::move(handler); }
 
     template <class T>
     bool Remove(T* receiver, void (T::*member)(Args...)) {
@@ -71,34 +71,70 @@ class Event {
             return false;
         for (auto it = list_->rbegin(); it != list_->rend(); ++it) {
             if (it->key == key) {
-                auto next = std::make_shared<List>(*list_);
-                next->erase(next->begin() + (list_->rend() - it - 1));
-                list_ = next->empty() ? nullptr : std::move(next);
+                const auto at = list_->rend() - it - 1;
+                List& list = Own();
+                list.erase(list.begin() + at);
                 return true;
             }
         }
         return false;
     }
-    void RemoveAll() { list_.reset(); }
+    void RemoveAll() {
+        if (list_ && list_.use_count() == 1)
+            Mutable().clear();
+        else
+            list_.reset();
+    }
+    // Room for `handlers` without growing.
+    void Reserve(std::size_t handlers) { Own().reserve(handlers); }
 
     int Count() const { return list_ ? static_cast<int>(list_->size()) : 0; }
     bool empty() const { return Count() == 0; }
 
     void Invoke(Args... args) const {
-        if (!list_)
+        if (!list_ || list_->empty())
             return;
         const std::shared_ptr<const List> snapshot = list_;
-        for (const Entry& e : *snapshot)
-            e.handler(args...);
+        for (const Entry& e : *snapshot) {
+            if (e.call != nullptr)
+                e.call(e.key, args...);
+            else
+                e.handler(args...);
+        }
     }
     void operator()(Args... args) const { Invoke(args...); }
 
   private:
     struct Entry {
         EventKey key;
+        // A member of the key's receiver, by the key's member bytes; else `handler`.
+        void (*call)(const EventKey&, Args...) = nullptr;
         Handler handler;
     };
     using List = std::vector<Entry>;
+
+    template <class T>
+    static void CallMember(const EventKey& key, Args... args) {
+        void (T::*member)(Args...);
+        std::memcpy(&member, key.member, sizeof member);
+        (static_cast<T*>(const_cast<void*>(key.receiver))->*member)(args...);
+    }
+    List& Mutable() { return const_cast<List&>(*list_); }
+    // The list to change: this one when no raise holds it, else a copy.
+    List& Own() {
+        if (!list_)
+            list_ = std::make_shared<List>();
+        else if (list_.use_count() > 1)
+            list_ = std::make_shared<List>(*list_);
+        return Mutable();
+    }
+    Entry& Append(const EventKey& key) {
+        List& list = Own();
+        Entry& e = list.emplace_back();
+        e.key = key;
+        return e;
+    }
+
     std::shared_ptr<const List> list_;
     std::uint64_t serial_ = 0;
 };

@@ -38,6 +38,35 @@ bool NavigationOf(KeyCode key, NavigationAction& action) {
 
 }  // namespace
 
+namespace {
+
+// Room for a busy frame's events, so that a frame's snapshot grows nothing.
+void Reserve(InputSnapshot& s) {
+    constexpr std::size_t kRoom = 16;
+    s.touches.reserve(kRoom);
+    s.keyEvents.reserve(kRoom);
+    s.pointerEvents.reserve(kRoom);
+    s.navigation.reserve(kRoom);
+}
+
+void Clear(InputSnapshot& s) {
+    s.held.reset();
+    s.touches.clear();
+    s.mousePosition = Vector2{};
+    s.mouseHeld = false;
+    s.keyEvents.clear();
+    s.pointerEvents.clear();
+    s.navigation.clear();
+    s.scrollDelta = 0.0f;
+}
+
+}  // namespace
+
+InputModule::InputModule(World& world) : world_(world) {
+    Reserve(current_);
+    Reserve(previous_);
+}
+
 InputModule::~InputModule() {
     Input::ModuleGone(this);
 }
@@ -71,8 +100,8 @@ void InputModule::AddNavigation() {
 }
 
 void InputModule::Reset() {
-    current_ = InputSnapshot{};
-    previous_ = InputSnapshot{};
+    Clear(current_);
+    Clear(previous_);
 }
 
 bool InputModule::HasEvent(KeyCode key, bool down) const {

@@ -22,7 +22,7 @@ class World;
  */
 class InputModule final : public WorldModule {
   public:
-    explicit InputModule(World& world) : world_(world) {}
+    explicit InputModule(World& world);
     ~InputModule() override;
     InputModule(const InputModule&) = delete;
     InputModule& operator=(const InputModule&) = delete;

@@ -17,6 +17,13 @@ std::int64_t BroadPhase::CellOf(float z) const {
     return static_cast<std::int64_t>(std::clamp(cell, -kCellLimit, kCellLimit));
 }
 
+void BroadPhase::Reserve(std::size_t items) {
+    items_.reserve(items);
+    wide_.reserve(kCellRoom);
+    if (ring_.size() < kStartCells)
+        Regrow(kStartCells);
+}
+
 void BroadPhase::Insert(std::uint32_t id, float minZ, float maxZ) {
     if (id >= items_.size())
         items_.resize(id + 1);

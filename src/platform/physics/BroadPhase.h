@@ -32,6 +32,11 @@ class BroadPhase {
     // Items a cell has room for before its list grows.
     static constexpr std::size_t kCellRoom = 32;
 
+    // Room for ids below `items` and a ring of kStartCells cells, so that a
+    // run's first stretch of track grows nothing.
+    void Reserve(std::size_t items);
+    static constexpr std::size_t kStartCells = 256;
+
     void Insert(std::uint32_t id, float minZ, float maxZ);
     // Moves the item to the cells of its new range (cheap when they are the
     // same), or inserts it.

@@ -36,7 +36,23 @@ void EraseValue(std::vector<std::uint32_t>& list, std::uint32_t value) {
 
 }  // namespace
 
-PhysicsScene::PhysicsScene(World& world) : world_(world), moves_(world.transformChanges()) {}
+// The working lists start with room for a busy stretch of track, so that a
+// run's first frames do not grow them.
+PhysicsScene::PhysicsScene(World& world) : world_(world), moves_(world.transformChanges()) {
+    constexpr std::size_t kColliders = 4096, kContacts = 256, kWalk = 256;
+    entries_.reserve(kColliders);
+    freeSlots_.reserve(kColliders);
+    changed_.reserve(kColliders);
+    bodies_.reserve(kContacts);
+    for (std::vector<Contact>* list : {&contacts_, &found_, &merged_})
+        list->reserve(kContacts);
+    events_.reserve(kContacts);
+    enters_.reserve(kContacts);
+    for (std::vector<Transform*>* list : {&moved_, &walk_, &bodyWalk_})
+        list->reserve(kWalk);
+    hits_.reserve(kWalk);
+    broadPhase_.Reserve(kColliders);
+}
 
 PhysicsScene::~PhysicsScene() {
     Physics::SceneGone(this);

@@ -34,9 +34,11 @@ void main() {
 }
 )";
 
-// vShape: half width, half height, corner radius, kind (0 shape, 1 glyph,
-// 2 sprite, 3 glyph with a shadow). The shadow lies a little right of and
-// below the glyph, read from the same field, soft over two pixels.
+// vShape: half width, half height, corner radius, kind. One program per kind
+// (SHAPE, GLYPH, SPRITE, SHADOWED_GLYPH), so that a pixel does the work of
+// its own kind alone: the software rasteriser works out every branch. The
+// shadow lies a little right of and below the glyph, read from the same
+// field, soft over two pixels.
 constexpr const char* kFragment = R"(
 in vec2 vUv;
 in vec2 vLocal;
@@ -50,26 +52,27 @@ float RoundedBox(vec2 p, vec2 halfSize, float radius) {
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
 void main() {
-    int kind = int(vShape.w + 0.5);
-    // Sampled and differentiated by every pixel, so that each stays defined.
+    vec4 color = vColor;
+#if defined(GLYPH) || defined(SHADOWED_GLYPH)
     float field = texture(uAtlas, vUv).r - 0.5;
     float fieldStep = max(length(vec2(dFdx(field), dFdy(field))), 1e-4);
+    float glyph = clamp(field / fieldStep + 0.5, 0.0, 1.0);
+#ifdef SHADOWED_GLYPH
     vec2 shadowUv = vUv - dFdx(vUv) * 1.0 + dFdy(vUv) * 1.5;
     float shadowField = texture(uAtlas, shadowUv).r - 0.5;
-    vec4 picture = texture(uSprite, vUv);
-    vec4 color = vColor;
-    if (kind == 1 || kind == 3) {
-        float glyph = clamp(field / fieldStep + 0.5, 0.0, 1.0);
-        float shadow = kind == 3 ? 0.6 * clamp(shadowField / (2.0 * fieldStep) + 0.5, 0.0, 1.0)
-                                 : 0.0;
-        float a = glyph + shadow * (1.0 - glyph);
-        color.rgb *= a > 0.0 ? glyph / a : 0.0;
-        color.a *= a;
-    } else {
-        if (kind == 2)
-            color *= picture;
-        color.a *= clamp(0.5 - RoundedBox(vLocal, vShape.xy, vShape.z), 0.0, 1.0);
-    }
+    float shadow = 0.6 * clamp(shadowField / (2.0 * fieldStep) + 0.5, 0.0, 1.0);
+#else
+    float shadow = 0.0;
+#endif
+    float a = glyph + shadow * (1.0 - glyph);
+    color.rgb *= a > 0.0 ? glyph / a : 0.0;
+    color.a *= a;
+#else
+#ifdef SPRITE
+    color *= texture(uSprite, vUv);
+#endif
+    color.a *= clamp(0.5 - RoundedBox(vLocal, vShape.xy, vShape.z), 0.0, 1.0);
+#endif
     fragColor = color;
 }
 )";
@@ -87,13 +90,24 @@ bool GlInterfaceRenderer::Load(const SpriteLibrary& sprites, GlyphAtlas& atlas,
                                std::string& error) {
     if (loaded_)
         return true;
-    program_ = GlProgram::Link("", kVertex, kFragment, error);
-    if (program_ == 0)
-        return false;
-    uView_ = glGetUniformLocation(program_, "uView");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uSprite"), 0);
-    glUniform1i(glGetUniformLocation(program_, "uAtlas"), 1);
+    // In the order of UIBatcher::Kind.
+    const char* defines[kPrograms] = {"#define SHAPE 1\n", "#define GLYPH 1\n",
+                                      "#define SPRITE 1\n", "#define SHADOWED_GLYPH 1\n"};
+    for (int k = 0; k < kPrograms; ++k) {
+        Program& p = programs_[k];
+        p.id = GlProgram::Link(defines[k], kVertex, kFragment, error);
+        if (p.id == 0) {
+            for (Program& made : programs_) {
+                glDeleteProgram(made.id);
+                made = Program{};
+            }
+            return false;
+        }
+        p.view = glGetUniformLocation(p.id, "uView");
+        glUseProgram(p.id);
+        glUniform1i(glGetUniformLocation(p.id, "uSprite"), 0);
+        glUniform1i(glGetUniformLocation(p.id, "uAtlas"), 1);
+    }
 
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -152,8 +166,11 @@ void GlInterfaceRenderer::Unload() {
     glDeleteBuffers(1, &indices_);
     glDeleteBuffers(1, &vertices_);
     glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteProgram(program_);
-    atlasTexture_ = indices_ = vertices_ = vertexArray_ = program_ = 0;
+    for (Program& p : programs_) {
+        glDeleteProgram(p.id);
+        p = Program{};
+    }
+    atlasTexture_ = indices_ = vertices_ = vertexArray_ = 0;
     vertexCapacity_ = 0;
     indexedQuads_ = 0;
     loaded_ = false;
@@ -209,10 +226,18 @@ std::uint32_t GlInterfaceRenderer::Draw(const UIBatcher& quads, GlyphAtlas& atla
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
-    glUniform2f(uView_, static_cast<float>(width), static_cast<float>(height));
+    for (const Program& p : programs_) {
+        glUseProgram(p.id);
+        glUniform2f(p.view, static_cast<float>(width), static_cast<float>(height));
+    }
     std::uint32_t calls = 0;
     int boundSprite = -2;
+    int program = -1;
+    const std::vector<UIVertex>& vertices = quads.vertices();
+    const auto kindOf = [&](std::uint32_t quad) {
+        return std::clamp(static_cast<int>(vertices[static_cast<std::size_t>(quad) * 4].kind), 0,
+                          kPrograms - 1);
+    };
     for (const UIBatch& batch : quads.batches()) {
         if (batch.clipped) {
             glEnable(GL_SCISSOR_TEST);
@@ -225,10 +250,23 @@ std::uint32_t GlInterfaceRenderer::Draw(const UIBatcher& quads, GlyphAtlas& atla
             glBindTexture(GL_TEXTURE_2D, spriteTextures_[static_cast<std::size_t>(sprite)]);
             boundSprite = sprite;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstQuad) * 6 *
-                                                     sizeof(std::uint32_t)));
-        ++calls;
+        // The batch's quads in runs of one kind, each drawn by its kind's program.
+        const std::uint32_t end = batch.firstQuad + batch.quadCount;
+        for (std::uint32_t first = batch.firstQuad; first < end;) {
+            const int kind = kindOf(first);
+            std::uint32_t last = first + 1;
+            while (last < end && kindOf(last) == kind)
+                ++last;
+            if (kind != program) {
+                glUseProgram(programs_[kind].id);
+                program = kind;
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::size_t>(first) * 6 *
+                                                         sizeof(std::uint32_t)));
+            ++calls;
+            first = last;
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -12,9 +12,10 @@ class UIBatcher;
 
 /*
  * Draws the interface's quads over the picture with OpenGL 3.3 core: one
- * shader for every quad, which gives a shape its soft rounded edge from its
- * distance to it, samples a sprite, or reads a glyph's distance field from the
- * atlas and smooths its edge over one screen pixel. The atlas lives in a
+ * shader for each kind of quad, which gives a shape its soft rounded edge from
+ * its distance to it, samples a sprite, or reads a glyph's distance field from
+ * the atlas and smooths its edge over one screen pixel (and its shadow's, for
+ * a light text). A batch's quads are drawn in runs of one kind. The atlas lives in a
  * texture whose changed rows are uploaded before a frame draws; the sprites
  * are uploaded once, at load. The quads go to one vertex buffer per frame; a
  * shared index buffer holds the two triangles of every quad. No depth is
@@ -26,7 +27,7 @@ class GlInterfaceRenderer {
     GlInterfaceRenderer(const GlInterfaceRenderer&) = delete;
     GlInterfaceRenderer& operator=(const GlInterfaceRenderer&) = delete;
 
-    // Needs a current context. False, with the reason, when the shader does not build.
+    // Needs a current context. False, with the reason, when a shader does not build.
     bool Load(const SpriteLibrary& sprites, GlyphAtlas& atlas, std::string& error);
     void Unload();
 
@@ -36,9 +37,15 @@ class GlInterfaceRenderer {
   private:
     void UploadAtlas(GlyphAtlas& atlas);
 
+    // A shader program and where its view size goes.
+    struct Program {
+        unsigned id = 0;
+        int view = -1;
+    };
+    static constexpr int kPrograms = 4;  // one per UIBatcher::Kind
+
     bool loaded_ = false;
-    unsigned program_ = 0;
-    int uView_ = -1;
+    Program programs_[kPrograms];
     unsigned vertexArray_ = 0, vertices_ = 0, indices_ = 0, atlasTexture_ = 0;
     std::size_t vertexCapacity_ = 0;  // bytes
     std::uint32_t indexedQuads_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "platform/assets/Resources.h"
 #include "platform/render/GlProgram.h"
@@ -198,6 +199,8 @@ bool GlRenderer::Load(std::string& error) {
 void GlRenderer::Unload() {
     if (!loaded_)
         return;
+    if (counting_)
+        StopCounting();
     interface_.Unload();
     fonts_.Unload();
     sprites_.Clear();
@@ -261,8 +264,14 @@ const GlRenderer::GpuMesh& GlRenderer::MeshFor(int id) {
     return gpu;
 }
 
+// One triangle over the whole view, cut by the scissor to each of the frame's
+// sky areas in turn, so that every pixel gets the gradient it always had.
 void GlRenderer::DrawSky(const RenderFrame& frame) {
+    if (frame.skyAreas.empty())
+        return;
+    BeginPass(RenderPass::Sky);
     const Matrix4x4 inverse = frame.viewProjection.inverse();
+    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -275,7 +284,12 @@ void GlRenderer::DrawSky(const RenderFrame& frame) {
     SetColor(uSkyHorizon_, frame.settings.skyHorizon);
     SetColor(uSkyTop_, frame.settings.skyTop);
     glBindVertexArray(skyArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    for (const PixelRect& area : frame.skyAreas) {
+        glScissor(area.x, area.y, area.width, area.height);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++lastDrawCalls_;
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::SetFrameUniforms(const RenderFrame& frame) {
@@ -303,11 +317,100 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& frame) {
 
 void GlRenderer::Draw(const RenderFrame& frame) {
     lastDrawCalls_ = 0;
+    if (counting_) {
+        FrameQueries& q = queries_[queryFrame_];
+        queryFrame_ = (queryFrame_ + 1) % kQueryFrames;
+        if (q.pending)
+            Collect(q);
+        std::fill(std::begin(q.used), std::end(q.used), false);
+        q.pixels = static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(height_);
+        q.pending = true;
+        countedFrame_ = &q;
+    }
     DrawWorld(frame);
     if (frame.interfaceItems != nullptr && !frame.interfaceItems->empty()) {
         interfaceQuads_.Build(*frame.interfaceItems, &fonts_, &sprites_);
+        BeginPass(RenderPass::Interface);
         lastDrawCalls_ += interface_.Draw(interfaceQuads_, fonts_.atlas(), width_, height_);
     }
+    EndPass();
+    countedFrame_ = nullptr;
+}
+
+// --- Counting the GPU's work ------------------------------------------------------
+
+bool GlRenderer::StartCounting() {
+    if (!loaded_)
+        return false;
+    if (counting_)
+        return true;
+    if (!epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query") && epoxy_gl_version() < 46)
+        return false;
+    for (FrameQueries& q : queries_) {
+        q = FrameQueries{};
+        glGenQueries(static_cast<GLsizei>(std::size(q.fragments)), q.fragments);
+        glGenQueries(static_cast<GLsizei>(std::size(q.primitives)), q.primitives);
+    }
+    counted_ = RenderStatistics{};
+    queryFrame_ = 0;
+    counting_ = true;
+    return true;
+}
+
+RenderStatistics GlRenderer::StopCounting() {
+    if (!counting_)
+        return RenderStatistics{};
+    EndPass();
+    // Oldest first, though the sum does not mind.
+    for (int i = 0; i < kQueryFrames; ++i) {
+        FrameQueries& q = queries_[(queryFrame_ + i) % kQueryFrames];
+        if (q.pending)
+            Collect(q);
+        glDeleteQueries(static_cast<GLsizei>(std::size(q.fragments)), q.fragments);
+        glDeleteQueries(static_cast<GLsizei>(std::size(q.primitives)), q.primitives);
+        q = FrameQueries{};
+    }
+    counting_ = false;
+    countedFrame_ = nullptr;
+    return counted_;
+}
+
+// Passes are drawn one after another, each at most once a frame, so one query
+// per pass and counter holds a frame's figures.
+void GlRenderer::BeginPass(RenderPass pass) {
+    if (countedFrame_ == nullptr || activePass_ == static_cast<int>(pass))
+        return;
+    EndPass();
+    const int p = static_cast<int>(pass);
+    if (countedFrame_->used[p])
+        return;  // drawn twice in one frame: the second part goes uncounted
+    countedFrame_->used[p] = true;
+    glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, countedFrame_->fragments[p]);
+    glBeginQuery(GL_PRIMITIVES_SUBMITTED_ARB, countedFrame_->primitives[p]);
+    activePass_ = p;
+}
+
+void GlRenderer::EndPass() {
+    if (activePass_ < 0)
+        return;
+    glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+    glEndQuery(GL_PRIMITIVES_SUBMITTED_ARB);
+    activePass_ = -1;
+}
+
+void GlRenderer::Collect(FrameQueries& q) {
+    for (int p = 0; p < static_cast<int>(RenderPass::Count); ++p) {
+        if (!q.used[p])
+            continue;
+        GLuint64 fragments = 0, primitives = 0;
+        glGetQueryObjectui64v(q.fragments[p], GL_QUERY_RESULT, &fragments);
+        glGetQueryObjectui64v(q.primitives[p], GL_QUERY_RESULT, &primitives);
+        counted_.passes[static_cast<std::size_t>(p)].fragments += fragments;
+        counted_.passes[static_cast<std::size_t>(p)].primitives += primitives;
+    }
+    counted_.pixels += q.pixels;
+    ++counted_.frames;
+    q.pending = false;
 }
 
 void GlRenderer::DrawWorld(const RenderFrame& frame) {
@@ -319,8 +422,10 @@ void GlRenderer::DrawWorld(const RenderFrame& frame) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    // The sky covers every pixel the scene leaves, so only depth is cleared.
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The sky's horizon colour, which it keeps below the horizon.
+    const Color horizon = frame.settings.skyHorizon;
+    glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const std::size_t bytes = frame.instances.size() * sizeof(InstanceData);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -351,12 +456,14 @@ void GlRenderer::DrawWorld(const RenderFrame& frame) {
             continue;
         if (batch.kind != BatchKind::Opaque && !blended) {
             DrawSky(frame);
-            ++lastDrawCalls_;
             blended = true;
             program = -1;
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
+        BeginPass(batch.kind == BatchKind::Opaque   ? RenderPass::Opaque
+                  : batch.kind == BatchKind::Shadow ? RenderPass::Shadows
+                                                    : RenderPass::SeeThrough);
         const bool textured = batch.texture >= 0 && batch.texture < ProceduralTextures::Count;
         const int variant = batch.kind == BatchKind::Shadow ? Shadow : textured ? Textured : Plain;
         if (variant != program) {
@@ -390,10 +497,8 @@ void GlRenderer::DrawWorld(const RenderFrame& frame) {
                                 static_cast<GLsizei>(batch.count));
         ++lastDrawCalls_;
     }
-    if (!blended) {
+    if (!blended)
         DrawSky(frame);
-        ++lastDrawCalls_;
-    }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);

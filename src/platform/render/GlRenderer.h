@@ -7,6 +7,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GlInterfaceRenderer.h"
 #include "platform/render/PixelImage.h"
+#include "platform/render/RenderStatistics.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/UIBatcher.h"
@@ -17,8 +18,11 @@ namespace Platform {
  * Draws frames with OpenGL 3.3 core into the current context (the desktop
  * driver's window). Load makes every GPU object once: the shaders, the
  * textures of ProceduralTextures, one persistent instance buffer; meshes are
- * uploaded the first time a frame draws them. A frame is drawn as: the sky
- * gradient, the opaque batches, the blob shadows, the see-through batches;
+ * uploaded the first time a frame draws them. A frame is drawn as: a clear
+ * to the sky's horizon colour, the opaque batches, the sky's gradient where
+ * they left the view empty (in the frame's sky areas: above the horizon,
+ * where the boxes do not certainly cover the view), the blob shadows, the
+ * see-through batches;
  * each batch is one instanced draw call. The vertex stage bends the world by
  * the frame's curve values, the fragment stage lights it (hemisphere plus one
  * directional light) and fogs it by distance. Then the interface is drawn
@@ -55,6 +59,14 @@ class GlRenderer final : public Renderer {
     PixelImage ReadPixels() const;
     std::uint32_t lastDrawCalls() const { return lastDrawCalls_; }
 
+    // Counts the GPU's work per pass in the frames drawn from now on
+    // (pipeline statistics queries, read a few frames late so that the
+    // rasteriser is never waited for). False, and nothing counted, where the
+    // driver has no such counters.
+    bool StartCounting();
+    // Waits for the frames still counted, stops, and gives what was counted.
+    RenderStatistics StopCounting();
+
   private:
     struct GpuMesh {
         unsigned vertexArray = 0;
@@ -70,11 +82,24 @@ class GlRenderer final : public Renderer {
             ambientGround = -1, fog = -1, fogColor = -1, texture = -1;
     };
     enum Variant { Plain, Textured, Shadow, VariantCount };
+    // The queries of one frame: fragment shader invocations and primitives
+    // submitted, per pass.
+    struct FrameQueries {
+        unsigned fragments[static_cast<int>(RenderPass::Count)] = {};
+        unsigned primitives[static_cast<int>(RenderPass::Count)] = {};
+        bool used[static_cast<int>(RenderPass::Count)] = {};
+        bool pending = false;
+        std::uint64_t pixels = 0;
+    };
+    static constexpr int kQueryFrames = 4;
 
     const GpuMesh& MeshFor(int id);
     void DrawWorld(const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
     void SetFrameUniforms(const RenderFrame& frame);
+    void BeginPass(RenderPass pass);
+    void EndPass();
+    void Collect(FrameQueries& queries);
 
     bool loaded_ = false;
     int width_ = 0, height_ = 0;
@@ -87,6 +112,13 @@ class GlRenderer final : public Renderer {
     std::vector<GpuMesh> meshes_;
     std::uint32_t lastDrawCalls_ = 0;
     int uSkyInverse_ = -1, uSkyCamera_ = -1, uSkyHorizon_ = -1, uSkyTop_ = -1;
+
+    bool counting_ = false;
+    FrameQueries queries_[kQueryFrames];
+    int queryFrame_ = 0;
+    FrameQueries* countedFrame_ = nullptr;  // the frame being drawn, while counting
+    int activePass_ = -1;
+    RenderStatistics counted_;
 
     FontLibrary fonts_;
     SpriteLibrary sprites_;

@@ -6,6 +6,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/CoverageGrid.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/UIDrawList.h"
 
@@ -38,8 +39,8 @@ struct DrawBatch {
  * What a renderer draws in one frame, made by the render scene from the
  * world: the view, the light, and the batches in drawing order (opaque ones
  * grouped by mesh and texture, then the shadows, then the see-through ones
- * from far to near), then the interface over it all. Its lists keep their memory from frame to
- * frame.
+ * from far to near), the parts of the view where the sky may show, then the
+ * interface over it all. Its lists keep their memory from frame to frame.
  */
 struct RenderFrame {
     bool hasCamera = false;
@@ -57,16 +58,21 @@ struct RenderFrame {
 
     std::vector<InstanceData> instances;
     std::vector<DrawBatch> batches;
+    // Where the sky's gradient is drawn, after the opaque batches: above the
+    // horizon (below it the gradient is the horizon's colour, which the view
+    // is cleared to), where no opaque box certainly covers the view.
+    std::vector<PixelRect> skyAreas;
     // The interface, drawn over the view in its order: the world's draw list
     // of this frame, or null when it has none.
     const std::vector<UIDrawItem>* interfaceItems = nullptr;
 
     std::uint32_t visibleRenderers = 0;
     std::uint32_t culledRenderers = 0;
+    std::uint32_t occludedInstances = 0;  // in the view, wholly behind opaque boxes
 
-    // Of the world; the sky counts as one.
+    // Of the world; the sky is one per area.
     std::uint32_t drawCalls() const {
-        return static_cast<std::uint32_t>(batches.size()) + (hasCamera ? 1u : 0u);
+        return static_cast<std::uint32_t>(batches.size() + skyAreas.size());
     }
 };
 

@@ -116,12 +116,31 @@ Vector3 ExtentsUnder(const Matrix4x4& m, Vector3 e) {
             std::fabs(m.m[2]) * e.x + std::fabs(m.m[6]) * e.y + std::fabs(m.m[10]) * e.z};
 }
 
+// Half the world box of a mesh one unit across, drawn by the instance.
+Vector3 InstanceExtents(const InstanceData& in) {
+    const float* w = in.world;
+    return {0.5f * (std::fabs(w[0]) + std::fabs(w[1]) + std::fabs(w[2])),
+            0.5f * (std::fabs(w[4]) + std::fabs(w[5]) + std::fabs(w[6])),
+            0.5f * (std::fabs(w[8]) + std::fabs(w[9]) + std::fabs(w[10]))};
+}
+
+// The squared distance from `eye` to the middle of what `m` draws. Small
+// things stand in front of the long floors and walls they stand on or by,
+// whose middles lie far ahead: those come last, behind what hides them.
+float Nearness(const Matrix4x4& m, Vector3 eye) {
+    const float dx = m.m[12] - eye.x, dy = m.m[13] - eye.y, dz = m.m[14] - eye.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
 }  // namespace
 
 RenderScene::RenderScene(World& world)
     : world_(world),
       curveXId_(Shader::PropertyToID("_CurveStrengthX")),
-      curveYId_(Shader::PropertyToID("_CurveStrengthY")) {}
+      curveYId_(Shader::PropertyToID("_CurveStrengthY")) {
+    // Headless too renderers join as they switch on: room for a busy track.
+    entries_.reserve(2048);
+}
 
 RenderScene::~RenderScene() {
     for (Entry& e : entries_)
@@ -240,15 +259,22 @@ void RenderScene::ChooseBuckets(Look& look) {
             part.texture.empty() ? materialTexture : ProceduralTextures::IdOf(part.texture);
         const float scale = material.textureScale > 0.0f ? material.textureScale : 1.0f;
         if (part.shape == PrimitiveShape::Capsule) {
-            for (int i = 0; i < PrimitiveMeshes::kCapsuleRatios; ++i) {
-                const float ratio = 1.0f + static_cast<float>(i) / 4.0f;
-                part.capsuleBuckets[static_cast<std::size_t>(i)] =
-                    BucketOf(PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, ratio), texture, scale,
-                             look.seeThrough);
+            for (int d = 0; d < PrimitiveMeshes::kDetails; ++d) {
+                for (int i = 0; i < PrimitiveMeshes::kCapsuleRatios; ++i) {
+                    const float ratio = 1.0f + static_cast<float>(i) / 4.0f;
+                    part.capsuleBuckets[static_cast<std::size_t>(d)][static_cast<std::size_t>(i)] =
+                        BucketOf(PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, ratio, d), texture,
+                                 scale, look.seeThrough);
+                }
             }
         } else {
             part.bucket =
                 BucketOf(PrimitiveMeshes::IdOf(part.shape), texture, scale, look.seeThrough);
+            if (part.shape == PrimitiveShape::Sphere || part.shape == PrimitiveShape::Cylinder) {
+                for (int d = 0; d < PrimitiveMeshes::kDetails; ++d)
+                    part.detailBuckets[static_cast<std::size_t>(d)] = BucketOf(
+                        PrimitiveMeshes::IdOf(part.shape, 2.0f, d), texture, scale, look.seeThrough);
+            }
             if (part.shape == PrimitiveShape::Box) {
                 for (int axis = 0; axis < 3; ++axis)
                     part.longBuckets[axis] =
@@ -273,21 +299,30 @@ int RenderScene::BucketOf(int mesh, int texture, float textureScale, bool seeThr
 }
 
 int RenderScene::PartBucket(LookPart& part, const Matrix4x4& world) {
-    if (part.shape != PrimitiveShape::Capsule && part.shape != PrimitiveShape::Box)
+    if (part.shape == PrimitiveShape::Quad)
         return part.bucket;
     auto length = [&](int c) {
         return Vector3(world.m[c * 4], world.m[c * 4 + 1], world.m[c * 4 + 2]).magnitude();
     };
+    const float sides[3] = {length(0), length(1), length(2)};
     if (part.shape == PrimitiveShape::Box) {
-        const float sides[3] = {length(0), length(1), length(2)};
         const int longest = static_cast<int>(std::max_element(sides, sides + 3) - sides);
         return sides[longest] > PrimitiveMeshes::kLongBox ? part.longBuckets[longest] : part.bucket;
     }
-    const float width = std::max(length(0), length(2));
-    const float ratio = width > 0.0f ? length(1) / width : 1.0f;
+    // A round's width on screen, seen from the nearest its middle can be.
+    const float width = std::max(sides[0], sides[2]);
+    const float across = part.shape == PrimitiveShape::Sphere ? std::max(width, sides[1]) : width;
+    const Vector3 middle{world.m[12], world.m[13], world.m[14]};
+    const float distance =
+        std::max((middle - frame_.cameraPosition).magnitude() - 0.5f * across, 1e-3f);
+    const auto detail = static_cast<std::size_t>(
+        PrimitiveMeshes::DetailFor(across * pixelsPerUnit_ / distance));
+    if (part.shape != PrimitiveShape::Capsule)
+        return part.detailBuckets[detail];
+    const float ratio = width > 0.0f ? sides[1] / width : 1.0f;
     const int id = PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, ratio) -
                    PrimitiveMeshes::IdOf(PrimitiveShape::Capsule, 1.0f);
-    return part.capsuleBuckets[static_cast<std::size_t>(id)];
+    return part.capsuleBuckets[detail][static_cast<std::size_t>(id)];
 }
 
 // --- The frame ------------------------------------------------------------------
@@ -301,6 +336,7 @@ void RenderScene::Render() {
         frame_.hasCamera = false;
         frame_.instances.clear();
         frame_.batches.clear();
+        frame_.skyAreas.clear();
     }
     if (interface_ == nullptr)
         interface_ = world_.FindModule<UIModule>();
@@ -320,6 +356,7 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     f.projection = Matrix4x4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane,
                                           camera.farClipPlane);
     f.viewProjection = f.projection * f.view;
+    pixelsPerUnit_ = f.projection.m[5] * 0.5f * static_cast<float>(height);
     Vector3 ahead = eye.forward();
     ahead.y = 0.0f;
     f.curveForward = ahead.sqrMagnitude() > 1e-8f ? ahead.normalized() : Vector3::forward;
@@ -338,8 +375,10 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
                                          look.texture != look.material->texture))
             ChooseBuckets(look);
     }
-    for (Bucket& bucket : buckets_)
+    for (Bucket& bucket : buckets_) {
         bucket.instances.clear();
+        bucket.nearness.clear();
+    }
     seeThrough_.clear();
     shadows_.clear();
 
@@ -357,7 +396,9 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     lastParent_ = nullptr;
     for (Entry& entry : entries_)
         AddRenderer(entry, frustum);
+    Occlude();
     Assemble();
+    PlaceSky();
     return f;
 }
 
@@ -410,7 +451,9 @@ void RenderScene::AddRenderer(Entry& entry, const Frustum& frustum) {
             const Vector3 at{m->m[12], m->m[13], m->m[14]};
             seeThrough_.push_back({(at - frame_.cameraPosition).sqrMagnitude(), bucket, instance});
         } else {
-            buckets_[static_cast<std::size_t>(bucket)].instances.push_back(instance);
+            Bucket& b = buckets_[static_cast<std::size_t>(bucket)];
+            b.instances.push_back(instance);
+            b.nearness.push_back(Nearness(*m, frame_.cameraPosition));
         }
     }
 }
@@ -516,20 +559,221 @@ void RenderScene::AddShadow(const MeshRenderer& r, Vector3 center, Vector3 exten
 // is moved by the bend at its middle and grown by how much the bend changes
 // from its near face to its far one.
 bool RenderScene::CurvedVisible(const Frustum& frustum, Vector3 center, Vector3 extents) const {
+    Vector3 moved, grown;
+    CurvedBox(center, extents, moved, grown);
+    return frustum.Intersects(moved, grown);
+}
+
+void RenderScene::CurvedBox(Vector3 center, Vector3 extents, Vector3& moved,
+                            Vector3& grown) const {
     const RenderFrame& f = frame_;
-    if (f.curveX == 0.0f && f.curveY == 0.0f)
-        return frustum.Intersects(center, extents);
+    if (f.curveX == 0.0f && f.curveY == 0.0f) {
+        moved = center;
+        grown = extents;
+        return;
+    }
     const float d = Vector3::Dot(center - f.cameraPosition, f.curveForward);
     const float depth =
         extents.x * std::fabs(f.curveForward.x) + extents.z * std::fabs(f.curveForward.z);
     const float bend = d * d;
     const float spread = 2.0f * std::fabs(d) * depth + depth * depth;
     const Vector3 across = f.curveRight * f.curveX;
-    const Vector3 moved = center + across * bend + Vector3(0, -f.curveY * bend, 0);
-    const Vector3 grown =
-        extents + Vector3(std::fabs(across.x) * spread, std::fabs(f.curveY) * spread,
-                          std::fabs(across.z) * spread);
-    return frustum.Intersects(moved, grown);
+    moved = center + across * bend + Vector3(0, -f.curveY * bend, 0);
+    grown = extents + Vector3(std::fabs(across.x) * spread, std::fabs(f.curveY) * spread,
+                              std::fabs(across.z) * spread);
+}
+
+// Where the vertex stage puts a world point: bent by the square of its
+// distance ahead of the camera.
+Vector3 RenderScene::Bent(Vector3 world) const {
+    const RenderFrame& f = frame_;
+    const float ahead = Vector3::Dot(world - f.cameraPosition, f.curveForward);
+    const float bend = ahead * ahead;
+    return world + f.curveRight * (bend * f.curveX) - Vector3(0, bend * f.curveY, 0);
+}
+
+// The opaque boxes large on screen cover the cells they fill; any opaque
+// instance wholly behind covered cells is left out of the frame. An instance
+// left out covers nothing more than the boxes that hide it.
+void RenderScene::Occlude() {
+    RenderFrame& f = frame_;
+    f.occludedInstances = 0;
+    coverage_.Begin(f.viewProjection, f.width, f.height);
+    constexpr float kLarge = 2.0f * CoverageGrid::kCell;  // pixels across, at least
+    for (const Bucket& bucket : buckets_) {
+        int cuts[3];
+        if (bucket.instances.empty() || !PrimitiveMeshes::BoxCuts(bucket.mesh, cuts))
+            continue;
+        const Mesh& mesh = PrimitiveMeshes::ById(bucket.mesh);
+        for (const InstanceData& in : bucket.instances) {
+            const float* w = in.world;
+            const Vector3 extents = InstanceExtents(in);
+            const float reach = 2.0f * std::max({extents.x, extents.y, extents.z});
+            const float distance =
+                std::max((Vector3(w[3], w[7], w[11]) - f.cameraPosition).magnitude(), 1e-3f);
+            if (reach * pixelsPerUnit_ / distance >= kLarge)
+                AddCover(mesh, cuts, in);
+        }
+    }
+    for (Bucket& bucket : buckets_) {
+        int cuts[3] = {1, 1, 1};
+        PrimitiveMeshes::BoxCuts(bucket.mesh, cuts);
+        for (std::size_t i = 0; i < bucket.instances.size();) {
+            if (!Hidden(bucket.instances[i], cuts)) {
+                ++i;
+                continue;
+            }
+            bucket.instances[i] = bucket.instances.back();
+            bucket.instances.pop_back();
+            bucket.nearness[i] = bucket.nearness.back();
+            bucket.nearness.pop_back();
+            ++f.occludedInstances;
+        }
+    }
+}
+
+// Whether the instance lies wholly behind covered cells. A long box is looked
+// at piece by piece along its cuts, each bent about its own middle: bent as a
+// whole, its box would grow far beyond what is drawn.
+bool RenderScene::Hidden(const InstanceData& in, const int (&cuts)[3]) const {
+    const float* w = in.world;
+    int pieces = 1, along = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (cuts[axis] > pieces)
+            pieces = cuts[axis], along = axis;
+    }
+    for (int k = 0; k < pieces; ++k) {
+        Vector3 local{0, 0, 0}, half{0.5f, 0.5f, 0.5f};
+        local[along] = -0.5f + (static_cast<float>(k) + 0.5f) / static_cast<float>(pieces);
+        half[along] = 0.5f / static_cast<float>(pieces);
+        const Vector3 center{w[0] * local.x + w[1] * local.y + w[2] * local.z + w[3],
+                             w[4] * local.x + w[5] * local.y + w[6] * local.z + w[7],
+                             w[8] * local.x + w[9] * local.y + w[10] * local.z + w[11]};
+        const Vector3 extents{
+            std::fabs(w[0]) * half.x + std::fabs(w[1]) * half.y + std::fabs(w[2]) * half.z,
+            std::fabs(w[4]) * half.x + std::fabs(w[5]) * half.y + std::fabs(w[6]) * half.z,
+            std::fabs(w[8]) * half.x + std::fabs(w[9]) * half.y + std::fabs(w[10]) * half.z};
+        Vector3 moved, grown;
+        CurvedBox(center, extents, moved, grown);
+        if (!coverage_.Hides(moved, grown))
+            return false;
+    }
+    return true;
+}
+
+// The faces of a box as the opaque pass draws them. A face is a row of
+// pieces (one, or the cuts along a long box), two triangles each; every run
+// of pieces whose triangles are all drawn covers what lies inside its outline
+// (a piece cut by the near or the far plane, or turned away by the bend, ends
+// a run).
+void RenderScene::AddCover(const Mesh& mesh, const int (&cuts)[3], const InstanceData& in) {
+    const float* w = in.world;
+    auto drawn = [&](Vector3 p) {
+        return Bent({w[0] * p.x + w[1] * p.y + w[2] * p.z + w[3],
+                     w[4] * p.x + w[5] * p.y + w[6] * p.z + w[7],
+                     w[8] * p.x + w[9] * p.y + w[10] * p.z + w[11]});
+    };
+    std::size_t vertex = 0, index = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const int cu = cuts[(axis + 1) % 3], cv = cuts[(axis + 2) % 3];
+        for (int side = 0; side < 2; ++side) {
+            const std::size_t vertices = static_cast<std::size_t>((cu + 1) * (cv + 1));
+            const std::size_t indices = static_cast<std::size_t>(6 * cu * cv);
+            if (vertex + vertices > mesh.vertices.size() || index + indices > mesh.indices.size())
+                return;
+            faceCorners_.clear();
+            for (std::size_t v = 0; v < vertices; ++v)
+                faceCorners_.push_back(drawn(mesh.vertices[vertex + v].position));
+            // The grid is one piece wide: its pieces run along u or along v.
+            const bool alongU = cv == 1;
+            const int pieces = alongU ? cu : cv;
+            auto at = [&](int i, int j) {
+                return faceCorners_[static_cast<std::size_t>(j * (cu + 1) + i)];
+            };
+            // Rail r (0 or 1) at step k of the run's direction.
+            auto rail = [&](int r, int k) { return alongU ? at(k, r) : at(r, k); };
+            auto pieceDrawn = [&](int k) {
+                const std::size_t t = index + static_cast<std::size_t>(6 * k);
+                for (std::size_t n = t; n < t + 6; n += 3) {
+                    if (!coverage_.Drawn(faceCorners_[mesh.indices[n] - vertex],
+                                         faceCorners_[mesh.indices[n + 1] - vertex],
+                                         faceCorners_[mesh.indices[n + 2] - vertex]))
+                        return false;
+                }
+                return true;
+            };
+            if (cu == 1 || cv == 1) {
+                for (int first = 0; first < pieces;) {
+                    if (!pieceDrawn(first)) {
+                        ++first;
+                        continue;
+                    }
+                    int last = first;
+                    while (last + 1 < pieces && pieceDrawn(last + 1))
+                        ++last;
+                    // Up one rail and back down the other.
+                    outline_.clear();
+                    for (int k = first; k <= last + 1; ++k)
+                        outline_.push_back(rail(0, k));
+                    for (int k = last + 1; k >= first; --k)
+                        outline_.push_back(rail(1, k));
+                    coverage_.AddFace(outline_.data(), static_cast<int>(outline_.size()));
+                    first = last + 1;
+                }
+            }
+            vertex += vertices;
+            index += indices;
+        }
+    }
+}
+
+// The sky's gradient above the horizon: below it the view keeps the horizon
+// colour it is cleared to. The rows whose rays climb, bounded from the view
+// turned but not moved, and of them the cells the opaque boxes leave open.
+void RenderScene::PlaceSky() {
+    RenderFrame& f = frame_;
+    f.skyAreas.clear();
+    Matrix4x4 turned = f.view;
+    turned.m[12] = turned.m[13] = turned.m[14] = 0.0f;
+    const Matrix4x4 inverse = (f.projection * turned).inverse();
+    // How far the ray of the point (px, py) of the view (each from -1 to 1)
+    // climbs, over the far plane's w: it changes sign along a straight line.
+    auto up = [&](float px, float py) {
+        const float ny = inverse.m[1] * px + inverse.m[5] * py + inverse.m[9] + inverse.m[13];
+        const float nw = inverse.m[3] * px + inverse.m[7] * py + inverse.m[11] + inverse.m[15];
+        return nw != 0.0f ? ny / nw : 0.0f;
+    };
+    // The corners of the view and where its edges cross the horizon.
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    float xMin = 2, xMax = -2, yMin = 2, yMax = -2;
+    auto take = [&](float px, float py) {
+        xMin = std::min(xMin, px), xMax = std::max(xMax, px);
+        yMin = std::min(yMin, py), yMax = std::max(yMax, py);
+    };
+    for (int i = 0; i < 4; ++i) {
+        const float* p = corners[i];
+        const float* q = corners[(i + 1) % 4];
+        const float hp = up(p[0], p[1]), hq = up(q[0], q[1]);
+        if (hp > 0.0f)
+            take(p[0], p[1]);
+        if ((hp > 0.0f) != (hq > 0.0f)) {
+            const float t = hp / (hp - hq);
+            take(p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t);
+        }
+    }
+    if (xMin > xMax)
+        return;
+    // Two pixels to spare, past which the gradient has long been the horizon's.
+    constexpr int kSpare = 2;
+    const auto pixel = [](float ndc, int size) { return (ndc + 1.0f) * 0.5f * size; };
+    PixelRect above;
+    above.x = std::max(0, static_cast<int>(std::floor(pixel(xMin, f.width))) - kSpare);
+    above.y = std::max(0, static_cast<int>(std::floor(pixel(yMin, f.height))) - kSpare);
+    above.width = std::min(f.width, static_cast<int>(std::ceil(pixel(xMax, f.width))) + kSpare) -
+                  above.x;
+    above.height =
+        std::min(f.height, static_cast<int>(std::ceil(pixel(yMax, f.height))) + kSpare) - above.y;
+    coverage_.OpenAreas(above, f.skyAreas);
 }
 
 void RenderScene::Assemble() {
@@ -545,11 +789,26 @@ void RenderScene::Assemble() {
         batch.first = static_cast<std::uint32_t>(f.instances.size());
         f.batches.push_back(batch);
     };
-    for (const Bucket& bucket : buckets_) {
-        if (bucket.instances.empty())
-            continue;
+    // The opaque batches by their nearest instance, each from near to far.
+    nearOrder_.clear();
+    for (std::size_t b = 0; b < buckets_.size(); ++b) {
+        const Bucket& bucket = buckets_[b];
+        if (!bucket.nearness.empty())
+            nearOrder_.emplace_back(*std::min_element(bucket.nearness.begin(), bucket.nearness.end()),
+                                    static_cast<std::uint32_t>(b));
+    }
+    std::sort(nearOrder_.begin(), nearOrder_.end());
+    const std::size_t batchOrder = nearOrder_.size();
+    for (std::size_t o = 0; o < batchOrder; ++o) {
+        const Bucket& bucket = buckets_[nearOrder_[o].second];
         open(bucket, BatchKind::Opaque);
-        f.instances.insert(f.instances.end(), bucket.instances.begin(), bucket.instances.end());
+        // Its instances' order after the batches' in the same scratch list.
+        for (std::size_t i = 0; i < bucket.nearness.size(); ++i)
+            nearOrder_.emplace_back(bucket.nearness[i], static_cast<std::uint32_t>(i));
+        std::sort(nearOrder_.begin() + static_cast<std::ptrdiff_t>(batchOrder), nearOrder_.end());
+        for (std::size_t i = batchOrder; i < nearOrder_.size(); ++i)
+            f.instances.push_back(bucket.instances[nearOrder_[i].second]);
+        nearOrder_.resize(batchOrder);
         f.batches.back().count = static_cast<std::uint32_t>(bucket.instances.size());
     }
     if (!shadows_.empty()) {

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/WorldModule.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/render/CoverageGrid.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/Material.h"
 #include "platform/render/Model.h"
@@ -38,11 +40,20 @@ class World;
  *    moved as the world curve moves it ("_CurveStrengthX", "_CurveStrengthY"
  *    bend things by the square of their distance ahead, across and down);
  * 2. each visible renderer adds one instance per primitive of its shape or
- *    model to the batch of that primitive's mesh and texture;
+ *    model to the batch of that primitive's mesh and texture; a round
+ *    (cylinder, sphere, capsule) drawn small takes a coarser mesh whose
+ *    outline stays within half a pixel of the finest one's;
  * 3. a renderer with `castShadow` adds a soft blob where a ray straight down
- *    from its feet meets a solid collider, fading with the height;
- * 4. instances of see-through materials are sorted from far to near, and
- *    neighbours of one batch are drawn together.
+ *    from its feet meets a solid collider, fading with the height; the
+ *    opaque instances that lie wholly behind the large boxes of the view
+ *    (floors, walls, as the curve bends them; see CoverageGrid) are left out,
+ *    and the sky is given the parts of the view above the horizon that those
+ *    boxes leave open;
+ * 4. opaque batches are drawn from near to far, each by its nearest
+ *    instance, and the instances of each from near to far, so that the depth
+ *    test turns away the hidden pixels before they are shaded; instances of
+ *    see-through materials are sorted from far to near, and neighbours of one
+ *    batch are drawn together.
  * The interface's draw list of the frame goes with the frame, camera or not,
  * to be drawn over it. The lists keep their memory, so a steady scene allocates nothing per frame.
  * What a renderer looks like (its material, shape, model and the material's
@@ -100,8 +111,11 @@ class RenderScene final : public WorldModule {
         std::string texture;
         int bucket = -1;
         int longBuckets[3] = {-1, -1, -1};  // a box drawn long along x, y or z
-        // Capsules pick their mesh by how tall they are drawn.
-        std::array<int, PrimitiveMeshes::kCapsuleRatios> capsuleBuckets{};
+        // Rounds pick their level of detail by their size on screen (0 is `bucket`).
+        std::array<int, PrimitiveMeshes::kDetails> detailBuckets{};
+        // Capsules pick their mesh by how tall they are drawn, and their detail.
+        std::array<std::array<int, PrimitiveMeshes::kCapsuleRatios>, PrimitiveMeshes::kDetails>
+            capsuleBuckets{};
     };
     // What renderers with one material and one shape or model draw.
     struct Look {
@@ -125,6 +139,9 @@ class RenderScene final : public WorldModule {
         float textureScale = 1.0f;
         bool seeThrough = false;
         std::vector<InstanceData> instances;
+        // How near each instance comes to the camera (squared), for drawing
+        // the opaque ones from near to far.
+        std::vector<float> nearness;
     };
     using BucketKey = std::tuple<int, int, float, bool>;
     struct Entry {
@@ -157,6 +174,13 @@ class RenderScene final : public WorldModule {
                   Vector3 center, Vector3 extents) const;
     int SeeThroughTwin(int bucket);
     bool CurvedVisible(const Frustum& frustum, Vector3 center, Vector3 extents) const;
+    // The world box that holds the box (center, extents) as the curve bends it.
+    void CurvedBox(Vector3 center, Vector3 extents, Vector3& moved, Vector3& grown) const;
+    Vector3 Bent(Vector3 world) const;
+    void Occlude();
+    void AddCover(const Mesh& mesh, const int (&cuts)[3], const InstanceData& in);
+    bool Hidden(const InstanceData& in, const int (&cuts)[3]) const;
+    void PlaceSky();
     void Assemble();
 
     World& world_;
@@ -170,6 +194,10 @@ class RenderScene final : public WorldModule {
     std::vector<Bucket> buckets_;
     std::map<BucketKey, int> bucketIndex_;
     std::vector<SeeThroughInstance> seeThrough_;
+    std::vector<std::pair<float, std::uint32_t>> nearOrder_;  // scratch of Assemble
+    float pixelsPerUnit_ = 0.0f;  // across the view, of a thing one unit away
+    CoverageGrid coverage_;
+    std::vector<Vector3> faceCorners_, outline_;  // scratch of AddCover
     std::vector<InstanceData> shadows_;
     std::vector<int> twins_;  // per bucket, its see-through twin; -1 until asked for
     std::vector<const Transform*> bodiesInTheWay_, bodiesSeenThrough_;

@@ -12,6 +12,26 @@ void Send(AnalyticsRecord record) {
         sink->Write(record);
 }
 
+// An event without a parameter, written through one record kept with room for
+// its names, so that an event of the run allocates nothing.
+void Send(std::string_view backend, std::string_view name, std::optional<double> valueToSum) {
+    AnalyticsSink* sink = AnalyticsSink::current();
+    if (sink == nullptr)
+        return;
+    static AnalyticsRecord record = [] {
+        AnalyticsRecord r;
+        r.backend.reserve(16);
+        r.name.reserve(64);
+        return r;
+    }();
+    record.backend.assign(backend);
+    record.name.assign(name);
+    record.parameterName.clear();
+    record.parameterValue = 0.0;
+    record.valueToSum = valueToSum;
+    sink->Write(record);
+}
+
 }  // namespace
 
 void MobileAnalyticsService::CheckAndFixDependenciesAsync(
@@ -33,8 +53,8 @@ std::string MobileAnalyticsService::UserProperty(const std::string& name) {
     return it == userProperties_.end() ? std::string() : it->second;
 }
 
-void MobileAnalyticsService::LogEvent(const std::string& name) {
-    Send({"mobile", name, {}, 0.0, {}});
+void MobileAnalyticsService::LogEvent(std::string_view name) {
+    Send("mobile", name, std::nullopt);
 }
 
 void MobileAnalyticsService::LogEvent(const std::string& name, const std::string& parameter,
@@ -50,8 +70,8 @@ void MobileAnalyticsService::Reset() {
     userProperties_.clear();
 }
 
-void EngineAnalyticsService::CustomEvent(const std::string& name) {
-    Send({"engine", name, {}, 0.0, {}});
+void EngineAnalyticsService::CustomEvent(std::string_view name) {
+    Send("engine", name, std::nullopt);
 }
 
 void EngineAnalyticsService::CustomEvent(const std::string& name,
@@ -73,11 +93,9 @@ void SocialAppEvents::Init(const std::function<void()>& onInitialized) {
     });
 }
 
-void SocialAppEvents::LogAppEvent(const std::string& name, std::optional<float> valueToSum) {
-    AnalyticsRecord r{"social", name, {}, 0.0, {}};
-    if (valueToSum)
-        r.valueToSum = *valueToSum;
-    Send(std::move(r));
+void SocialAppEvents::LogAppEvent(std::string_view name, std::optional<float> valueToSum) {
+    Send("social", name,
+         valueToSum ? std::optional<double>(*valueToSum) : std::optional<double>());
 }
 
 void SocialAppEvents::Reset() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -19,7 +20,7 @@ class MobileAnalyticsService {
     static void SetAnalyticsCollectionEnabled(bool enabled) { collectionEnabled_ = enabled; }
     static void SetUserProperty(const std::string& name, const std::string& value);
     static void SetUserId(const std::string& id) { userId_ = id; }
-    static void LogEvent(const std::string& name);
+    static void LogEvent(std::string_view name);
     static void LogEvent(const std::string& name, const std::string& parameter, double value);
 
     static bool collectionEnabled() { return collectionEnabled_; }
@@ -41,7 +42,7 @@ class MobileAnalyticsService {
 // The engine's own analytics: custom events, always accepted.
 class EngineAnalyticsService {
   public:
-    static void CustomEvent(const std::string& name);
+    static void CustomEvent(std::string_view name);
     static void CustomEvent(const std::string& name,
                             const std::map<std::string, double>& parameters);
 };
@@ -53,7 +54,7 @@ class SocialAppEvents {
     // Completes at the start of the next frame; initialised when allowed.
     static void Init(const std::function<void()>& onInitialized);
     static void ActivateApp() { ++activations_; }
-    static void LogAppEvent(const std::string& name, std::optional<float> valueToSum);
+    static void LogAppEvent(std::string_view name, std::optional<float> valueToSum);
 
     // Test controls.
     static void SetInitializable(bool can) { initializable_ = can; }

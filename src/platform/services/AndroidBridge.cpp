@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "platform/app/SceneManager.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/World.h"
 #include "platform/services/Device.h"
 #include "platform/services/ToastView.h"
 
@@ -21,6 +23,17 @@ void AndroidBridge::ShowToast(std::string text) {
 
 int AndroidBridge::sdkInt() {
     return Device::platformLevel();
+}
+
+bool AndroidBridge::RelaunchApplication() {
+    World* world = World::CurrentOrNull();
+    if (world == nullptr)
+        return false;
+    SceneManager& scenes = SceneManager::Of(*world);
+    if (scenes.sceneCountInBuildSettings() == 0)
+        return false;
+    scenes.Load(0, LoadSceneMode::Single);
+    return true;
 }
 
 }  // namespace Platform

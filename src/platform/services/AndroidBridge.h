@@ -32,6 +32,16 @@ class AndroidBridge {
     static Vibrator& vibrator() { return vibrator_; }
     static int sdkInt();
 
+    // The phone relaunches by an alarm that starts the application's own
+    // launch intent a second later, then finishing the activity and killing
+    // the process. The desktop starts the application again at once, in this
+    // process: at the start of the next frame every loaded scene is unloaded
+    // with its objects (their disable and destroy steps run) and the first
+    // scene of the build list is loaded, as at launch. What lives outside the
+    // scenes stays. False, with nothing asked, when there is no current world
+    // or its build list is empty. Main thread only.
+    static bool RelaunchApplication();
+
   private:
     static inline ToastView* toastView_ = nullptr;
     static inline std::vector<std::string> toastsShown_;

@@ -16,6 +16,15 @@
 
 namespace Platform {
 
+// The frame's lists start with room for a busy interface.
+UIModule::UIModule() {
+    constexpr std::size_t kRoom = 256;
+    layers_.reserve(kRoom / 8);
+    items_.reserve(kRoom * 4);
+    hits_.reserve(kRoom);
+    groupChildren_.reserve(kRoom / 4);
+}
+
 UIModule& UIModule::For(World& world) {
     if (auto* found = world.FindModule<UIModule>())
         return *found;
@@ -55,6 +64,16 @@ void UIModule::Layout() {
     sequence_ = 0;
     const auto width = static_cast<float>(Screen::width());
     const auto height = static_cast<float>(Screen::height());
+    // The layout reads the caches of what shows; those of what is switched off
+    // are made too whenever the structure has changed (at load, in practice),
+    // so that a panel or button first shown in a run allocates nothing.
+    if (cachedStructure_ != UIBehaviour::structureVersion()) {
+        cachedStructure_ = UIBehaviour::structureVersion();
+        for (Canvas* canvas : canvases_) {
+            if (canvas->isRootCanvas())
+                CacheSwitchedOff(*canvas->rectTransform());
+        }
+    }
     for (Canvas* canvas : canvases_) {
         if (!canvas->isRootCanvas())
             continue;
@@ -71,6 +90,14 @@ void UIModule::Layout() {
     });
     for (const Layer& layer : layers_)
         Emit(*layer.root, *layer.root);
+}
+
+void UIModule::CacheSwitchedOff(RectTransform& parent) {
+    parent.RefreshCache();
+    for (const RectTransform::Child& child : parent.children_) {
+        if (child.rect != nullptr && !child.transform->gameObject()->isDestroyed())
+            CacheSwitchedOff(*child.rect);
+    }
 }
 
 void UIModule::LayoutChildren(RectTransform& parent) {

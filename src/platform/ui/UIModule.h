@@ -34,6 +34,7 @@ class UIModule final : public WorldModule {
   public:
     // The module of `world`, added on first use.
     static UIModule& For(World& world);
+    UIModule();
 
     void AnimationUpdate() override;
     void PreRender() override { Layout(); }
@@ -77,6 +78,7 @@ class UIModule final : public WorldModule {
     };
 
     void LayoutChildren(RectTransform& parent);
+    void CacheSwitchedOff(RectTransform& parent);
     void Emit(RectTransform& node, const RectTransform& layerRoot);
 
     std::vector<Canvas*> canvases_;
@@ -91,6 +93,7 @@ class UIModule final : public WorldModule {
     std::vector<RectTransform*> groupChildren_;
     int sequence_ = 0;
     std::uint64_t stamp_ = 0;
+    std::uint64_t cachedStructure_ = 0;  // the structure the caches below were made for
     std::int64_t layoutFrame_ = -1;
 
     FixedTextMetrics fixedMetrics_;

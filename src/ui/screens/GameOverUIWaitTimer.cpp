@@ -33,6 +33,10 @@ void PlayClick() {
 void GameOverUIWaitTimer::Awake() {
     // A watched continue video is paid here.
     AdController::SetRewardHandler(AdRewards::ContinueRun, this, [this] { ContinueWithAdSuccess(); });
+    AddButtonEvents();
+}
+
+void GameOverUIWaitTimer::AddButtonEvents() {
     if (continueWithAdButton != nullptr)
         continueWithAdButton->onClick.Add(this, &GameOverUIWaitTimer::ContinueButtonWithAd_Pressed);
     if (continueWithGemButton != nullptr) {
@@ -87,14 +91,20 @@ Platform::Routine GameOverUIWaitTimer::CountDownRoutine() {
     co_await Platform::NextFrame();
 }
 
-void GameOverUIWaitTimer::ContinueButtonWithAd_Pressed() {
+bool GameOverUIWaitTimer::HoldForContinueVideo() {
     PlayClick();
     const GameSessionData& session = GameSession::instance->gsData;
     if (session.adUseCount >= session.adLimitCount)
-        return;
+        return false;
     AnalyticsManager::LogEvent("Button_Pressed____Game_End_ContinueWith_Ad_" +
                                std::to_string(session.adUseCount + 1));
     countDownState = CountDown::Paused;
+    return true;
+}
+
+void GameOverUIWaitTimer::ContinueButtonWithAd_Pressed() {
+    if (!HoldForContinueVideo())
+        return;
     if (AdController* ads = AdController::Instance())
         ads->ShowRewardedAdType(AdRewards::ContinueRun, continueWithAdButton);
 }

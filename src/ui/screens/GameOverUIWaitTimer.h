@@ -45,7 +45,7 @@ class GameOverUIWaitTimer : public Platform::Component {
     void OnEnable() override;
     void OnDestroy() override;
 
-    void ContinueButtonWithAd_Pressed();
+    virtual void ContinueButtonWithAd_Pressed();
     void ContinueButtonWithGem_Pressed();
     // The ad policy's answer to a watched continue video.
     void ContinueWithAdSuccess();
@@ -54,6 +54,14 @@ class GameOverUIWaitTimer : public Platform::Component {
     void SpeedCountDownButton_Exit() { countDownSpeed = 1.0f; }
 
     Platform::Routine CountDownRoutine();
+
+  protected:
+    // The buttons' listeners, which the ad service's answer does not need.
+    void AddButtonEvents();
+    // The video button's press up to the video: the click and, within the
+    // session's limit, the press event and the countdown held. Whether the
+    // limit allowed it.
+    bool HoldForContinueVideo();
 
   private:
     void ShowTimerNumber(int number);

@@ -15,7 +15,8 @@ class ToiletpaperPopupUI : public Platform::Component {
     Platform::Button* closeButton = nullptr;
     // Its coin and gem labels, toiletPaperCount, toiletPaperButtonValueText, and the buy and video
     // buttons (one for saved fixedPriceAmount.toiletPaperValue coins, three for a video of
-    // AdRewards::Toiletpaper) come with the offer's screen.
+    // AdRewards::Toiletpaper) come with the offer's screen; a roll bought there updates the
+    // run's counter: ThrowRoll::instance->UpdateAmount().
 };
 
 }  // namespace Vellicor

@@ -28,9 +28,11 @@
 #include "progress/WordManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
+#include "runner/ThrowRoll.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "services/RaterController.h"
 #include "ui/screens/DailyChallengesUIController.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/screens/HoverboardPopupUI.h"
@@ -137,13 +139,17 @@ const char* GiftIcon(RewardType type) {
 void UIManager::Awake() {
     if (instance == nullptr)
         instance = this;
-    adLoadingCanvas = Platform::GameObject::Find("Canvas Blocker For Ads");
-    SetShown(adLoadingCanvas, false);
+    FindAdBlocker();
     // A doubled gift's video pays the popup at the head of the queue.
     AdController::SetRewardHandler(AdRewards::Free2X, this, [this] {
         if (!giftItems.empty())
             giftItems.front()->GiftFor2XVideoItem();
     });
+}
+
+void UIManager::FindAdBlocker() {
+    adLoadingCanvas = Platform::GameObject::Find("Canvas Blocker For Ads");
+    SetShown(adLoadingCanvas, false);
 }
 
 void UIManager::Start() {
@@ -351,8 +357,9 @@ void UIManager::SetCanvasShown(Platform::Transform* canvas, bool shown, bool tv)
 
 void UIManager::BackToMainMenu() {
     const bool tv = SelectedUIControlller::AmazonTvChecker();
-    // The rate prompt counts this return and may ask, once it is built:
-    // RaterController::instance->CheckAndShowRater();
+    // The rate prompt counts this return and may ask.
+    if (RaterController::instance != nullptr)
+        RaterController::instance->CheckAndShowRater();
     SetCanvasShown(menuCanvas, true, tv);
     SetShown(HomeStuff, true);
     if (auto* home = ComponentOn<HomeUIController>(HomeStuff)) {
@@ -413,6 +420,8 @@ void UIManager::OpenWaitingPanel() {
         // GoalsPanel's DefaultSelectable->defaultButtonObject = the collectButtons[
         //     AchievementManager::instance->achievementUnlockedNumber] of its achievementSets;
         // SelectedUIControlller::UpdatedSelectionToEventSystem(that object);
+    } else {
+        OnNoAchievementShown();
     }
 }
 
@@ -536,7 +545,8 @@ void UIManager::ThrowingItems() {
             return;
         }
         saved->resource.totalToiletPaperRolls -= 1;
-        // The in-run roll counter follows once it is built: ThrowRoll::instance->UpdateAmount();
+        if (ThrowRoll::instance != nullptr)
+            ThrowRoll::instance->UpdateAmount();
     }
     saved->missionResource.UseToiletPaperRoll += 1;
     saved->achievementResource.UseToiletPaperRoll += 1;

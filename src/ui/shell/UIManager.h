@@ -131,7 +131,7 @@ class UIManager : public Platform::Component {
     // The parts of the start step, in this order.
     void MenuUiTemplateInstantiate();
     void InGameUiTemplateInstantiate();
-    void NavigationButtonsAddEvents();
+    virtual void NavigationButtonsAddEvents();
     void SingleButtonsAddEvents();
 
     // The navigation bar's panel switches; the bar's own buttons pass true
@@ -174,6 +174,12 @@ class UIManager : public Platform::Component {
 
     // False while there is no interface in the scene.
     static bool GiftPopupShowing() { return instance != nullptr && instance->hasPopedUpGift; }
+
+  protected:
+    // The ads' loading blocker, found by name and hidden.
+    void FindAdBlocker();
+    // A return to the menu that opened no achievement.
+    virtual void OnNoAchievementShown() {}
 
   private:
     // Creates a panel from its template under `canvas`, shown or hidden; an

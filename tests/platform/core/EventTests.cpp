@@ -85,3 +85,35 @@ TEST(Event, EachCallableHasAKeyOfItsOwn) {
     tap.Invoke();
     EXPECT_EQ(out, std::vector<std::string>{"second"});
 }
+
+TEST(Event, ListsChangedBetweenRaisesCallEachMemberOnItsOwnReceiver) {
+    struct Base {
+        int tag = 7;
+    };
+    struct Both : Base, Listener {
+        void OnBoth(int d) { out->push_back(name + "both" + std::to_string(d + tag)); }
+    };
+    std::vector<std::string> out;
+    Both both;
+    both.out = &out;
+    both.name = "b";
+    Listener a{&out, "a"};
+    Event<int> swipe;
+    swipe.Reserve(2);
+    // As a run's states subscribe and unsubscribe, again and again.
+    for (int round = 0; round < 3; ++round) {
+        swipe.Add(&a, &Listener::OnSwipe);
+        swipe.Add(&both, &Both::OnBoth);
+        swipe.Add(static_cast<Listener*>(&both), &Listener::OnSwipe);
+        swipe.Invoke(round);
+        EXPECT_TRUE(swipe.Remove(&a, &Listener::OnSwipe));
+        swipe.Invoke(10);
+        swipe.RemoveAll();
+        swipe.Invoke(20);
+    }
+    const std::vector<std::string> round = {"a0", "bboth7", "b0", "bboth17", "b10"};
+    ASSERT_EQ(out.size(), 15u);
+    EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + 5), round);
+    EXPECT_EQ(out[10], "a2");
+    EXPECT_EQ(swipe.Count(), 0);
+}

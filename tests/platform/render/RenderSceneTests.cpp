@@ -134,13 +134,14 @@ TEST_F(RenderRig, OpaqueRenderersAreBatchedByMeshAndTextureWithTheirOwnColours) 
     tiles->textureScale = 2.5f;
     for (int i = 0; i < 3; ++i)
         Add({static_cast<float>(i), 0, 10})->color = Color(0.5f, 0.5f, 0.5f);
-    Add({0, 1, 10}, PrimitiveShape::Box, red);
+    Add({0, 1, 12}, PrimitiveShape::Box, red);  // the farthest, drawn last of its batch
     Add({0, 2, 10}, PrimitiveShape::Box, tiles);
     Add({0, 3, 10}, PrimitiveShape::Sphere);
 
     const RenderFrame& f = Frame();
     ASSERT_EQ(f.batches.size(), 3u) << "plain boxes, tiled boxes, spheres";
-    EXPECT_EQ(f.drawCalls(), 4u) << "and the sky";
+    EXPECT_EQ(f.drawCalls(), 3u + f.skyAreas.size()) << "and the sky, area by area";
+    EXPECT_FALSE(f.skyAreas.empty());
     int boxes = 0;
     for (const DrawBatch& b : f.batches) {
         EXPECT_EQ(b.kind, BatchKind::Opaque);
@@ -205,6 +206,66 @@ TEST_F(RenderRig, SeeThroughInstancesComeLastFromFarToNear) {
         }
     }
     EXPECT_EQ(seen, 3u);
+}
+
+TEST_F(RenderRig, OpaqueBatchesComeNearToFarByTheirNearestInstance) {
+    Add({0, 0, 30});
+    Add({0, 0, 40}, PrimitiveShape::Cylinder);
+    Add({1, 0, 10});
+    Add({0, 0, 7}, PrimitiveShape::Sphere);
+    Add({0, 0, 20});
+
+    const RenderFrame& f = Frame();
+    ASSERT_EQ(f.batches.size(), 3u);
+    EXPECT_EQ(f.batches[0].mesh, PrimitiveMeshes::IdOf(PrimitiveShape::Sphere));
+    EXPECT_EQ(f.batches[1].mesh, PrimitiveMeshes::IdOf(PrimitiveShape::Box));
+    EXPECT_EQ(f.batches[2].mesh, PrimitiveMeshes::IdOf(PrimitiveShape::Cylinder, 2.0f, 1))
+        << "16 pixels across: a coarser mesh";
+    ASSERT_EQ(f.batches[1].count, 3u);
+    const float boxes[] = {10, 20, 30};
+    for (std::uint32_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(Position(f.instances[f.batches[1].first + i]).z, boxes[i]) << i;
+}
+
+// One unit across is 623 pixels at one unit away in this view (720 high, 60
+// degrees): the finest mesh down to 28 pixels across, half the segments down
+// to 7, a quarter below that; a sphere drawn tall counts its height.
+TEST_F(RenderRig, RoundsDrawnSmallTakeCoarserMeshes) {
+    struct Case {
+        PrimitiveShape shape;
+        Vector3 size;
+        float z;
+        int detail;
+    };
+    const Case cases[] = {
+        {PrimitiveShape::Sphere, {1, 1, 1}, 10, 0},     {PrimitiveShape::Sphere, {1, 1, 1}, 30, 1},
+        {PrimitiveShape::Sphere, {1, 1, 1}, 120, 2},    {PrimitiveShape::Sphere, {0.2f, 3, 0.2f}, 60, 0},
+        {PrimitiveShape::Cylinder, {1, 0.1f, 1}, 15, 0}, {PrimitiveShape::Cylinder, {1, 0.1f, 1}, 100, 2},
+        {PrimitiveShape::Capsule, {0.5f, 1, 0.5f}, 8, 0}, {PrimitiveShape::Capsule, {0.5f, 1, 0.5f}, 20, 1},
+        {PrimitiveShape::Capsule, {0.5f, 1, 0.5f}, 60, 2},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* r = Add({0, 0, c.z}, c.shape);
+        r->size = c.size;
+        const RenderFrame& f = Frame();
+        ASSERT_EQ(f.batches.size(), 1u);
+        const float ratio = c.size.y / std::max(c.size.x, c.size.z);
+        EXPECT_EQ(f.batches[0].mesh, PrimitiveMeshes::IdOf(c.shape, ratio, c.detail))
+            << static_cast<int>(c.shape) << " at " << c.z;
+        r->gameObject()->SetActive(false);
+    }
+    // Every level keeps the shape, a unit across and centred on its origin,
+    // with fewer triangles than the last.
+    std::size_t last = SIZE_MAX;
+    for (int detail = 0; detail < PrimitiveMeshes::kDetails; ++detail) {
+        const Platform::Mesh& m = PrimitiveMeshes::Get(PrimitiveShape::Sphere, 2.0f, detail);
+        float reach = 0;
+        for (const Platform::MeshVertex& v : m.vertices)
+            reach = std::max(reach, v.position.magnitude());
+        EXPECT_NEAR(reach, 0.5f, 1e-5f) << detail;
+        EXPECT_LT(m.indices.size(), last) << detail;
+        last = m.indices.size();
+    }
 }
 
 TEST_F(RenderRig, SwappingOrChangingAMaterialMovesTheRendererBetweenPasses) {

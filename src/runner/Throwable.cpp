@@ -1,0 +1,66 @@
+#include "runner/Throwable.h"
+
+#include "flow/GameSession.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "runner/AIMovementController.h"
+#include "runner/PlayerStatsManager.h"
+#include "services/Vibration.h"
+
+namespace Vellicor {
+
+using Platform::Vector3;
+
+namespace {
+
+// Outside a running session the roll flies this many times slower, at a
+// point this far above the boss.
+constexpr float kIdleSlowdown = 10.0f;
+constexpr float kIdleAimAbove = 2.0f;
+// Past this share of its flight the roll sends the boss away.
+constexpr float kBanishShare = 0.5f;
+
+bool RunInProgress() {
+    return GameSession::instance != nullptr &&
+           GameSession::instance->gsData.gameSessionState == GameSessionState::Running;
+}
+
+}  // namespace
+
+void Throwable::Start() {
+    if (PlayerStatsManager::instance != nullptr)
+        playerTransform = PlayerStatsManager::instance->thisTransform;
+    if (AIMovementController::instance != nullptr)
+        aiTransform = AIMovementController::instance->aiTransform;
+    thisTransform = transform();
+    gameObject()->world()->Destroy(gameObject(), kLifeTime);
+}
+
+void Throwable::Update() {
+    const float dt = Platform::Time::deltaTime();
+    const PlayerStatsManager* runner = PlayerStatsManager::instance;
+    if (runner != nullptr)
+        thisTransform->Translate(Vector3::forward * runner->runningSpeed * dt);
+    if (timeFraction >= 1.0f) {
+        gameObject()->world()->Destroy(gameObject());
+        return;
+    }
+    const bool running = RunInProgress();
+    timeFraction += running ? dt * speed : dt * speed / kIdleSlowdown;
+    if (aiTransform == nullptr || playerTransform == nullptr)
+        return;
+    Vector3 target = aiTransform->position();
+    if (!running)
+        target += Vector3::up * kIdleAimAbove;
+    thisTransform->Translate(timeFraction * (target - playerTransform->position()),
+                             Platform::Space::World);
+    AIMovementController* boss = AIMovementController::instance;
+    if (timeFraction > kBanishShare && running && boss != nullptr && !boss->isBanishing) {
+        boss->BanishAI();
+        Vibration::BumpHard();
+    }
+}
+
+}  // namespace Vellicor
