@@ -1,5 +1,6 @@
 #include "ui/screens/SpinUIController.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -159,7 +160,10 @@ void SpinUIController::Update() {
         hours = std::floor(timeLeft / 3600.0f);
         minutes = std::floor((timeLeft - hours * 3600.0f) / 60.0f);
         seconds = std::floor(std::fmod(timeLeft, 60.0f));
-        if (spinCountDownText != nullptr) {
+        // Made again only when a shown number changes, once a second.
+        const std::array<float, 3> shown{hours, minutes, seconds};
+        if (spinCountDownText != nullptr && shown != countdownShown_) {
+            countdownShown_ = shown;
             spinCountDownText->text =
                 "Next Free " + Whole(hours) + ":" + Whole(minutes) + ":" + Whole(seconds);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,7 @@ class SpinUIController : public Platform::Component {
   private:
     void SetCaption(const char* caption);
     bool closing_ = false;
+    std::array<float, 3> countdownShown_{-1.0f, -1.0f, -1.0f};
 };
 
 }  // namespace Vellicor

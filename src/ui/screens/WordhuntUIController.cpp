@@ -1,5 +1,6 @@
 #include "ui/screens/WordhuntUIController.h"
 
+#include <array>
 #include <string>
 
 #include "platform/core/EnumNames.h"
@@ -110,10 +111,15 @@ void WordhuntUIController::RefreshWordPanel() {
     FillWordPanel();
 }
 
+// The text is made again only when a shown number changes, once a second.
 void WordhuntUIController::Update() {
     const WordManager* words = WordManager::instance;
     if (timerText == nullptr || words == nullptr)
         return;
+    const std::array<float, 3> shown{words->hours, words->minutes, words->seconds};
+    if (shown == timerShown_ && !timerText->text.empty())
+        return;
+    timerShown_ = shown;
     timerText->text = "Time Left\n" + Whole(words->hours) + ":" + Whole(words->minutes) + ":" +
                       Whole(words->seconds);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -50,6 +51,10 @@ class WordhuntUIController : public Platform::Component {
     // Redraws the panel for the current word; nothing calls it.
     void RefreshWordPanel();
     void WordCompleteRewardCollectButton();
+
+  private:
+    // The countdown's numbers the timer text shows.
+    std::array<float, 3> timerShown_{-1.0f, -1.0f, -1.0f};
 };
 
 }  // namespace Vellicor
