@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/UpgradeManager.h"
 #include "runner/AbilityController.h"
 #include "runner/PlayerMovementController.h"
@@ -69,7 +70,10 @@ void AllFiveOn() {
     Vellicor::UpgradeManager& upgrades = *Vellicor::UpgradeManager::instance;
     upgrades.currentMagnetTime = upgrades.currentJetpackTime = upgrades.currentMultiplierTime =
         upgrades.currentSuperJumpTime = upgrades.currentHoverBoardTime = kLongEnough;
-    Vellicor::GameDataManager::instance->gameData.resource.totalHoverboards = 5;
+    using Vellicor::Currency;
+    using Vellicor::Ledger;
+    Ledger::Change(Currency::Hoverboards, 5 - Ledger::Amount(Currency::Hoverboards),
+                   Vellicor::LedgerReason::Setup);
     Vellicor::PlayerMovementController& mover = *Vellicor::PlayerMovementController::instance;
     if (!Vellicor::PlayerStatsManager::instance->isHovering)
         mover.EnableHoverBoard();

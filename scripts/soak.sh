@@ -3,13 +3,16 @@
 # sanitizer build (AddressSanitizer with leak checks, UndefinedBehaviorSanitizer),
 # the game saving at every level end, and prints a line per 10 levels: deaths,
 # coins, score, peak and present resident memory, the heap in use, and the
-# running frames' cost.
+# running frames' cost. The currency ledger's check is on: every save must
+# hold the first-run amounts plus the changes the ledger recorded.
 #
 #   scripts/soak.sh LEVELS [SEED]
 #
-# Fails on a sanitizer report, an error line, a death outside the tutorial, the
-# bot not finishing, or no save written.
-# Closes with the memory and frame cost of the last lines against the first.
+# Fails on a sanitizer report, an error line (an unbalanced save is one), a
+# death outside the tutorial, the bot not finishing, no save written, or no
+# save checked by the ledger.
+# Closes with the memory and frame cost of the last lines against the first,
+# and the number of saves the ledger checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,6 +38,7 @@ status=0
 # allocator otherwise keeps every page it has touched.
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=4:allocator_release_to_os_interval_ms=1000 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+VELLICOR_LEDGER_CHECK=1 \
     build/debug/tools/autoplay --levels "$levels" --seed "$seed" --data-dir "$work/save" \
     --report-every 10 --expect-no-deaths 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
 echo "== $(( $(date +%s) - start )) s"
@@ -45,6 +49,10 @@ grep -qE "Sanitizer|runtime error:" "$log" && problems+=("a sanitizer report")
 grep -q "^\[error\]" "$log" && problems+=("an error line")
 grep -q "^autoplay: died" "$log" && problems+=("a death outside the tutorial")
 [ -s "$work/save/vellicor-game-data.encrypted" ] || problems+=("no save written")
+# "autoplay: ledger balanced after N saves"
+checked=$(sed -nE 's/^autoplay: ledger balanced after ([0-9]+) saves$/\1/p' "$log")
+grep -q "^autoplay: ledger unbalanced" "$log" && problems+=("an unbalanced save")
+[ "${checked:-0}" -gt 0 ] || problems+=("no save checked by the ledger")
 
 # The memory and frame cost at the end against level 100 (memory) and the first
 # levels (frame cost); the lines read
@@ -77,4 +85,4 @@ if [ ${#problems[@]} -gt 0 ]; then
     printf '== soak FAILED: %s\n' "${problems[@]}"
     exit 1
 fi
-echo "== soak passed"
+echo "== soak passed: ledger balanced, $checked saves checked"

@@ -8,8 +8,10 @@ gem, a violet hoverboard, a white paper roll, the red magnet, the orange
 jetpack, the green 2X badge, the blue boots, a gift, a lock, a star, the
 character portraits' frame, a trophy, a prize wheel, a video sign, a plus
 badge, a placeholder, the daily calendar's tick, cross, question mark and day
-tiles, the prize wheel's face, pointer and lit and unlit lights, and the navigation bar's five symbols (white, for the
-bar's dark buttons). Every picture is drawn from shapes given by their signed
+tiles, the prize wheel's face, pointer and lit and unlit lights, the
+navigation bar's five symbols (white, for the bar's dark buttons), and the
+missions' lane, jump and slide signs with a finished mission's tick. Every
+picture is drawn from shapes given by their signed
 distance, so its edges are smooth at any size the screens scale it to; each
 coloured icon has a dark rim that keeps it readable on light and dark panels.
 Standard library only; the same pictures every time.
@@ -491,6 +493,31 @@ def wheel_pointer(p):
     p.paint(polygon([(96, 58), (160, 58), (128, 170)]), ACCENT, 0.9)
 
 
+# The missions' kinds of move, and a finished mission's tick.
+
+def mission_lanes(p):
+    p.outlined(circle(128, 128, 104), BLUE)
+    arrows = union(polygon([(40, 128), (92, 84), (92, 172)]),
+                   polygon([(216, 128), (164, 84), (164, 172)]),
+                   box(128, 128, 48, 16, 6))
+    p.paint(arrows, WHITE)
+
+
+def mission_jump(p):
+    p.outlined(circle(128, 128, 104), GREEN)
+    p.paint(union(polygon([(128, 40), (196, 118), (60, 118)]), box(128, 158, 22, 52, 8)), WHITE)
+
+
+def mission_slide(p):
+    p.outlined(circle(128, 128, 104), VIOLET)
+    p.paint(union(polygon([(128, 216), (196, 138), (60, 138)]), box(128, 98, 22, 52, 8)), WHITE)
+
+
+def mission_done(p):
+    p.outlined(circle(128, 128, 104), GREEN)
+    p.paint(union(capsule(76, 132, 112, 168, 17), capsule(112, 168, 184, 92, 17)), WHITE)
+
+
 ICONS = {
     "Coin": coin,
     "Gem": gem,
@@ -524,6 +551,10 @@ ICONS = {
     "LightOff": light_off,
     "WheelFace": wheel_face,
     "WheelPointer": wheel_pointer,
+    "MissionLanes": mission_lanes,
+    "MissionJump": mission_jump,
+    "MissionSlide": mission_slide,
+    "MissionDone": mission_done,
 }
 
 

@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
@@ -142,6 +143,12 @@ int RunReadout::Hoverboards() {
     return Vellicor::GameDataManager::instance != nullptr
                ? Vellicor::GameDataManager::instance->gameData.resource.totalHoverboards
                : 0;
+}
+
+LedgerReading RunReadout::Ledger() {
+    const Vellicor::Ledger::Tally& tally = Vellicor::Ledger::tally();
+    return {Vellicor::Ledger::Checking(), tally.savesChecked, tally.unbalanced,
+            tally.lastImbalance};
 }
 
 std::string_view RunReadout::DeathReason() {

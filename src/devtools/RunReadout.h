@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,15 @@ struct JumpReading {
     float up = 0;
     float stay = 0;
     float down = 0;
+};
+
+// The currency ledger's check after each save (progress/Ledger.h), over the
+// whole process.
+struct LedgerReading {
+    bool checking = false;  // VELLICOR_LEDGER_CHECK set, or switched on
+    std::int64_t savesChecked = 0;
+    std::int64_t unbalanced = 0;  // saves whose amounts the ledger did not explain
+    std::string lastImbalance;    // the last failed check's error line
 };
 
 // The runner as the last frame left it.
@@ -110,6 +120,7 @@ class RunReadout {
     static int BestScore();                 // the best one saved
     static int Coins();                     // the coins in the save
     static int Hoverboards();               // the hoverboards in the save
+    static LedgerReading Ledger();          // the currency ledger's checks so far
     static std::string_view DeathReason();  // the last death's, as analytics names it
     static RunnerReading Runner();
     static float Travelled();  // Runner().travelled, or 0 without a runner

@@ -25,8 +25,7 @@ void GameDataReset::ResetGameData() {
         return;
     }
     Platform::Log::Warning("Save reset: the game cannot restart; it plays on from a new save");
-    data->gameData = GameData{};
-    data->SetInitialValues();
+    data->BeginNewRecord();
 }
 
 }  // namespace Vellicor

@@ -84,7 +84,8 @@ void GameLevelCompleteState::OnStateStay() {
 
 void GameLevelCompleteState::Continue() {
     ShowLevelStatusPanel(false);
-    // MissionManager::instance->SetCurrentMissionValuesBefore();
+    if (MissionManager* missions = MissionManager::instance)
+        missions->SetCurrentMissionValuesBefore();
     if (InGameHeaderUIController* header = InGameHeaderUIController::instance)
         header->UpdateLevelTextOnComplete();
     if (Boss().hasEntered)

@@ -52,7 +52,8 @@ void GamePreparationState::OnPressPlay() {
     Manager().SetNextState(GameStateName::GameBeginning);
     UIManager::instance->ChangeUIOnRun();
     Score().StartScoring();
-    // MissionManager::instance->SetCurrentMissionValuesBefore();
+    if (MissionManager* missions = MissionManager::instance)
+        missions->SetCurrentMissionValuesBefore();
     hasCompleted = true;
 }
 

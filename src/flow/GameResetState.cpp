@@ -12,7 +12,8 @@ void GameResetState::OnStateEnter(GameState* from) {
     Camera().SetBeginningCamera();
     UIManager::instance->ChangeUIOnRun();
     Score().StartScoring();
-    // MissionManager::instance->SetCurrentMissionValuesBefore();
+    if (MissionManager* missions = MissionManager::instance)
+        missions->SetCurrentMissionValuesBefore();
     hasCompleted = true;
 }
 

@@ -120,8 +120,8 @@ void InitializationManager::SwitchOnManagers() {
     // LevelGiftController::instance: SwitchOn(levelGiftController, "levelGiftController");
     SwitchOn(wordManager, "wordManager");
     SwitchOn(dailySpinManager, "dailySpinManager");
-    // AchievementManager::instance: SwitchOn(achievementManager, "achievementManager");
-    // MissionManager::instance: SwitchOn(missionManager, "missionManager");
+    SwitchOn(achievementManager, "achievementManager");
+    SwitchOn(missionManager, "missionManager");
     SwitchOn(upgradeManager, "upgradeManager");
     SwitchOn(shopManager, "shopManager");
     FillLoadingBar(0.025f);

@@ -4,6 +4,7 @@
 #include "flow/GameSession.h"
 #include "flow/ScoreManager.h"
 #include "progress/GameDataManager.h"
+#include "progress/MissionManager.h"
 #include "runner/AIAnimationController.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"

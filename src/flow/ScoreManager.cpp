@@ -3,6 +3,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/Time.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "runner/PlayerStatsManager.h"
 #include "ui/shell/HomeHeaderUIController.h"
 
@@ -44,7 +45,7 @@ void ScoreManager::SaveHighScore() {
 
 // The callers reset the coin count afterwards.
 void ScoreManager::SaveCurrentCoin() {
-    GameDataManager::instance->gameData.resource.totalCoins += currenCoin;
+    Ledger::Change(Currency::Coins, currenCoin, LedgerReason::RunCoins);
     GameDataManager::instance->SaveGameData();
     HomeHeaderUIController::Refresh();
 }

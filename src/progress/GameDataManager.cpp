@@ -1,14 +1,18 @@
 #include "progress/GameDataManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/storage/DataFolder.h"
@@ -34,7 +38,8 @@ bool IsPlainFileName(const std::string& name) {
            name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-// Copies each sub-record named in `names` from `from` into the record visited.
+// Copies each sub-record named in `names` from `from` into the record visited;
+// the currencies are the ledger's, so it leaves them to the caller.
 struct SubRecordTaker {
     const GameData& from;
     const std::vector<std::string_view>& names;
@@ -55,7 +60,7 @@ struct SubRecordTaker {
 
     template <class T>
     void operator()(std::string_view name, T& field) {
-        if constexpr (Platform::JsonRecord<T, SubRecordTaker>) {
+        if constexpr (Platform::JsonRecord<T, SubRecordTaker> && !std::is_same_v<T, Resource>) {
             if (std::find(names.begin(), names.end(), name) == names.end())
                 return;
             Source<T> source{name, field};
@@ -179,6 +184,7 @@ bool GameDataManager::WriteRecord() {
         return false;
     }
     ++recordsWritten_;
+    ledger.CheckSaved(gameData.resource);
     return true;
 }
 
@@ -206,6 +212,8 @@ void GameDataManager::AdoptRecord(SaveFile::LoadResult& read) {
     if (!read.report.complete())
         KeepDamagedCopy();
     gameData = std::move(read.data);
+    // The ledger counts from what the file holds: changes of this process only.
+    ledger.Open(gameData.resource);
     const auto& problems = read.report.problems;
     for (std::size_t i = 0; i < problems.size() && i < kMaxReportedProblems; ++i) {
         Platform::Log::Warning("Save file: field ", Platform::JsonReadReport::Describe(problems[i]),
@@ -263,6 +271,10 @@ void GameDataManager::TakeFirstRunSubRecords(const Platform::JsonReadReport& rep
     const GameData firstRun = FirstRunRecord();
     SubRecordTaker taker{firstRun, unusable, {}};
     GameData::Fields(gameData, taker);
+    if (std::find(unusable.begin(), unusable.end(), "resource") != unusable.end()) {
+        SetCurrencies(firstRun.resource, LedgerReason::FirstRunGrant);
+        taker.taken.push_back("resource");
+    }
     if (taker.taken.empty())
         return;
     std::string names;
@@ -274,12 +286,14 @@ void GameDataManager::TakeFirstRunSubRecords(const Platform::JsonReadReport& rep
 }
 
 GameData GameDataManager::FirstRunRecord() {
-    // SetInitialValues fills the manager's own record, so it runs on a fresh one
-    // standing in for the loaded record.
-    GameData loaded = std::move(gameData);
-    gameData = GameData{};
+    // SetInitialValues fills the manager's own record, its currencies through
+    // the ledger, so it runs on a fresh record and ledger standing in for the
+    // loaded ones.
+    GameData loaded = std::exchange(gameData, GameData{});
+    Ledger loadedLedger = std::exchange(ledger, Ledger{});
     SetInitialValues();
     std::swap(gameData, loaded);
+    ledger = std::move(loadedLedger);
     return loaded;
 }
 
@@ -304,9 +318,14 @@ void GameDataManager::RecoverFromUnreadableFile(const std::string& reason) {
         WriteRecord();
         return;
     }
+    BeginNewRecord();
+    WriteRecord();
+}
+
+void GameDataManager::BeginNewRecord() {
+    SetCurrencies(Resource{}, LedgerReason::SaveReset);
     gameData = GameData{};
     SetInitialValues();
-    WriteRecord();
 }
 
 void GameDataManager::SetInitialValues() {
@@ -320,10 +339,11 @@ void GameDataManager::SetInitialValues() {
     gameData.settings.hasConsent = false;
 
     const bool tv = SelectedUIControlller::AmazonTvChecker();
-    gameData.resource.totalCoins = tv ? 2500 : 1000;
-    gameData.resource.totalGems = tv ? 25 : 5;
-    gameData.resource.totalHoverboards = tv ? 6 : 3;
-    gameData.resource.totalToiletPaperRolls = tv ? 6 : 3;
+    const Resource firstRun{.totalCoins = tv ? 2500 : 1000,
+                            .totalGems = tv ? 25 : 5,
+                            .totalHoverboards = tv ? 6 : 3,
+                            .totalToiletPaperRolls = tv ? 6 : 3};
+    SetCurrencies(firstRun, LedgerReason::FirstRunGrant);
 
     gameData.fixedPriceAmount.hoverboardValue = 500;
     gameData.fixedPriceAmount.toiletPaperValue = 500;
@@ -373,6 +393,21 @@ void GameDataManager::SetInitialValues() {
 
     gameData.isRemoveAds = false;
     SetInitialLevelData();
+}
+
+void GameDataManager::SetCurrencies(const Resource& amounts, LedgerReason reason) {
+    for (int i = 0; i < Ledger::kCurrencies; ++i) {
+        const auto currency = static_cast<Currency>(i);
+        const std::int64_t change = std::int64_t{Ledger::Amount(amounts, currency)} -
+                                    Ledger::Amount(gameData.resource, currency);
+        if (change < std::numeric_limits<int>::min() || change > std::numeric_limits<int>::max()) {
+            Platform::Log::Error("Save file: ", Platform::NameOf(currency), " ",
+                                 Ledger::Amount(gameData.resource, currency), " cannot be set to ",
+                                 Ledger::Amount(amounts, currency));
+            continue;
+        }
+        ledger.Apply(gameData.resource, currency, static_cast<int>(change), reason);
+    }
 }
 
 void GameDataManager::SetInitialLevelData() {

@@ -7,6 +7,7 @@
 #include "progress/Encryption.h"
 #include "progress/GameData.h"
 #include "progress/GameDataJson.h"
+#include "progress/Ledger.h"
 #include "progress/SaveFile.h"
 
 namespace Vellicor {
@@ -31,6 +32,11 @@ namespace Vellicor {
  * construction value, a whole sub-record that is missing or not a record takes
  * its first-run values; the lists that the content sizes are fitted to it, and
  * a save that owns or selects no character gets the first one.
+ *
+ * The record's currencies change through its ledger only (Ledger::Change): a
+ * read record opens it at the amounts read, a new one starts from zero with
+ * the first-run grants, and every save is checked against it when the check
+ * is on.
  */
 class GameDataManager : public Platform::Component {
   public:
@@ -39,6 +45,8 @@ class GameDataManager : public Platform::Component {
     std::string dataFileName = "vellicor-game-data";
     std::string dataFilePath;
     GameData gameData;
+    // Every change of gameData.resource since the record was read or begun.
+    Ledger ledger;
     static inline GameDataManager* instance = nullptr;
     JsonWriterSettings Settings;
     bool encrypt = true;
@@ -70,6 +78,9 @@ class GameDataManager : public Platform::Component {
     bool MakeThisSingleton();
     void SetInitialValues();
     void SetInitialLevelData();
+    // A first-run record in place of the one in play, whose currencies the
+    // ledger records as given up (SaveReset) before the first-run grants.
+    void BeginNewRecord();
 
     // From now on no save reaches the file: it was deleted for a restart, and
     // this record must not be written back before the next manager starts.
@@ -101,6 +112,8 @@ class GameDataManager : public Platform::Component {
     // Brings the lists that the content sizes to the content's lengths, and
     // gives an owned and a selected character to a save that lacks them.
     void FitListsToContent();
+    // Gives every currency of the record in play its amount of `amounts`.
+    void SetCurrencies(const Resource& amounts, LedgerReason reason);
 
     // Set when an unreadable file could not be moved aside (writing would
     // overwrite it), or when the file was deleted for a restart.

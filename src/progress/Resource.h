@@ -2,7 +2,10 @@
 
 namespace Vellicor {
 
-// Currencies.
+// Currencies. Nothing writes them but the ledger: change one with
+//     Ledger::Change(Currency::Coins, amount, LedgerReason::...)   (progress/Ledger.h)
+// which records why, refuses to go below zero, and is what every save is
+// checked against; the CTest currency_writes fails on any other write.
 struct Resource {
     int totalCoins = 0;
     int totalGems = 0;

@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "ui/shell/HomeHeaderUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
@@ -283,11 +284,11 @@ void RewardManager::UnlockSubscriptionReward(int day) {
     const std::vector<Reward>& rewards =
         scriptableDailyRewards->dailySubscriptionRewards[static_cast<std::size_t>(day)];
     int* amounts[] = {&dailyCoins, &dailyGems, &dailyHoverBoard, &dailyToiletPaperRoll};
-    int* currencies[] = {&saved->resource.totalCoins, &saved->resource.totalGems,
-                         &saved->resource.totalHoverboards, &saved->resource.totalToiletPaperRolls};
+    const Currency currencies[] = {Currency::Coins, Currency::Gems, Currency::Hoverboards,
+                                   Currency::ToiletPaperRolls};
     for (std::size_t r = 0; r < 4 && r < rewards.size(); ++r) {
         *amounts[r] = rewards[r].rewardValue_Int;
-        *currencies[r] += rewards[r].rewardValue_Int;
+        Ledger::Change(currencies[r], rewards[r].rewardValue_Int, LedgerReason::GiftCollected);
     }
     saved->lastDailySubscriptionReward = day + 1;
     Save();

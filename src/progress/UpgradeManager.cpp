@@ -7,6 +7,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "services/AnalyticsManager.h"
 #include "ui/screens/ShopUIController.h"
 
@@ -141,7 +142,7 @@ void UpgradeManager::Upgrade(AbilityType type, const char* eventPrefix) {
     const std::string bought = eventPrefix + std::to_string(level + 2);
     if (saved.resource.totalCoins >= cost && level < steps - 1) {
         AnalyticsManager::LogEvent(bought + "_Success");
-        saved.resource.totalCoins -= cost;
+        Ledger::Change(Currency::Coins, -cost, LedgerReason::Upgrade);
         ++level;
         GameDataManager::instance->SaveGameData();
         if (type == AbilityType::Magnet || type == AbilityType::JetpackLevel ||

@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/LevelProgressionStatus.h"
 #include "progress/UpgradeManager.h"
 #include "runner/AIMovementController.h"
@@ -516,8 +517,8 @@ void PlayerMovementController::EnableHoverBoard() {
     LiftModel(kHoverLift);
     Show(stats.hoverBoardModel, true);
     // In memory; the next save writes it.
-    if (GameData* saved = Saved())
-        --saved->resource.totalHoverboards;
+    if (Saved() != nullptr)
+        Ledger::Change(Currency::Hoverboards, -1, LedgerReason::HoverboardRide);
     ShowItem(AbilityType::Hoverboard);
     Show(stats.hoverParticle, false);
     if (PlayerAnimationController* animation = RunnerAnimation())

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -26,16 +28,19 @@
 #include "progress/DailyRewardIcons.h"
 #include "progress/DailyRewards.h"
 #include "progress/DailyWords.h"
+#include "progress/MissionsData.h"
 #include "progress/PurchaseData.h"
 #include "progress/RewardTypeIcons.h"
 #include "progress/SpinnerData.h"
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/GameScene.h"
+#include "scenes/PanelTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackTemplates.h"
 #include "services/PurchaseManager.h"
 #include "track/TrackContentLoader.h"
+#include "ui/screens/MissionsItemUI.h"
 
 namespace Vellicor::Scenes {
 
@@ -48,8 +53,8 @@ constexpr std::string_view kAnimatorsFolder = "Animators";
 
 // A record the game reads whole by its load path.
 template <class R>
-void CheckRecord(std::vector<ContentProblem>& out) {
-    Platform::Resources::Read<R>(R::kPath, out);
+std::shared_ptr<const R> CheckRecord(std::vector<ContentProblem>& out) {
+    return Platform::Resources::Read<R>(R::kPath, out);
 }
 
 // Every record of a folder the game reads with Resources::LoadAll.
@@ -178,6 +183,62 @@ void CheckStoreListing(std::vector<ContentProblem>& out) {
     }
 }
 
+// Every kind of mission the sets use, and a finished one, has its picture, and
+// every way of skipping that they offer has its own.
+// (A file with problems of its own has them listed already.)
+void CheckMissionIcons(const MissionsData* data, const MissionIcons* icons,
+                       const MissionSkipIcons* skips, std::vector<ContentProblem>& out) {
+    if (data == nullptr || icons == nullptr || skips == nullptr)
+        return;
+    const std::string iconsFile = Platform::Resources::FileOf(MissionIcons::kPath);
+    const std::string skipsFile = Platform::Resources::FileOf(MissionSkipIcons::kPath);
+    if (!icons->missionIcons.contains(MissionsType::Done))
+        Platform::ContentReader::Note(out, {iconsFile, "missionIcons", "no \"Done\" picture"});
+    std::set<MissionsType> kinds;
+    std::set<MissionSkipWay> ways;
+    for (const MissionSet& set : data->missionSets) {
+        for (const Mission& mission : set.missions) {
+            kinds.insert(mission.currentMissionType);
+            ways.insert(mission.skipWay);
+        }
+    }
+    for (MissionsType kind : kinds) {
+        if (!icons->missionIcons.contains(kind)) {
+            Platform::ContentReader::Note(
+                out, {iconsFile, "missionIcons",
+                      "no \"" + std::string(Platform::NameOf(kind)) + "\", which a mission is"});
+        }
+    }
+    for (MissionSkipWay way : ways) {
+        if (way != MissionSkipWay::Unset && !skips->missionSkipIcons.contains(way)) {
+            Platform::ContentReader::Note(
+                out, {skipsFile, "missionSkipIcons",
+                      "no \"" + std::string(Platform::NameOf(way)) + "\", which a mission offers"});
+        }
+    }
+}
+
+// The level status panel hands over to its end buttons through its animated
+// missions block; a template without one would lean on the stand-by alone.
+void CheckLevelStatusMissions(std::vector<ContentProblem>& out) {
+    Platform::World* previous = Platform::World::CurrentOrNull();
+    bool carried = false;
+    {
+        Platform::World scratch;
+        Platform::Template dormant = LevelStatusPanelTemplate();
+        dormant.active = false;
+        Platform::GameObject* root = scratch.Instantiate(dormant);
+        for (const MissionsItemUI* block : root->GetComponentsInChildren<MissionsItemUI>(true))
+            carried = carried || block->animate;
+    }
+    if (previous != nullptr)
+        previous->MakeCurrent();
+    if (!carried) {
+        Platform::ContentReader::Note(
+            out, {"Level Status Panel", "", "carries no animated missions block"});
+    }
+}
+
 std::vector<ContentProblem>& StartProblems() {
     static std::vector<ContentProblem> problems;
     return problems;
@@ -208,6 +269,11 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     // Every asset the game reads whole, one line each.
     CheckRecord<DailyRewards>(out);
     CheckRecord<Achievements>(out);
+    const auto missions = CheckRecord<MissionsData>(out);
+    const auto missionIcons = CheckRecord<MissionIcons>(out);
+    const auto skipIcons = CheckRecord<MissionSkipIcons>(out);
+    CheckMissionIcons(missions.get(), missionIcons.get(), skipIcons.get(), out);
+    CheckLevelStatusMissions(out);
     CheckRecord<CharacterIdentifier>(out);
     CheckRecord<UpgradeData>(out);
     CheckRecord<PurchaseData>(out);

@@ -13,7 +13,9 @@ namespace Vellicor::Scenes {
  * by the readers the game reads it with, and the rules between the files:
  * - the track's content (TrackContentLoader), then the templates the game
  *   builds for it;
- * - the records read whole: "Daily Rewards", "Achievements", "Character Identifier",
+ * - the records read whole: "Daily Rewards", "Achievements", "Missions Data",
+ *   "Mission Icons", "Mission Skip Icons" (with a picture for every kind of
+ *   mission and way of skipping the sets use), "Character Identifier",
  *   "Upgrade Data", "Reward Type Icons", "Daily Reward Icons", "Daily Words",
  *   "Daily Word Gift Icons", "Alphabet Sprites", "Spinner Data";
  * - every animator graph in Animators/ with its poses (Animators/Poses/), and
@@ -21,6 +23,7 @@ namespace Vellicor::Scenes {
  *   graph and model that a template of the game names (the track's pieces,
  *   the runner, the boss, the opening stage);
  * - the sound clips of the game scene, with their takes;
+ * - that the level status panel carries its animated missions block;
  * - then the track's rules between files (ContentValidator).
  * The validator (tools/validate_content) prints what Check finds; the game
  * runs the same check at start and refuses content that does not pass. A new

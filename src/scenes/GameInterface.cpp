@@ -44,6 +44,7 @@ void SetTemplates(UIManager::Templates& t) {
     t.HoverboardPopup = HoverboardPopupTemplate();
     t.ToiletpaperPopup = ToiletpaperPopupTemplate();
     t.CoinGemPopup = CoinGemPopupTemplate();
+    t.CanvasBlocker = CanvasBlockerTemplate();
     t.giftPopup = GiftPopupTemplate();
 }
 

@@ -28,6 +28,8 @@
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
 #include "progress/Levels.h"
+#include "progress/AchievementManager.h"
+#include "progress/MissionManager.h"
 #include "progress/UpgradeManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
@@ -284,6 +286,8 @@ struct ManagerObjects {
     GameObject* purchaseManager = nullptr;
     GameObject* audioManager = nullptr;
     GameObject* scoreManager = nullptr;
+    GameObject* achievementManager = nullptr;
+    GameObject* missionManager = nullptr;
     GameObject* upgradeManager = nullptr;
     GameObject* shopManager = nullptr;
     GameObject* rewardManager = nullptr;
@@ -313,6 +317,8 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->purchaseManager = objects.purchaseManager;
                 activator->audioManager = objects.audioManager;
                 activator->scoreManager = objects.scoreManager;
+                activator->achievementManager = objects.achievementManager;
+                activator->missionManager = objects.missionManager;
                 activator->upgradeManager = objects.upgradeManager;
                 activator->shopManager = objects.shopManager;
                 activator->rewardManager = objects.rewardManager;
@@ -377,6 +383,10 @@ void BuildGameScene(Platform::World& world) {
     objects.scoreManager->AddComponent<ScoreManager>();
     objects.purchaseManager = MakeDormant(world, "Purchase Manager");
     objects.purchaseManager->AddComponent<PurchaseManager>();
+    objects.achievementManager = MakeDormant(world, "Achievement Manager");
+    objects.achievementManager->AddComponent<AchievementManager>();
+    objects.missionManager = MakeDormant(world, "Mission Manager");
+    objects.missionManager->AddComponent<MissionManager>();
     objects.upgradeManager = MakeDormant(world, "Upgrade Manager");
     objects.upgradeManager->AddComponent<UpgradeManager>();
     objects.shopManager = MakeDormant(world, "Shop Manager");

@@ -1,15 +1,20 @@
 // The level failed / level complete screen: the level's bar, the score, the
-// coins, the best score and the two end buttons.
+// coins, the best score and the two end buttons, beside the missions block
+// that shows the run's progress; and the mission tutorial's blocker.
 #include "scenes/PanelTemplates.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceLook.h"
+#include "scenes/MissionsBlock.h"
 #include "scenes/SceneReferences.h"
 #include "ui/screens/LevelStatusUIController.h"
+#include "ui/screens/MissionsItemUI.h"
 #include "ui/shell/Icons.h"
 
 namespace Vellicor::Scenes {
@@ -20,13 +25,23 @@ using Platform::TextAnchor;
 using Platform::UIFactory;
 using Platform::UIPlace;
 
+// Over the in-run canvas, under the popups of the menu's.
+constexpr int kTutorialSortingOrder = 2;
+
 Platform::Template LevelStatusPanelTemplate() {
     return PanelTemplate("Level Status Panel", [](GameObject& panel) {
         auto* status = panel.AddComponent<LevelStatusUIController>();
-        // The dim is the panel's own, so that its first child, the box, pops in.
+        // The dim is the panel's own, so that its first child, the two boxes,
+        // pops in.
         auto* dim = panel.AddComponent<Platform::Image>();
         dim->color = kDim;
-        GameObject* box = Box(panel, 880, 1000);
+        // Side by side on a landscape screen, one over the other on a portrait one.
+        GameObject& content = *UIFactory::CreateRect(panel, "Content", UIPlace::Fill())->gameObject();
+        auto* grid = content.AddComponent<Platform::GridLayoutGroup>();
+        grid->cellSize = {880, 950};
+        grid->spacing = {40, 16};
+        grid->childAlignment = TextAnchor::MiddleCenter;
+        GameObject* box = Box(content, 880, 950);
         status->status = Title(*box, "", 72, 50);
         status->currentLevel =
             UIFactory::CreateText(*box, "Current Level", Centred(-340, 260, 130, 80), "1", 52);
@@ -43,11 +58,11 @@ Platform::Template LevelStatusPanelTemplate() {
         status->highestScore = UIFactory::CreateText(
             *box, "Highest Score", Centred(0, -160, 760, 60), "Highest Score: 0", 40);
         status->gameOverHomeButton = UIFactory::CreateButton(
-            *box, "Home Button", At(0.5f, 0, -200, 150, 340, 150), "HOME", 52, kSecondary);
+            *box, "Home Button", At(0.5f, 0, -200, 110, 340, 150), "HOME", 52, kSecondary);
         status->gameOverReplyButton = UIFactory::CreateButton(
-            *box, "Replay Button", At(0.5f, 0, 200, 150, 340, 150), "", 52, kAccent);
+            *box, "Replay Button", At(0.5f, 0, 200, 110, 340, 150), "", 52, kAccent);
         // The two views name the second button: they lie over it and take no press.
-        const UIPlace caption = At(0.5f, 0, 200, 150, 340, 150);
+        const UIPlace caption = At(0.5f, 0, 200, 110, 340, 150);
         GameObject* failed =
             UIFactory::CreateRect(*box, "Level Failed Panel", UIPlace::Fill())->gameObject();
         UIFactory::CreateText(*failed, "Replay Caption", caption, "REPLAY", 52,
@@ -58,9 +73,32 @@ Platform::Template LevelStatusPanelTemplate() {
                               TextAnchor::MiddleCenter, kDarkText);
         status->levelFailed_Panel = failed;
         status->levelComplete_Panel = complete;
+
+        // The missions, animated from the run's start to now.
+        GameObject* missions = Box(content, 880, 950);
+        Title(*missions, "MISSIONS", 52, 16);
+        MissionsItemUI* block =
+            BuildMissionsBlock(*missions, At(0.5f, 1, 0, -92, 820, kMissionsBlockTall), true, false);
+        // The tutorial's target, the first skip button, draws over the blocker
+        // by a canvas of its own while the tutorial shows.
+        GameObject* target = block->skipButtons.front();
+        auto* canvas = target->AddComponent<Platform::Canvas>();
+        canvas->sortingOrder = kTutorialSortingOrder;
+        Platform::Text* hand = UIFactory::CreateText(*target, "Mission Tutorial Hand",
+                                                     At(0.5f, 1, 0, 62, 320, 56), "SKIP IT HERE",
+                                                     kBodyText, TextAnchor::MiddleCenter, kAccent);
+        hand->font = kBold;
+        hand->gameObject()->SetActive(false);
+        status->canvasTutorialForMission = target;
+        status->handForMissionTutorial = hand->gameObject();
+        status->tutorialSelectedMissionButton = target;
         if (ReferenceManager* references = ReferencesFor(panel))
             references->levelCompletePanel = &panel;
     });
+}
+
+Platform::Template CanvasBlockerTemplate() {
+    return PanelTemplate("Canvas Blocker", [](GameObject& panel) { Dim(panel); });
 }
 
 }  // namespace Vellicor::Scenes

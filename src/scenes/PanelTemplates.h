@@ -39,6 +39,8 @@ Platform::Template LevelStatusPanelTemplate();
 Platform::Template HoverboardPopupTemplate();
 Platform::Template ToiletpaperPopupTemplate();
 Platform::Template CoinGemPopupTemplate();
+// The mission tutorial's blocker over them all.
+Platform::Template CanvasBlockerTemplate();
 
 // A gift popup of the gift queue, made for each gift and gone once collected.
 Platform::Template GiftPopupTemplate();

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "progress/CharacterIdentifier.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/PurchaseData.h"
 #include "progress/ShopManager.h"
 #include "services/AnalyticsManager.h"
@@ -83,7 +84,7 @@ GameData* Saved() {
 bool QueueGift(RewardType type, const std::string& text, int amount) {
     if (UIManager::instance == nullptr || Saved() == nullptr)
         return false;
-    UIManager::instance->DemoGift(type, text, amount, false);
+    UIManager::instance->DemoGift(type, text, amount, false, LedgerReason::Purchase);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/TrackAssets.h"
+#include "support/LedgerCheck.h"
 #include "support/TemporaryFolder.h"
 
 namespace Autoplay {
@@ -43,7 +44,7 @@ class HeldSwipe : public ::testing::Test {
         ASSERT_TRUE(DevTools::RunSetup::MoveSaveTo(3, Vellicor::Environment::Brimwold));
         Vellicor::GameData& saved = Vellicor::GameDataManager::instance->gameData;
         saved.levelData.numberOfChunks = 0;
-        saved.resource.totalHoverboards = 0;
+        Testing::SetAmount(Vellicor::Currency::Hoverboards, 0);
         ASSERT_TRUE(Until([] {
             const DevTools::RunnerReading r = RunReadout::Runner();
             return RunReadout::State() == GameStateName::GameRunning && r.grounded &&

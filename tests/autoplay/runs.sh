@@ -42,9 +42,20 @@ if [[ "$first" != *"power-ups: "* ]] ||
     echo "runs.sh: a kind of power-up was never taken: $first"
     exit 1
 fi
+# The ledger's check, on in the tests, held at every save.
+if ! grep -qE "^autoplay: ledger balanced after [1-9][0-9]* saves$" "$work/first.log"; then
+    cat "$work/first.log"
+    echo "runs.sh: the ledger did not check the saves"
+    exit 1
+fi
 # Rolls are thrown: the tutorial's, and at the boss the stumbles brought.
 if ! grep -qE 'throws ([3-9]|[1-9][0-9]+)(,|$)' <<<"$first"; then
     echo "runs.sh: no roll was thrown at the boss in a level: $first"
+    exit 1
+fi
+# The missions' first sets are within reach of that play: at least one is finished.
+if ! grep -q '"Mission_Completed_1"' "$work/first/analytics-engine.jsonl"; then
+    echo "runs.sh: no mission set was finished in levels 1 to 30"
     exit 1
 fi
 second=$(run second --levels 30 --expect-no-deaths --stumble-at 6 --stumble-at 18)

@@ -101,6 +101,7 @@ TEST(RunFlowSound, TheStatesPlayTheirClipsAndFadeTheGameplayMusic) {
     EXPECT_EQ(backend->Started(), std::vector<std::string>{"levelSuccessful"});
     f.world.Step(32);
     EXPECT_FALSE(music.isPlaying());
+    f.WaitForEndButtons();
     Vellicor::LevelStatusUIController::instance->gameOverReplyButton->Click();
     EXPECT_TRUE(music.isPlaying());
     f.world.Step(32);

@@ -8,10 +8,12 @@
 #include "flow/GamePausedState.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "support/LedgerCheck.h"
 #include "ui/screens/LevelStatusUIController.h"
 
 using Platform::Vector3;
 using Testing::FlowScene;
+using Vellicor::Currency;
 using S = Vellicor::GameStateName;
 
 namespace {
@@ -117,7 +119,7 @@ TEST(ScoreWiring, AFailedRunCreditsItsScoreAndCoinsThePanelClearsThemAndReplaySt
     IntoTheMenu(f);
     f.Enter(S::GameRunning);
     NoContinueLeft(f);
-    f.saved().resource.totalCoins = 1000;
+    Testing::SetAmount(Currency::Coins, 1000);
     f.score().StartScoring();
     f.world.Step(120);
     f.score().currenCoin = 4;

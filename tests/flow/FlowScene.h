@@ -62,6 +62,10 @@ class FlowScene {
             // of the menu take it as already taken (the daily tests set the
             // calendar themselves).
             DailyRewardTaken();
+            // This player has pressed a mission's skip once, so the mission
+            // tutorial no longer lies over the level status panel's buttons
+            // (the missions' tests set it back).
+            saved().uiTutorial.missionAfterFirstLevel = true;
         }
     }
     explicit FlowScene(From from) {

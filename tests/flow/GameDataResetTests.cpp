@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/services/Device.h"
 #include "progress/SaveFile.h"
+#include "support/LedgerCheck.h"
 #include "support/LogRecorder.h"
 #include "ui/shell/SplashController.h"
 
@@ -27,10 +28,10 @@ Vellicor::SaveFile::LoadResult ReadSave(const GameDataManager& data) {
     return Vellicor::SaveFile::Load(data.dataFilePath, data.encryption, data.encrypt);
 }
 
-// A save some levels in: coins earned, the tutorial long done.
+// A save some levels in (the save in play's): coins earned, the tutorial long done.
 void Play(GameData& saved) {
-    saved.resource.totalCoins = 4321;
-    saved.resource.totalGems = 17;
+    Testing::SetAmount(Vellicor::Currency::Coins, 4321);
+    Testing::SetAmount(Vellicor::Currency::Gems, 17);
     saved.score.highestScore = 98765;
     saved.levelData.currentLevel = 7;
     saved.levelData.lastEnvironment = Vellicor::Environment::Brimwold;

@@ -18,6 +18,7 @@
 #include "progress/SaveFile.h"
 #include "services/AdController.h"
 #include "services/AnalyticTriggerer.h"
+#include "support/LedgerCheck.h"
 #include "support/RecordingAudioBackend.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/shell/InGameHeaderUIController.h"
@@ -25,6 +26,7 @@
 
 using Platform::AdMediationService;
 using Testing::FlowScene;
+using Vellicor::Currency;
 using S = Vellicor::GameStateName;
 
 namespace {
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, PauseInTheIntro,
 TEST(RunPause, TheBackKeyPausesNextFrameSavesAndReportsThenTheResumeRampsAndSwallowsOneSwipe) {
     FlowScene f;
     IntoTheRun(f, 2);
-    f.saved().resource.totalCoins = 777;  // in memory only, until the pause saves
+    Testing::SetAmount(Currency::Coins, 777);  // in memory only, until the pause saves
     f.PressBack();
     f.world.Step();
     EXPECT_EQ(f.current(), S::GameRunning);

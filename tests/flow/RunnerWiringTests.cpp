@@ -10,9 +10,11 @@
 #include "progress/GameDataManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerMovementController.h"
+#include "support/LedgerCheck.h"
 
 using Platform::Vector3;
 using Testing::FlowScene;
+using Vellicor::Currency;
 using Vellicor::GameStateName;
 using Vellicor::InputManager;
 using Vellicor::PlayerMovementController;
@@ -100,13 +102,13 @@ TEST(RunnerWiring, TheFloatingOriginShiftIsAnnouncedToTheEngineOnce) {
 TEST(RunnerWiring, AThrowWithRollsIsReportedAndWithoutAsksForTheOffer) {
     FlowScene f;
     IntoTheRun(f);
-    Saved().resource.totalToiletPaperRolls = 0;
+    Testing::SetAmount(Currency::ToiletPaperRolls, 0);
     Mover().Throw();
     EXPECT_TRUE(f.gm->exitPaused);
     EXPECT_EQ(f.ui().pauseType, Vellicor::PauseType::ToiletPaperBuy);
 
     f.gm->exitPaused = false;
-    Saved().resource.totalToiletPaperRolls = 3;
+    Testing::SetAmount(Currency::ToiletPaperRolls, 3);
     Mover().Throw();
     EXPECT_FALSE(f.gm->exitPaused);
     const auto& records = f.analytics.records;
@@ -119,7 +121,8 @@ TEST(RunnerWiring, AThrowWithRollsIsReportedAndWithoutAsksForTheOffer) {
 TEST(RunnerWiring, TheThrowButtonThrows) {
     FlowScene f;
     IntoTheRun(f);
-    Saved().resource.totalToiletPaperRolls = 0;  // a throw shows itself by asking for the offer
+    Testing::SetAmount(Currency::ToiletPaperRolls,
+                       0);  // a throw shows itself by asking for the offer
     f.ui().ThrowingButton->SetActive(true);
     ASSERT_TRUE(f.ui().ThrowingButton->GetComponent<Platform::Button>()->Click());
     EXPECT_TRUE(f.gm->exitPaused);
@@ -130,7 +133,8 @@ TEST(RunnerWiring, TheMenuKeyThrowsOnlyOnceTheBossHasEnteredTheRun) {
     FlowScene f;
     auto* boss = f.world.CreateGameObject("Boss")->AddComponent<Vellicor::AIMovementController>();
     IntoTheRun(f);
-    Saved().resource.totalToiletPaperRolls = 0;  // a throw shows itself by asking for the offer
+    Testing::SetAmount(Currency::ToiletPaperRolls,
+                       0);  // a throw shows itself by asking for the offer
     f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::Menu);
     f.world.Step(2);  // pressed, then released
     EXPECT_EQ(f.ui().pauseType, Vellicor::PauseType::Unset) << "no boss behind the runner yet";

@@ -4,8 +4,10 @@
 
 #include "flow/FlowScene.h"
 #include "platform/storage/File.h"
+#include "support/LedgerCheck.h"
 
 using Testing::FlowScene;
+using Vellicor::Currency;
 
 namespace {
 
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScoreManager, TheRunsCoinsAreAddedAndSavedAndTheCountIsLeftToTheCaller) {
     FlowScene f;
-    f.saved().resource.totalCoins = 1000;
+    Testing::SetAmount(Currency::Coins, 1000);
     f.score().currenCoin = 37;
     SaveCounter counter;
     f.score().SaveCurrentCoin();

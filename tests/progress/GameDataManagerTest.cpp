@@ -20,6 +20,7 @@
 #include "progress/GameDataManager.h"
 #include "progress/SaveCipherSettings.h"
 #include "progress/SaveFile.h"
+#include "support/LedgerCheck.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
 
@@ -178,7 +179,7 @@ TEST_F(GameDataManagerTest, AFirstStartOnATvDeviceGivesTheLargerPurse) {
 
 TEST_F(GameDataManagerTest, ASecondStartReadsTheRecordBackAndStampsIt) {
     GameDataManager* first = Launch();
-    first->gameData.resource.totalCoins = 4321;
+    Testing::SetAmount(Currency::Coins, 4321);
     first->gameData.buildVersion = "0.0.1";
     first->SaveGameData();
 
@@ -209,7 +210,7 @@ TEST_F(GameDataManagerTest, TheFileIsOneBase64LineOrPlainJson) {
 
 TEST_F(GameDataManagerTest, ALaterCopyDestroysItselfAndLeavesTheRecord) {
     GameDataManager* first = Launch();
-    first->gameData.resource.totalGems = 77;
+    Testing::SetAmount(Currency::Gems, 77);
     Platform::GameObject* other = world->CreateGameObject("Second GameDataManager");
     const int writesBefore = writes;
     auto* second = other->AddComponent<GameDataManager>();
@@ -351,7 +352,7 @@ TEST_F(GameDataManagerTest, EveryBadFileEndsInACompleteRecordWithTheFileKept) {
             EXPECT_EQ(log.AllText().find(secret), std::string::npos) << log.AllText();
         }
 
-        manager->gameData.resource.totalGems = 99;
+        Testing::SetAmount(Currency::Gems, 99);
         manager->SaveGameData();
         const SaveFile::LoadResult file = ReadBack(c.encrypt);
         ASSERT_EQ(file.outcome, SaveFile::Outcome::Loaded);
@@ -380,9 +381,9 @@ TEST_F(GameDataManagerTest, ASecondBadFileTheSameSecondIsKeptBesideTheFirst) {
 
 TEST_F(GameDataManagerTest, ALaterLoadOfADamagedFileKeepsTheProgressInPlay) {
     GameDataManager* manager = Launch();
-    manager->gameData.resource.totalCoins = 4321;
+    Testing::SetAmount(Currency::Coins, 4321);
     manager->SaveGameData();
-    manager->gameData.resource.totalGems = 77;
+    Testing::SetAmount(Currency::Gems, 77);
     ASSERT_TRUE(File::WriteAllAtomic(SavePath(), "damaged"));
 
     Testing::LogRecorder log;
@@ -399,12 +400,12 @@ TEST_F(GameDataManagerTest, ALaterLoadOfADamagedFileKeepsTheProgressInPlay) {
 
 TEST_F(GameDataManagerTest, AFailedWriteKeepsThePreviousSave) {
     GameDataManager* manager = Launch();
-    manager->gameData.resource.totalCoins = 111;
+    Testing::SetAmount(Currency::Coins, 111);
     manager->SaveGameData();
     for (FileStep step : {FileStep::Open, FileStep::Write, FileStep::Sync, FileStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         Testing::LogRecorder log;
-        manager->gameData.resource.totalCoins = 222;
+        Testing::SetAmount(Currency::Coins, 222);
         failing = step;
         manager->SaveGameData();
         failing.reset();
@@ -508,7 +509,7 @@ TEST_F(GameDataManagerTest, ASaveWithProblemsThatCannotBeCopiedIsNeverWrittenOve
 TEST_F(GameDataManagerTest, AFolderThatCannotBeSyncedAfterTheRenameIsAFailedSave) {
     GameDataManager* manager = Launch();
     Testing::LogRecorder log;
-    manager->gameData.resource.totalCoins = 222;
+    Testing::SetAmount(Currency::Coins, 222);
     failing = FileStep::FolderSync;
     manager->SaveGameData();
     failing.reset();
@@ -517,7 +518,7 @@ TEST_F(GameDataManagerTest, AFolderThatCannotBeSyncedAfterTheRenameIsAFailedSave
     EXPECT_NE(log.AllText().find("Could not save"), std::string::npos) << log.AllText();
 
     // The record stays in play, and the next save writes it.
-    manager->gameData.resource.totalGems = 33;
+    Testing::SetAmount(Currency::Gems, 33);
     manager->SaveGameData();
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     const SaveFile::LoadResult file = ReadBack();

@@ -17,6 +17,7 @@
 #include "progress/UpgradeManager.h"
 #include "runner/AbilityController.h"
 #include "runner/PlayerMovementController.h"
+#include "support/LedgerCheck.h"
 #include "ui/screens/ShopUIController.h"
 
 namespace Vellicor {
@@ -101,7 +102,7 @@ TEST_P(Upgrade, ExactlyThePriceBuysTheNextLevelLeavingNoCoinsAndSaves) {
     const Kind& c = GetParam();
     const int price = set().upgrade[0].amountToUpgrade;
     ASSERT_GT(price, 0);
-    f.saved().resource.totalCoins = price;
+    Testing::SetAmount(Currency::Coins, price);
     Buy();
     EXPECT_EQ(f.saved().resource.totalCoins, 0);
     EXPECT_EQ(level(), 1);
@@ -116,7 +117,7 @@ TEST_P(Upgrade, ExactlyThePriceBuysTheNextLevelLeavingNoCoinsAndSaves) {
     EXPECT_EQ(file.data.resource.totalCoins, 0);
 
     // One coin short of the next price: nothing bought, the Store tab opens.
-    f.saved().resource.totalCoins = set().upgrade[1].amountToUpgrade - 1;
+    Testing::SetAmount(Currency::Coins, set().upgrade[1].amountToUpgrade - 1);
     Buy();
     EXPECT_EQ(level(), 1);
     EXPECT_EQ(f.saved().resource.totalCoins, set().upgrade[1].amountToUpgrade - 1);
@@ -130,7 +131,7 @@ TEST_P(Upgrade, ExactlyThePriceBuysTheNextLevelLeavingNoCoinsAndSaves) {
 TEST_P(Upgrade, AtTheTopLevelAPressTakesNoCoinsAndOpensTheStore) {
     const Kind& c = GetParam();
     level() = steps() - 1;
-    f.saved().resource.totalCoins = 1000000;
+    Testing::SetAmount(Currency::Coins, 1000000);
     Buy();
     EXPECT_EQ(level(), steps() - 1);
     EXPECT_EQ(f.saved().resource.totalCoins, 1000000);
@@ -173,19 +174,19 @@ TEST(UpgradeWithoutASet, TakesTheFirstSetsPriceAndTopLevelLastsNoTimeAndEndsAtOn
     EXPECT_EQ(upgrades.GetAllAbilitiesUpgradeCost(AbilityType::Hoverboard), 100);
 
     // Bought on the magnet's steps, up to the magnet's top level, without time.
-    f.saved().resource.totalCoins = 300;
+    Testing::SetAmount(Currency::Coins, 300);
     upgrades.UpgradeHoverboard();
     upgrades.UpgradeHoverboard();
     EXPECT_EQ(f.saved().abilityStatus.hoverboardLevel, 2);
     EXPECT_EQ(f.saved().resource.totalCoins, 0);
-    f.saved().resource.totalCoins = 1000;
+    Testing::SetAmount(Currency::Coins, 1000);
     upgrades.UpgradeHoverboard();
     EXPECT_EQ(f.saved().abilityStatus.hoverboardLevel, 2) << "the first set's top level";
     EXPECT_EQ(f.saved().resource.totalCoins, 1000);
     EXPECT_EQ(upgrades.GetAbilityCurrentTime(AbilityType::Hoverboard), 0);
 
     // A ride of no time ends in the first frame it is timed.
-    f.saved().resource.totalHoverboards = 1;
+    Testing::SetAmount(Currency::Hoverboards, 1);
     PlayerMovementController::instance->EnableHoverBoard();
     ASSERT_TRUE(f.stats().isHovering);
     f.world.Step();

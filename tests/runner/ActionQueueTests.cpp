@@ -6,9 +6,11 @@
 
 #include "runner/InputManager.h"
 #include "runner/MovementRig.h"
+#include "support/LedgerCheck.h"
 
 using Platform::Vector3;
 using Testing::MovementRig;
+using Vellicor::Currency;
 using Vellicor::Lanes;
 using Vellicor::PlayerStates;
 using Vellicor::SwipeDirection;
@@ -111,7 +113,7 @@ TEST(ActionQueue, AnUpSwipeLeftFromAFlightClearsOnlyOnTheSecondSwipe) {
 TEST(ActionQueue, TwoTapsWithinTheIntervalMakeADoubleTap) {
     MovementRig rig;
     rig.BeginRun();
-    rig.saved().resource.totalHoverboards = 2;
+    Testing::SetAmount(Currency::Hoverboards, 2);
     auto stepToSecond = [&](int frame) {
         while (rig.world.frameCount() < frame)
             rig.world.Step();
@@ -145,7 +147,7 @@ TEST(ActionQueue, TwoTapsWithinTheIntervalMakeADoubleTap) {
     // the runner is flying (or still riding).
     EXPECT_EQ(rig.saved().resource.totalHoverboards, 1) << "the ride took one board";
     rig.mover->DisableHoverBoard();
-    rig.saved().resource.totalHoverboards = 0;
+    Testing::SetAmount(Currency::Hoverboards, 0);
     rig.stats->currentPlayerState = PlayerStates::Flying;
     rig.mover->OnDoubleTap();
     EXPECT_FALSE(rig.gm->exitPaused);
@@ -227,7 +229,7 @@ TEST(ActionQueue, InputEventsReachTheHandlersOnceHoweverOftenSubscribed) {
 TEST(ActionQueue, InATrackTransitionUpDownAndDoubleTapsAreIgnoredButLaneSwipesCount) {
     MovementRig rig;
     rig.BeginRun();
-    rig.saved().resource.totalHoverboards = 2;
+    Testing::SetAmount(Currency::Hoverboards, 2);
     rig.StepFixed(2);
     rig.stats->isTransitioning = true;
     rig.mover->OnSwipeUp();

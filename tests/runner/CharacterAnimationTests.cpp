@@ -13,12 +13,14 @@
 #include "runner/MovementRig.h"
 #include "runner/PlayerAnimationController.h"
 #include "support/AnimationEventLog.h"
+#include "support/LedgerCheck.h"
 
 using Platform::Animator;
 using Testing::MovementRig;
 using Vellicor::AIAnimationController;
 using Vellicor::AIAnimationStates;
 using Vellicor::AnimationHelper;
+using Vellicor::Currency;
 using Vellicor::PlayerAnimationController;
 using Vellicor::PlayerAnimationStates;
 using Vellicor::PlayerStates;
@@ -153,7 +155,7 @@ TEST(PlayerAnimation, TheMovesWriteTheStatesOfTheirSteps) {
          {}},
         {"throw",
          [](MovementRig& r) {
-             r.saved().resource.totalToiletPaperRolls = 3;
+             Testing::SetAmount(Currency::ToiletPaperRolls, 3);
              r.mover->Throw();
          },
          30,
@@ -177,7 +179,7 @@ TEST(PlayerAnimation, TheCallsThatWriteAtOnce) {
     EXPECT_EQ(Runner().currentAnimationState, PlayerAnimationStates::Run);
     EXPECT_EQ(Boss().currentAnimationState, AIAnimationStates::Run);
 
-    rig.saved().resource.totalToiletPaperRolls = 3;
+    Testing::SetAmount(Currency::ToiletPaperRolls, 3);
     rig.mover->Throw();
     EXPECT_EQ(Runner().currentAnimationState, PlayerAnimationStates::Throwing);
 
@@ -306,7 +308,7 @@ TEST(RunnerGraph, TheThrowReleasesTheRollInItsFirstFrameWhateverFollows) {
           Case{"a lane change at once", 1.0f, true}}) {
         MovementRig rig;
         rig.BeginRun();
-        rig.saved().resource.totalToiletPaperRolls = 3;
+        Testing::SetAmount(Currency::ToiletPaperRolls, 3);
         Runner().SetAnimationSpeed(c.speed);
         Testing::AnimationEventLog& log = Record(*Runner().animator, {"ThrowBall"});
         rig.mover->Throw();

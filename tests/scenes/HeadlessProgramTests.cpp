@@ -118,6 +118,7 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
         "Used_PaperRoll",
         "Level_Completed_0001",
         "Environment___Tutorial",
+        "Button_Pressed____Mission_SkipWithCoin_InGame_Canvas",
         "Button_Pressed____CharacterPanel",
         "Button_Pressed____Play",
         "Level_Started_0002",

@@ -24,6 +24,7 @@
 #include "scenes/RunningOnTrack.h"
 #include "services/AnalyticTriggerer.h"
 #include "services/AnalyticsManager.h"
+#include "support/LedgerCheck.h"
 #include "support/TemporaryFolder.h"
 #include "track/ChunkSpawnManager_V4.h"
 #include "track/ChunkSpawnProgressTracker.h"
@@ -71,7 +72,7 @@ void StartUpAt(FlowScene& f, const std::filesystem::path& data, int level, Envir
         saved.lastEnvironment = environment;
         saved.numberOfChunks = mainChunks;
         saved.triggerTutorial = false;
-        f.saved().resource.totalToiletPaperRolls = 3;
+        Testing::SetAmount(Currency::ToiletPaperRolls, 3);
         FlowScene::CharacterPanelSeen();
     });
 }

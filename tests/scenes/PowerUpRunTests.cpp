@@ -26,6 +26,7 @@
 #include "scenes/PickUpRun.h"
 #include "scenes/RunningOnTrack.h"
 #include "scenes/TrackAssets.h"
+#include "support/LedgerCheck.h"
 #include "track/Coin.h"
 #include "track/Segment.h"
 #include "ui/shell/InGameHeaderUIController.h"
@@ -97,7 +98,7 @@ TEST(PowerUpContent, EveryFloorsMainChunksCarryEachKindOfPickUp) {
 TEST(HoverboardRide, TakesOneBoardShowsItsItemAndTakesTheFirstCrashForTheRunner) {
     FlowScene f(FlowScene::From::GameScene);
     ASSERT_NO_FATAL_FAILURE(IntoTheRun(f, 3, true));
-    f.saved().resource.totalHoverboards = 3;
+    Testing::SetAmount(Currency::Hoverboards, 3);
     const int used = f.saved().achievementResource.UseHoverboard;
     const float modelY = f.stats().playerModelTransform->localPosition().y;
 
@@ -121,10 +122,10 @@ TEST(HoverboardRide, TakesOneBoardShowsItsItemAndTakesTheFirstCrashForTheRunner)
     EXPECT_EQ(item->countText->text, "2") << "the boards owned once this one was taken";
     EXPECT_EQ(item->totalTime, static_cast<float>(UpgradeManager::instance->GetAbilityCurrentTime(
                                    AbilityType::Hoverboard)));
-    f.saved().resource.totalHoverboards = 7;
+    Testing::SetAmount(Currency::Hoverboards, 7);
     f.world.Step();
     EXPECT_EQ(item->countText->text, "2") << "as it was when the ride began";
-    f.saved().resource.totalHoverboards = 2;
+    Testing::SetAmount(Currency::Hoverboards, 2);
 
     // Untouched, the runner meets a blocker in its lane: the board takes the
     // crash, and the blocker beside it goes too; one further on stays.

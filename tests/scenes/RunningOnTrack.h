@@ -30,6 +30,8 @@ inline void StartOn(FlowScene& f, const std::filesystem::path& dataDir, BeforeSt
     f.DailyRewardTaken();
     beforeStart();
     f.world.Step(11);
+    // Past the mission tutorial, as FlowScene's own start is.
+    f.saved().uiTutorial.missionAfterFirstLevel = true;
 }
 
 // Boots the scene until its first segment stands, then lets the runner run

@@ -21,6 +21,7 @@
 #include "runner/Throwable.h"
 #include "scenes/PickUpRun.h"
 #include "services/Vibration.h"
+#include "support/LedgerCheck.h"
 #include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/PauseUIController.h"
 
@@ -199,7 +200,7 @@ TEST(PaperRollThrow, ARollFlyingWhileTheRunIsPausedOrTheBossIsBeingSentAwaySends
 TEST(PaperRollThrow, TheButtonCountsTheRollsLeftDownToNone) {
     FlowScene f(FlowScene::From::GameScene);
     ASSERT_NO_FATAL_FAILURE(IntoTheRun(f, 3, true));
-    f.saved().resource.totalToiletPaperRolls = 1;
+    Testing::SetAmount(Currency::ToiletPaperRolls, 1);
     f.world.Step(10);
     ASSERT_NO_FATAL_FAILURE(BringTheBoss(f));
     ASSERT_NE(ThrowRoll::instance, nullptr);
@@ -208,10 +209,10 @@ TEST(PaperRollThrow, TheButtonCountsTheRollsLeftDownToNone) {
     EXPECT_EQ(f.saved().resource.totalToiletPaperRolls, 0);
     EXPECT_EQ(ThrowRoll::instance->totalAmount->text, "x0");
     // Shown again, it reads the save again.
-    f.saved().resource.totalToiletPaperRolls = 4;
+    Testing::SetAmount(Currency::ToiletPaperRolls, 4);
     f.ui().ThrowingButton->SetActive(true);
     EXPECT_EQ(ThrowRoll::instance->totalAmount->text, "x4");
-    f.saved().resource.totalToiletPaperRolls = 0;
+    Testing::SetAmount(Currency::ToiletPaperRolls, 0);
     f.ui().ThrowingButton->SetActive(false);
     f.ui().ThrowingButton->SetActive(true);
     EXPECT_EQ(ThrowRoll::instance->totalAmount->text, "x0");

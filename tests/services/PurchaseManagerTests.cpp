@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,10 +19,13 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/File.h"
 #include "progress/Encryption.h"
+#include "progress/Ledger.h"
 #include "progress/SaveCipherSettings.h"
 #include "progress/SaveFile.h"
 #include "progress/ShopManager.h"
 #include "services/PurchaseManager.h"
+#include "support/LedgerCheck.h"
+#include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
 #include "ui/screens/PopupGiftUIController.h"
 
@@ -312,4 +316,40 @@ TEST(Purchases, APackWithoutItsDataIsLeftPendingWithTheStore) {
     EXPECT_TRUE(Gifts(f).empty());
     EXPECT_EQ(PurchasingService::Waiting(), std::vector<std::string>{"coin_pack_001"});
     EXPECT_FALSE(f.saved().isRemoveAds);
+}
+
+// A bought bundle's four gifts are credited, each at its Collect, as purchases
+// in the currency ledger; a write to the coins that bypasses the ledger is
+// caught at the very next save, whichever screen makes it, and the error line
+// names the purchase among the coins' last changes.
+TEST(Purchases, ABoughtPackIsCreditedAsAPurchaseAndAStrayWriteIsCaughtAtTheNextSave) {
+    FlowScene f;
+    f.world.Step(3);
+    f.ui().uIPopupState = UIPopupState::MainMenuPopup;
+    Vellicor::Resource& purse = f.saved().resource;
+    const Vellicor::Resource before = purse;
+    Buy(f, "bundle_pack_001");
+    ASSERT_EQ(f.ui().giftItems.size(), 4u);
+    const std::int64_t unbalanced = Vellicor::Ledger::tally().unbalanced;
+    CollectTheGift(f);
+    EXPECT_EQ(purse.totalCoins, before.totalCoins + 5000);
+    EXPECT_EQ(Vellicor::Ledger::tally().unbalanced, unbalanced) << "balanced so far";
+
+    purse.totalCoins += 100;  // a second credit of part of the pack, around the ledger
+    Testing::LogRecorder log;
+    CollectTheGift(f);  // the gems' Collect saves
+    EXPECT_EQ(Vellicor::Ledger::tally().unbalanced, unbalanced + 1);
+    EXPECT_EQ(log.Text(Platform::LogLevel::Error),
+              "Ledger: the save holds Coins " + std::to_string(before.totalCoins + 5100) +
+                  ", expected " + std::to_string(before.totalCoins + 5000) +
+                  " (opened at 0, 2 changes); last: FirstRunGrant +1000 = 1000, Purchase +5000 "
+                  "= 6000\n");
+    purse.totalCoins -= 100;  // taken back, so the test's later saves balance
+    CollectTheGift(f);
+    CollectTheGift(f);
+    EXPECT_EQ(purse.totalGems, before.totalGems + 25);
+    EXPECT_EQ(purse.totalHoverboards, before.totalHoverboards + 3);
+    EXPECT_EQ(purse.totalToiletPaperRolls, before.totalToiletPaperRolls + 3);
+    EXPECT_EQ(Vellicor::Ledger::tally().unbalanced, unbalanced + 1);
+    Testing::ExpectUnbalancedSaves(1);
 }

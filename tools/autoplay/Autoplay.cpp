@@ -627,8 +627,15 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
     // screen shows.
     if (Press(world, "Collect Button"))
         return;
-    // A buy offer that a double tap without hoverboards opens, and the rate
-    // prompt, which a player puts off.
+    // The mission tutorial at a level's end points at the first mission's
+    // skip, and only a press of it lets the player on.
+    if (DevTools::ScreenReadout(world).Shows("Canvas Blocker")) {
+        Press(world, "Mission Skip Button 1");
+        return;
+    }
+    // A buy offer that a double tap without hoverboards opens (or the coin
+    // and gem popup of a skip short of money), and the rate prompt, which a
+    // player puts off.
     if (Press(world, "Close Button") || Press(world, "Rate Later Button"))
         return;
     // The tutorial's end leads Home, and play starts the first level.

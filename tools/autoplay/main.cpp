@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "autoplay/Autoplay.h"
+#include "devtools/RunReadout.h"
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/core/Log.h"
@@ -33,7 +34,9 @@ constexpr const char* kUsage =
     "  --max-frames N      stop after N frames (default: no limit; a bot stuck for two minutes\n"
     "                      of play stops)\n"
     "  --trace             each state change and move on stderr, with the rows ahead\n"
-    "  --expect-no-deaths  fail when the runner dies outside the tutorial and --die-at\n";
+    "  --expect-no-deaths  fail when the runner dies outside the tutorial and --die-at\n"
+    "With VELLICOR_LEDGER_CHECK=1 every save is checked against the currency ledger, and\n"
+    "a save that does not balance fails the run.\n";
 
 template <class T>
 bool Number(const char* text, T& out) {
@@ -139,6 +142,17 @@ int main(int argc, char** argv) {
         bot.Start(world);
 
         const Autoplay::AutoplayResult r = bot.Run(world);
+        // Before the results, which stay the closing line.
+        const DevTools::LedgerReading ledger = DevTools::RunReadout::Ledger();
+        if (ledger.checking && ledger.unbalanced == 0) {
+            std::printf("autoplay: ledger balanced after %lld saves\n",
+                        static_cast<long long>(ledger.savesChecked));
+        } else if (ledger.checking) {
+            std::printf("autoplay: ledger unbalanced at %lld of %lld saves; the last: %s\n",
+                        static_cast<long long>(ledger.unbalanced),
+                        static_cast<long long>(ledger.savesChecked), ledger.lastImbalance.c_str());
+            status = 1;
+        }
         std::printf(
             "autoplay %s: seed %d, %d level(s) completed (levels %d to %d), deaths %d "
             "(unplanned %d), coins %d, score %lld, %lld frames, moves: %d lane changes, %d jumps, "

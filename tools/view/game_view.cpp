@@ -234,7 +234,7 @@ void StepFrames(Platform::DesktopDriver& driver, int frames) {
 struct PanelWay {
     const char* name;
     std::vector<const char*> presses;
-    enum class Then { Nothing, BackKey, Gift, Pause, Direct, DailySample, Letters } then =
+    enum class Then { Nothing, BackKey, Gift, Pause, Direct, LevelEnd, DailySample, Letters } then =
         Then::Nothing;
     const char* how;
 };
@@ -269,6 +269,10 @@ const std::vector<PanelWay>& PanelWays() {
          Then::Nothing,
          "the Shop Button, then the shop's Rewards Button"},
         {"goals", {"Missions Button"}, Then::Nothing, "the navigation bar's Missions Button"},
+        {"awards",
+         {"Missions Button", "Awards Button"},
+         Then::Nothing,
+         "the navigation bar's Missions Button, then the goals screen's Awards Button"},
         {"settings", {"Settings Button"}, Then::Nothing, "the navigation bar's Settings Button"},
         {"spinner",
          {"Home Button", "Spinner Button"},
@@ -292,6 +296,10 @@ const std::vector<PanelWay>& PanelWays() {
          {"Home Button", "Start Run Button"},
          Then::Pause,
          "Play, then the run's Pause Button"},
+        {"level-end",
+         {"Home Button", "Start Run Button"},
+         Then::LevelEnd,
+         "Play, five jumps, then the level's end: the missions moving on the level status panel"},
         {"vault", {}, Then::Direct, "shown directly: no button leads there yet"},
         {"rate", {}, Then::Direct, "shown directly: no button leads there yet"},
         {"tv-remote", {}, Then::Direct, "shown directly: nothing in play shows it"},
@@ -366,6 +374,22 @@ bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const Pa
             done = StepUntil(world, driver, Running, 900) && DevTools::RunSetup::PickUpLetter();
             StepFrames(driver, 30);
             done = done && DevTools::RunSetup::PickUpLetter();
+            break;
+        case PanelWay::Then::LevelEnd:
+            // Jumps that count for the jump mission, then the finish; the
+            // picture comes as the rows move from the run's start to now.
+            done = StepUntil(world, driver, Running, 900);
+            StepFrames(driver, 60);  // the runner takes moves once the intro has let it go
+            for (int jump = 0; done && jump < 5; ++jump) {
+                TapKey(driver, SDLK_UP);
+                StepFrames(driver, 50);
+            }
+            done = done && DevTools::RunSetup::EndTheLevel() &&
+                   StepUntil(
+                       world, driver,
+                       [] { return RunReadout::State() == GameStateName::GameLevelCompleted; },
+                       900);
+            StepFrames(driver, 40);
             break;
     }
     if (!done) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
@@ -133,7 +134,7 @@ void GameOverUIWaitTimer::ContinueButtonWithGem_Pressed() {
     }
     AnalyticsManager::LogEvent("Button_Pressed____Game_End_ContinueWith_Gem_Success_" +
                                std::to_string(gemCostCount));
-    saved.resource.totalGems -= gemCostCount;
+    Ledger::Change(Currency::Gems, -gemCostCount, LedgerReason::ContinueRun);
     GameDataManager::instance->SaveGameData();
     if (session.gemUseCount < session.gemLimitCount)
         ++session.gemUseCount;

@@ -44,6 +44,7 @@ void LevelStatusUIController::OnEnable() {
     // !SelectedUIControlller::AmazonTvChecker(), else hidden.
     SetButtonShown(gameOverHomeButton, false);
     SetButtonShown(gameOverReplyButton, false);
+    endButtonsShown_ = false;
 }
 
 // The first child pops in ten steps, half a second after the panel shows.
@@ -62,13 +63,15 @@ Platform::Routine LevelStatusUIController::PopLevelStatusMenu() {
             content->localScale = content->localScale + Platform::Vector3::one * 0.1f;
         co_await Platform::Seconds(Platform::Time::deltaTime() / 5.0f);
     }
-    // The missions block on the panel hands over to the end buttons once its
-    // rows have moved (MissionsItemUI calls EnableHomeContinueButton); until it
-    // stands, the pop-in does.
-    EnableHomeContinueButton();
+    // The missions block hands over to the end buttons once its rows have
+    // moved; without it, or should it stop short, they come anyway.
+    co_await Platform::Seconds(kMissionsHandOverSeconds);
+    if (!endButtonsShown_)
+        EnableHomeContinueButton();
 }
 
 void LevelStatusUIController::EnableHomeContinueButton() {
+    endButtonsShown_ = true;
     if (forTutorial || forLocked) {
         SetButtonShown(gameOverHomeButton, true);
         SetButtonShown(gameOverReplyButton, false);
@@ -80,6 +83,20 @@ void LevelStatusUIController::EnableHomeContinueButton() {
     }
     // The panel's DefaultSelectable takes the focus button, and
     // SelectedUIControlller::instance->UpdatedSelectionToEventSystem() selects it.
+}
+
+void LevelStatusUIController::ButtonNavigationModeChangeToExplicit(Platform::GameObject* object) {
+    if (object == nullptr)
+        return;
+    if (auto* button = object->GetComponent<Platform::Button>())
+        button->navigation.mode = Platform::Selectable::Navigation::Mode::Explicit;
+}
+
+void LevelStatusUIController::ButtonNavigationModeChangeToAutomatic(Platform::GameObject* object) {
+    if (object == nullptr)
+        return;
+    if (auto* button = object->GetComponent<Platform::Button>())
+        button->navigation.mode = Platform::Selectable::Navigation::Mode::Automatic;
 }
 
 }  // namespace Vellicor

@@ -16,8 +16,10 @@ namespace Vellicor {
  * chooses the view, writes the status and binds the two end buttons; showing
  * it fills the level numbers, the best score and the run's score and coins
  * (read before the run flow zeroes them) and hides the end buttons, which
- * come back, Home alone after the tutorial or a locked level, once the panel
- * has popped in.
+ * come back, Home alone after the tutorial or a locked level, once the
+ * missions block inside it has moved its rows (MissionsItemUI). Should that
+ * block be missing or stop short, they come back all the same once its
+ * animation would have ended, so that the panel never strands the player.
  */
 class LevelStatusUIController : public Platform::Component {
   public:
@@ -35,6 +37,11 @@ class LevelStatusUIController : public Platform::Component {
     Platform::GameObject* levelComplete_Panel = nullptr;
     Platform::Button* gameOverHomeButton = nullptr;
     Platform::Button* gameOverReplyButton = nullptr;
+    // The mission tutorial's overlay (a canvas that then draws over the
+    // blocker), its pointing hand and its target, a skip button.
+    Platform::GameObject* canvasTutorialForMission = nullptr;
+    Platform::GameObject* handForMissionTutorial = nullptr;
+    Platform::GameObject* tutorialSelectedMissionButton = nullptr;
     int tempCoin = 0;
     bool forTutorial = false;
     bool forLocked = false;
@@ -43,10 +50,21 @@ class LevelStatusUIController : public Platform::Component {
     void OnEnable() override;
     void OnDestroy() override;
 
+    // The longest the missions block takes from the pop-in to its hand-over:
+    // its first wait, a held row each and the move to a next set.
+    static constexpr float kMissionsHandOverSeconds = 1.5f + 4 * 0.25f + 0.25f + 0.5f;
+
     // Shows the end buttons: Home alone for the tutorial, else both.
     void EnableHomeContinueButton();
+    // The focus moves from that button only as its explicit links say, or
+    // again to its nearest neighbours.
+    void ButtonNavigationModeChangeToExplicit(Platform::GameObject* object);
+    void ButtonNavigationModeChangeToAutomatic(Platform::GameObject* object);
 
     Platform::Routine PopLevelStatusMenu();
+
+  private:
+    bool endButtonsShown_ = false;
 };
 
 }  // namespace Vellicor

@@ -1,6 +1,7 @@
 #include "ui/screens/PopupGiftUIController.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/core/EnumNames.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/WordManager.h"
 #include "services/AdController.h"
 #include "services/AudioManager.h"
@@ -24,22 +26,6 @@ namespace {
 void Click() {
     if (AudioManager* audio = AudioManager::instance)
         audio->SoundPlay(audio->buttonClick);
-}
-
-// The save's field that a reward type raises; none for cards and the unknown.
-int* CurrencyOf(Resource& resource, RewardType type) {
-    switch (type) {
-        case RewardType::CoinPack:
-            return &resource.totalCoins;
-        case RewardType::GemPack:
-            return &resource.totalGems;
-        case RewardType::HoverBoardPack:
-            return &resource.totalHoverboards;
-        case RewardType::ToiletPaperRollPack:
-            return &resource.totalToiletPaperRolls;
-        default:
-            return nullptr;
-    }
 }
 
 PendingGift* PendingEntry(GameData& saved, int id) {
@@ -86,8 +72,9 @@ void PopupGiftUIController::CollectButtonAction() {
     Click();
     if (GameDataManager* data = GameDataManager::instance) {
         GameData& saved = data->gameData;
-        if (int* currency = CurrencyOf(saved.resource, rewardType))
-            *currency += giftAmount;
+        // Cards and the unknown credit nothing.
+        if (const std::optional<Currency> currency = CurrencyOf(rewardType))
+            Ledger::Change(*currency, giftAmount, creditReason);
         std::erase_if(saved.pendingGifts,
                       [this](const PendingGift& gift) { return gift.id == pendingId; });
         data->SaveGameData();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
+#include "progress/Ledger.h"
 #include "progress/SaveEnumerations.h"
 
 namespace Platform {
@@ -38,6 +39,9 @@ class PopupGiftUIController : public Platform::Component {
     Platform::UIAnimator* giftPopUpAnim = nullptr;
     // The gift's entry in the save's pending list.
     int pendingId = 0;
+    // Why the ledger credits it: a bought pack's is a purchase. Not saved: a
+    // gift shown again after a restart is credited as a gift.
+    LedgerReason creditReason = LedgerReason::GiftCollected;
 
     void Start() override;
     void Update() override;

@@ -21,6 +21,8 @@ inline constexpr const char* kPlus = "Icons/Plus";
 inline constexpr const char* kVideo = "Icons/Video";
 inline constexpr const char* kWheel = "Icons/Wheel";
 inline constexpr const char* kTrophy = "Icons/Trophy";
+// A finished mission or a collected achievement.
+inline constexpr const char* kMissionDone = "Icons/MissionDone";
 // The daily calendar's marks and day tiles, the prize wheel's lights.
 inline constexpr const char* kCheck = "Icons/Check";
 inline constexpr const char* kCross = "Icons/Cross";

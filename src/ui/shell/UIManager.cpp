@@ -16,12 +16,15 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
+#include "progress/AchievementManager.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/Levels.h"
 #include "progress/DailySpinManager.h"
 #include "progress/RewardManager.h"
@@ -33,8 +36,10 @@
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/RaterController.h"
+#include "ui/screens/AchievementsItemUI.h"
 #include "ui/screens/DailyChallengesUIController.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
+#include "ui/screens/GoalsUIController.h"
 #include "ui/screens/HoverboardPopupUI.h"
 #include "ui/screens/PopupGiftUIController.h"
 #include "ui/screens/ShopUIController.h"
@@ -102,11 +107,13 @@ bool DailyRewardWaiting() {
 }
 
 // Brings the achievements up to date and tells whether one is reached and not
-// collected, once they are built:
-// AchievementManager::instance->UpdateAllAchievementProgress();
-// return AchievementManager::instance->IfAnyAchievementUnlocked();
+// collected.
 bool AchievementWaiting() {
-    return false;
+    AchievementManager* achievements = AchievementManager::instance;
+    if (achievements == nullptr)
+        return false;
+    achievements->UpdateAllAchievementProgress();
+    return achievements->IfAnyAchievementUnlocked();
 }
 
 // The canvas that a gift popup opens on in each screen context; a context
@@ -244,6 +251,7 @@ void UIManager::InGameUiTemplateInstantiate() {
     CreatePanel(templates.HoverboardPopup, inGameCanvas, false, HoverboardPopup);
     CreatePanel(templates.ToiletpaperPopup, inGameCanvas, false, ToiletpaperPopup);
     CreatePanel(templates.CoinGemPopup, inGameCanvas, false, CoinGemPopup);
+    CreatePanel(templates.CanvasBlocker, inGameCanvas, false, canvasBlocker);
 }
 
 void UIManager::NavigationButtonsAddEvents() {
@@ -414,12 +422,24 @@ void UIManager::OpenWaitingPanel() {
     if (AchievementWaiting() && level > 5) {
         uIPopupState = UIPopupState::MainMenuAchievement;
         MissionsButtonPressed(false);
-        // The goals panel opens on its awards tab with the reached achievement's
-        // collect button selected, once it is built:
-        // GoalsUIController::instance->awardsButton->onClick.Invoke();
-        // GoalsPanel's DefaultSelectable->defaultButtonObject = the collectButtons[
-        //     AchievementManager::instance->achievementUnlockedNumber] of its achievementSets;
-        // SelectedUIControlller::UpdatedSelectionToEventSystem(that object);
+        // On its awards tab, with the reached achievement's collect button selected.
+        if (GoalsUIController* goals = GoalsUIController::instance) {
+            if (goals->awardsButton != nullptr)
+                goals->awardsButton->onClick.Invoke();
+            const auto* list = goals->achievementSets != nullptr
+                                   ? goals->achievementSets->GetComponent<AchievementsItemUI>()
+                                   : nullptr;
+            const int reached = AchievementManager::instance->achievementUnlockedNumber;
+            if (list != nullptr && reached >= 0 &&
+                static_cast<std::size_t>(reached) < list->collectButtons.size() &&
+                list->collectButtons[static_cast<std::size_t>(reached)] != nullptr &&
+                Platform::EventSystem::current != nullptr) {
+                // The panel's default control becomes that button once the TV
+                // focus keeps one (GoalsPanel's DefaultSelectable).
+                Platform::EventSystem::current->SetSelectedGameObject(
+                    list->collectButtons[static_cast<std::size_t>(reached)]->gameObject());
+            }
+        }
     } else {
         OnNoAchievementShown();
     }
@@ -537,14 +557,14 @@ void UIManager::ThrowingItems() {
         if (saved->resource.totalCoins < 500)
             return;
         launch(stats->thisTransform);
-        saved->resource.totalCoins -= 500;
+        Ledger::Change(Currency::Coins, -500, LedgerReason::RollThrown);
     } else {
         launch(stats->throwPoint != nullptr ? stats->throwPoint->transform() : nullptr);
         if (session.gameSessionState != GameSessionState::Running) {
             SetShown(ThrowingButton, false);
             return;
         }
-        saved->resource.totalToiletPaperRolls -= 1;
+        Ledger::Change(Currency::ToiletPaperRolls, -1, LedgerReason::RollThrown);
         if (ThrowRoll::instance != nullptr)
             ThrowRoll::instance->UpdateAmount();
     }
@@ -618,7 +638,7 @@ Platform::Routine UIManager::ShowWordCollectAndDeactive(std::string word) {
 // Written to the save as it is queued, so that it outlives the program; Collect
 // takes it out again as it credits.
 void UIManager::DemoGift(RewardType giftType, const std::string& giftText, int giftAmount,
-                         bool doubleOption) {
+                         bool doubleOption, LedgerReason reason) {
     PendingGift gift{1, giftType, giftText, giftAmount, doubleOption};
     GameData* saved = Saved();
     if (saved != nullptr) {
@@ -626,12 +646,12 @@ void UIManager::DemoGift(RewardType giftType, const std::string& giftText, int g
             gift.id = std::max(gift.id, waiting.id + 1);
         saved->pendingGifts.push_back(gift);
     }
-    QueueGiftPopup(gift);
+    QueueGiftPopup(gift, reason);
     if (saved != nullptr)
         GameDataManager::instance->SaveGameData();
 }
 
-void UIManager::QueueGiftPopup(const PendingGift& gift) {
+void UIManager::QueueGiftPopup(const PendingGift& gift, LedgerReason reason) {
     if (!templates.giftPopup.build) {
         Platform::Log::Error("Gift popup: the scene has no gift template; ", gift.giftText,
                              " waits in the save");
@@ -644,6 +664,7 @@ void UIManager::QueueGiftPopup(const PendingGift& gift) {
     auto* controller = popup->GetComponent<PopupGiftUIController>();
     giftItems.push_back(controller);
     controller->pendingId = gift.id;
+    controller->creditReason = reason;
     controller->rewardType = gift.rewardType;
     if (controller->giftText != nullptr)
         controller->giftText->text = gift.giftText;

@@ -9,6 +9,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Template.h"
 #include "platform/math/Color.h"
+#include "progress/Ledger.h"
 #include "progress/SaveEnumerations.h"
 #include "ui/shell/PauseType.h"
 #include "ui/shell/UIPopupState.h"
@@ -65,6 +66,9 @@ class UIManager : public Platform::Component {
         Platform::Template AbilityHolder, LevelProgression, ThrowingButton, GameEndPanelHeader,
             InGameMenuHeader, WordCollectPopup, PausePanel, LevelStatusUIPanel, HoverboardPopup,
             ToiletpaperPopup, CoinGemPopup;
+        // Over every in-run panel: dims the view and takes every press while
+        // the mission tutorial points at a skip button.
+        Platform::Template CanvasBlocker;
         Platform::Template letterSlot;  // one of the word popup's WordCharItem
         Platform::Template giftPopup;   // carries a PopupGiftUIController
     };
@@ -100,6 +104,7 @@ class UIManager : public Platform::Component {
     Platform::GameObject* HoverboardPopup = nullptr;
     Platform::GameObject* ToiletpaperPopup = nullptr;
     Platform::GameObject* CoinGemPopup = nullptr;
+    Platform::GameObject* canvasBlocker = nullptr;  // "Canvas Blocker"
 
     Platform::Transform* menuCanvas = nullptr;
     Platform::Transform* inGameCanvas = nullptr;
@@ -166,9 +171,10 @@ class UIManager : public Platform::Component {
     // for four seconds.
     Platform::Routine ShowWordCollectAndDeactive(std::string word);
 
-    // Queues a gift popup; the amount is credited when it is collected.
+    // Queues a gift popup; the amount is credited when it is collected, with
+    // `reason` in the currency ledger.
     void DemoGift(RewardType giftType, const std::string& giftText, int giftAmount,
-                  bool doubleOption);
+                  bool doubleOption, LedgerReason reason = LedgerReason::GiftCollected);
     // Takes a closed popup out of the queue and shows the next.
     void RemoveGiftItem(PopupGiftUIController* item);
 
@@ -196,7 +202,8 @@ class UIManager : public Platform::Component {
     // The one panel a return to the menu may open by itself.
     void OpenWaitingPanel();
     // Makes a popup for `gift` at the end of the queue.
-    void QueueGiftPopup(const PendingGift& gift);
+    void QueueGiftPopup(const PendingGift& gift,
+                        LedgerReason reason = LedgerReason::GiftCollected);
     // The gifts that a previous run left uncollected.
     void ShowPendingGifts();
 };

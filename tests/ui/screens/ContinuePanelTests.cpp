@@ -9,10 +9,12 @@
 #include "flow/FlowScene.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Text.h"
+#include "support/LedgerCheck.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/shell/TipsForAvoidingDeath.h"
 
 using Testing::FlowScene;
+using Vellicor::Currency;
 using Vellicor::GameOverUIWaitTimer;
 using CountDown = GameOverUIWaitTimer::CountDown;
 
@@ -94,7 +96,7 @@ TEST(ContinuePanel, GemsCostTwiceAsMuchEachTimeAndEachOfferHidesAtItsLimit) {
 
 TEST(ContinuePanel, TooFewGemsSpendNothingAndLeaveThePanelCountingDown) {
     FlowScene f;
-    f.saved().resource.totalGems = 1;
+    Testing::SetAmount(Currency::Gems, 1);
     GameOverUIWaitTimer& panel = Show(f, 1);  // the second costs 2
     panel.ContinueButtonWithGem_Pressed();
     EXPECT_EQ(f.saved().resource.totalGems, 1);
@@ -103,7 +105,7 @@ TEST(ContinuePanel, TooFewGemsSpendNothingAndLeaveThePanelCountingDown) {
     const auto events = f.analytics.Names("engine");
     EXPECT_EQ(events.back(), "Button_Pressed____Game_End_ContinueWith_Gem_Failed_PopUp");
 
-    f.saved().resource.totalGems = 2;  // exactly the price
+    Testing::SetAmount(Currency::Gems, 2);  // exactly the price
     panel.ContinueButtonWithGem_Pressed();
     EXPECT_EQ(f.saved().resource.totalGems, 0);
     EXPECT_EQ(f.session().gemUseCount, 2);

@@ -20,6 +20,7 @@
 #include "progress/SaveCipherSettings.h"
 #include "progress/SaveFile.h"
 #include "scenes/RunningOnTrack.h"
+#include "support/LedgerCheck.h"
 #include "support/LogRecorder.h"
 #include "support/RecordingAudioBackend.h"
 #include "ui/screens/PopupGiftUIController.h"
@@ -27,6 +28,7 @@
 #include "ui/shell/Icons.h"
 
 using Testing::FlowScene;
+using Vellicor::Currency;
 using Vellicor::PopupGiftUIController;
 using Vellicor::RewardType;
 using Vellicor::UIManager;
@@ -112,7 +114,7 @@ TEST(GiftQueue, ThreeGiftsShowOneAtATimeAndEachCollectCreditsItsCurrencyOnceAndS
 
 TEST(GiftQueue, TheHeaderShowsTheCollectedAmountAtOnce) {
     FlowScene f;
-    f.saved().resource.totalCoins = 1'000;
+    Testing::SetAmount(Currency::Coins, 1'000);
     f.IntoTheMenu();
     f.world.Step();
     f.ui().DemoGift(RewardType::CoinPack, "Collect 500 Coins!", 500, false);

@@ -1,12 +1,13 @@
 // The level status panel: what its showing reads of the run and the save, and
-// its end buttons, which come once it has popped in, Home alone after the
-// tutorial.
+// its end buttons, which come once its missions block has moved its rows (or,
+// without it, once that would have ended), Home alone after the tutorial.
 #include <gtest/gtest.h>
 
 #include "flow/FlowScene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/screens/LevelStatusUIController.h"
+#include "ui/screens/MissionsItemUI.h"
 
 using Testing::FlowScene;
 using Vellicor::LevelStatusUIController;
@@ -33,13 +34,36 @@ TEST(LevelStatusPanel, ShowingItReadsTheLevelsTheBestScoreAndTheRunThenPopsInToI
     EXPECT_EQ(box->localScale.x, 0.0f);
 
     int frames = 0;
-    while (!panel.gameOverHomeButton->gameObject()->activeSelf() && frames < 120) {
+    while (!panel.gameOverHomeButton->gameObject()->activeSelf() && frames < 400) {
+        f.world.Step();
+        ++frames;
+        if (frames == 45) {
+            EXPECT_NEAR(box->localScale.x, 1.0f, 1e-5f) << "half a second, then ten steps";
+        }
+    }
+    // The missions block hands over once its rows have moved: no count rose,
+    // so no row held it past its first wait.
+    EXPECT_NEAR(frames, 90, 2);
+    EXPECT_TRUE(panel.gameOverReplyButton->gameObject()->activeSelf());
+}
+
+// Without its missions block (or with one that stopped), the panel still lets
+// the player on once the block's animation would have ended.
+TEST(LevelStatusPanel, WithoutItsMissionsTheEndButtonsComeAfterTheMissionsTime) {
+    FlowScene f;
+    f.ui().LevelStatusUIPanel->SetActive(true);
+    LevelStatusUIController& panel = *LevelStatusUIController::instance;
+    auto* missions = panel.gameObject()->GetComponentInChildren<Vellicor::MissionsItemUI>();
+    ASSERT_NE(missions, nullptr);
+    missions->gameObject()->SetActive(false);
+    int frames = 0;
+    while (!panel.gameOverHomeButton->gameObject()->activeSelf() && frames < 600) {
         f.world.Step();
         ++frames;
     }
-    EXPECT_NEAR(frames, 30 + 10, 2) << "half a second, then ten steps";
+    const float seconds = 0.5f + 10.0f / 60.0f + LevelStatusUIController::kMissionsHandOverSeconds;
+    EXPECT_NEAR(frames, seconds * 60.0f, 3.0f);
     EXPECT_TRUE(panel.gameOverReplyButton->gameObject()->activeSelf());
-    EXPECT_NEAR(box->localScale.x, 1.0f, 1e-5f);
 }
 
 TEST(LevelStatusPanel, AfterTheTutorialOnlyHomeIsOfferedAndTheMarkGoesWithTheScreen) {

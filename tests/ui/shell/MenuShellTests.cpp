@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
 #include "services/AudioManager.h"
+#include "support/LedgerCheck.h"
 #include "support/RecordingAudioBackend.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/screens/ShopUIController.h"
@@ -32,6 +33,7 @@
 using Platform::Button;
 using Platform::GameObject;
 using Testing::FlowScene;
+using Vellicor::Currency;
 using Vellicor::UIManager;
 using Vellicor::UIPopupState;
 using S = Vellicor::GameStateName;
@@ -348,11 +350,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, QuietReturn, ::testing::Values(2, 3, 6, 40));
 
 TEST(HomeHeader, ShowsTheSavedAmountsInShortFormAndAChangeOnceRefreshed) {
     FlowScene f;
-    Vellicor::Resource& purse = f.saved().resource;
-    purse.totalCoins = 1'234'567;
-    purse.totalGems = 12'345;
-    purse.totalHoverboards = 5'000;
-    purse.totalToiletPaperRolls = 3;
+    Testing::SetAmount(Currency::Coins, 1'234'567);
+    Testing::SetAmount(Currency::Gems, 12'345);
+    Testing::SetAmount(Currency::Hoverboards, 5'000);
+    Testing::SetAmount(Currency::ToiletPaperRolls, 3);
     f.saved().score.highestScore = 999;
     f.IntoTheMenu();
     f.world.Step();  // the header's start step
@@ -516,8 +517,8 @@ TEST_P(Throw, SpendsARollOrFiveHundredCoinsAndCountsIt) {
     if (c.paused)
         f.session().gameSessionState = Vellicor::GameSessionState::Paused;
     Vellicor::GameData& saved = f.saved();
-    saved.resource.totalToiletPaperRolls = c.rolls;
-    saved.resource.totalCoins = c.coins;
+    Testing::SetAmount(Currency::ToiletPaperRolls, c.rolls);
+    Testing::SetAmount(Currency::Coins, c.coins);
     const int counted = saved.missionResource.UseToiletPaperRoll;
     f.ui().ThrowingButton->SetActive(true);
     f.ui().ThrowingItems();
@@ -550,7 +551,7 @@ TEST(ThrowButton, APressThrowsARollAtTheAnimationsRelease) {
     f.Enter(S::GameBeginning);
     f.EndOpeningSweep();
     f.world.Step();
-    f.saved().resource.totalToiletPaperRolls = 2;
+    Testing::SetAmount(Currency::ToiletPaperRolls, 2);
     f.ui().ThrowingButton->SetActive(true);
     f.Press(f.ui().ThrowingButton->GetComponent<Button>());
     f.world.Step(3);

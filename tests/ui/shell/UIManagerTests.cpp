@@ -11,12 +11,14 @@
 #include "platform/services/Device.h"
 #include "platform/ui/Canvas.h"
 #include "services/AudioManager.h"
+#include "support/LedgerCheck.h"
 #include "support/RecordingAudioBackend.h"
 #include "ui/screens/HoverboardPopupUI.h"
 #include "ui/screens/ToiletpaperPopupUI.h"
 #include "ui/shell/PauseUIController.h"
 
 using Testing::FlowScene;
+using Vellicor::Currency;
 using Vellicor::PauseType;
 using Vellicor::UIManager;
 using Vellicor::UIPopupState;
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PauseInterface, ADoubleTapWithoutHoverboardsOpensTheirOfferAndItsCloseRunsOn) {
     FlowScene f;
     IntoTheRun(f);
-    f.saved().resource.totalHoverboards = 0;
+    Testing::SetAmount(Currency::Hoverboards, 0);
     f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::Space);  // one press, two taps
     f.world.Step(3);
     ASSERT_EQ(f.current(), S::GamePaused);
