@@ -130,8 +130,6 @@ void Autoplay::Start(Platform::World& world) {
     Platform::RenderScene::Of(world).SetRenderer(&noRenderer_);
     if (!options_.journal.empty())
         journal_.Begin(options_.journal);
-    if (options_.daysPerLevel > 0)
-        Platform::Clock::SetFixed(Platform::Clock::UtcNow());
     if (options_.killAtLevel == 1)
         killAt_ = options_.killAfterFrames;
     DevTools::RunSetup::LoadTheGame(world);
@@ -184,6 +182,7 @@ bool Autoplay::AfterStep(double stepSeconds) {
         return false;
     }
     journal_.Watch(LevelInPlay());
+    SetTheClock();
     if (killAt_ >= 0 && frame_ >= killAt_)
         KillOnPurpose();
     if (stopAt_ >= 0 && frame_ >= stopAt_)
@@ -247,8 +246,6 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
         // By the level's own number, so that runs restarted on one save report alike.
         if (options_.reportEvery > 0 && level % options_.reportEvery == 0)
             ReportBlock(level);
-        if (options_.daysPerLevel > 0)
-            Platform::Clock::Advance(Platform::TimeSpan::FromDays(options_.daysPerLevel));
         if (options_.killAtLevel > 1 && result_.levelsCompleted == options_.killAtLevel - 1)
             killAt_ = frame_ + options_.killAfterFrames;
         if (result_.levelsCompleted >= options_.levels)
@@ -261,6 +258,18 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
         lastStart_ = busyUntil_ = -kFar;
         lateralFree_ = 0;
     }
+}
+
+// The game's clock stands at a fixed morning plus the days of the levels
+// played: a restart on the same save finds the day it left.
+void Autoplay::SetTheClock() {
+    if (options_.daysPerLevel <= 0 || clockLevel_ == LevelInPlay())
+        return;
+    clockLevel_ = LevelInPlay();
+    const Platform::DateTime base =
+        Platform::DateTime::FromCivil(2026, 3, 2, 9, 0, 0, Platform::DateTimeKind::Utc);
+    Platform::Clock::SetFixed(
+        base.AddDays(static_cast<double>(options_.daysPerLevel) * std::max(0, clockLevel_ - 1)));
 }
 
 void Autoplay::KillOnPurpose() {

@@ -147,6 +147,8 @@ class Autoplay {
                    const std::vector<Row>& rows);
     void Observe(Vellicor::GameStateName before, Vellicor::GameStateName now);
     void ReportBlock(int lastLevel);
+    // The injected clock for the level in play (--days-per-level).
+    void SetTheClock();
     // Writes the loss window to the journal and kills the process.
     [[noreturn]] void KillOnPurpose();
     bool DyingOnPurpose() const;
@@ -170,6 +172,7 @@ class Autoplay {
     std::int64_t stepSince_ = -1;
     int skippedIn_ = -1;  // the level of the last mission skip
     int menuPresses_ = 0;
+    int clockLevel_ = -1;  // the level the clock was last set for
 
     // The pilot's memory of the moves it gave.
     int targetLane_ = 1;
