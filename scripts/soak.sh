@@ -51,7 +51,7 @@ cmake --preset debug -DVELLICOR_WERROR=ON >/dev/null
 cmake --build --preset debug -j "$jobs" --target autoplay >/dev/null
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[ -n "${SOAK_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 log=$work/soak.log
 journal=$work/save/ledger-journal.txt
 # The ledger check is on in every run.
@@ -66,7 +66,7 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=4:allocato
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export VELLICOR_LEDGER_CHECK=1
 bot() {
-    build/debug/tools/autoplay --data-dir "$work/save" --ledger-journal --expect-no-deaths \
+    "${SOAK_BOT:-build/debug/tools/autoplay}" --data-dir "$work/save" --ledger-journal --expect-no-deaths \
         --menu-play --days-per-level 1 "$@"
 }
 status=0
@@ -83,7 +83,7 @@ else
     segment=0
     while [ "$status" -eq 0 ]; do
         # The level in play: the last journalled save's.
-        in_play=$(sed -nE 's/^save [0-9]+ level ([0-9]+) .*/\1/p' "$journal" 2>/dev/null | tail -n 1)
+        in_play=$( (sed -nE 's/^save [0-9]+ level ([0-9]+) .*/\1/p' "$journal" 2>/dev/null || true) | tail -n 1)
         in_play=${in_play:-1}
         remaining=$((levels - in_play + 1))
         [ "$remaining" -gt 0 ] || break

@@ -173,6 +173,8 @@ bool Autoplay::AfterStep(double stepSeconds) {
         Observe(state_, now);
         state_ = now;
         stateSince_ = enteredState_ = frame_;
+        // A run from Home measures its way from its own start, not the last run's.
+        travelled_ = RunReadout::Travelled();
     } else if (const float t = RunReadout::Travelled(); t > travelled_ + 1.0f) {
         // A level can run for many minutes; only a runner that stands still is stuck.
         travelled_ = t;
