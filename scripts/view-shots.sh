@@ -47,7 +47,11 @@ shot video --level 2 --environment Brimwold --sight video
 shot purchase --level 3 --sight purchase
 
 for panel in $(build/release/tools/game_view --panel list | cut -d' ' -f1); do
-    shot "panel-$panel" --panel "$panel"
+    if [ "$panel" = vault-pay ]; then
+        shot "panel-$panel" --panel "$panel" --level 6  # five levels done: the vault is full
+    else
+        shot "panel-$panel" --panel "$panel"
+    fi
 done
 
 clips() {

@@ -7,9 +7,10 @@ One consistent set, in the palette of the game's look: gold coins, a cyan
 gem, a violet hoverboard, a white paper roll, the red magnet, the orange
 jetpack, the green 2X badge, the blue boots, a gift, a lock, a star, the
 character portraits' frame, a trophy, a prize wheel, a video sign, a plus
-badge, a placeholder, the navigation bar's five symbols (white, for the
-bar's dark buttons), and the missions' lane, jump and slide signs with a
-finished mission's tick. Every picture is drawn from shapes given by their signed
+badge, a placeholder, the level vault's safe, the premium vault's chest, the
+remove-ads sign, the navigation bar's five symbols (white, for the bar's dark
+buttons), and the missions' lane, jump and slide signs with a finished
+mission's tick. Every picture is drawn from shapes given by their signed
 distance, so its edges are smooth at any size the screens scale it to; each
 coloured icon has a dark rim that keeps it readable on light and dark panels.
 Standard library only; the same pictures every time.
@@ -431,6 +432,54 @@ def nav_settings(p):
     p.paint(subtract(gear, circle(128, 128, 32)), WHITE)
 
 
+# The home screen's vaults and the remove-ads button.
+
+def vault(p):
+    """A steel safe with its dial and handle: the level vault."""
+    p.outlined(box(128, 134, 100, 96, 18), GREY)
+    p.paint(box(128, 134, 82, 78, 10), STEEL)
+    p.paint(box(128, 70, 82, 8, 3), WHITE, 0.5)
+    p.outlined(circle(118, 134, 40), GREY_DARK, 6)
+    p.paint(circle(118, 134, 26), STEEL)
+    for angle in range(0, 360, 45):
+        a = math.radians(angle)
+        p.paint(capsule(118 + 30 * math.cos(a), 134 + 30 * math.sin(a),
+                        118 + 36 * math.cos(a), 134 + 36 * math.sin(a), 3), RIM)
+    p.paint(capsule(118, 134, 118, 112, 6), RIM)
+    p.outlined(capsule(190, 112, 190, 156, 8), GOLD, 5)
+    p.paint(box(72, 238, 18, 10, 3), GREY_DARK)
+    p.paint(box(184, 238, 18, 10, 3), GREY_DARK)
+
+
+def premium_chest(p):
+    """A violet chest banded in gold with a jewel lock: the premium vault."""
+    lid = union(intersect(ellipse(128, 110, 104, 60), box(128, 80, 104, 30)), box(128, 104, 104, 8))
+    body = box(128, 168, 104, 62, 10)
+    p.outlined(union(lid, body), VIOLET)
+    p.paint(box(128, 112, 104, 6, 2), VIOLET_DARK)
+    for x in (58, 198):
+        p.paint(box(x, 140, 12, 88, 3), GOLD)
+    p.paint(box(128, 112, 104, 5, 2), GOLD)
+    p.outlined(box(128, 134, 24, 30, 6), GOLD, 5)
+    p.paint(polygon([(128, 116), (142, 132), (128, 150), (114, 132)]), CYAN)
+    p.paint(box(90, 150, 20, 6, 3), WHITE, 0.35)
+
+
+def no_ads(p):
+    """"AD" on a sign, struck through: the remove-ads purchase."""
+    p.outlined(box(128, 128, 104, 76, 18), WHITE)
+    # A
+    p.paint(capsule(64, 166, 84, 92, 9), RIM)
+    p.paint(capsule(104, 166, 84, 92, 9), RIM)
+    p.paint(capsule(72, 140, 96, 140, 7), RIM)
+    # D
+    p.paint(subtract(intersect(ellipse(150, 129, 46, 40), box(170, 129, 36, 42)),
+                     intersect(ellipse(150, 129, 28, 22), box(170, 129, 28, 24))), RIM)
+    p.paint(box(140, 129, 9, 40, 2), RIM)
+    p.outlined(ring(128, 128, 116, 20), RED, 0)
+    p.paint(capsule(46, 46, 210, 210, 10), RED)
+
+
 # The missions' kinds of move, and a finished mission's tick.
 
 def mission_lanes(p):
@@ -479,6 +528,9 @@ ICONS = {
     "NavShop": nav_shop,
     "NavGoals": nav_goals,
     "NavSettings": nav_settings,
+    "Vault": vault,
+    "PremiumChest": premium_chest,
+    "NoAds": no_ads,
     "MissionLanes": mission_lanes,
     "MissionJump": mission_jump,
     "MissionSlide": mission_slide,

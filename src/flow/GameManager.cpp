@@ -1,5 +1,7 @@
 #include "flow/GameManager.h"
 
+#include <utility>
+
 #include "flow/ApplicationStartState.h"
 #include "flow/GameBeginningState.h"
 #include "flow/GameConfiguration.h"
@@ -19,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/math/Mathf.h"
 #include "platform/services/Device.h"
 #include "progress/GameDataManager.h"
@@ -32,6 +35,7 @@
 #include "runner/PlayerStatsManager.h"
 #include "services/RaterController.h"
 #include "track/SpawnManager_V2.h"
+#include "ui/shell/HomeUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
 
@@ -243,9 +247,12 @@ Platform::Routine GameManager::WaitForInitializeManager() {
 }
 
 void GameManager::StartStatePlay(std::function<void()> action) {
-    // UIManager::instance->HomeStuff->GetComponent<HomeUIController>()->startGameButton->onClick.Add(
-    //     action);
-    (void)action;
+    const UIManager* ui = UIManager::instance;
+    if (ui == nullptr || ui->HomeStuff == nullptr)
+        return;
+    if (auto* home = ui->HomeStuff->GetComponent<HomeUIController>();
+        home != nullptr && home->startGameButton != nullptr)
+        home->startGameButton->onClick.Add(std::move(action));
 }
 
 // --- Speed ramps and the level-end celebration ---------------------------------

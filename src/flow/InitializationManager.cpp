@@ -117,7 +117,7 @@ void InitializationManager::SwitchOnManagers() {
     FillLoadingBar(0.025f);
 
     // 5: the progression managers.
-    // LevelGiftController::instance: SwitchOn(levelGiftController, "levelGiftController");
+    SwitchOn(levelGiftController, "levelGiftController");
     // WordManager::instance: SwitchOn(wordManager, "wordManager");
     // DailySpinManager::instance: SwitchOn(dailySpinManager, "dailySpinManager");
     SwitchOn(achievementManager, "achievementManager");

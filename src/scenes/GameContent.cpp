@@ -17,6 +17,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
@@ -26,9 +27,12 @@
 #include "progress/Achievements.h"
 #include "progress/CharacterIdentifier.h"
 #include "progress/DailyRewards.h"
+#include "progress/GiftData.h"
+#include "progress/LeaderboardData.h"
 #include "progress/MissionsData.h"
 #include "progress/PurchaseData.h"
 #include "progress/RewardTypeIcons.h"
+#include "progress/SocialMessageData.h"
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/GameScene.h"
@@ -180,6 +184,48 @@ void CheckStoreListing(std::vector<ContentProblem>& out) {
     }
 }
 
+// The vaults' gifts show their reward type's picture, and a character sold
+// for money is bought by its store product: each must be there. One line per
+// missing name, at the first place that uses it.
+void CheckCatalogueLinks(const GiftData* gifts, const RewardTypeIcons* icons,
+                         const CharacterIdentifier* characters, std::vector<ContentProblem>& out) {
+    if (gifts != nullptr && icons != nullptr) {
+        std::vector<RewardType> reported;
+        const auto checkVault = [&](const std::vector<GiftDataSet>& sets, const char* field) {
+            for (std::size_t s = 0; s < sets.size(); ++s) {
+                for (std::size_t g = 0; g < sets[s].gifts.size(); ++g) {
+                    const RewardType type = sets[s].gifts[g].currentRewardType;
+                    if (type == RewardType::Unset || icons->SpriteOf(type) != nullptr ||
+                        std::find(reported.begin(), reported.end(), type) != reported.end())
+                        continue;
+                    reported.push_back(type);
+                    Platform::ContentReader::Note(
+                        out, {Platform::Resources::FileOf(GiftData::kPath),
+                              std::string(field) + "[" + std::to_string(s) + "].gifts[" +
+                                  std::to_string(g) + "].currentRewardType",
+                              Platform::ToText(type) + " has no picture in \"" +
+                                  RewardTypeIcons::kPath + "\""});
+                }
+            }
+        };
+        checkVault(gifts->levelCompleteVaultDataSets, "levelCompleteVaultDataSets");
+        checkVault(gifts->retentionVaultDataSets, "retentionVaultDataSets");
+    }
+    if (characters == nullptr)
+        return;
+    const auto sold = PurchaseManager::CatalogueIds();
+    for (std::size_t i = 0; i < characters->characters.size(); ++i) {
+        const Character& character = characters->characters[i];
+        if (character.priceType != PriceType::Money ||
+            std::find(sold.begin(), sold.end(), character.sku) != sold.end())
+            continue;
+        Platform::ContentReader::Note(
+            out, {Platform::Resources::FileOf(CharacterIdentifier::kPath),
+                  "characters[" + std::to_string(i) + "].sku",
+                  "\"" + character.sku + "\" is not a product the game sells"});
+    }
+}
+
 // Every kind of mission the sets use, and a finished one, has its picture, and
 // every way of skipping that they offer has its own.
 // (A file with problems of its own has them listed already.)
@@ -271,11 +317,15 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     const auto skipIcons = CheckRecord<MissionSkipIcons>(out);
     CheckMissionIcons(missions.get(), missionIcons.get(), skipIcons.get(), out);
     CheckLevelStatusMissions(out);
-    CheckRecord<CharacterIdentifier>(out);
+    const auto characters = CheckRecord<CharacterIdentifier>(out);
     CheckRecord<UpgradeData>(out);
     CheckRecord<PurchaseData>(out);
     CheckStoreListing(out);
-    CheckRecord<RewardTypeIcons>(out);
+    const auto icons = CheckRecord<RewardTypeIcons>(out);
+    const auto gifts = CheckRecord<GiftData>(out);
+    CheckRecord<LeaderboardData>(out);
+    CheckRecord<SocialMessageData>(out);
+    CheckCatalogueLinks(gifts.get(), icons.get(), characters.get(), out);
 
     std::vector<const Platform::Template*> recipes;
     for (const auto& [name, recipe] : templates.all())

@@ -44,6 +44,7 @@
 #include "scenes/PanelTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackAssets.h"
+#include "progress/LevelGiftController.h"
 #include "progress/ShopManager.h"
 #include "scenes/ServiceOverlays.h"
 #include "services/AdController.h"
@@ -275,6 +276,7 @@ struct ManagerObjects {
     GameObject* missionManager = nullptr;
     GameObject* upgradeManager = nullptr;
     GameObject* shopManager = nullptr;
+    GameObject* levelGiftController = nullptr;
     GameObject* adsManager = nullptr;
     GameObject* gamePauseManager = nullptr;
     GameObject* rater = nullptr;
@@ -303,6 +305,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->missionManager = objects.missionManager;
                 activator->upgradeManager = objects.upgradeManager;
                 activator->shopManager = objects.shopManager;
+                activator->levelGiftController = objects.levelGiftController;
                 activator->adsManager = objects.adsManager;
                 activator->gamePauseManager = objects.gamePauseManager;
                 activator->rater = objects.rater;
@@ -370,6 +373,8 @@ void BuildGameScene(Platform::World& world) {
     objects.upgradeManager->AddComponent<UpgradeManager>();
     objects.shopManager = MakeDormant(world, "Shop Manager");
     objects.shopManager->AddComponent<ShopManager>();
+    objects.levelGiftController = MakeDormant(world, "Level Gift Controller");
+    objects.levelGiftController->AddComponent<LevelGiftController>();
     objects.gamePauseManager = MakeDormant(world, "Game Pause Manager");
     objects.gamePauseManager->AddComponent<GamePauseManager>();
     objects.rater = MakeDormant(world, "Rater");

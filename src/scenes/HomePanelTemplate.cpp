@@ -1,13 +1,16 @@
-// The home panel: the game's name, the level, Play, and the buttons to the
-// prize wheel, the character panel and the leaderboard (hidden on every
-// return to the menu).
+// The home panel: the game's name, the level, Play, the two vaults (a safe
+// whose bar fills over five levels, a chest that opens every fifteen), and the
+// buttons to the prize wheel, the character panel, the leaderboard (hidden on
+// every return to the menu), remove-ads and the cross-promotion.
 #include "scenes/PanelTemplates.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShineEffect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIAnimator.h"
 #include "scenes/InterfaceLook.h"
 #include "scenes/SceneReferences.h"
 #include "ui/shell/HomeUIController.h"
@@ -18,7 +21,43 @@ namespace Vellicor::Scenes {
 using namespace Look;
 using Platform::GameObject;
 using Platform::UIFactory;
+using Platform::UIAnimatedProperty;
 using Platform::UIPlace;
+
+namespace {
+
+// A vault's button: its picture (which shines once the vault is full), its
+// caption under it, and an animator whose "full" bool sets the picture
+// pulsing. `bar`, when given, receives the level vault's filling bar.
+Platform::Button* VaultButton(GameObject& parent, const char* name, const UIPlace& place,
+                              const char* sprite, Platform::GameObject*& shiny,
+                              Platform::Text*& caption, Platform::UIAnimator*& animator,
+                              Platform::Image** bar) {
+    Platform::Button* button = PlainButton(parent, name, place, kPanel);
+    GameObject& go = *button->gameObject();
+    Platform::Image* picture = Icon(go, "Picture", At(0.5f, 1, 0, -14, 150, 150), sprite);
+    picture->gameObject()->AddComponent<Platform::ShineEffect>()->SetEnabled(false);
+    shiny = picture->gameObject();
+    if (bar != nullptr)
+        *bar = Bar(go, "Vault Bar", At(0.5f, 0, 0, 152, place.size.x - 50, 24), 0.0f);
+    // Two lines: "Unlocks at level 15" wraps under the picture.
+    caption = UIFactory::CreateText(go, "Caption", At(0.5f, 0, 0, 42, place.size.x - 8, 92),
+                                    "", kSmallText, Platform::TextAnchor::UpperCenter);
+    caption->font = kBold;
+
+    animator = go.AddComponent<Platform::UIAnimator>();
+    Platform::RectTransform* frame = picture->GetComponent<Platform::RectTransform>();
+    const int idle = animator->AddState("Vault-idle", 1.0f, true);
+    animator->AddTrack(idle, frame, UIAnimatedProperty::Scale, {{0.0f, 1.0f}});
+    const int full = animator->AddState("Vault-full", 0.9f, true);
+    animator->AddTrack(full, frame, UIAnimatedProperty::Scale,
+                       {{0.0f, 1.0f}, {0.45f, 1.1f}, {0.9f, 1.0f}});
+    animator->AddTransition(idle, full, "full", true);
+    animator->AddTransition(full, idle, "full", false);
+    return button;
+}
+
+}  // namespace
 
 Platform::Template HomePanelTemplate() {
     return PanelTemplate("Home Stuff", [](GameObject& root) {
@@ -53,9 +92,41 @@ Platform::Template HomePanelTemplate() {
                                              ->gameObject()
                                              ->GetComponent<Platform::Text>();
         home->leaderboardButton =
-            IconButton(*popup, "Leaderboard Button", At(0.9f, 0.55f, 0, 0, 260, 230),
+            IconButton(*popup, "Leaderboard Button", At(0.8f, 0.76f, 0, 0, 220, 180),
                        Icons::kTrophy, "RANKS", kSecondary);
         home->leaderboardButton->gameObject()->SetActive(false);
+
+        home->levelCompleteVaultButton = VaultButton(
+            *popup, "Level Vault Button", At(0.085f, 0.42f, 0, 0, 270, 340), Icons::kVault,
+            home->levelVaultImageShiny, home->levelVaultText, home->levelVault_anim,
+            &home->levelCompleteVaultFiller);
+        home->rententionVaultButton =
+            VaultButton(*popup, "Premium Vault Button", At(0.915f, 0.42f, 0, 0, 270, 340),
+                        Icons::kPremiumChest, home->retentionVaultImageShiny,
+                        home->retentionVaultText, home->retentionVault_anim, nullptr);
+        home->removeAdsButton =
+            IconButton(*popup, "Remove Ads Button", At(0.085f, 0.76f, 0, 0, 220, 180),
+                       Icons::kNoAds, "NO ADS", kSecondary);
+        // The cross-promotion's pictures, one a slot: placeholders for the
+        // titles it will promote.
+        home->androidPomoAdSprites = {Icons::kStar, Icons::kJetpack, Icons::kMagnet};
+        home->androidPromoAdButton = PlainButton(
+            *popup, "Promo Ad Button", At(0.915f, 0.76f, 0, 0, 180, 180), Platform::Color::white);
+        home->androidPromoAdButton->gameObject()->GetComponent<Platform::Image>()->sprite =
+            home->androidPomoAdSprites.front();
+        home->startGameButton = play;
+
+        // The buttons fade in each time the panel shows.
+        auto* buttonsIn = root.AddComponent<Platform::UIAnimator>();
+        home->home_stuff_anim = buttonsIn;
+        const int fade = buttonsIn->AddState("Home-stuff-buttons-anim", 0.3f);
+        for (Platform::Button* button :
+             {home->levelCompleteVaultButton, home->rententionVaultButton, home->removeAdsButton,
+              home->androidPromoAdButton}) {
+            auto* face = button->gameObject()->GetComponent<Platform::Image>();
+            buttonsIn->AddTrack(fade, face, UIAnimatedProperty::Alpha,
+                                {{0.0f, 0.0f}, {0.3f, face->color.a}});
+        }
         if (ReferenceManager* references = ReferencesFor(root)) {
             references->homePanel = &root;
             references->playButton = play;

@@ -92,12 +92,15 @@ TEST(ScreenReadout, TheGamesScreensAreReadAndPressedByName) {
     const std::vector<DevTools::ScreenReading> home = screens.Read();
     ASSERT_FALSE(home.empty());
     EXPECT_EQ(home.front().name, "Home Stuff");
-    // Play, then the prize wheel's and the character panel's buttons.
-    ASSERT_EQ(home.front().buttons.size(), 3u);
-    EXPECT_EQ(home.front().buttons[0].name, "Start Run Button");
+    // Play, the prize wheel's and the character panel's buttons, both vaults
+    // and the cross-promotion (remove-ads waits for level 2).
+    const std::vector<std::string> names{"Start Run Button",     "Spinner Button",
+                                         "Character Button",     "Level Vault Button",
+                                         "Premium Vault Button", "Promo Ad Button"};
+    ASSERT_EQ(home.front().buttons.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(home.front().buttons[i].name, names[i]);
     EXPECT_TRUE(home.front().buttons[0].pressable);
-    EXPECT_EQ(home.front().buttons[1].name, "Spinner Button");
-    EXPECT_EQ(home.front().buttons[2].name, "Character Button");
     EXPECT_TRUE(screens.Press("Start Run Button"));
     f.world.Step();
     EXPECT_EQ(f.current(), S::GameBeginning);

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "progress/Ledger.h"
+#include "scenes/RunningOnTrack.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/File.h"
 #include "support/TemporaryFolder.h"
@@ -143,6 +145,37 @@ TEST(HeadlessProgram, FromASavePastTheTutorialPlayAloneEndsOnTheLevelFailedScree
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Has(run.out, "GameBeginning > GameRunning > GameDying > GameEnded")) << run.out;
     EXPECT_FALSE(Has(run.out, "GameTutorial")) << run.out;
+}
+
+// The back key in the menu asks; Quit ends the program at once with status 0,
+// long before its frames are up, and the save stands as it was.
+TEST(HeadlessProgram, QuitOnTheExitQuestionEndsTheProgramWithStatusZeroAndTheSaveIntact) {
+    Testing::TemporaryFolder folder;
+    {
+        Testing::FlowScene f;
+        f.saved().levelData.currentLevel = 3;
+        f.saved().levelData.triggerTutorial = false;
+        Vellicor::Ledger::Change(Vellicor::Currency::Coins,
+                                 4321 - f.saved().resource.totalCoins,
+                                 Vellicor::LedgerReason::RunCoins);
+        Testing::FlowScene::CharacterPanelSeen();
+        Vellicor::GameDataManager::instance->SaveGameData();
+        std::filesystem::copy(f.folder.path(), folder / "data",
+                              std::filesystem::copy_options::recursive);
+    }
+    const ProgramRun run = Program(folder, "--frames 20000 " + Script("quit.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(Has(run.err, "could be pressed")) << run.err;
+    EXPECT_FALSE(Has(run.out, "20000 frames")) << "ended by the quit: " << run.out;
+    const std::vector<std::string> events = LoggedEvents(folder, "engine");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "Button_Pressed____ExitPanel_Quit_Game");
+
+    Testing::FlowScene again(Testing::FlowScene::From::GameScene);
+    Testing::StartOn(again, folder / "data", [] {});
+    EXPECT_EQ(again.saved().levelData.currentLevel, 3);
+    EXPECT_EQ(again.saved().resource.totalCoins, 4321);
+    Platform::DataFolder::ResetPath();
 }
 
 TEST(HeadlessProgram, ABadScriptIsRefusedWithItsLineAndNothingRuns) {

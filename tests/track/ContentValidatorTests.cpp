@@ -372,6 +372,44 @@ const BrokenCase kBrokenCases[] = {
      true},
     {"ModelPartOfAnUnknownShape", "Models/Coin.json", Set("/parts/0/shape", "Cone"),
      "Models/Coin.json", "parts[0].shape", "\"Cone\" is not a known name", "", true},
+
+    // The home screen's catalogues and the names they take from each other.
+    {"VaultWithoutSets", "Gift Data.json", Set("/retentionVaultDataSets", Json::array()),
+     "Gift Data.json", "retentionVaultDataSets", "no gift sets", "", true},
+    {"VaultSetWithoutGifts", "Gift Data.json",
+     Set("/levelCompleteVaultDataSets/2/gifts", Json::array()), "Gift Data.json",
+     "levelCompleteVaultDataSets[2].gifts", "no gifts", "", true},
+    {"GiftOfNothing", "Gift Data.json", Set("/levelCompleteVaultDataSets/0/gifts/0/giftAmount_Int", 0),
+     "Gift Data.json", "levelCompleteVaultDataSets[0].gifts[0].giftAmount_Int", "must be above 0",
+     "", true},
+    {"GiftOfAnUnknownType", "Gift Data.json",
+     Set("/levelCompleteVaultDataSets/0/gifts/0/currentRewardType", "DiamondPack"),
+     "Gift Data.json", "levelCompleteVaultDataSets[0].gifts[0].currentRewardType",
+     "\"DiamondPack\" is not a known name", "", true},
+    {"GiftTypeWithoutItsPicture", "Reward Type Icons.json",
+     [](Json& json) {
+         Json& icons = json["rewardTypeIcons"];
+         for (auto icon = icons.begin(); icon != icons.end(); ++icon) {
+             if ((*icon)["rewardType"] == "GemPack") {
+                 icons.erase(icon);
+                 break;
+             }
+         }
+     },
+     "Gift Data.json", "levelCompleteVaultDataSets[1].gifts[1].currentRewardType",
+     "GemPack has no picture in \"Reward Type Icons\"", "", true},
+    {"CharacterSoldUnderAProductTheGameDoesNotSell", "Character Identifier.json",
+     [](Json& json) {
+         json["characters"][0]["priceType"] = "Money";
+         json["characters"][0]["sku"] = "character_9";
+     },
+     "Character Identifier.json", "characters[0].sku",
+     "\"character_9\" is not a product the game sells", "", true},
+    {"LeaderboardOutOfOrder", "Leaderboard Data.json", Set("/leaderboardData/1/highScore", 999999),
+     "Leaderboard Data.json", "leaderboardData[1].highScore", "is above the", "", true},
+    {"NoSocialMessages", "Social Message Data.json", Set("/socialMessages", Json::array()),
+     "Social Message Data.json", "socialMessages", "no messages to show", "", true},
+    {"GiftDataMissing", "Gift Data.json", {}, "Gift Data.json", "", "missing", "", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenContent, ::testing::ValuesIn(kBrokenCases),

@@ -21,6 +21,9 @@ inline constexpr const char* kPlus = "Icons/Plus";
 inline constexpr const char* kVideo = "Icons/Video";
 inline constexpr const char* kWheel = "Icons/Wheel";
 inline constexpr const char* kTrophy = "Icons/Trophy";
+inline constexpr const char* kVault = "Icons/Vault";
+inline constexpr const char* kPremiumChest = "Icons/PremiumChest";
+inline constexpr const char* kNoAds = "Icons/NoAds";
 // A finished mission or a collected achievement.
 inline constexpr const char* kMissionDone = "Icons/MissionDone";
 // Shown by a gift whose reward type has no picture of its own.
