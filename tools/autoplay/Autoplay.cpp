@@ -70,14 +70,37 @@ constexpr std::int64_t kThrowEvery = 45;
 constexpr float kStumbleRoom = 30.0f;
 constexpr std::int64_t kStumbleSwipeEvery = 12;
 // The menu play's tour before a run, a screen and back: a step whose button
-// does not come within this many frames (a screen this build lacks) is passed.
-constexpr std::int64_t kTourStepFrames = 30;
-constexpr const char* kTour[] = {
-    "Missions Button", "Awards Button", "Collect Reward Button",  "Missions Tab Button",
-    "Home Button",     "Shop Button",   "Boosts Button",          "Rewards Button",
-    "Store Button",    "Home Button",   "Daily Challenge Button", "Home Button",
-    "Spinner Button",  "Close Button",  "Character Button",       "Close Button",
-    "Settings Button", "Home Button",
+// does not come within its wait (a screen this build lacks) is passed. A
+// step with a price in coins is taken only while the save holds that many; a
+// repeated one is pressed while it can be.
+struct TourStep {
+    const char* button;
+    std::int64_t waitFrames = 30;
+    int coins = 0;
+    bool repeat = false;
+};
+constexpr TourStep kTour[] = {
+    {"Missions Button"},
+    {"Awards Button"},
+    {"Collect Reward Button", 30, 0, true},  // every reached achievement
+    {"Missions Tab Button"},
+    {"Home Button"},
+    {"Shop Button"},
+    {"Boosts Button"},
+    {"Upgrade Button", 30, 1500},  // the first upgrade not at its top; refused, the Store shows
+    {"Rewards Button"},
+    // The Rewards tab's videos are left: a reward of one (seed 1, level 27)
+    // brings the pilot to a stumble it does not get out of.
+    {"Store Button"},
+    {"Home Button"},
+    {"Daily Challenge Button"},
+    {"Home Button"},
+    {"Level Vault Button"},
+    {"Continue Button"},
+    {"Spinner Button"},
+    {"Character Button"},
+    {"Settings Button"},
+    {"Home Button"},
 };
 // A mission is skipped with coins at the end of every this many levels.
 constexpr int kSkipEvery = 7;
@@ -336,18 +359,21 @@ bool Autoplay::PlayTheMenu(Platform::World& world) {
     constexpr std::size_t kSteps = sizeof(kTour) / sizeof(kTour[0]);
     if (tourStep_ >= kSteps)
         return false;
-    const char* button = kTour[tourStep_];
-    if (Press(world, button)) {
+    const TourStep& step = kTour[tourStep_];
+    const char* button = step.button;
+    if (RunReadout::Coins() < step.coins) {
+        ++tourStep_;
+        stepSince_ = frame_;
+    } else if (Press(world, button)) {
         ++menuPresses_;
         if (options_.trace)
             std::fprintf(stderr, "TRACE frame %lld: menu play presses %s\n",
                          static_cast<long long>(frame_), button);
-        // Every reached achievement is collected before the tour goes on.
-        if (std::string_view(button) != "Collect Reward Button") {
+        if (!step.repeat) {
             ++tourStep_;
             stepSince_ = frame_;
         }
-    } else if (frame_ - stepSince_ > kTourStepFrames) {
+    } else if (frame_ - stepSince_ > step.waitFrames) {
         ++tourStep_;
         stepSince_ = frame_;
     }
