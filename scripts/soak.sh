@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # The long-run check: the bot plays LEVELS levels from a fresh save in the
 # sanitizer build (AddressSanitizer with leak checks, UndefinedBehaviorSanitizer),
-# the game saving at every level end, and prints a line per 10 levels: deaths,
+# the game saving at every level end, playing the menu between runs (a game
+# day passing at each level end), and prints a line per 10 levels: deaths,
 # coins, score, peak and present resident memory, the heap in use, and the
 # running frames' cost. The currency ledger's check is on: every save must
 # hold the first-run amounts plus the changes the ledger recorded.
 #
-#   scripts/soak.sh LEVELS [SEED]
+#   scripts/soak.sh LEVELS [SEED] [--kill-every N]
+#
+# With --kill-every N the program is killed (SIGKILL) once every N levels, at
+# a seeded moment after the end of level N, 2N, ... (in the menus, the next
+# run or the screens after it), and started again on the same data folder.
+# The bot journals every save's currencies in the data folder: after each
+# restart the save loaded must hold the last journalled amounts. What a kill
+# loses is the record's changes since its last save (the in-run coins, and a
+# board taken for the ride or a roll thrown in the run being played, which the
+# run's end saves): the journal notes it at each kill, and the soak closes with
+# the largest loss seen.
 #
 # Fails on a sanitizer report, an error line (an unbalanced save is one), a
 # death outside the tutorial, the bot not finishing, no save written, or no
@@ -16,31 +27,91 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-levels=${1:?usage: scripts/soak.sh LEVELS [SEED]}
-seed=${2:-1}
+usage="usage: scripts/soak.sh LEVELS [SEED] [--kill-every N]"
+kill_every=0
+positional=()
+while [ $# -gt 0 ]; do
+    case $1 in
+        --kill-every)
+            kill_every=${2:?$usage}
+            shift 2
+            ;;
+        *)
+            positional+=("$1")
+            shift
+            ;;
+    esac
+done
+levels=${positional[0]:?$usage}
+seed=${positional[1]:-1}
+[[ "$levels" =~ ^[0-9]+$ && "$kill_every" =~ ^[0-9]+$ ]] || { echo "$usage" >&2; exit 2; }
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 cmake --preset debug -DVELLICOR_WERROR=ON >/dev/null
 cmake --build --preset debug -j "$jobs" --target autoplay >/dev/null
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[ -n "${SOAK_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 log=$work/soak.log
-echo "== soak: $levels levels, seed $seed (sanitizer build)"
-start=$(date +%s)
-status=0
+journal=$work/save/ledger-journal.txt
+# The ledger check is on in every run.
 # A small quarantine: freed memory waits there to catch late uses. The game
 # holds about 6 MB of heap, and a quarantine's resident cost follows the mix of
 # block sizes waiting in it (a small block costs more than its size), so a
 # larger one (the default is 256 MB; 16 MB costs about 18 MB) rises and falls
 # with what the game frees at the time, short levels after long ones, and hides
-# the game's own memory. Free pages go back to the system every second, since the sanitizer's
-# allocator otherwise keeps every page it has touched.
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=4:allocator_release_to_os_interval_ms=1000 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-VELLICOR_LEDGER_CHECK=1 \
-    build/debug/tools/autoplay --levels "$levels" --seed "$seed" --data-dir "$work/save" \
-    --report-every 10 --expect-no-deaths 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
+# the game's own memory. Free pages go back to the system every second, since
+# the sanitizer's allocator otherwise keeps every page it has touched.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=4:allocator_release_to_os_interval_ms=1000
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export VELLICOR_LEDGER_CHECK=1
+bot() {
+    "${SOAK_BOT:-build/debug/tools/autoplay}" --data-dir "$work/save" --ledger-journal --expect-no-deaths \
+        --menu-play --days-per-level 1 "$@"
+}
+status=0
+kills=0
+if [ "$kill_every" -eq 0 ]; then
+    echo "== soak: $levels levels, seed $seed (sanitizer build)"
+    start=$(date +%s)
+    bot --levels "$levels" --seed "$seed" --report-every 10 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
+else
+    echo "== soak: $levels levels, seed $seed, killed every $kill_every levels (sanitizer build)"
+    start=$(date +%s)
+    : >"$log"
+    rng=$seed
+    segment=0
+    while [ "$status" -eq 0 ]; do
+        # The level in play: the last journalled save's.
+        in_play=$( (sed -nE 's/^save [0-9]+ level ([0-9]+) .*/\1/p' "$journal" 2>/dev/null || true) | tail -n 1)
+        in_play=${in_play:-1}
+        remaining=$((levels - in_play + 1))
+        [ "$remaining" -gt 0 ] || break
+        segment=$((segment + 1))
+        if [ "$segment" -gt $((levels + 2)) ]; then
+            status=1
+            echo "soak: no progress after $segment restarts" | tee -a "$log"
+            break
+        fi
+        # The next kill: in the level after the next multiple of N, up to
+        # 3,000 frames (50 s of play) after the one before it ends.
+        kill_level=$(((in_play / kill_every + 1) * kill_every + 1))
+        rng=$(((rng * 1103515245 + 12345) % 2147483648))
+        after=$(((rng / 65536) % 3000))
+        if [ "$kill_level" -le "$levels" ]; then
+            code=0
+            bot --levels "$remaining" --seed $((seed + segment)) --report-every "$kill_every" \
+                --kill-in-level $((kill_level - in_play + 1)) --kill-after "$after" 2>&1 |
+                tee -a "$log" || code=${PIPESTATUS[0]}
+            kills=$((kills + 1))
+            # 137: killed by its own SIGKILL, as asked.
+            [ "$code" -eq 137 ] || { status=$code; [ "$status" -ne 0 ] || status=1; }
+        else
+            bot --levels "$remaining" --seed $((seed + segment)) --report-every "$kill_every" 2>&1 |
+                tee -a "$log" || status=${PIPESTATUS[0]}
+        fi
+    done
+fi
 echo "== $(( $(date +%s) - start )) s"
 
 problems=()
@@ -50,7 +121,10 @@ grep -q "^\[error\]" "$log" && problems+=("an error line")
 grep -q "^autoplay: died" "$log" && problems+=("a death outside the tutorial")
 [ -s "$work/save/vellicor-game-data.encrypted" ] || problems+=("no save written")
 # "autoplay: ledger balanced after N saves"
-checked=$(sed -nE 's/^autoplay: ledger balanced after ([0-9]+) saves$/\1/p' "$log")
+checked=$(sed -nE 's/^autoplay: ledger balanced after ([0-9]+) saves$/\1/p' "$log" | tail -n 1)
+# Killed runs print no closing line: every save they made is a journal line,
+# checked by the ledger as it was written (an unbalanced one is an error line).
+[ "$kill_every" -eq 0 ] || checked=$(grep -c "^save " "$journal" || true)
 grep -q "^autoplay: ledger unbalanced" "$log" && problems+=("an unbalanced save")
 [ "${checked:-0}" -gt 0 ] || problems+=("no save checked by the ledger")
 
@@ -85,4 +159,31 @@ if [ ${#problems[@]} -gt 0 ]; then
     printf '== soak FAILED: %s\n' "${problems[@]}"
     exit 1
 fi
-echo "== soak passed: ledger balanced, $checked saves checked"
+if [ "$kill_every" -gt 0 ]; then
+    # "kill level L frame F in STATE: unsaved coins +C gems +G hoverboards +H rolls +R cards +K run coins N"
+    awk -v kills="$kills" '
+        /^kill / {
+            ++n
+            for (i = 1; i <= NF; ++i) {
+                if ($i == "unsaved") {
+                    for (j = i + 1; j + 1 <= NF && $j != "run"; j += 2) {
+                        v = $(j + 1) + 0; if (v < 0) v = -v
+                        if (v > most[$j]) most[$j] = v
+                        if (!($j in order)) { order[$j] = ++names; name[names] = $j }
+                    }
+                }
+                if ($i == "run" && $(i + 1) == "coins" && $(i + 2) + 0 > runCoins) runCoins = $(i + 2) + 0
+                if ($i == "in") state[$(i + 1)]++
+            }
+        }
+        END {
+            printf "== kills: %d, restarts checked against the journal: %d; at the kills:", kills, n
+            for (s in state) printf " %s %d", s, state[s]
+            printf "\n== loss window (largest unsaved change at a kill):"
+            for (k = 1; k <= names; ++k) printf " %s %d", name[k], most[name[k]]
+            printf ", run coins %d\n", runCoins
+        }' "$journal"
+    echo "== soak passed: ledger balanced across $kills restarts, $checked saves checked"
+else
+    echo "== soak passed: ledger balanced, $checked saves checked"
+fi

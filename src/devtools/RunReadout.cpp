@@ -147,8 +147,19 @@ int RunReadout::Hoverboards() {
 
 LedgerReading RunReadout::Ledger() {
     const Vellicor::Ledger::Tally& tally = Vellicor::Ledger::tally();
-    return {Vellicor::Ledger::Checking(), tally.savesChecked, tally.unbalanced,
-            tally.lastImbalance};
+    LedgerReading r{Vellicor::Ledger::Checking(), tally.savesChecked, tally.unbalanced,
+                    tally.lastImbalance};
+    r.saves = tally.saves;
+    r.lastSaved = tally.lastSaved;
+    r.opened = tally.opened;
+    r.lastOpened = tally.lastOpened;
+    for (int i = 0; i < Vellicor::Ledger::kCurrencies; ++i)
+        r.inMemory[static_cast<std::size_t>(i)] =
+            Vellicor::Ledger::Amount(static_cast<Vellicor::Currency>(i));
+    r.runCoins = Vellicor::ScoreManager::instance != nullptr
+                     ? Vellicor::ScoreManager::instance->currenCoin
+                     : 0;
+    return r;
 }
 
 std::string_view RunReadout::DeathReason() {

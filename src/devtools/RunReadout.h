@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +40,13 @@ struct LedgerReading {
     std::int64_t savesChecked = 0;
     std::int64_t unbalanced = 0;  // saves whose amounts the ledger did not explain
     std::string lastImbalance;    // the last failed check's error line
+    // In the order of Vellicor::Currency: coins, gems, hoverboards, rolls, cards.
+    std::int64_t saves = 0;           // saves written, checked or not
+    std::array<int, 5> lastSaved{};   // the last one's amounts
+    std::int64_t opened = 0;          // records read from the save file
+    std::array<int, 5> lastOpened{};  // the last one's amounts
+    std::array<int, 5> inMemory{};    // the record in play now
+    int runCoins = 0;                 // picked up in the run, credited at its end
 };
 
 // The runner as the last frame left it.

@@ -101,8 +101,11 @@ const Ledger::Tally& Ledger::tally() {
 }
 
 void Ledger::Open(const Resource& record) {
-    for (Currency currency : kEvery)
+    for (Currency currency : kEvery) {
         books_[IndexOf(currency)] = Book{TotalOf(record, currency), 0, 0, {}};
+        tallied.lastOpened[IndexOf(currency)] = TotalOf(record, currency);
+    }
+    ++tallied.opened;
 }
 
 bool Ledger::Apply(Resource& record, Currency currency, int amount, LedgerReason reason) {
@@ -130,6 +133,9 @@ std::int64_t Ledger::Expected(Currency currency) const {
 }
 
 bool Ledger::CheckSaved(const Resource& saved) {
+    for (Currency currency : kEvery)
+        tallied.lastSaved[IndexOf(currency)] = TotalOf(saved, currency);
+    ++tallied.saves;
     if (!Checking())
         return true;
     ++tallied.savesChecked;

@@ -103,6 +103,12 @@ class Ledger {
         std::int64_t savesChecked = 0;
         std::int64_t unbalanced = 0;  // saves whose check failed
         std::string lastImbalance;    // the last failed check's error line
+        // Every save's amounts, in Currency order, checked or not: a tool that
+        // keeps a journal across processes compares a restart's load with them.
+        std::array<int, kCurrencies> lastSaved{};
+        std::int64_t saves = 0;
+        std::array<int, kCurrencies> lastOpened{};  // the last record read from a save file
+        std::int64_t opened = 0;
     };
 
     // Adds `amount` (negative: takes) to the currency of the save in play and
@@ -124,6 +130,7 @@ class Ledger {
     // Change on the manager's own record.
     bool Apply(Resource& record, Currency currency, int amount, LedgerReason reason);
     // The check after a save of `saved`; true when it holds or checking is off.
+    // Its amounts go into the tally either way.
     bool CheckSaved(const Resource& saved);
     // The opening amount plus the changes recorded since.
     std::int64_t Expected(Currency currency) const;

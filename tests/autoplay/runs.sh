@@ -91,4 +91,36 @@ if ! grep -qx "autoplay: another copy of the game is using $work/busy" "$work/bu
     exit 1
 fi
 
+# The menu play between runs, a game day passing at each level end: no death,
+# every save balanced, the menu's screens visited.
+menu=$(run menu --levels 10 --expect-no-deaths --menu-play --days-per-level 1)
+expect "$menu" "10 level(s) completed (levels 1 to 10), deaths 1 (unplanned 0)"
+if grep -qE 'menu presses [0-9]?[0-9](,|$)' <<<"$menu"; then
+    echo "runs.sh: the menu play pressed too few buttons: $menu"
+    exit 1
+fi
+
+# Killed in its second level, the bot leaves a journal of its saves and what
+# the kill lost; started again it loads a save that holds the journal's last
+# amounts and plays on; a journal the save does not match fails the restart.
+journalled=$work/killed/ledger-journal.txt
+code=0
+"$bot" --data-dir "$work/killed" --levels 5 --ledger-journal --kill-in-level 2 --kill-after 400 \
+    >"$work/killed.log" 2>&1 || code=$?
+if [ "$code" -ne 137 ] || ! grep -qE "^kill level 2 frame [0-9]+ in [A-Za-z]+: unsaved coins" \
+    "$journalled"; then
+    cat "$work/killed.log" "$journalled"
+    echo "runs.sh: the kill on purpose did not happen as asked (exit $code)"
+    exit 1
+fi
+restarted=$(run killed --levels 2 --ledger-journal --expect-no-deaths)
+expect "$restarted" "2 level(s) completed (levels 2 to 3)"
+echo "save 999 level 4 coins 1 gems 0 hoverboards 0 rolls 0 cards 0" >>"$journalled"
+if "$bot" --data-dir "$work/killed" --levels 1 --ledger-journal >"$work/tampered.log" 2>&1 ||
+    ! grep -q "^\[error\] Ledger journal: the save loaded holds" "$work/tampered.log"; then
+    cat "$work/tampered.log"
+    echo "runs.sh: a save that is not the journal's last passed the restart's check"
+    exit 1
+fi
+
 echo "runs.sh: $first"

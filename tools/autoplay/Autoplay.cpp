@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <fstream>
@@ -24,6 +25,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "devtools/RunSetup.h"
 #include "devtools/ScreenReadout.h"
+#include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -67,6 +69,41 @@ constexpr std::int64_t kThrowEvery = 45;
 // lane change at a time.
 constexpr float kStumbleRoom = 30.0f;
 constexpr std::int64_t kStumbleSwipeEvery = 12;
+// The menu play's tour before a run, a screen and back: a step whose button
+// does not come within its wait (a screen this build lacks) is passed. A
+// step with a price in coins is taken only while the save holds that many; a
+// repeated one is pressed while it can be.
+struct TourStep {
+    const char* button;
+    std::int64_t waitFrames = 30;
+    int coins = 0;
+    bool repeat = false;
+};
+constexpr TourStep kTour[] = {
+    {"Missions Button"},
+    {"Awards Button"},
+    {"Collect Reward Button", 30, 0, true},  // every reached achievement
+    {"Missions Tab Button"},
+    {"Home Button"},
+    {"Shop Button"},
+    {"Boosts Button"},
+    {"Upgrade Button", 30, 1500},  // the first upgrade not at its top; refused, the Store shows
+    {"Rewards Button"},
+    // The Rewards tab's videos are left: a reward of one (seed 1, level 27)
+    // brings the pilot to a stumble it does not get out of.
+    {"Store Button"},
+    {"Home Button"},
+    {"Daily Challenge Button"},
+    {"Home Button"},
+    {"Level Vault Button"},
+    {"Continue Button"},
+    {"Spinner Button"},
+    {"Character Button"},
+    {"Settings Button"},
+    {"Home Button"},
+};
+// A mission is skipped with coins at the end of every this many levels.
+constexpr int kSkipEvery = 7;
 
 // The resident set's peak and present size, in kB, from the kernel's own count.
 long StatusKb(const char* field) {
@@ -114,6 +151,10 @@ void Autoplay::Start(Platform::World& world) {
     tally_.Attach();
     Platform::Input::Attach(world, &hands_);
     Platform::RenderScene::Of(world).SetRenderer(&noRenderer_);
+    if (!options_.journal.empty())
+        journal_.Begin(options_.journal);
+    if (options_.killAtLevel == 1)
+        killAt_ = options_.killAfterFrames;
     DevTools::RunSetup::LoadTheGame(world);
 }
 
@@ -155,6 +196,8 @@ bool Autoplay::AfterStep(double stepSeconds) {
         Observe(state_, now);
         state_ = now;
         stateSince_ = enteredState_ = frame_;
+        // A run from Home measures its way from its own start, not the last run's.
+        travelled_ = RunReadout::Travelled();
     } else if (const float t = RunReadout::Travelled(); t > travelled_ + 1.0f) {
         // A level can run for many minutes; only a runner that stands still is stuck.
         travelled_ = t;
@@ -163,6 +206,10 @@ bool Autoplay::AfterStep(double stepSeconds) {
         result_.stoppedBecause = "stuck in " + std::string(Platform::NameOf(state_));
         return false;
     }
+    journal_.Watch(LevelInPlay());
+    SetTheClock();
+    if (killAt_ >= 0 && frame_ >= killAt_)
+        KillOnPurpose();
     if (stopAt_ >= 0 && frame_ >= stopAt_)
         return false;
     if (options_.maxFrames > 0 && frame_ >= options_.maxFrames) {
@@ -179,6 +226,7 @@ AutoplayResult Autoplay::result() const {
     r.coins = RunReadout::Coins();
     r.powerUps = tally_.taken();
     r.throws = tally_.throws();
+    r.menuPresses = menuPresses_;
     return r;
 }
 
@@ -220,8 +268,11 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
         result_.lastLevel = level;
         ++result_.levelsCompleted;
         result_.score += RunReadout::Score();
-        if (options_.reportEvery > 0 && result_.levelsCompleted % options_.reportEvery == 0)
+        // By the level's own number, so that runs restarted on one save report alike.
+        if (options_.reportEvery > 0 && level % options_.reportEvery == 0)
             ReportBlock(level);
+        if (options_.killAtLevel > 1 && result_.levelsCompleted == options_.killAtLevel - 1)
+            killAt_ = frame_ + options_.killAfterFrames;
         if (result_.levelsCompleted >= options_.levels)
             stopAt_ = frame_ + kAfterLastLevel;
     }
@@ -232,6 +283,31 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
         lastStart_ = busyUntil_ = -kFar;
         lateralFree_ = 0;
     }
+}
+
+// The game's clock stands at a fixed morning plus the days of the levels
+// played: a restart on the same save finds the day it left.
+void Autoplay::SetTheClock() {
+    if (options_.daysPerLevel <= 0 || clockLevel_ == LevelInPlay())
+        return;
+    clockLevel_ = LevelInPlay();
+    const Platform::DateTime base =
+        Platform::DateTime::FromCivil(2026, 3, 2, 9, 0, 0, Platform::DateTimeKind::Utc);
+    Platform::Clock::SetFixed(
+        base.AddDays(static_cast<double>(options_.daysPerLevel) * std::max(0, clockLevel_ - 1)));
+}
+
+void Autoplay::KillOnPurpose() {
+    journal_.Killed(LevelInPlay(), frame_, Platform::NameOf(state_).data());
+    if (report_ != nullptr) {
+        std::fprintf(report_, "autoplay: killed on purpose in level %d at frame %lld (%s)\n",
+                     LevelInPlay(), static_cast<long long>(frame_),
+                     Platform::NameOf(state_).data());
+        std::fflush(report_);
+    }
+    std::fflush(nullptr);
+    std::raise(SIGKILL);
+    std::_Exit(128 + SIGKILL);  // not reached
 }
 
 void Autoplay::ReportBlock(int lastLevel) {
@@ -268,6 +344,44 @@ bool Autoplay::Press(Platform::World& world, const char* button) {
     if (found == nullptr)
         return false;
     hands_.Click(found->rectTransform()->worldRect().center());
+    return true;
+}
+
+bool Autoplay::PlayTheMenu(Platform::World& world) {
+    // The tour starts from the menu, where play is offered.
+    if (touredLevel_ != LevelInPlay()) {
+        if (DevTools::ScreenReadout(world).Pressable("Start Run Button") == nullptr)
+            return false;
+        touredLevel_ = LevelInPlay();
+        tourStep_ = 0;
+        stepSince_ = frame_;
+    }
+    constexpr std::size_t kSteps = sizeof(kTour) / sizeof(kTour[0]);
+    if (tourStep_ >= kSteps)
+        return false;
+    const TourStep& step = kTour[tourStep_];
+    const char* button = step.button;
+    if (RunReadout::Coins() < step.coins) {
+        ++tourStep_;
+        stepSince_ = frame_;
+    } else if (Press(world, button)) {
+        ++menuPresses_;
+        if (options_.trace)
+            std::fprintf(stderr, "TRACE frame %lld: menu play presses %s\n",
+                         static_cast<long long>(frame_), button);
+        if (!step.repeat) {
+            ++tourStep_;
+            stepSince_ = frame_;
+        }
+    } else if (frame_ - stepSince_ > step.waitFrames) {
+        ++tourStep_;
+        stepSince_ = frame_;
+    }
+    if (tourStep_ >= kSteps) {
+        // Back where play is offered, whichever screen the tour ended on.
+        Press(world, "Home Button");
+        return false;
+    }
     return true;
 }
 
@@ -637,6 +751,11 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
         Press(world, "Mission Skip Button 1");
         return;
     }
+    // A gift is collected rather than closed.
+    if (options_.menuPlay && Press(world, "Collect Button")) {
+        ++menuPresses_;
+        return;
+    }
     // A buy offer that a double tap without hoverboards opens (or the coin
     // and gem popup of a skip short of money), and the rate prompt, which a
     // player puts off.
@@ -648,6 +767,21 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
             tutorialEnded_ = false;
         return;
     }
+    if (options_.menuPlay && state == GameStateName::GameLevelCompleted && !tutorialEnded_ &&
+        skippedIn_ != LevelInPlay() && LevelInPlay() % kSkipEvery == 0 &&
+        RunReadout::Coins() >= 1000) {
+        skippedIn_ = LevelInPlay();
+        if (Press(world, "Mission Skip Button 1")) {
+            ++menuPresses_;
+            return;
+        }
+    }
+    // The menu is played from Home, before each level's run.
+    if (options_.menuPlay && state == GameStateName::GameLevelCompleted &&
+        touredLevel_ != LevelInPlay() && Press(world, "Home Button"))
+        return;
+    if (options_.menuPlay && PlayTheMenu(world))
+        return;
     if (Press(world, "Replay Button") || Press(world, "Start Run Button")) {
         homeShownSince_ = -1;
         return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autoplay/BotHands.h"
+#include "autoplay/LedgerJournal.h"
 #include "autoplay/Pilot.h"
 #include "autoplay/PowerUpTally.h"
 #include "autoplay/TrackAhead.h"
@@ -29,6 +30,16 @@ struct AutoplayOptions {
     int reportEvery = 0;         // levels per report line; 0: none
     std::int64_t maxFrames = 0;  // 0: no limit (a bot that stands still stops itself)
     bool trace = false;          // each state change and move on stderr, with the rows ahead
+    std::string journal;         // the ledger's journal file across restarts; empty: none
+    // A kill on purpose (SIGKILL, as a crash or a killed app): killAfterFrames
+    // frames after the killAtLevel-th level of this run begins (the previous
+    // one's end, or the start), wherever that falls. 0: none.
+    int killAtLevel = 0;
+    std::int64_t killAfterFrames = 0;
+    // Between runs: collects gift popups and reached achievements, visits the
+    // menu's screens and skips a mission with coins now and then.
+    bool menuPlay = false;
+    int daysPerLevel = 0;  // game days the injected clock moves on at each level's end
 };
 
 // What a run of the bot came to.
@@ -46,6 +57,7 @@ struct AutoplayResult {
     int slides = 0;
     PowerUps powerUps;      // taken in the runs, the tutorial's included
     int throws = 0;         // paper rolls thrown, the tutorial's included
+    int menuPresses = 0;    // buttons the menu play pressed
     bool finished = false;  // every level asked for was completed
     std::string stoppedBecause;
 };
@@ -91,6 +103,7 @@ class Autoplay {
     bool AfterStep(double stepSeconds);
 
     AutoplayResult result() const;
+    const LedgerJournal& journal() const { return journal_; }
     Vellicor::GameStateName state() const { return state_; }
     std::int64_t framesInState() const { return frame_ - enteredState_; }
     // The level being played: the saved one, which a level's end moves on.
@@ -126,12 +139,18 @@ class Autoplay {
                            const RunnerNow& now);
     void ActOnScreens(Platform::World& world, Vellicor::GameStateName state);
     bool Press(Platform::World& world, const char* button);
+    // The menu play before a level's run; true while it goes on.
+    bool PlayTheMenu(Platform::World& world);
     void Swipe(Gesture gesture);
     void TraceStumble(const DevTools::RunnerReading& runner);
     void TraceMove(const char* move, const RunnerNow& now, const DevTools::RunnerReading& runner,
                    const std::vector<Row>& rows);
     void Observe(Vellicor::GameStateName before, Vellicor::GameStateName now);
     void ReportBlock(int lastLevel);
+    // The injected clock for the level in play (--days-per-level).
+    void SetTheClock();
+    // Writes the loss window to the journal and kills the process.
+    [[noreturn]] void KillOnPurpose();
     bool DyingOnPurpose() const;
 
     AutoplayOptions options_;
@@ -145,6 +164,15 @@ class Autoplay {
     Pilot pilot_;
     AutoplayResult result_;
     Block block_;
+    LedgerJournal journal_;
+    std::int64_t killAt_ = -1;  // the frame of the kill on purpose, once known
+    // The menu play's tour of the level in play: its step and when it began.
+    int touredLevel_ = -1;
+    std::size_t tourStep_ = 0;
+    std::int64_t stepSince_ = -1;
+    int skippedIn_ = -1;  // the level of the last mission skip
+    int menuPresses_ = 0;
+    int clockLevel_ = -1;  // the level the clock was last set for
 
     // The pilot's memory of the moves it gave.
     int targetLane_ = 1;

@@ -21,6 +21,8 @@ constexpr const char* kUsage =
     "usage: autoplay [--levels N] [--seed N] [--data-dir DIR] [--die-at LEVEL]... "
     "[--stumble-at LEVEL]... [--no-continues]\n"
     "                [--touch] [--report-every N] [--max-frames N] [--trace] [--expect-no-deaths]\n"
+    "                [--ledger-journal] [--kill-in-level N --kill-after FRAMES]\n"
+    "                [--menu-play] [--days-per-level N]\n"
     "  --levels N          levels to complete (default 30)\n"
     "  --seed N            seed of the game's random generator (default 1)\n"
     "  --data-dir DIR      folder for the save file and logs (a fresh folder: a fresh save)\n"
@@ -35,6 +37,16 @@ constexpr const char* kUsage =
     "                      of play stops)\n"
     "  --trace             each state change and move on stderr, with the rows ahead\n"
     "  --expect-no-deaths  fail when the runner dies outside the tutorial and --die-at\n"
+    "  --menu-play         between runs, collect gift popups and reached achievements, visit\n"
+    "                      the menu's screens and skip a mission with coins now and then\n"
+    "  --days-per-level N  the game's clock stands still at 2 March 2026, 09:00 UTC, plus N\n"
+    "                      days for each level before the one in play\n"
+    "  --ledger-journal    append every save's currencies to ledger-journal.txt in the data\n"
+    "                      folder, and fail when the save loaded at a restart does not hold the\n"
+    "                      last line's amounts\n"
+    "  --kill-in-level N   kill the program (SIGKILL) in the N-th level of this run, --kill-after\n"
+    "  --kill-after F      frames after that level begins (the level before it ends), wherever\n"
+    "                      that falls; the journal notes what was not saved\n"
     "With VELLICOR_LEDGER_CHECK=1 every save is checked against the currency ledger, and\n"
     "a save that does not balance fails the run.\n";
 
@@ -49,6 +61,7 @@ struct Arguments {
     Autoplay::AutoplayOptions options;
     std::string dataDir;
     bool expectNoDeaths = false;
+    bool journal = false;
 };
 
 std::optional<Arguments> Parse(int argc, char** argv) {
@@ -77,6 +90,16 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             int level = 0;
             ok = number(level);
             a.options.stumbleAt.push_back(level);
+        } else if (arg == "--kill-in-level") {
+            ok = number(a.options.killAtLevel) && a.options.killAtLevel > 0;
+        } else if (arg == "--kill-after") {
+            ok = number(a.options.killAfterFrames) && a.options.killAfterFrames >= 0;
+        } else if (arg == "--menu-play") {
+            a.options.menuPlay = true;
+        } else if (arg == "--days-per-level") {
+            ok = number(a.options.daysPerLevel) && a.options.daysPerLevel >= 0;
+        } else if (arg == "--ledger-journal") {
+            a.journal = true;
         } else if (arg == "--report-every") {
             ok = number(a.options.reportEvery);
         } else if (arg == "--max-frames") {
@@ -133,12 +156,17 @@ int main(int argc, char** argv) {
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Warning);
     // As the game's own headless run: seeded, no window, the first scene.
     Platform::HeadlessDriver::SeedRandom(arguments->options.seed);
+    Autoplay::AutoplayOptions options = arguments->options;
+    if (arguments->journal)
+        options.journal = (Platform::DataFolder::Path() / "ledger-journal.txt").string();
+    // A line at a time: a killed run keeps what it printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Platform::JsonLinesAnalyticsSink analytics(Platform::DataFolder::Path());
     Platform::AnalyticsSink::SetCurrent(&analytics);
     int status = 0;
     {
         Platform::World world;
-        Autoplay::Autoplay bot(arguments->options, stdout);
+        Autoplay::Autoplay bot(options, stdout);
         bot.Start(world);
 
         const Autoplay::AutoplayResult r = bot.Run(world);
@@ -157,13 +185,16 @@ int main(int argc, char** argv) {
             "autoplay %s: seed %d, %d level(s) completed (levels %d to %d), deaths %d "
             "(unplanned %d), coins %d, score %lld, %lld frames, moves: %d lane changes, %d jumps, "
             "%d slides, power-ups: magnet %d, jetpack %d, 2X %d, boots %d, hoverboard %d, "
-            "throws %d%s%s\n",
+            "throws %d, menu presses %d%s%s\n",
             Platform::Application::version().c_str(), arguments->options.seed, r.levelsCompleted,
             r.firstLevel, r.lastLevel, r.deaths, r.unplannedDeaths, r.coins, r.score,
             static_cast<long long>(r.frames), r.laneChanges, r.jumps, r.slides, r.powerUps.magnet,
             r.powerUps.jetpack, r.powerUps.x2, r.powerUps.boots, r.powerUps.hoverboard, r.throws,
+            r.menuPresses,
             r.finished ? "" : ", stopped: ", r.finished ? "" : r.stoppedBecause.c_str());
         bot.Stop(world);
+        if (bot.journal().problems() > 0)
+            status = 1;
         if (!r.finished || (arguments->expectNoDeaths && r.unplannedDeaths > 0))
             status = 1;
     }
