@@ -13,8 +13,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "progress/MissionManager.h"
 #include "services/AdController.h"
+#include "support/LogRecorder.h"
 #include "ui/screens/GameOverUIWaitTimer1.h"
+#include "ui/screens/MissionsItemUI.h"
+#include "ui/screens/Old/MissionsItemUI.h"
 
 using Platform::GameObject;
 using Platform::UIFactory;
@@ -43,7 +47,54 @@ GameOverUIWaitTimer1& SecondContinuePanel(FlowScene& f) {
     return *panel;
 }
 
+// An animated missions panel of kind `Panel` with four rows and their
+// progress labels, switched on as at a level's end.
+template <class Panel>
+Panel& AnimatedMissions(FlowScene& f) {
+    GameObject* root = UIFactory::CreateRect(*f.ui().inGameCanvas->gameObject(), "Missions",
+                                             UIPlace::Fill())
+                           ->gameObject();
+    root->SetActive(false);
+    auto* panel = root->AddComponent<Panel>();
+    panel->animate = true;
+    for (int i = 0; i < 4; ++i) {
+        const std::string row = "Row " + std::to_string(i + 1);
+        panel->missionSets.push_back(UIFactory::CreateRect(*root, row, UIPlace::Fill())->gameObject());
+        panel->progressStatus_Text.push_back(
+            UIFactory::CreateText(*panel->missionSets.back(), "Progress", UIPlace::Fill(), "", 30));
+    }
+    f.saved().uiTutorial.missionAfterFirstLevel = true;
+    root->SetActive(true);
+    return *panel;
+}
+
 }  // namespace
+
+// The older missions panel says in the log when its rows begin to move to the
+// values now, after the opening's wait; the live one moves them in silence.
+TEST(OlderMissionsPanel, SaysWhenItsRowsBeginToMoveToNow) {
+    constexpr const char* kLine = "Updating current mission values";
+    {
+        FlowScene f;
+        f.IntoTheMenu();
+        Testing::LogRecorder log;
+        auto& old = AnimatedMissions<Vellicor::Old::MissionsItemUI>(f);
+        f.world.Step(85);  // 1.42 s
+        EXPECT_FALSE(log.Contains(kLine));
+        f.world.Step(10);
+        EXPECT_TRUE(log.Contains(kLine));
+        const int goal = Vellicor::MissionManager::instance->GetCurrentMissionGoalInt(0);
+        EXPECT_EQ(old.progressStatus_Text[0]->text.substr(old.progressStatus_Text[0]->text.find('/')),
+                  "/ " + std::to_string(goal))
+            << "the rows of the live panel's rule";
+    }
+    FlowScene f;
+    f.IntoTheMenu();
+    Testing::LogRecorder log;
+    AnimatedMissions<Vellicor::MissionsItemUI>(f);
+    f.world.Step(120);
+    EXPECT_FALSE(log.Contains(kLine));
+}
 
 TEST(SecondContinuePanel, ItsVideoButtonHoldsTheCountdownForGoodAndAsksForNoVideo) {
     FlowScene f;
