@@ -5,12 +5,15 @@
 #include "platform/app/SceneManager.h"
 #include "platform/core/World.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/LevelProgressionStatus.h"
 #include "runner/AIMovementController.h"
+#include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneList.h"
+#include "services/AnalyticTriggerer.h"
 #include "services/PurchaseManager.h"
 #include "track/PoolManager.h"
 #include "track/Poolable.h"
@@ -87,6 +90,15 @@ bool RunSetup::SwitchOn(std::string_view powerUp) {
     return true;
 }
 
+bool RunSetup::Crash() {
+    Vellicor::PlayerMovementController* runner = Vellicor::PlayerMovementController::instance;
+    if (runner == nullptr || runner->plClMngr == nullptr)
+        return false;
+    Vellicor::AnalyticTriggerer::deathReason = Vellicor::DeathReason::DeathByCollision;
+    runner->plClMngr->TriggerDeath();
+    return true;
+}
+
 bool RunSetup::EndTheLevel() {
     if (Vellicor::SpawnManager_V2::instance == nullptr)
         return false;
@@ -116,6 +128,22 @@ bool RunSetup::QueueGift(Vellicor::RewardType type, const std::string& text, int
     if (Vellicor::UIManager::instance == nullptr)
         return false;
     Vellicor::UIManager::instance->DemoGift(type, text, amount, doubleOption);
+    return true;
+}
+
+bool RunSetup::SetWallet(int coins, int gems, int hoverboards, int rolls) {
+    if (Vellicor::GameDataManager::instance == nullptr)
+        return false;
+    using Vellicor::Currency;
+    using Vellicor::Ledger;
+    const auto set = [](Currency currency, int value) {
+        if (value >= 0)
+            Ledger::Change(currency, value - Ledger::Amount(currency), Vellicor::LedgerReason::Setup);
+    };
+    set(Currency::Coins, coins);
+    set(Currency::Gems, gems);
+    set(Currency::Hoverboards, hoverboards);
+    set(Currency::ToiletPaperRolls, rolls);
     return true;
 }
 

@@ -46,6 +46,9 @@ class RunSetup {
     // runner or for another name.
     static bool SwitchOn(std::string_view powerUp);
 
+    // The runner dies as a head-on crash kills it. False without a runner.
+    static bool Crash();
+
     // The track's end of the level, as its tracker raises it past the end
     // segment's middle. False without a track.
     static bool EndTheLevel();
@@ -61,6 +64,9 @@ class RunSetup {
     // queues it. False before the interface has started.
     static bool QueueGift(Vellicor::RewardType type, const std::string& text, int amount,
                           bool doubleOption);
+    // The save's coins, gems, hoverboards and rolls, each left as it is when
+    // negative. False before the save is read.
+    static bool SetWallet(int coins, int gems, int hoverboards, int rolls);
     // Opens a panel that no button of the game leads to yet (or, for the
     // leaderboard, one whose button the home panel keeps hidden) by its own
     // action: "leaderboard", "vault", "rate" or "tv-remote". False for another

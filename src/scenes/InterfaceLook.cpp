@@ -1,5 +1,7 @@
 #include "scenes/InterfaceLook.h"
 
+#include <string>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -82,6 +84,41 @@ Platform::Button* IconButton(GameObject& parent, const char* name, const UIPlace
     UIFactory::CreateText(go, "Label", At(0.5f, 0, 0, place.size.y * 0.06f, place.size.x, 50),
                           caption, kSmallText, Platform::TextAnchor::MiddleCenter, captionColor);
     return button;
+}
+
+Platform::Button* PriceButton(GameObject& parent, const char* name, const UIPlace& place,
+                              const char* sprite, const char* text, Platform::Color color,
+                              Platform::Color textColor) {
+    Platform::Button* button = PlainButton(parent, name, place, color);
+    GameObject& go = *button->gameObject();
+    const float iconSize = place.size.y * 0.6f;
+    float left = 0.0f;
+    if (sprite != nullptr) {
+        Icon(go, "Icon", At(0, 0.5f, 20, 0, iconSize, iconSize), sprite);
+        left = iconSize + 20;
+    }
+    Platform::Text* label = UIFactory::CreateText(go, "Text", UIPlace::Fill(), text,
+                                                  place.size.y >= 100 ? 44 : kSmallText,
+                                                  Platform::TextAnchor::MiddleCenter, textColor);
+    label->font = kBold;
+    label->rectTransform()->SetOffsetMin({left, 0});
+    return button;
+}
+
+Platform::Text* IconCount(GameObject& parent, const char* name, const UIPlace& place,
+                          const char* sprite, int fontSize) {
+    const float iconSize = place.size.y;
+    Icon(parent, (std::string(name) + " Icon").c_str(),
+         At(place.anchorMin.x, place.anchorMin.y, place.position.x, place.position.y, iconSize,
+            iconSize),
+         sprite);
+    Platform::Text* count = UIFactory::CreateText(
+        parent, name,
+        At(place.anchorMin.x, place.anchorMin.y, place.position.x + iconSize + 10,
+           place.position.y, place.size.x - iconSize - 10, place.size.y),
+        "0", fontSize, Platform::TextAnchor::MiddleLeft);
+    count->font = kBold;
+    return count;
 }
 
 }  // namespace Vellicor::Scenes::Look

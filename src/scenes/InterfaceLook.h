@@ -78,4 +78,14 @@ Platform::Button* IconButton(Platform::GameObject& parent, const char* name,
                              const char* caption, Platform::Color color,
                              Platform::Color captionColor = Platform::Color::white);
 
+// A button that names its price: an icon at its left and, in the child named
+// "Text", the price (or what the press gives).
+Platform::Button* PriceButton(Platform::GameObject& parent, const char* name,
+                              const Platform::UIPlace& place, const char* sprite,
+                              const char* text, Platform::Color color,
+                              Platform::Color textColor = Platform::Color::white);
+// An icon and a count beside it, left-aligned from the place's left edge.
+Platform::Text* IconCount(Platform::GameObject& parent, const char* name,
+                          const Platform::UIPlace& place, const char* sprite, int fontSize = 46);
+
 }  // namespace Vellicor::Scenes::Look

@@ -1,6 +1,7 @@
 // The level failed / level complete screen: the level's bar, the score, the
-// coins, the best score and the two end buttons, beside the missions block
-// that shows the run's progress; and the mission tutorial's blocker.
+// coins with their double for a video, the best score, the level-complete
+// bonus and the two end buttons, beside the missions block that shows the
+// run's progress; and the mission tutorial's blocker.
 #include "scenes/PanelTemplates.h"
 
 #include "platform/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "scenes/InterfaceLook.h"
 #include "scenes/MissionsBlock.h"
 #include "scenes/SceneReferences.h"
+#include "ui/screens/LevelCompleteRewardUI.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/screens/MissionsItemUI.h"
 #include "ui/shell/Icons.h"
@@ -44,19 +46,22 @@ Platform::Template LevelStatusPanelTemplate() {
         GameObject* box = Box(content, 880, 950);
         status->status = Title(*box, "", 72, 50);
         status->currentLevel =
-            UIFactory::CreateText(*box, "Current Level", Centred(-340, 260, 130, 80), "1", 52);
-        status->levelFiller = Bar(*box, "Level Track", Centred(0, 260, 520, 44), 0.0f);
+            UIFactory::CreateText(*box, "Current Level", Centred(-340, 285, 130, 80), "1", 52);
+        status->levelFiller = Bar(*box, "Level Track", Centred(0, 285, 520, 44), 0.0f);
         status->nextLevel =
-            UIFactory::CreateText(*box, "Next Level", Centred(340, 260, 130, 80), "2", 52);
+            UIFactory::CreateText(*box, "Next Level", Centred(340, 285, 130, 80), "2", 52);
         status->levelFillerPercent =
-            UIFactory::CreateText(*box, "Level Percent", Centred(0, 190, 300, 60), "0%", 40);
-        UIFactory::CreateText(*box, "Score Caption", Centred(0, 120, 400, 50), "SCORE", 40);
-        status->score = UIFactory::CreateText(*box, "Score", Centred(0, 45, 700, 90), "0", 72);
-        Icon(*box, "Coin Icon", Centred(-110, -70, 64, 64), Icons::kCoin);
-        status->coin = UIFactory::CreateText(*box, "Coins", Centred(60, -70, 240, 90), "0", 60,
+            UIFactory::CreateText(*box, "Level Percent", Centred(0, 228, 300, 60), "0%", 40);
+        UIFactory::CreateText(*box, "Score Caption", Centred(0, 175, 400, 50), "SCORE", 40);
+        status->score = UIFactory::CreateText(*box, "Score", Centred(0, 115, 700, 90), "0", 72);
+        Icon(*box, "Coin Icon", Centred(-200, 22, 64, 64), Icons::kCoin);
+        status->coin = UIFactory::CreateText(*box, "Coins", Centred(-40, 22, 240, 90), "0", 60,
                                              TextAnchor::MiddleLeft);
+        // The run's coins once more for a video.
+        status->doubleCoin = PriceButton(*box, "Double Coin Button", Centred(230, 22, 230, 96),
+                                         Icons::kVideo, "x2", kFill, kDarkText);
         status->highestScore = UIFactory::CreateText(
-            *box, "Highest Score", Centred(0, -160, 760, 60), "Highest Score: 0", 40);
+            *box, "Highest Score", Centred(0, -58, 760, 60), "Highest Score: 0", 40);
         status->gameOverHomeButton = UIFactory::CreateButton(
             *box, "Home Button", At(0.5f, 0, -200, 110, 340, 150), "HOME", 52, kSecondary);
         status->gameOverReplyButton = UIFactory::CreateButton(
@@ -71,6 +76,19 @@ Platform::Template LevelStatusPanelTemplate() {
             UIFactory::CreateRect(*box, "Level Complete Panel", UIPlace::Fill())->gameObject();
         UIFactory::CreateText(*complete, "Continue Caption", caption, "CONTINUE", 52,
                               TextAnchor::MiddleCenter, kDarkText);
+        // The level-complete bonus: one item free, three more for a video.
+        auto* bonus = complete->AddComponent<LevelCompleteRewardUI>();
+        bonus->rewardIcon = Icon(*complete, "Reward Icon", Centred(-190, -138, 80, 80), Icons::kGift);
+        bonus->rewardCountText = UIFactory::CreateText(*complete, "Reward Count",
+                                                       Centred(-50, -138, 180, 60), "Free 1",
+                                                       kBodyText, TextAnchor::MiddleLeft);
+        bonus->reward3XButton = PriceButton(*complete, "Reward 3X Button",
+                                            Centred(190, -138, 230, 96), Icons::kVideo, "3X",
+                                            kFill, kDarkText);
+        status->levelCompleteRewardUI = bonus;
+        // Shown only by the run flow, so that the bonus is granted at a
+        // completed level's showing alone.
+        complete->SetActive(false);
         status->levelFailed_Panel = failed;
         status->levelComplete_Panel = complete;
 

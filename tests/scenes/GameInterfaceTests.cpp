@@ -168,6 +168,10 @@ TEST_P(Readability, EveryPanelFitsTheWindowWithLargeEnoughTextAndButtons) {
         {"daily", [&] { ui.DailyChallengesButtonPressed(false); }},
         {"shop", [&] { ui.ShopButtonPressed(false); }},
         {"rewards", [&] { Vellicor::ShopUIController::instance->RewardsButtonAction(false); }},
+        {"boosts", [&] {
+             ui.ShopButtonPressed(false);
+             Vellicor::ShopUIController::instance->BoostsButtonAction(false);
+         }},
         {"goals", [&] { ui.MissionsButtonPressed(false); }},
         {"settings", [&] { ui.SettingsButtonPressed(false); }},
         {"spinner", [&] { home->SpinnerButtonPressed(); }},
@@ -199,6 +203,11 @@ TEST_P(Readability, EveryPanelFitsTheWindowWithLargeEnoughTextAndButtons) {
     f.ui().GameEndPanelHeader->SetActive(true);
     check("continue");
     f.ui().GameEndPanelHeader->SetActive(false);
+    for (GameObject* popup : {f.ui().HoverboardPopup, f.ui().ToiletpaperPopup, f.ui().CoinGemPopup}) {
+        popup->SetActive(true);
+        check(popup->name().c_str());
+        popup->SetActive(false);
+    }
     f.Enter(S::GameEnded);
     f.WaitForEndButtons();  // popped in
     check("level failed");

@@ -234,7 +234,8 @@ void StepFrames(Platform::DesktopDriver& driver, int frames) {
 struct PanelWay {
     const char* name;
     std::vector<const char*> presses;
-    enum class Then { Nothing, BackKey, Gift, Pause, Direct, LevelEnd } then = Then::Nothing;
+    enum class Then { Nothing, BackKey, Gift, Pause, HoverboardOffer, CoinPopup, Direct, LevelEnd }
+        then = Then::Nothing;
     const char* how;
 };
 
@@ -274,6 +275,14 @@ const std::vector<PanelWay>& PanelWays() {
         {"exit", {}, Then::BackKey, "the back key (Escape) in the menu"},
         {"gift", {}, Then::Gift, "a gift of 500 coins queued over the home panel"},
         {"pause", {"Start Run Button"}, Then::Pause, "Play, then the run's Pause Button"},
+        {"hoverboard-offer",
+         {"Start Run Button"},
+         Then::HoverboardOffer,
+         "Play, then a double tap (Space) with no hoverboard left"},
+        {"coin-popup",
+         {"Start Run Button"},
+         Then::CoinPopup,
+         "Play with no gems, a crash, then the continue panel's gem continue"},
         {"level-end",
          {"Start Run Button"},
          Then::LevelEnd,
@@ -348,6 +357,22 @@ bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const Pa
         case PanelWay::Then::Pause:
             done = StepUntil(world, driver, Running, 900) &&
                    PressWhenPressable(world, driver, "Pause Button");
+            break;
+        case PanelWay::Then::HoverboardOffer:
+            done = StepUntil(world, driver, Running, 900) &&
+                   DevTools::RunSetup::SetWallet(-1, -1, 0, -1);
+            StepFrames(driver, 30);
+            if (done)
+                TapKey(driver, SDLK_SPACE);
+            break;
+        case PanelWay::Then::CoinPopup:
+            gLeaveDeaths = true;
+            done = StepUntil(world, driver, Running, 900) &&
+                   DevTools::RunSetup::SetWallet(-1, 0, 0, -1);
+            StepFrames(driver, 60);
+            done = done && DevTools::RunSetup::Crash() &&
+                   StepUntil(world, driver, RunReadout::ContinueOffered, 600) &&
+                   PressWhenPressable(world, driver, "Continue With Gems");
             break;
         case PanelWay::Then::Direct:
             done = DevTools::RunSetup::OpenPanelDirectly(way.name);

@@ -126,10 +126,12 @@ void GameOverUIWaitTimer::ContinueButtonWithGem_Pressed() {
     GameData& saved = GameDataManager::instance->gameData;
     if (saved.resource.totalGems < gemCostCount) {
         AnalyticsManager::LogEvent("Button_Pressed____Game_End_ContinueWith_Gem_Failed_PopUp");
-        // The gem packs open instead, and their close brings this panel back:
-        // UIManager::instance->CoinGemPopup->SetActive(true);
-        // gameObject()->SetActive(false);
-        // Until they exist the panel stays, so that its countdown still ends the run.
+        // The gem packs open instead (the screen context is this panel's), and
+        // their close brings this panel back with a fresh countdown.
+        if (UIManager::instance != nullptr && UIManager::instance->CoinGemPopup != nullptr) {
+            UIManager::instance->CoinGemPopup->SetActive(true);
+            gameObject()->SetActive(false);
+        }
         return;
     }
     AnalyticsManager::LogEvent("Button_Pressed____Game_End_ContinueWith_Gem_Success_" +

@@ -10,18 +10,34 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
+#include "services/AdController.h"
+#include "services/AnalyticsManager.h"
 #include "ui/screens/PanelControls.h"
+#include "ui/shell/SelectedUIControlller.h"
+#include "ui/shell/UIManager.h"
 
 namespace Vellicor {
 
 void LevelStatusUIController::Awake() {
     if (instance == nullptr)
         instance = this;
+    if (doubleCoin != nullptr)
+        doubleCoin->onClick.Add(this, &LevelStatusUIController::DoubleCoinButtonPressed);
+    AdController::SetRewardHandler(AdRewards::Coin, this, [this] { GiftCoinDoubleForRewardAds(); });
 }
 
 void LevelStatusUIController::OnDestroy() {
+    AdController::ClearRewardHandler(AdRewards::Coin, this);
     if (instance == this)
         instance = nullptr;
+}
+
+// The level complete view goes with the panel, so that showing the panel for
+// a failed level never shows it (and so never grants its bonus) on the way to
+// the failed view.
+void LevelStatusUIController::OnDisable() {
+    if (levelComplete_Panel != nullptr)
+        levelComplete_Panel->SetActive(false);
 }
 
 // Runs when the run flow switches the panel on, before it writes the status
@@ -40,11 +56,29 @@ void LevelStatusUIController::OnEnable() {
     SetText(score, std::to_string(run.currentScore));
     SetText(coin, std::to_string(run.currenCoin));
     tempCoin = run.currenCoin;
-    // The double-coins offer: doubleCoin shown when run.currenCoin > 0 and
-    // !SelectedUIControlller::AmazonTvChecker(), else hidden.
+    SetButtonShown(doubleCoin, run.currenCoin > 0 && !SelectedUIControlller::AmazonTvChecker());
     SetButtonShown(gameOverHomeButton, false);
     SetButtonShown(gameOverReplyButton, false);
     endButtonsShown_ = false;
+}
+
+void LevelStatusUIController::DoubleCoinButtonPressed() {
+    AnalyticsManager::LogEvent("Button_Pressed____Level_Status_DoubleCoin");
+    if (UIManager::instance != nullptr)
+        UIManager::instance->uIPopupState = UIPopupState::DoubleCoin;
+    if (AdController* ads = AdController::Instance())
+        ads->ShowRewardedAdType(AdRewards::Coin, doubleCoin);
+}
+
+// Twice the coins the panel showed, on top of the run's own, when collected.
+void LevelStatusUIController::GiftCoinDoubleForRewardAds() {
+    SetButtonShown(doubleCoin, false);
+    AnalyticsManager::LogEvent("Button_Pressed____Level_Status_DoubleCoin_Success");
+    if (UIManager::instance != nullptr) {
+        UIManager::instance->DemoGift(RewardType::CoinPack,
+                                      "Collect " + std::to_string(2 * tempCoin) + " Coins!",
+                                      2 * tempCoin, false);
+    }
 }
 
 // The first child pops in ten steps, half a second after the panel shows.

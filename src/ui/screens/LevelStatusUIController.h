@@ -11,6 +11,8 @@ class Text;
 
 namespace Vellicor {
 
+class LevelCompleteRewardUI;
+
 /*
  * The level failed / level complete screen. The run flow switches it on,
  * chooses the view, writes the status and binds the two end buttons; showing
@@ -20,6 +22,9 @@ namespace Vellicor {
  * missions block inside it has moved its rows (MissionsItemUI). Should that
  * block be missing or stop short, they come back all the same once its
  * animation would have ended, so that the panel never strands the player.
+ * It offers the run's coins once more for a rewarded video (never on a TV),
+ * paid through the gift popup queue; the level complete view carries the
+ * level-complete bonus.
  */
 class LevelStatusUIController : public Platform::Component {
   public:
@@ -35,6 +40,7 @@ class LevelStatusUIController : public Platform::Component {
     Platform::Text* levelFillerPercent = nullptr;
     Platform::GameObject* levelFailed_Panel = nullptr;
     Platform::GameObject* levelComplete_Panel = nullptr;
+    Platform::Button* doubleCoin = nullptr;
     Platform::Button* gameOverHomeButton = nullptr;
     Platform::Button* gameOverReplyButton = nullptr;
     // The mission tutorial's overlay (a canvas that then draws over the
@@ -45,10 +51,17 @@ class LevelStatusUIController : public Platform::Component {
     int tempCoin = 0;
     bool forTutorial = false;
     bool forLocked = false;
+    LevelCompleteRewardUI* levelCompleteRewardUI = nullptr;
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+
+
+    void DoubleCoinButtonPressed();
+    // The ad policy's answer to the watched double-coins video.
+    void GiftCoinDoubleForRewardAds();
 
     // The longest the missions block takes from the pop-in to its hand-over:
     // its first wait, a held row each and the move to a next set.

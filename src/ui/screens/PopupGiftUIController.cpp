@@ -14,6 +14,7 @@
 #include "progress/Ledger.h"
 #include "services/AdController.h"
 #include "services/AudioManager.h"
+#include "ui/screens/CoinGemsPopupUI.h"
 #include "ui/shell/HomeHeaderUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
@@ -129,8 +130,11 @@ Platform::Routine PopupGiftUIController::DelayGiftPopupButton() {
         case UIPopupState::HoverboardPopup:
         case UIPopupState::ToiletpaperPopup:
         case UIPopupState::GameEndPanelPopup:
-            // The coin and gem popup's totals follow once it is built:
-            // ui->CoinGemPopup->GetComponent<CoinGemsPopupUI>()->RefreshCoinGemCount();
+            // The coin and gem popup's totals follow what was collected.
+            if (ui->CoinGemPopup != nullptr) {
+                if (auto* popup = ui->CoinGemPopup->GetComponent<CoinGemsPopupUI>())
+                    popup->RefreshCoinGemCount();
+            }
             break;
         case UIPopupState::WordAutoRewardCollectPopup:
             // The end-of-run screen that waited for the word's gift comes next:

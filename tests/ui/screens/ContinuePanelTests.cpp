@@ -94,17 +94,20 @@ TEST(ContinuePanel, GemsCostTwiceAsMuchEachTimeAndEachOfferHidesAtItsLimit) {
     Platform::Device::Reset();
 }
 
-TEST(ContinuePanel, TooFewGemsSpendNothingAndLeaveThePanelCountingDown) {
+TEST(ContinuePanel, TooFewGemsSpendNothingAndOpenTheGemPacksInItsPlace) {
     FlowScene f;
     Testing::SetAmount(Currency::Gems, 1);
     GameOverUIWaitTimer& panel = Show(f, 1);  // the second costs 2
     panel.ContinueButtonWithGem_Pressed();
     EXPECT_EQ(f.saved().resource.totalGems, 1);
     EXPECT_EQ(f.session().gemUseCount, 1);
-    EXPECT_TRUE(panel.gameObject()->activeSelf());
+    EXPECT_FALSE(panel.gameObject()->activeSelf());
+    EXPECT_TRUE(f.ui().CoinGemPopup->activeSelf());
     const auto events = f.analytics.Names("engine");
     EXPECT_EQ(events.back(), "Button_Pressed____Game_End_ContinueWith_Gem_Failed_PopUp");
+    f.ui().CoinGemPopup->SetActive(false);
 
+    Show(f, 1);
     Testing::SetAmount(Currency::Gems, 2);  // exactly the price
     panel.ContinueButtonWithGem_Pressed();
     EXPECT_EQ(f.saved().resource.totalGems, 0);

@@ -3,11 +3,19 @@
 // without it, once that would have ended), Home alone after the tutorial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "flow/FlowScene.h"
+#include "support/LedgerCheck.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/services/AdMediationService.h"
+#include "platform/services/Device.h"
+#include "progress/SaveFile.h"
+#include "ui/screens/LevelCompleteRewardUI.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/screens/MissionsItemUI.h"
+#include "ui/screens/PopupGiftUIController.h"
 
 using Testing::FlowScene;
 using Vellicor::LevelStatusUIController;
@@ -79,4 +87,132 @@ TEST(LevelStatusPanel, AfterTheTutorialOnlyHomeIsOfferedAndTheMarkGoesWithTheScr
     f.world.Step(2);
     ASSERT_EQ(f.current(), S::GamePreparation);
     EXPECT_FALSE(panel.forTutorial);
+}
+
+// --- The double coins and the level-complete bonus --------------------------------------------
+
+namespace {
+
+void WatchVideo(FlowScene& f, const Platform::Button* offer) {
+    f.Press(offer);
+    f.world.Step(4);  // the connection check, then the video starts
+    ASSERT_TRUE(Platform::AdMediationService::rewardedVideoShowing());
+    for (int i = 0; i < 900 && Platform::AdMediationService::rewardedVideoShowing(); ++i)
+        f.world.Step();
+    f.world.Step(2);
+}
+
+void CollectTheGift(FlowScene& f) {
+    ASSERT_EQ(f.ui().giftItems.size(), 1u);
+    f.Press(f.ui().giftItems.front()->collectButton);
+    f.world.Step(64);
+}
+
+// The panel pressable once it has popped in (and no ad lies over it).
+void Settle(FlowScene& f) {
+    f.WaitForEndButtons();
+    f.world.Step(2);
+}
+
+}  // namespace
+
+TEST(LevelStatusPanel, AFailedLevelsCoinsDoubledByVideoAreCreditedOnce) {
+    FlowScene f;
+    f.world.Step(3);  // the ad policy has a video ready
+    f.score().currenCoin = 40;
+    f.Enter(S::GameEnded);
+    LevelStatusUIController& panel = *LevelStatusUIController::instance;
+    EXPECT_EQ(panel.tempCoin, 40);
+    EXPECT_EQ(f.score().currenCoin, 0) << "the run's coins, zeroed by the run flow";
+    EXPECT_FALSE(panel.levelComplete_Panel->activeSelf());
+    Settle(f);
+    ASSERT_TRUE(panel.doubleCoin->gameObject()->activeSelf());
+    const int coins = f.saved().resource.totalCoins;
+    ASSERT_NO_FATAL_FAILURE(WatchVideo(f, panel.doubleCoin));
+    EXPECT_EQ(f.ui().uIPopupState, Vellicor::UIPopupState::DoubleCoin);
+    EXPECT_FALSE(panel.doubleCoin->gameObject()->activeSelf()) << "offered once";
+    ASSERT_EQ(f.saved().pendingGifts.size(), 1u);
+    EXPECT_EQ(f.saved().pendingGifts[0].giftText, "Collect 80 Coins!");
+    EXPECT_FALSE(f.saved().pendingGifts[0].doubleOption);
+    EXPECT_EQ(f.saved().resource.totalCoins, coins) << "credited when collected";
+    ASSERT_NO_FATAL_FAILURE(CollectTheGift(f));
+    EXPECT_EQ(f.saved().resource.totalCoins, coins + 80);
+    const auto events = f.analytics.Names("engine");
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         "Button_Pressed____Level_Status_DoubleCoin_Success"),
+              1);
+    f.world.Step(120);
+    EXPECT_EQ(f.saved().resource.totalCoins, coins + 80) << "once";
+}
+
+TEST(LevelStatusPanel, ARunWithoutCoinsAndATvOfferNoDoubleAndATvNoBonusVideo) {
+    FlowScene f;
+    f.score().currenCoin = 0;
+    f.Enter(S::GameEnded);
+    EXPECT_FALSE(LevelStatusUIController::instance->doubleCoin->gameObject()->activeSelf());
+    f.ui().LevelStatusUIPanel->SetActive(false);
+    Platform::Device::SetModel("Amazon AFTMM");
+    f.score().currenCoin = 12;
+    f.Enter(S::GameLevelCompleted);
+    LevelStatusUIController& panel = *LevelStatusUIController::instance;
+    EXPECT_FALSE(panel.doubleCoin->gameObject()->activeSelf());
+    EXPECT_FALSE(panel.levelCompleteRewardUI->reward3XButton->gameObject()->activeSelf());
+    Platform::Device::Reset();
+}
+
+TEST(LevelStatusPanel, TheLevelCompleteBonusSavesOneAtOnceAndThreeMoreAfterAVideo) {
+    FlowScene f;
+    f.world.Step(3);
+    // Level 9 completed: the saved level reads 10, and the bonus is a gem.
+    f.saved().levelData.currentLevel = 9;
+    f.spawn().currentLevel = 9;
+    const int gems = f.saved().resource.totalGems;
+    f.Enter(S::GameLevelCompleted);
+    ASSERT_EQ(f.saved().levelData.currentLevel, 10);
+    Vellicor::LevelCompleteRewardUI& bonus = *LevelStatusUIController::instance->levelCompleteRewardUI;
+    EXPECT_EQ(bonus.rewardType, Vellicor::RewardType::GemPack);
+    EXPECT_EQ(bonus.rewardCountText->text, "Free 1");
+    EXPECT_EQ(f.saved().resource.totalGems, gems + 1);
+    const Vellicor::GameDataManager& data = *Vellicor::GameDataManager::instance;
+    EXPECT_EQ(Vellicor::SaveFile::Load(data.dataFilePath, data.encryption, data.encrypt)
+                  .data.resource.totalGems,
+              gems + 1)
+        << "saved at once";
+    Settle(f);
+    ASSERT_TRUE(bonus.reward3XButton->gameObject()->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(WatchVideo(f, bonus.reward3XButton));
+    EXPECT_FALSE(bonus.reward3XButton->gameObject()->activeSelf());
+    ASSERT_EQ(f.saved().pendingGifts.size(), 1u);
+    EXPECT_EQ(f.saved().pendingGifts[0].giftText, "Collect 3 GemPack!");
+    ASSERT_NO_FATAL_FAILURE(CollectTheGift(f));
+    EXPECT_EQ(f.saved().resource.totalGems, gems + 4);
+}
+
+TEST(LevelStatusPanel, OtherLevelsBonusIsABoardOrARollAndAFailedLevelHasNone) {
+    FlowScene f;
+    int boards = 0;
+    int rolls = 0;
+    for (int run = 0; run < 12; ++run) {
+        f.saved().levelData.currentLevel = 10;  // completed: the saved level reads 11
+        f.spawn().currentLevel = 10;
+        const Vellicor::Resource before = f.saved().resource;
+        f.Enter(S::GameLevelCompleted);
+        const Vellicor::Resource& after = f.saved().resource;
+        EXPECT_EQ(after.totalGems, before.totalGems);
+        boards += after.totalHoverboards - before.totalHoverboards;
+        rolls += after.totalToiletPaperRolls - before.totalToiletPaperRolls;
+        EXPECT_EQ(after.totalHoverboards + after.totalToiletPaperRolls,
+                  before.totalHoverboards + before.totalToiletPaperRolls + 1);
+        f.ui().LevelStatusUIPanel->SetActive(false);
+
+        // A failed level after it grants nothing.
+        const Vellicor::Resource kept = f.saved().resource;
+        f.Enter(S::GameEnded);
+        EXPECT_FALSE(LevelStatusUIController::instance->levelComplete_Panel->activeSelf());
+        EXPECT_EQ(f.saved().resource.totalHoverboards + f.saved().resource.totalToiletPaperRolls,
+                  kept.totalHoverboards + kept.totalToiletPaperRolls);
+        f.ui().LevelStatusUIPanel->SetActive(false);
+    }
+    EXPECT_GT(boards, 0);
+    EXPECT_GT(rolls, 0);
 }
