@@ -15,8 +15,16 @@
 #include "platform/ui/UIFactory.h"
 #include "progress/MissionManager.h"
 #include "services/AdController.h"
+#include "services/PurchaseManager.h"
 #include "support/LogRecorder.h"
+#include "platform/core/World.h"
+#include "platform/services/Purchasing.h"
+#include "scenes/PanelTemplates.h"
+#include "support/RecordingAudioBackend.h"
+#include "ui/screens/CoinGemsPopupUI.h"
+#include "ui/screens/CoinGemsPopupUI1.h"
 #include "ui/screens/GameOverUIWaitTimer1.h"
+#include "ui/screens/PanelControls.h"
 #include "ui/screens/MissionsItemUI.h"
 #include "ui/screens/Old/MissionsItemUI.h"
 
@@ -131,4 +139,43 @@ TEST(SecondContinuePanel, TheContinueVideosAnswerStaysWithTheLivePanel) {
     Platform::Destroy(panel.gameObject());
     f.world.Step();
     EXPECT_TRUE(::AdController::HasRewardHandler(Vellicor::AdRewards::ContinueRun));
+}
+
+// The second coin and gem popup, opened for a mission's coin skip: the coin
+// packs with their prices, a pack button that says it was pressed and buys
+// nothing, and a close that only hides it.
+TEST(SecondCoinGemPopup, ItsPackButtonsSendTheirEventsAndBuyNothing) {
+    Testing::ScopedRecordingAudio audio;
+    FlowScene f;
+    f.world.Step(3);  // the store has started
+    Platform::PurchasingService::SetScriptedOutcome(Platform::PurchasingService::Outcome::Success);
+    f.ui().uIPopupState = Vellicor::UIPopupState::MissionPopupCoin;
+    GameObject* root =
+        Platform::Instantiate(Vellicor::Scenes::CoinGemPopup1Template(), f.ui().inGameCanvas, false);
+    root->SetActive(true);
+    f.world.Step();
+    auto& popup = *root->GetComponent<Vellicor::CoinGemsPopupUI1>();
+    EXPECT_EQ(Vellicor::CoinGemsPopupUI1::instance, &popup);
+    EXPECT_NE(Vellicor::CoinGemsPopupUI::instance, &popup) << "the live popup keeps its place";
+    EXPECT_TRUE(popup.coinPack->activeSelf());
+    EXPECT_FALSE(popup.gemPack->activeSelf());
+    EXPECT_EQ(Vellicor::ButtonText(popup.coinPackButton[0])->text,
+              Vellicor::PurchaseManager::instance->GetLocalizedPrice("coin_pack_001"));
+
+    audio->calls.clear();
+    f.Press(popup.coinPackButton[0]);
+    f.world.Step(6);
+    const auto events = f.analytics.Names("engine");
+    EXPECT_NE(std::find(events.begin(), events.end(), "Button_Pressed____Shop_PopUp_Coin_0"),
+              events.end());
+    EXPECT_EQ(std::find(events.begin(), events.end(), "Button_Pressed____Shop_PopUp_Coin_0_Success"),
+              events.end());
+    ASSERT_FALSE(audio->Started().empty());
+    EXPECT_EQ(audio->Started().front(), "buttonClick");
+    EXPECT_TRUE(f.ui().giftItems.empty()) << "no purchase, no gift";
+
+    f.Press(popup.closeButton);
+    f.world.Step(2);
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_FALSE(f.ui().GameEndPanelHeader->activeSelf());
 }
