@@ -96,12 +96,11 @@ TEST(SecondShop, ItsVideoOffersSendTheirEventsAndStayOpen) {
         Platform::Button* button;
         const char* open;
         const char* event;
-    } offers[] = {{shop.dailyVideoCoinButton, "Watch Ad", "Button_Pressed____Shop_Reward_DailyFreeCoin"},
-                  {shop.dailyVideoGemButton, "Watch Ad", "Button_Pressed____Shop_Reward_DailyFreeGem"},
-                  {shop.freeHoverboardVideoButton, "Free",
-                   "Button_Pressed____Shop_Reward_FreeHoverboard"},
-                  {shop.freeToiletpaperVideoButton, "Free",
-                   "Button_Pressed____Shop_Reward_FreeToiletPaper"}};
+    } offers[] = {
+        {shop.dailyVideoCoinButton, "Watch Ad", "Button_Pressed____Shop_Reward_DailyFreeCoin"},
+        {shop.dailyVideoGemButton, "Watch Ad", "Button_Pressed____Shop_Reward_DailyFreeGem"},
+        {shop.freeHoverboardVideoButton, "Free", "Button_Pressed____Shop_Reward_FreeHoverboard"},
+        {shop.freeToiletpaperVideoButton, "Free", "Button_Pressed____Shop_Reward_FreeToiletPaper"}};
     for (const auto& offer : offers) {
         SCOPED_TRACE(offer.event);
         f.Press(offer.button);

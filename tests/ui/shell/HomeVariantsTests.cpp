@@ -28,17 +28,17 @@ using Vellicor::HomeUIController1;
 namespace {
 
 Platform::Button* AButton(GameObject& root, const char* name, float x) {
-    return UIFactory::CreateButton(root, name, UIPlace::At({x, 0.3f}, {0, 0}, {140, 120}), name,
-                                   30, Platform::Color::white);
+    return UIFactory::CreateButton(root, name, UIPlace::At({x, 0.3f}, {0, 0}, {140, 120}), name, 30,
+                                   Platform::Color::white);
 }
 
 // A second home panel in the menu canvas with its buttons (and a
 // cross-promotion button, which it is not to touch), switched on.
 template <class Panel>
 Panel& SecondHome(FlowScene& f) {
-    GameObject* root = UIFactory::CreateRect(*f.ui().menuCanvas->gameObject(), "Second Home",
-                                             UIPlace::Fill())
-                           ->gameObject();
+    GameObject* root =
+        UIFactory::CreateRect(*f.ui().menuCanvas->gameObject(), "Second Home", UIPlace::Fill())
+            ->gameObject();
     root->SetActive(false);
     auto* panel = root->AddComponent<Panel>();
     panel->rententionVaultButton = AButton(*root, "Premium", 0.1f);
