@@ -1,19 +1,27 @@
 // The menu in the game scene, every panel of both canvases created (all but
 // the home panel, its header and its bar hidden), with 2,000 and 20,000
 // pieces standing idle beside it: a frame of the home screen, of a menu tab,
-// and of a gift popup waiting for Collect.
+// of a gift popup waiting for Collect, (two frames) of a TV's remote moving
+// the focus frame, and of the character panel browsed.
 #include <benchmark/benchmark.h>
 
 #include "flow/GameManager.h"
 #include "platform/app/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/services/Device.h"
 #include "platform/ui/UIModule.h"
 #include "progress/GameDataManager.h"
 #include "scenes/SceneList.h"
 #include "support/FrameAllocations.h"
 #include "support/ScratchFolder.h"
 #include "track/PoolManager.h"
+#include "ui/shell/CharacterUIController.h"
+#include "ui/shell/HomeUIController.h"
+#include "ui/shell/SelectedUIControlller.h"
+#include "ui/shell/ShowcaseManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace {
@@ -93,6 +101,55 @@ void BM_MenuGiftWaitingFrame(benchmark::State& state) {
     state.counters["gifts"] = static_cast<double>(Vellicor::UIManager::instance->giftItems.size());
 }
 BENCHMARK(BM_MenuGiftWaitingFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// On a TV: the focus frame on the selected control, the remote's arrow going
+// down every other frame (the frame following the focus back and forth).
+void BM_MenuTvRemoteFrame(benchmark::State& state) {
+    Platform::Device::SetModel("Amazon AFT TV");
+    {
+        MenuScene menu(static_cast<int>(state.range(0)));
+        Platform::ScriptedInputSource remote;
+        Platform::Input::Attach(menu.world, &remote);
+        bool right = true;
+        menu.Report(state, Bench::AllocationsPerFrame(state, [&] {
+                        remote.Tap(menu.world.frameCount() + 1,
+                                   right ? Platform::KeyCode::RightArrow
+                                         : Platform::KeyCode::LeftArrow);
+                        right = !right;
+                        menu.world.Step(2);
+                    }));
+        const auto* focus = Vellicor::SelectedUIControlller::instance;
+        state.counters["frame_shown"] = focus != nullptr && focus->selectionUIInstance != nullptr &&
+                                                focus->selectionUIInstance->activeInHierarchy()
+                                            ? 1
+                                            : 0;
+        Platform::Input::Detach(menu.world);
+    }
+    Platform::Device::Reset();
+}
+BENCHMARK(BM_MenuTvRemoteFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The character panel open, its showcase turning its models; each frame
+// browses one character on (back to the first at the row's end), the camera
+// gliding.
+void BM_MenuCharacterPanelFrame(benchmark::State& state) {
+    MenuScene menu(static_cast<int>(state.range(0)));
+    auto* home =
+        Vellicor::UIManager::instance->HomeStuff->GetComponent<Vellicor::HomeUIController>();
+    home->CharacterPanelButtonPressed();
+    menu.world.Step(60);
+    auto* panel = Vellicor::CharacterUIController::instance;
+    menu.Report(state, Bench::AllocationsPerFrame(state, [&] {
+                    if (Vellicor::ShowcaseManager::instance->isRightAvailable)
+                        panel->RightButtonAction();
+                    else
+                        Vellicor::ShowcaseManager::instance->SnapToHighlighted();
+                    menu.world.Step();
+                }));
+    state.counters["panel_open"] =
+        Vellicor::UIManager::instance->CharacterPanel->activeSelf() ? 1 : 0;
+}
+BENCHMARK(BM_MenuCharacterPanelFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

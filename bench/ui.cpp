@@ -3,7 +3,9 @@
 // quads made from the draw list with the fonts' glyphs (no display needed),
 // and the whole interface frame in a window (layout, quads, upload and draw
 // calls, the GPU's own work left out). And the heap allocations of those
-// frames (aim: none once the lists have grown). The window benchmarks need a
+// frames (aim: none once the lists have grown). The start-up's font caching:
+// a frame of the header with the two holders of the character set beside it
+// (their three seconds), and the one frame that makes every glyph of the set. The window benchmarks need a
 // display: run them under scripts/with-display.sh.
 #include <benchmark/benchmark.h>
 
@@ -26,9 +28,11 @@
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIModule.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/FontCaching.h"
 #include "scenes/GameInterface.h"
 #include "support/CountingAllocator.h"
 #include "support/FrameAllocations.h"
+#include "ui/shell/ForAutoFontCaching.h"
 #include "ui/shell/InGameHeaderUIController.h"
 
 namespace {
@@ -192,6 +196,46 @@ void BM_Panel200Quads(benchmark::State& state) {
     MeasureQuads(state, BuildPanel);
 }
 BENCHMARK(BM_Panel200Quads)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The header with the font caching's two holders on its canvas, far outside
+// the view, as the start-up leaves them for three seconds.
+void BuildHeaderWhileCaching(World& world) {
+    BuildHeader(world);
+    Platform::GameObject* canvas = world.Find("Overlay In Game Canvas");
+    Vellicor::Scenes::BuildFontCaching(world, *canvas)->AutoFontCache();
+}
+
+void BM_FontCachingHeaderQuads(benchmark::State& state) {
+    MeasureQuads(state, BuildHeaderWhileCaching);
+}
+BENCHMARK(BM_FontCachingHeaderQuads)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The frame that draws the holders first: every glyph of the set made in both
+// fonts (fresh fonts each time; their loading is left out).
+void BM_FontCachingFirstDraw(benchmark::State& state) {
+    const int width = Platform::Screen::width(), height = Platform::Screen::height();
+    World world;
+    AddPieces(world, state.range(0));
+    BuildHeaderWhileCaching(world);
+    world.Step(3);
+    Platform::UIModule& ui = Platform::UIModule::For(world);
+    Platform::UIBatcher quads;
+    int made = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Platform::FontLibrary fonts;
+        if (fonts.Load() == 0) {
+            state.SkipWithError("no fonts");
+            break;
+        }
+        state.ResumeTiming();
+        quads.Build(ui.drawItems(), &fonts, nullptr);
+        made = fonts.rasterisedCount();
+    }
+    state.counters["glyphs_made"] = made;
+    Platform::Screen::SetResolution(width, height);
+}
+BENCHMARK(BM_FontCachingFirstDraw)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The same frame with no interface: what the window costs on its own.
 void BM_EmptyWindowDraw(benchmark::State& state) {

@@ -8,7 +8,8 @@
 # roll on its way to the boss; the stand-ins of the outside services:
 # the banner at level 4 with the item row lifted over it, an interstitial
 # after a completed level, the continue panel's rewarded video mid-countdown
-# and the store's confirm panel; every panel of the interface as a player
+# and the store's confirm panel; the splash of a first launch with its consent
+# notice; every panel of the interface as a player
 # reaches it (game_view --panel list names them; pictures panel-NAME.png); and
 # sheets of the runner's and the boss's clips, each a body of its own.
 #   scripts/view-shots.sh [folder]   (default: build/view-shots)
@@ -45,6 +46,7 @@ shot banner --level 4 --environment Brimwold --sight banner --after 60
 shot interstitial --level 5 --environment Brimwold --sight interstitial --after 60
 shot video --level 2 --environment Brimwold --sight video
 shot purchase --level 3 --sight purchase
+shot consent --sight consent --after 30
 
 for panel in $(build/release/tools/game_view --panel list | cut -d' ' -f1); do
     if [ "$panel" = vault-pay ]; then

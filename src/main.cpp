@@ -60,6 +60,12 @@ int RunHeadless(const Platform::LaunchOptions& options,
                 world.time(), options.seed, run.Summary().c_str());
     if (input)
         ReportPendingPresses(*input);
+    if (DevTools::RunSetup::ConsentNoticeShown(world)) {
+        std::fprintf(stderr,
+                     "vellicor: the run ended at the consent notice, which loads nothing until "
+                     "it is accepted: a script's \"1 press Accept Button\" or --accept-consent "
+                     "accepts it\n");
+    }
     Platform::Input::Detach(world);
     return 0;
 }
@@ -70,7 +76,9 @@ int RunHeadless(const Platform::LaunchOptions& options,
 std::optional<int> RunWindowed(const Platform::LaunchOptions& options) {
     Platform::World world;
     Platform::DesktopDriver driver;
-    const Platform::DesktopDriver::Options window;
+    Platform::DesktopDriver::Options window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
     std::string error;
     Platform::Log::SetMinimumLevel(options.TerminalLogLevel(true));
     if (!driver.Open(world, window, error)) {
@@ -139,6 +147,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vellicor: %s\n", error.c_str());
         return 1;
     }
+    if (options->acceptConsent && !DevTools::RunSetup::AcceptConsent())
+        return 1;
     if (!options->deviceModel.empty())
         Platform::Device::SetModel(options->deviceModel);
     Platform::Random::InitState(options->seed);

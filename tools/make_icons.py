@@ -9,8 +9,9 @@ jetpack, the green 2X badge, the blue boots, a gift, a lock, a star, the
 character portraits' frame, a trophy, a prize wheel, a video sign, a plus
 badge, a placeholder, the level vault's safe, the premium vault's chest, the
 remove-ads sign, the navigation bar's five symbols (white, for the bar's dark
-buttons), and the missions' lane, jump and slide signs with a finished
-mission's tick. Every picture is drawn from shapes given by their signed
+buttons), the missions' lane, jump and slide signs with a finished mission's
+tick, and the settings screen's switches (sound, music and haptics, each on
+and off). Every picture is drawn from shapes given by their signed
 distance, so its edges are smooth at any size the screens scale it to; each
 coloured icon has a dark rim that keeps it readable on light and dark panels.
 Standard library only; the same pictures every time.
@@ -480,6 +481,61 @@ def no_ads(p):
     p.paint(capsule(46, 46, 210, 210, 10), RED)
 
 
+# The settings screen's switches: on in the accent colour, off in grey and struck through.
+
+def speaker(p, colour):
+    body = union(box(70, 128, 26, 30, 6), polygon([(76, 98), (132, 56), (132, 200), (76, 158)]))
+    p.outlined(body, colour)
+
+
+def strike(p):
+    p.outlined(capsule(54, 54, 202, 202, 12), RED, 7)
+
+
+def sound_on(p):
+    speaker(p, ACCENT)
+    p.outlined(arc(132, 128, 44, 14, -50, 50), ACCENT, 6)
+    p.outlined(arc(132, 128, 84, 14, -50, 50), ACCENT, 6)
+
+
+def sound_off(p):
+    speaker(p, GREY)
+    strike(p)
+
+
+def note(p, colour):
+    p.outlined(union(ellipse(84, 190, 34, 26), ellipse(184, 170, 34, 26),
+                     box(112, 118, 9, 72), box(212, 98, 9, 72),
+                     polygon([(103, 46), (221, 26), (221, 62), (103, 82)])), colour)
+
+
+def music_on(p):
+    note(p, ACCENT)
+
+
+def music_off(p):
+    note(p, GREY)
+    strike(p)
+
+
+def handset(p, colour):
+    p.outlined(box(128, 128, 46, 86, 16), colour)
+    p.paint(box(128, 128, 32, 64, 6), RIM)
+
+
+def haptic_on(p):
+    handset(p, ACCENT)
+    for side in (-1, 1):
+        for reach in (70, 100):
+            x = 128 + side * reach
+            p.outlined(capsule(x, 100 + reach / 5, x, 156 - reach / 5, 7), ACCENT, 5)
+
+
+def haptic_off(p):
+    handset(p, GREY)
+    strike(p)
+
+
 # The missions' kinds of move, and a finished mission's tick.
 
 def mission_lanes(p):
@@ -531,6 +587,14 @@ ICONS = {
     "Vault": vault,
     "PremiumChest": premium_chest,
     "NoAds": no_ads,
+
+
+    "SoundOn": sound_on,
+    "SoundOff": sound_off,
+    "MusicOn": music_on,
+    "MusicOff": music_off,
+    "HapticOn": haptic_on,
+    "HapticOff": haptic_off,
     "MissionLanes": mission_lanes,
     "MissionJump": mission_jump,
     "MissionSlide": mission_slide,

@@ -1,9 +1,13 @@
 #include "devtools/RunSetup.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/app/SceneManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "progress/CharacterIdentifier.h"
 #include "progress/GameDataManager.h"
 #include "progress/Ledger.h"
 #include "progress/LevelProgressionStatus.h"
@@ -20,6 +24,8 @@
 #include "track/SpawnManager_V2.h"
 #include "ui/shell/HomeUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
+#include "ui/shell/ShowcaseManager.h"
+#include "ui/shell/SplashController.h"
 #include "ui/shell/UIManager.h"
 
 namespace DevTools {
@@ -28,6 +34,15 @@ void RunSetup::LoadTheGame(Platform::World& world) {
     Platform::SceneManager& scenes = Platform::SceneManager::Of(world);
     Vellicor::Scenes::AddScenesToBuild(scenes);
     scenes.Load(0);
+}
+
+bool RunSetup::AcceptConsent() {
+    return Platform::PlayerPrefs::SetInt(Vellicor::SplashController::kConsentKey, 1);
+}
+
+bool RunSetup::ConsentNoticeShown(Platform::World& world) {
+    const auto* splash = world.FindObjectOfType<Vellicor::SplashController>();
+    return splash != nullptr && splash->notice != nullptr && splash->notice->activeInHierarchy();
 }
 
 const std::string& RunSetup::CheckTheContent() {
@@ -163,6 +178,30 @@ bool RunSetup::OpenPanelDirectly(std::string_view panel) {
         return false;
     shown->SetActive(true);
     return true;
+}
+
+bool RunSetup::PlayAs(std::string_view character) {
+    Vellicor::ShowcaseManager* showcase = Vellicor::ShowcaseManager::instance;
+    if (showcase == nullptr || showcase->characterIdentifier == nullptr ||
+        Vellicor::GameDataManager::instance == nullptr)
+        return false;
+    const auto& characters = showcase->characterIdentifier->characters;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (characters[i].uniqueId != character && characters[i].inGameName != character)
+            continue;
+        auto& owned = Vellicor::GameDataManager::instance->gameData.unlockedCharacterIDs;
+        if (std::find(owned.begin(), owned.end(), characters[i].uniqueId) == owned.end())
+            owned.push_back(characters[i].uniqueId);
+        showcase->SetFocusIndex(static_cast<int>(i));
+        showcase->SelectShowcasedCharacter();
+        // As a start on a save that names it: the next one highlighted, and
+        // the opening scene not played again.
+        showcase->hasSelectionChanged = false;
+        showcase->highLightedIndex = (static_cast<int>(i) + 1) % showcase->showcaseLength;
+        showcase->SnapToHighlighted();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace DevTools

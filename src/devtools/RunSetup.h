@@ -24,6 +24,13 @@ class RunSetup {
     // splash) loading, as the game starts.
     static void LoadTheGame(Platform::World& world);
 
+    // Before the game starts: the splash's consent notice accepted, kept in
+    // the data folder's preferences as its Accept button keeps it, for a run
+    // without a player to press it. False when it could not be written.
+    static bool AcceptConsent();
+    // Whether the splash shows its consent notice now.
+    static bool ConsentNoticeShown(Platform::World& world);
+
     // The game's start-up check of its content folder (scenes/GameContent.h),
     // run before the game: why the content is refused ("" when it passes). The
     // splash of refused content says so in place of the loading bar.
@@ -72,6 +79,11 @@ class RunSetup {
     // action: "leaderboard", "vault", "rate" or "tv-remote". False for another
     // name or before the interface has started.
     static bool OpenPanelDirectly(std::string_view panel);
+    // Owns and chooses the catalogue's character of that uniqueId or in-game
+    // name, as its panel's Select would (the runner and the boss dressed, the
+    // save written), the showcase left resting on the character after it.
+    // False for a name the catalogue lacks or before the showcase is up.
+    static bool PlayAs(std::string_view character);
 };
 
 }  // namespace DevTools

@@ -15,6 +15,7 @@
 #include "services/PurchaseManager.h"
 #include "track/PoolManager.h"
 #include "track/SpawnManager_V2.h"
+#include "ui/shell/ForAutoFontCaching.h"
 #include "ui/shell/SplashController.h"
 
 namespace Vellicor {
@@ -111,7 +112,9 @@ void InitializationManager::SwitchOnManagers() {
     if (PurchaseManager::instance != nullptr)
         (void)PurchaseManager::instance->IsInitialized();  // the answer changes nothing
     SwitchOn(audioManager, "audioManager");
-    // SettingsUIController: SwitchOn(settingsManager, "settingsManager");
+    // Settings: its controller (SettingsUIController) wakes with the panel that
+    // the UI manager makes, and the saved haptic switch is applied as the save
+    // is read, so there is nothing of it to switch on here.
     SwitchOn(scoreManager, "scoreManager");
     // RewardManager::instance: SwitchOn(rewardManager, "rewardManager");
     FillLoadingBar(0.025f);
@@ -138,7 +141,7 @@ void InitializationManager::SwitchOnManagers() {
     if (ChunkSpawnManager_V3::instance != nullptr)
         ChunkSpawnManager_V3::instance->initialBackground =
             Platform::GameObject::FindWithTag("InitialStage");
-    // ShowcaseManager::instance: SwitchOn(ShowcaseManager, "ShowcaseManager");
+    SwitchOn(ShowcaseManager, "ShowcaseManager");
     isDone = true;
     FillLoadingBar(0.025f);
 }
@@ -152,9 +155,8 @@ void InitializationManager::SwitchOn(GameObject* object, const char* reference) 
 }
 
 void InitializationManager::TriggerAutoFontCaching() {
-    // ForAutoFontCaching* caching = Platform::FindObjectOfType<ForAutoFontCaching>();
-    // if (caching != nullptr)
-    //     caching->AutoFontCache();
+    if (auto* caching = Platform::FindObjectOfType<ForAutoFontCaching>())
+        caching->AutoFontCache();
 }
 
 // The celebration's confetti and the opening stage's glass door, which the

@@ -22,6 +22,7 @@
 #include "progress/DailyRewards.h"
 #include "progress/SaveCipherSettings.h"
 #include "progress/SaveFile.h"
+#include "services/Vibration.h"
 #include "ui/shell/SelectedUIControlller.h"
 
 namespace Vellicor {
@@ -129,6 +130,9 @@ void GameDataManager::FileDataInitialization() {
     gameData.buildVersion = Platform::Application::version();
     WriteRecord();
     recordReady_ = true;
+    // The saved haptic switch holds from the start, not only once the
+    // settings panel has been opened.
+    Vibration::hasHaptic = gameData.settings.isHapticOn;
 }
 
 void GameDataManager::SaveGameData() {

@@ -1,14 +1,11 @@
 #include "scenes/BossTemplate.h"
 
-#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/AIAnimationController.h"
 #include "runner/AIMovementController.h"
-#include "runner/AnimationHelper.h"
-#include "scenes/BossPoseCues.h"
-#include "scenes/CharacterModel.h"
+#include "scenes/CharacterTemplates.h"
 
 namespace Vellicor::Scenes {
 
@@ -33,13 +30,9 @@ void BuildBoss(Platform::GameObject& root) {
     root.AddComponent<AIAnimationController>();
 
     Platform::GameObject* parent = root.CreateChild("Boss Model Parent");
+    // The first character's boss, until the showcase dresses it as the saved one's.
     Platform::GameObject* model = parent->CreateChild("Boss Model");
-    model->AddComponent<Platform::Animator>()->SetController("Boss");
-    model->AddComponent<AnimationHelper>();
-    model->AddComponent<BossPoseCues>();
-    // Larger and darker than the runner, in a suit: it reads as a threat from
-    // the run camera, which draws it see-through while it stands in the way.
-    CharacterModel::Dress(*model, "Boss");
+    CharacterTemplates::Build(CharacterTemplates::kFirstBoss, *model);
     mover->aiModelParent = parent->transform();
     mover->aiModel = model;
 }

@@ -35,6 +35,7 @@
 #include "progress/SocialMessageData.h"
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
+#include "scenes/CharacterTemplates.h"
 #include "scenes/GameScene.h"
 #include "scenes/PanelTemplates.h"
 #include "scenes/PlayerTemplate.h"
@@ -103,6 +104,40 @@ Named NamesOf(const std::vector<const Platform::Template*>& recipes) {
     if (previous != nullptr)
         previous->MakeCurrent();
     return named;
+}
+
+// The catalogue's characters name their models and their bosses' as
+// templates of the scene: each must be one of the right kind. Those templates
+// join the ones whose models and graphs are checked.
+void CheckCharacterTemplates(std::vector<const Platform::Template*>& recipes,
+                             std::vector<ContentProblem>& out) {
+    std::vector<ContentProblem> unused;
+    const auto catalogue =
+        Platform::Resources::Read<CharacterIdentifier>(CharacterIdentifier::kPath, unused);
+    if (catalogue == nullptr)
+        return;  // its own problems are listed
+    const std::string file = std::string(CharacterIdentifier::kPath) + ".json";
+    auto check = [&](const std::string& field, const std::string& name, bool runner) {
+        const bool known =
+            runner ? CharacterTemplates::IsRunner(name) : CharacterTemplates::IsBoss(name);
+        if (!known) {
+            out.push_back({file, field,
+                           "\"" + name + "\" is no " + (runner ? "character's" : "boss's") +
+                               " model the game builds"});
+            return;
+        }
+        const Platform::Template* recipe = CharacterTemplates::All().Find(name);
+        if (std::find(recipes.begin(), recipes.end(), recipe) == recipes.end())
+            recipes.push_back(recipe);
+    };
+    check("maleBossModel", catalogue->maleBossModel, false);
+    check("femaleBossModel", catalogue->femaleBossModel, false);
+    for (std::size_t i = 0; i < catalogue->characters.size(); ++i) {
+        const Character& c = catalogue->characters[i];
+        const std::string at = "characters[" + std::to_string(i) + "].";
+        check(at + "characterInfo", c.characterInfo, true);
+        check(at + "bossModel", c.bossModel, false);
+    }
 }
 
 bool IsFile(const fs::path& path) {
@@ -334,6 +369,7 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     recipes.push_back(&PlayerTemplate());
     recipes.push_back(&BossTemplate());
     recipes.push_back(&stage);
+    CheckCharacterTemplates(recipes, out);
     const Named named = NamesOf(recipes);
     CheckGraphs(root, named, out);
     CheckModels(root, named, out);

@@ -15,15 +15,16 @@ namespace Vellicor::Scenes {
  *   builds for it;
  * - the records read whole: "Daily Rewards", "Achievements", "Missions Data",
  *   "Mission Icons", "Mission Skip Icons" (with a picture for every kind of
- *   mission and way of skipping the sets use), "Character Identifier",
- *   "Upgrade Data", "Reward Type Icons", "Purchase Data" with the store's price
- *   table, "Gift Data", "Leaderboard Data", "Social Message Data", and the
- *   names one catalogue takes from another (a vault gift's picture, a
- *   character's store product);
+ *   mission and way of skipping the sets use), "Character Identifier" (whose
+ *   characters and bosses must name models the game builds), "Upgrade Data",
+ *   "Reward Type Icons", "Purchase Data" with the store's price table, "Gift
+ *   Data", "Leaderboard Data", "Social Message Data", and the names one
+ *   catalogue takes from another (a vault gift's picture, a character's store
+ *   product);
  * - every animator graph in Animators/ with its poses (Animators/Poses/), and
  *   every model in Models/, and every
  *   graph and model that a template of the game names (the track's pieces,
- *   the runner, the boss, the opening stage);
+ *   the runner, the boss, the opening stage, the catalogue's characters);
  * - the sound clips of the game scene, with their takes;
  * - that the level status panel carries its animated missions block;
  * - then the track's rules between files (ContentValidator).

@@ -6,9 +6,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ToastOverlay.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/FocusFrameTemplate.h"
 #include "scenes/InterfaceLook.h"
+#include "ui/shell/CanvasResulationChecker.h"
 #include "ui/shell/InGameHeaderUIController.h"
-#include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor::Scenes {
@@ -57,8 +58,16 @@ InGameHeaderUIController* BuildInGameHeader(Platform::GameObject& canvas) {
     return header->GetComponent<InGameHeaderUIController>();
 }
 
+Platform::Canvas* FittedCanvas(Platform::World& world, const char* name, int sortingOrder) {
+    Platform::Canvas* canvas =
+        Platform::UIFactory::CreateCanvas(world, name, sortingOrder, kReferenceResolution, 0.5f);
+    canvas->gameObject()->AddComponent<CanvasResulationChecker>();
+    return canvas;
+}
+
 UIManager* BuildInterface(Platform::World& world) {
     world.CreateGameObject("EventSystem")->AddComponent<Platform::EventSystem>();
+    BuildFocusController(world);
 
     // The start-up switches the manager on in its group.
     Platform::GameObject* root = world.CreateGameObject("UI Manager");
@@ -69,19 +78,15 @@ UIManager* BuildInterface(Platform::World& world) {
     ui->letterNotCollectedColor = {0.74f, 0.74f, 0.78f, 1.0f};
 
     // A TV is watched from afar in landscape: its canvases follow the height.
-    const float match = SelectedUIControlller::AmazonTvChecker() ? 1.0f : 0.5f;
-    Platform::UIFactory::CreateCanvas(world, "Overlay Menu Canvas", 0, kReferenceResolution, match);
-    Platform::UIFactory::CreateCanvas(world, "Overlay In Game Canvas", 1, kReferenceResolution,
-                                      match);
+    FittedCanvas(world, "Overlay Menu Canvas", 0);
+    FittedCanvas(world, "Overlay In Game Canvas", 1);
 
     // Blocks the game while a rewarded video plays; the manager hides it.
-    Platform::Canvas* blocker = Platform::UIFactory::CreateCanvas(
-        world, "Canvas Blocker For Ads", 20000, kReferenceResolution, match);
+    Platform::Canvas* blocker = FittedCanvas(world, "Canvas Blocker For Ads", 20000);
     Platform::UIFactory::CreateImage(*blocker->gameObject(), "Blocker", Platform::UIPlace::Fill(),
                                      Look::kDim);
 
-    Platform::Canvas* toasts = Platform::UIFactory::CreateCanvas(world, "Toast Canvas", 30000,
-                                                                 kReferenceResolution, match);
+    Platform::Canvas* toasts = FittedCanvas(world, "Toast Canvas", 30000);
     toasts->gameObject()->AddComponent<Platform::ToastOverlay>();
     return ui;
 }

@@ -4,6 +4,7 @@
 #include "scenes/PanelTemplates.h"
 
 namespace Platform {
+class Canvas;
 class GameObject;
 class World;
 }  // namespace Platform
@@ -20,6 +21,10 @@ namespace Vellicor::Scenes {
 // upright gets a 1080 by 1920 canvas at one pixel a unit; a TV follows its
 // height alone.
 inline constexpr Platform::Vector2 kReferenceResolution{1920.0f, 1080.0f};
+
+// A root canvas laid out from the reference size, fitted to the device and
+// the window as it is made (CanvasResulationChecker).
+Platform::Canvas* FittedCanvas(Platform::World& world, const char* name, int sortingOrder);
 
 // The event system, the two overlay canvases, the UI manager with the
 // template of every panel (it creates them at its start), the ad blocker and

@@ -39,10 +39,12 @@
 #include "runner/WorldCurver.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/EnvironmentLookFollower.h"
+#include "scenes/FontCaching.h"
 #include "scenes/GameInterface.h"
 #include "scenes/ModelParts.h"
 #include "scenes/PanelTemplates.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/ShowcaseStage.h"
 #include "scenes/TrackAssets.h"
 #include "progress/LevelGiftController.h"
 #include "progress/ShopManager.h"
@@ -162,6 +164,8 @@ void BuildCamera(Platform::World& world) {
     lens->fieldOfView = 60.0f;
     lens->nearClipPlane = 0.3f;
     lens->farClipPlane = 1000.0f;
+    // The showcase's stage is the showcase camera's alone.
+    lens->cullingMask = ~(1 << ShowcaseLayer());
     auto* camera = object->AddComponent<CameraController>();
     // Behind and above the runner; at the running pitch the view's centre meets
     // the floor a few units ahead of it.
@@ -282,6 +286,7 @@ struct ManagerObjects {
     GameObject* rater = nullptr;
     GameObject* poolManager = nullptr;
     GameObject* chunkSpawnManager = nullptr;
+    GameObject* showcaseManager = nullptr;
 };
 
 Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
@@ -311,6 +316,7 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->rater = objects.rater;
                 activator->poolManager = objects.poolManager;
                 activator->chunkSpawnmanager = objects.chunkSpawnManager;
+                activator->ShowcaseManager = objects.showcaseManager;
             }};
 }
 
@@ -381,9 +387,12 @@ void BuildGameScene(Platform::World& world) {
     objects.rater->AddComponent<RaterController>();
     objects.poolManager = BuildTrackManagers(world);
     objects.chunkSpawnManager = BuildOlderChunkSpawner(world);
+    objects.showcaseManager = BuildShowcase(world);
 
     BuildServiceOverlays(world);
     BuildCamera(world);
+    // The glyphs are made on the menu's canvas, far outside its view.
+    BuildFontCaching(world, *world.Find("Overlay Menu Canvas"));
     world.CreateGameObject("Environment Look")->AddComponent<EnvironmentLookFollower>();
     BuildConfetti(world);
     // The haptics are a plain scene component, on from the start.

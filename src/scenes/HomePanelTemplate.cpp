@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShineEffect.h"
 #include "platform/ui/Text.h"
@@ -71,7 +72,7 @@ Platform::Template HomePanelTemplate() {
         // world. The buttons sit by fractions of the width, so that a narrow
         // window keeps them apart and off Play.
         Platform::Image* level = UIFactory::CreateImage(
-            *popup, "Level Pill", At(0.5f, 0.695f, 0, 0, 240, 76), kPanel, 38);
+            *popup, "Level Pill", At(0.5f, 0.67f, 0, 0, 240, 76), kPanel, 38);
         level->raycastTarget = false;
         home->currentLevelText =
             UIFactory::CreateText(*level->gameObject(), "Level", UIPlace::Fill(), "Lvl 1", 50);
@@ -80,38 +81,57 @@ Platform::Template HomePanelTemplate() {
             UIFactory::CreateButton(*popup, "Start Run Button", At(0.5f, 0.35f, 0, 0, 600, 190),
                                     "PLAY", 88, kAccent, kDarkText);
         play->gameObject()->GetComponentInChildren<Platform::Text>(true)->font = kBold;
+        SetDefaultControl(root, play);
+        // Upright there is no room beside Play: the vaults go under it, and
+        // remove-ads and the promotion come down beside the level.
+        const bool upright = Upright();
+        const float vaultY = upright ? 0.165f : 0.42f;
+        const float vaultX = upright ? 0.25f : 0.085f;
+        const float cornerY = upright ? 0.71f : 0.76f;
+        const float sideX = upright ? 0.25f : 0.28f;
+        const float sideY = upright ? 0.555f : 0.6f;
+        const float cornerX = upright ? 0.14f : 0.085f;
 
         home->dailySpinnerButton =
-            IconButton(*popup, "Spinner Button", At(0.25f, 0.55f, 0, 0, 260, 230), Icons::kWheel,
+            IconButton(*popup, "Spinner Button", At(sideX, sideY, 0, 0, 260, 230), Icons::kWheel,
                        "SPIN", kSecondary);
         home->characterPanelButton =
-            IconButton(*popup, "Character Button", At(0.75f, 0.55f, 0, 0, 260, 230),
+            IconButton(*popup, "Character Button", At(1 - sideX, sideY, 0, 0, 260, 230),
                        Icons::kPortraitFrame, "Pick Me!", kSecondary);
         home->characterPanelButtonText = home->characterPanelButton->transform()
                                              ->Find("Label")
                                              ->gameObject()
                                              ->GetComponent<Platform::Text>();
+        // The showcase's picture in place of the button's symbol.
+        Platform::Transform* symbol = home->characterPanelButton->transform()->Find("Icon");
+        symbol->gameObject()->SetActive(false);
+        auto* showcase = UIFactory::CreateRect(*home->characterPanelButton->gameObject(),
+                                               "Character Image", At(0.5f, 1, 0, -12, 150, 150))
+                             ->gameObject()
+                             ->AddComponent<Platform::RawImage>();
+        showcase->raycastTarget = false;
+        home->characterPanelButtonImage = showcase;
         home->leaderboardButton =
             IconButton(*popup, "Leaderboard Button", At(0.8f, 0.76f, 0, 0, 220, 180),
                        Icons::kTrophy, "RANKS", kSecondary);
         home->leaderboardButton->gameObject()->SetActive(false);
 
         home->levelCompleteVaultButton = VaultButton(
-            *popup, "Level Vault Button", At(0.085f, 0.42f, 0, 0, 270, 340), Icons::kVault,
+            *popup, "Level Vault Button", At(vaultX, vaultY, 0, 0, 270, 340), Icons::kVault,
             home->levelVaultImageShiny, home->levelVaultText, home->levelVault_anim,
             &home->levelCompleteVaultFiller);
         home->rententionVaultButton =
-            VaultButton(*popup, "Premium Vault Button", At(0.915f, 0.42f, 0, 0, 270, 340),
+            VaultButton(*popup, "Premium Vault Button", At(1 - vaultX, vaultY, 0, 0, 270, 340),
                         Icons::kPremiumChest, home->retentionVaultImageShiny,
                         home->retentionVaultText, home->retentionVault_anim, nullptr);
         home->removeAdsButton =
-            IconButton(*popup, "Remove Ads Button", At(0.085f, 0.76f, 0, 0, 220, 180),
+            IconButton(*popup, "Remove Ads Button", At(cornerX, cornerY, 0, 0, 220, 180),
                        Icons::kNoAds, "NO ADS", kSecondary);
         // The cross-promotion's pictures, one a slot: placeholders for the
         // titles it will promote.
         home->androidPomoAdSprites = {Icons::kStar, Icons::kJetpack, Icons::kMagnet};
         home->androidPromoAdButton = PlainButton(
-            *popup, "Promo Ad Button", At(0.915f, 0.76f, 0, 0, 180, 180), Platform::Color::white);
+            *popup, "Promo Ad Button", At(1 - cornerX, cornerY, 0, 0, 180, 180), Platform::Color::white);
         home->androidPromoAdButton->gameObject()->GetComponent<Platform::Image>()->sprite =
             home->androidPomoAdSprites.front();
         home->startGameButton = play;

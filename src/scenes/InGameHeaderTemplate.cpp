@@ -23,7 +23,7 @@ using Platform::UIFactory;
 
 Platform::Template InGameHeaderTemplate() {
     const Platform::UIPlace strip{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 190}};
-    return PanelTemplate(
+    return BarTemplate(
         "In Game Menu Header",
         [](GameObject& header) {
             auto* background = header.AddComponent<Platform::Image>();
@@ -61,7 +61,7 @@ Platform::Template InGameHeaderTemplate() {
 // Drawn under the header's lower edge: the level's fill, and the next level's
 // number at its end. Neither part takes a press meant for the run.
 Platform::Template LevelProgressionTemplate() {
-    return PanelTemplate(
+    return BarTemplate(
         "Level Progression",
         [](GameObject& root) {
             Platform::Image* filler =

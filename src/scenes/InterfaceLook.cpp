@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/shell/DefaultSelectable.h"
+#include "ui/shell/SelectedUIControlller.h"
 
 namespace Vellicor::Scenes::Look {
 
@@ -14,13 +17,31 @@ using Platform::GameObject;
 using Platform::UIFactory;
 using Platform::UIPlace;
 
-Platform::Template PanelTemplate(std::string name, std::function<void(GameObject&)> build,
-                                 const UIPlace& place) {
+Platform::Template BarTemplate(std::string name, std::function<void(GameObject&)> build,
+                               const UIPlace& place) {
     return {std::move(name), false, [build = std::move(build), place](GameObject& root) {
                 auto* rect = root.AddComponent<Platform::RectTransform>();
                 UIFactory::Apply(*rect, place);
                 build(root);
             }};
+}
+
+Platform::Template PanelTemplate(std::string name, std::function<void(GameObject&)> build,
+                                 const UIPlace& place) {
+    return BarTemplate(
+        std::move(name),
+        [build = std::move(build)](GameObject& root) {
+            // First, so that the panel's default is taken before its own
+            // components show or hide its buttons.
+            root.AddComponent<DefaultSelectable>();
+            build(root);
+        },
+        place);
+}
+
+void SetDefaultControl(GameObject& panel, const Platform::Selectable* control) {
+    if (auto* stacked = panel.GetComponent<DefaultSelectable>())
+        stacked->defaultButtonObject = control != nullptr ? control->gameObject() : nullptr;
 }
 
 Platform::Image* Dim(GameObject& panel) {
@@ -32,11 +53,20 @@ GameObject* Box(GameObject& panel, float width, float height, float x, float y) 
         ->gameObject();
 }
 
+bool Upright() {
+    using Platform::Screen;
+    return !SelectedUIControlller::AmazonTvChecker() && !Screen::IsLandscape(Screen::orientation());
+}
+
+float MenuHeaderHeight() {
+    return Upright() ? 270.0f : 150.0f;
+}
+
 GameObject* TabBox(GameObject& panel) {
     Platform::Image* box = UIFactory::CreateImage(panel, "Box", UIPlace::Fill(), kPanel, 40.0f);
     Platform::RectTransform* rect = box->rectTransform();
     rect->SetOffsetMin({60.0f, 220.0f});
-    rect->SetOffsetMax({-60.0f, -170.0f});
+    rect->SetOffsetMax({-60.0f, -(MenuHeaderHeight() + 20.0f)});
     return box->gameObject();
 }
 

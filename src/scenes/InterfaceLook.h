@@ -13,6 +13,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class Selectable;
 class Text;
 }  // namespace Platform
 
@@ -49,10 +50,26 @@ inline Platform::UIPlace Centred(float x, float y, float w, float h) {
     return Platform::UIPlace::At({0.5f, 0.5f}, {x, y}, {w, h});
 }
 
+// The canvases are laid out for a phone held upright (a window taller than
+// wide, off a TV): 1080 units across instead of 1920, so wide rows stack.
+bool Upright();
+// The menu header's height in canvas units: two rows upright.
+float MenuHeaderHeight();
+
 // A panel's template, stored switched off: its components wake when the UI
 // manager first shows it. The root fills the canvas unless placed otherwise.
+// The panel joins the focus stack while it is shown (DefaultSelectable): its
+// default control, its first active button unless SetDefaultControl names
+// another, takes the TV remote's and the keyboard's focus as it opens and
+// again when a panel opened over it closes.
 Platform::Template PanelTemplate(std::string name, std::function<void(Platform::GameObject&)> build,
                                  const Platform::UIPlace& place = Platform::UIPlace::Fill());
+// The same for a strip that stands beside the screens (a header, the
+// navigation bar, the run's overlays): it never takes the focus.
+Platform::Template BarTemplate(std::string name, std::function<void(Platform::GameObject&)> build,
+                               const Platform::UIPlace& place = Platform::UIPlace::Fill());
+// Names the control that takes the focus when the panel opens.
+void SetDefaultControl(Platform::GameObject& panel, const Platform::Selectable* control);
 
 // A modal panel's backdrop: dims the view and takes every press meant for
 // what lies under it.

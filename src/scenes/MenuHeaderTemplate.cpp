@@ -21,7 +21,6 @@ using Platform::GameObject;
 using Platform::TextAnchor;
 using Platform::UIFactory;
 
-constexpr float kHeight = 150.0f;
 constexpr float kPillHeight = 100.0f;
 constexpr float kIcon = 68.0f;
 
@@ -42,17 +41,25 @@ GameObject* PlusBadge(GameObject& pill, const char* name) {
 }  // namespace
 
 Platform::Template MenuHeaderTemplate() {
-    const Platform::UIPlace strip{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeight}};
-    return PanelTemplate(
+    const Platform::UIPlace strip{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, MenuHeaderHeight()}};
+    // Upright, the two shortcuts share the top row and the best score sits
+    // under the second.
+    const bool upright = Upright();
+    const Platform::UIPlace coinPlace =
+        upright ? At(0, 1, 20, -25, 580, kPillHeight) : At(0, 0.5f, 30, 0, 600, kPillHeight);
+    const Platform::UIPlace boostPlace =
+        upright ? At(1, 1, -20, -25, 440, kPillHeight) : At(0, 0.5f, 660, 0, 480, kPillHeight);
+    const Platform::UIPlace bestPlace =
+        upright ? At(1, 1, -20, -145, 470, kPillHeight) : At(1, 0.5f, -30, 0, 470, kPillHeight);
+    return BarTemplate(
         "Menu Header",
-        [](GameObject& root) {
+        [coinPlace, boostPlace, bestPlace](GameObject& root) {
             auto* background = root.AddComponent<Platform::Image>();
             background->color = kStrip;
             background->raycastTarget = false;
             auto* header = root.AddComponent<HomeHeaderUIController>();
 
-            Platform::Button* coinGem = PlainButton(root, "Coin Gem Shop Button",
-                                                    At(0, 0.5f, 30, 0, 600, kPillHeight), kPill);
+            Platform::Button* coinGem = PlainButton(root, "Coin Gem Shop Button", coinPlace, kPill);
             GameObject& coins = *coinGem->gameObject();
             header->coinGemShopButton = coinGem;
             header->totalCoinCountText = Counter(coins, "Coins", Icons::kCoin, 20, 200);
@@ -60,7 +67,7 @@ Platform::Template MenuHeaderTemplate() {
             header->coinGemsPlus = PlusBadge(coins, "Coin Gems Plus");
 
             Platform::Button* hoverRoll = PlainButton(root, "Hoverboard Toilet Paper Shop Button",
-                                                      At(0, 0.5f, 660, 0, 480, kPillHeight), kPill);
+                                                      boostPlace, kPill);
             GameObject& boosts = *hoverRoll->gameObject();
             header->hoverboardToiletPaperShopButton = hoverRoll;
             header->totalHoverboardText =
@@ -68,8 +75,7 @@ Platform::Template MenuHeaderTemplate() {
             header->totalToiletPaperText = Counter(boosts, "Rolls", Icons::kRoll, 220, 100);
             header->hoverRollsPlus = PlusBadge(boosts, "Hover Rolls Plus");
 
-            Platform::Image* best = UIFactory::CreateImage(
-                root, "High Score", At(1, 0.5f, -30, 0, 470, kPillHeight), kPill, 25);
+            Platform::Image* best = UIFactory::CreateImage(root, "High Score", bestPlace, kPill, 25);
             best->raycastTarget = false;
             GameObject& score = *best->gameObject();
             Icon(score, "Star", At(0, 0.5f, 20, 0, kIcon, kIcon), Icons::kStar);

@@ -44,7 +44,7 @@ constexpr std::array<NavButton, 5> kButtons{{
 
 Platform::Template NavigationBarTemplate() {
     const Platform::UIPlace strip{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kHeight}};
-    return PanelTemplate(
+    return BarTemplate(
         "Navigation Buttons",
         [](GameObject& root) {
             auto* background = root.AddComponent<Platform::Image>();
@@ -70,7 +70,9 @@ Platform::Template NavigationBarTemplate() {
                 Platform::Button* button = PlainButton(*buttons, b.name, place, kPill);
                 GameObject& go = *button->gameObject();
                 Icon(go, "Icon", At(0.5f, 1, 0, -12, 76, 76), b.sprite);
-                UIFactory::CreateText(go, "Label", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 50}},
+                // A little wider than its button, so that a narrow (upright)
+                // bar keeps its longest caption whole.
+                UIFactory::CreateText(go, "Label", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {20, 50}},
                                       b.caption, kSmallText);
                 made[i] = button;
             }

@@ -1,22 +1,19 @@
 #include "scenes/PlayerTemplate.h"
 
-#include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
-#include "platform/animation/PosedModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "runner/AnimationHelper.h"
+#include "progress/CharacterInfo.h"
 #include "runner/PlayerAnimationController.h"
 #include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerMagnetTrigger.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
-#include "scenes/CharacterModel.h"
+#include "scenes/CharacterTemplates.h"
 #include "scenes/KeepInView.h"
-#include "scenes/RunnerPoseCues.h"
 
 namespace Vellicor::Scenes {
 
@@ -57,43 +54,21 @@ void BuildPlayer(Platform::GameObject& root) {
     root.AddComponent<PlayerAnimationController>();
     root.AddComponent<KeepInView>();
 
-    // The model carries the animator, the receiver of its clip events and the
-    // jointed body the animator poses; the pieces ride on its joints ("Left
-    // Hand", "Right Hand", "Back", "Left Foot", "Right Foot"), the board under
-    // its soles.
+    // The first character's model, its pieces in the record: the showcase
+    // dresses the runner as the saved character when it wakes.
     Platform::GameObject* model = root.CreateChild("Character Model");
     model->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.1f, 0.0f));
-    model->AddComponent<Platform::Animator>()->SetController("Runner");
-    model->AddComponent<AnimationHelper>();
-    model->AddComponent<RunnerPoseCues>();
+    CharacterTemplates::Build(CharacterTemplates::kFirstRunner, *model);
+    const auto& info = *model->GetComponent<CharacterInfo>();
     stats->playerModelTransform = model->transform();
-    Platform::PosedModel& body = *CharacterModel::Dress(*model, "Runner");
-    stats->paperTowel = CharacterModel::Attach(body, "Left Hand", "Paper Towel", false);
-    Dress(*stats->paperTowel, "Paper Roll", Platform::Vector3(0.0f, -0.06f, 0.05f));
-    // The pick-up glow starts over each time it is switched on.
-    stats->collectionEffect = Part(*model, "Collection Effect", false);
-    auto* glow = stats->collectionEffect->AddComponent<Platform::ParticleSystem>();
-    glow->duration = 0.5f;
-    stats->magnetModel = CharacterModel::Attach(body, "Right Hand", "Magnet Model", false);
-    Dress(*stats->magnetModel, "Magnet", Platform::Vector3(0.0f, -0.06f, 0.02f));
-    // The body wears its own shoes; the power shoes are drawn over them.
-    stats->employeeShoe = Part(*model, "Employee Shoe", true);
-    stats->powerShoeLeft = CharacterModel::Attach(body, "Left Foot", "Power Shoe Left", false);
-    Dress(*stats->powerShoeLeft, "Power Shoe");
-    stats->powerShoeRight = CharacterModel::Attach(body, "Right Foot", "Power Shoe Right", false);
-    Dress(*stats->powerShoeRight, "Power Shoe");
-    stats->JetpackModel = CharacterModel::Attach(body, "Back", "Jetpack Model", false);
-    Dress(*stats->JetpackModel, "Jetpack");
-    // The puff at the nozzles when the flight ends.
-    Platform::GameObject* puff = stats->JetpackModel->CreateChild("Jetpack Puff");
-    puff->transform()->SetLocalPosition(Platform::Vector3(0.0f, -0.38f, -0.08f));
-    auto* puffBurst = puff->AddComponent<Platform::ParticleSystem>();
-    puffBurst->playOnAwake = false;
-    puffBurst->duration = 0.4f;
-    // The board sits under the feet: the model rises by its thickness while it rides.
-    stats->hoverBoardModel = Part(*model, "Hover Board Model", false);
-    stats->hoverBoardModel->transform()->SetLocalPosition(Platform::Vector3(0.0f, -0.12f, 0.0f));
-    Dress(*stats->hoverBoardModel, "Hover Board");
+    stats->paperTowel = info.paperRoll;
+    stats->collectionEffect = info.collectionGlow;
+    stats->magnetModel = info.magnet;
+    stats->employeeShoe = info.employeeShoe;
+    stats->powerShoeLeft = info.powerShoeLeft;
+    stats->powerShoeRight = info.powerShowRight;
+    stats->JetpackModel = info.jetpack;
+    stats->hoverBoardModel = info.hoverboard;
 
     stats->playerShadow = Part(root, "Shadow", true);
     // The board the mount and dismount clips show in the ridden one's place.
@@ -114,7 +89,7 @@ void BuildPlayer(Platform::GameObject& root) {
     catchVolume->isTrigger = true;
     stats->magnet->AddComponent<PlayerMagnetTrigger>();
     // A thrown roll leaves the right hand, which the throw swings back over the shoulder.
-    stats->throwPoint = CharacterModel::Attach(body, "Right Hand", "Throw Point", true);
+    stats->throwPoint = CharacterTemplates::ThrowPointOf(*model);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void BuildAbilityItem(GameObject& root) {
 
 Platform::Template AbilityHolderTemplate() {
     const float width = 5 * kItemWidth + 4 * kItemGap;
-    return Look::PanelTemplate(
+    return Look::BarTemplate(
         "Ability Holder",
         [](GameObject& holder) {
             auto* row = holder.AddComponent<Platform::HorizontalLayoutGroup>();

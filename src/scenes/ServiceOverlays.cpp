@@ -6,16 +6,12 @@
 #include "platform/ui/PurchaseConfirmPanel.h"
 #include "platform/ui/UIFactory.h"
 #include "scenes/GameInterface.h"
-#include "ui/shell/SelectedUIControlller.h"
 
 namespace Vellicor::Scenes {
 
 void BuildServiceOverlays(Platform::World& world) {
-    const float match = SelectedUIControlller::AmazonTvChecker() ? 1.0f : 0.5f;
-    Platform::UIFactory::CreateCanvas(world, "Ad Canvas", 25000, kReferenceResolution, match)
-        ->gameObject()
-        ->AddComponent<Platform::AdOverlay>();
-    Platform::UIFactory::CreateCanvas(world, "Store Canvas", 26000, kReferenceResolution, match)
+    FittedCanvas(world, "Ad Canvas", 25000)->gameObject()->AddComponent<Platform::AdOverlay>();
+    FittedCanvas(world, "Store Canvas", 26000)
         ->gameObject()
         ->AddComponent<Platform::PurchaseConfirmPanel>();
 }

@@ -17,7 +17,7 @@ using namespace Look;
 
 Platform::Template ThrowingButtonTemplate() {
     const Platform::UIPlace place = At(1, 0, -50, 260, 220, 220);
-    return PanelTemplate(
+    return BarTemplate(
         "Throwing Button",
         [place](Platform::GameObject& root) {
             auto* background = root.AddComponent<Platform::Image>();

@@ -15,7 +15,7 @@ namespace Vellicor::Scenes {
 using namespace Look;
 
 Platform::Template WordCollectPopupTemplate() {
-    return PanelTemplate(
+    return BarTemplate(
         "Word Collect Popup",
         [](Platform::GameObject& root) {
             auto* background = root.AddComponent<Platform::Image>();
@@ -31,7 +31,7 @@ Platform::Template WordCollectPopupTemplate() {
 }
 
 Platform::Template LetterSlotTemplate() {
-    return PanelTemplate(
+    return BarTemplate(
         "Letter Slot",
         [](Platform::GameObject& root) {
             auto* tile = root.AddComponent<Platform::Image>();

@@ -16,6 +16,7 @@
 #include "progress/ShopManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/NetworkManager.h"
+#include "ui/shell/ShowcaseManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor {
@@ -46,7 +47,8 @@ std::optional<Pack> PackOf(std::string_view id) {
             continue;
         const std::string_view digits = id.substr(prefix.text.size());
         int number = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (digits.size() != 3 || error != std::errc() || end != digits.data() + digits.size() ||
             number < 1 || number > prefix.count) {
             return std::nullopt;
@@ -67,9 +69,12 @@ bool PackKnown(const Pack& pack) {
         return false;
     const auto index = static_cast<std::size_t>(pack.index);
     switch (pack.kind) {
-        case PackKind::Coin: return index < data->coinsData.size();
-        case PackKind::Gem: return index < data->gemsData.size();
-        case PackKind::Bundle: return index < data->bundlesData.size();
+        case PackKind::Coin:
+            return index < data->coinsData.size();
+        case PackKind::Gem:
+            return index < data->gemsData.size();
+        case PackKind::Bundle:
+            return index < data->bundlesData.size();
     }
     return false;
 }
@@ -93,6 +98,25 @@ bool CanGrant() {
     return UIManager::instance != nullptr && Saved() != nullptr;
 }
 
+// The character product the store carries: the one the showcase focuses at
+// start. When that character does not sell for money (its sku is empty), the
+// first character that does stands in, so that the money-priced character
+// stays buyable whoever is focused; with none, `current` is kept.
+std::string CharacterProduct(const std::string& current) {
+    const ShowcaseManager* showcase = ShowcaseManager::instance;
+    if (showcase == nullptr || showcase->characterIdentifier == nullptr)
+        return current;
+    const auto& characters = showcase->characterIdentifier->characters;
+    const auto focus = static_cast<std::size_t>(showcase->FocusIndex());
+    if (focus < characters.size() && !characters[focus].sku.empty())
+        return characters[focus].sku;
+    for (const Character& c : characters) {
+        if (c.priceType == PriceType::Money && !c.sku.empty())
+            return c.sku;
+    }
+    return current;
+}
+
 }  // namespace
 
 // --- Lifecycle -------------------------------------------------------------------
@@ -103,8 +127,7 @@ void PurchaseManager::Awake() {
 }
 
 void PurchaseManager::Start() {
-    // character_2 = ShowcaseManager::instance->characters[ShowcaseManager::instance->FocusIndex].sku;
-    // the showcase comes with the character screens; until then the catalogue keeps "ch_02".
+    character_2 = CharacterProduct(character_2);
     if (m_StoreController == nullptr)
         InitializePurchasing();
 }
@@ -120,9 +143,9 @@ void PurchaseManager::OnDestroy() {
 }
 
 std::array<std::string, 17> PurchaseManager::CatalogueIds() {
-    return {coinPack001, coinPack002, coinPack003, coinPack004, coinPack005, coinPack006,
-            gemPack001,  gemPack002,  gemPack003,  gemPack004,  gemPack005,  gemPack006,
-            bundlePack001, bundlePack002, bundlePack003, removeAds, character_2};
+    return {coinPack001,   coinPack002,   coinPack003,   coinPack004, coinPack005, coinPack006,
+            gemPack001,    gemPack002,    gemPack003,    gemPack004,  gemPack005,  gemPack006,
+            bundlePack001, bundlePack002, bundlePack003, removeAds,   character_2};
 }
 
 void PurchaseManager::InitializePurchasing() {
@@ -303,8 +326,9 @@ void PurchaseManager::UnlockCharacter(const std::string& sku) {
         Platform::Resources::Load<CharacterIdentifier>(CharacterIdentifier::kPath);
     if (saved == nullptr || catalogue == nullptr)
         return;
-    const auto found = std::find_if(catalogue->characters.begin(), catalogue->characters.end(),
-                                    [&](const Character& c) { return !sku.empty() && c.sku == sku; });
+    const auto found =
+        std::find_if(catalogue->characters.begin(), catalogue->characters.end(),
+                     [&](const Character& c) { return !sku.empty() && c.sku == sku; });
     if (found == catalogue->characters.end()) {
         Platform::Log::Error("ProcessPurchase: no character sells as '", sku, "'");
         return;
@@ -342,13 +366,20 @@ void PurchaseManager::ClearGrantHandler(Grant grant, const void* owner) {
 
 const char* PurchaseManager::GrantHandlerName(Grant grant) {
     switch (grant) {
-        case Grant::CoinPackInGame: return "CoinGemsPopupUI::CoinPackPurchaseSuccessInGame";
-        case Grant::GemPackInGame: return "CoinGemsPopupUI::GemPackPurchaseSuccessInGame";
-        case Grant::CoinPackInShop: return "ShopUIController::CoinPackPurchaseSuccess";
-        case Grant::GemPackInShop: return "ShopUIController::GemPackPurchaseSuccess";
-        case Grant::BundlePack: return "ShopUIController::BundlePackPurchaseSuccess";
-        case Grant::RemoveAdsButton: return "HomeUIController::HideRemoveAdButton";
-        case Grant::CharacterInfo: return "CharacterUIController::ChangeCharacterInfo";
+        case Grant::CoinPackInGame:
+            return "CoinGemsPopupUI::CoinPackPurchaseSuccessInGame";
+        case Grant::GemPackInGame:
+            return "CoinGemsPopupUI::GemPackPurchaseSuccessInGame";
+        case Grant::CoinPackInShop:
+            return "ShopUIController::CoinPackPurchaseSuccess";
+        case Grant::GemPackInShop:
+            return "ShopUIController::GemPackPurchaseSuccess";
+        case Grant::BundlePack:
+            return "ShopUIController::BundlePackPurchaseSuccess";
+        case Grant::RemoveAdsButton:
+            return "HomeUIController::HideRemoveAdButton";
+        case Grant::CharacterInfo:
+            return "CharacterUIController::ChangeCharacterInfo";
     }
     return "";
 }
@@ -363,10 +394,16 @@ void PurchaseManager::Call(Grant grant, int pack) {
     // The stand-ins of the screens still to come: the packs' gifts all the same.
     switch (grant) {
         case Grant::CoinPackInGame:
-        case Grant::CoinPackInShop: GrantCoinPack(pack); return;
+        case Grant::CoinPackInShop:
+            GrantCoinPack(pack);
+            return;
         case Grant::GemPackInGame:
-        case Grant::GemPackInShop: GrantGemPack(pack); return;
-        case Grant::BundlePack: GrantBundlePack(pack); return;
+        case Grant::GemPackInShop:
+            GrantGemPack(pack);
+            return;
+        case Grant::BundlePack:
+            GrantBundlePack(pack);
+            return;
         case Grant::RemoveAdsButton:
         case Grant::CharacterInfo:
             Platform::Log::Info("Purchase: ", GrantHandlerName(grant), ": no screen yet");

@@ -52,7 +52,8 @@ class PurchaseManager : public Platform::Component, public Platform::StoreListen
     static inline std::string bundlePack002 = "bundle_pack_002";
     static inline std::string bundlePack003 = "bundle_pack_003";
     static inline std::string removeAds = "remove_ads";
-    // The showcase's focused character replaces it at start.
+    // At start, the sku of the character the showcase focuses (or, when that
+    // one has none, of the first that sells for money).
     static inline std::string character_2 = "ch_02";
     // Subscriptions the store could carry; not in the catalogue.
     static inline std::string subscriptionMonthly = "subscription_monthly";

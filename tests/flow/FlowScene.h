@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "flow/GameManager.h"
@@ -32,6 +33,7 @@
 #include "track/SpawnManager_V2.h"
 #include "track/SpawnManager_V4.h"
 #include "ui/screens/LevelStatusUIController.h"
+#include "ui/shell/SplashController.h"
 #include "ui/shell/UIManager.h"
 
 namespace Testing {
@@ -40,12 +42,19 @@ namespace Testing {
 // analytics recorder. By default the game scene is loaded without the splash
 // and stepped through the start-up until every manager is switched on (the next
 // frame runs their start steps), then, booted, on until the machine has entered
-// ApplicationStart. From the splash, nothing is stepped yet.
+// ApplicationStart. From the splash, nothing is stepped yet. Both are a player
+// who accepted the consent notice on an earlier launch (a restart of the game
+// goes past it); a first launch starts at the splash, which shows the notice.
 class FlowScene {
   public:
-    enum class From { Splash, GameScene };
+    enum class From { Splash, FirstLaunch, GameScene };
 
-    explicit FlowScene(bool boot = true) : FlowScene(From::GameScene) {
+    explicit FlowScene(bool boot = true) : FlowScene(boot, nullptr) {}
+    // The game started again over the data folder that an earlier one left
+    // (which must outlive this one): a restart.
+    explicit FlowScene(const std::filesystem::path& dataFolder) : FlowScene(true, &dataFolder) {}
+    FlowScene(bool boot, const std::filesystem::path* dataFolder)
+        : FlowScene(From::GameScene, dataFolder) {
         // The load, then one object a frame, then the activator's groups.
         world.Step(5);
         activator = world.FindObjectOfType<Vellicor::InitializationManager>();
@@ -62,8 +71,8 @@ class FlowScene {
             saved().uiTutorial.missionAfterFirstLevel = true;
         }
     }
-    explicit FlowScene(From from) {
-        Platform::DataFolder::SetPath(folder.path());
+    explicit FlowScene(From from, const std::filesystem::path* dataFolder = nullptr) {
+        Platform::DataFolder::SetPath(dataFolder != nullptr ? *dataFolder : folder.path());
         Platform::AnalyticsSink::SetCurrent(&analytics);
         Platform::AdMediationService::Reset();
         Platform::PurchasingService::Reset();
@@ -73,8 +82,10 @@ class FlowScene {
         Platform::Input::Attach(world, &input);
         Vellicor::InputManager::BackEvent.RemoveAll();
         Vellicor::Scenes::AddScenesToBuild(scenes());
-        scenes().Load(from == From::Splash ? Vellicor::Scenes::kSplashSceneName
-                                           : Vellicor::Scenes::kGameSceneName);
+        if (from != From::FirstLaunch)
+            Platform::PlayerPrefs::SetInt(Vellicor::SplashController::kConsentKey, 1);
+        scenes().Load(from == From::GameScene ? Vellicor::Scenes::kGameSceneName
+                                              : Vellicor::Scenes::kSplashSceneName);
     }
     ~FlowScene() {
         Platform::PurchasingService::Reset();

@@ -13,11 +13,16 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -303,6 +308,52 @@ TEST(InterfaceScreenshot, AuthoredSpritesFillAmountsAndMasksAreDrawnAsLaidOut) {
     EXPECT_TRUE(Near(At(shot, {530, 240}), background, 8)) << "past the fill";
     EXPECT_TRUE(Near(At(shot, {250, 80}), {255, 255, 255}, 8)) << "inside the mask";
     EXPECT_TRUE(Near(At(shot, {230, 80}), background, 8)) << "cut at the mask's edge";
+}
+
+// A second camera draws its layer into a texture, which a raw image shows the
+// right way up; the main camera, whose mask leaves that layer out, looks at
+// the same place and sees past it.
+TEST(InterfaceScreenshot, ARawImageShowsWhatItsCameraDrewOfItsLayer) {
+    constexpr int kStage = 9;
+    Platform::World world;
+    auto block = [&](Vector3 at, Platform::Color color) {
+        Platform::GameObject* o = world.CreateGameObject("Block");
+        o->SetLayer(kStage);
+        o->transform()->SetPosition(at);
+        auto* r = o->AddComponent<Platform::MeshRenderer>();
+        r->size = {6, 2, 1};
+        r->color = color;
+        r->SetMaterial(Platform::Material::Shared("Plain"));
+    };
+    block({0, 1, 6}, {0.9f, 0.1f, 0.1f, 1});   // red above
+    block({0, -1, 6}, {0.1f, 0.8f, 0.1f, 1});  // green below
+    auto* main = world.CreateGameObject("Main Camera")->AddComponent<Platform::Camera>();
+    main->cullingMask = ~(1 << kStage);
+    auto* stage = world.CreateGameObject("Stage Camera")->AddComponent<Platform::Camera>();
+    stage->cullingMask = 1 << kStage;
+    stage->targetTexture = Platform::RenderTexture::Create("Stage", 120, 160);
+
+    Platform::Canvas* canvas =
+        Platform::UIFactory::CreateCanvas(world, "Canvas", 0, {640, 360}, 0.5f);
+    const Rect r{20, 20, 120, 160};
+    Platform::UIFactory::CreateRect(*canvas->gameObject(), "Showcase",
+                                    Platform::UIPlace::At({0, 0}, {r.x, r.y}, {r.width, r.height}))
+        ->gameObject()
+        ->AddComponent<Platform::RawImage>()
+        ->texture = "Stage";
+
+    WindowRig rig(world);
+    ASSERT_TRUE(rig.open);
+    rig.Step();
+    const Platform::PixelImage shot = rig.Shoot("render-target");
+    const Rgb top = At(shot, Within(r, 0.5f, 0.7f)), bottom = At(shot, Within(r, 0.5f, 0.3f));
+    EXPECT_TRUE(top.r > top.g + 60 && top.r > top.b + 60) << "red on top " << top;
+    EXPECT_TRUE(bottom.g > bottom.r + 50 && bottom.g > bottom.b + 50) << "green below " << bottom;
+    // The window's view of the same place shows neither.
+    for (Vector2 p : {Vector2{320, 200}, Vector2{320, 160}}) {
+        const Rgb view = At(shot, p);
+        EXPECT_FALSE(view.r > view.g + 60 || view.g > view.r + 50) << view;
+    }
 }
 
 TEST(InterfaceScreenshot, TheWindowBringsTheFontsAndTheSoundAndClosingPutsBothBack) {

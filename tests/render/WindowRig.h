@@ -23,10 +23,12 @@ class WindowRig {
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 360;
 
-    explicit WindowRig(Platform::World& world) : world_(world) {
+    explicit WindowRig(Platform::World& world) : WindowRig(world, kWidth, kHeight) {}
+    // A window of another size (Project assumes the default one).
+    WindowRig(Platform::World& world, int width, int height) : world_(world) {
         Platform::DesktopDriver::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
+        options.width = width;
+        options.height = height;
         std::string error;
         open = driver.Open(world, options, error);
         EXPECT_TRUE(open) << error;

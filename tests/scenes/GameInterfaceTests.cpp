@@ -16,11 +16,13 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIModule.h"
+#include "scenes/FontCaching.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/screens/PopupGiftUIController.h"
 #include "ui/screens/ShopUIController.h"
 #include "ui/shell/HomeUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
+#include "ui/shell/SelectedUIControlller.h"
 
 using Platform::Button;
 using Platform::GameObject;
@@ -71,6 +73,8 @@ TEST_P(FlowButtons, ThePressGoesThroughTheToolkitAndTheStateFollowsInTheNextFram
                         .Contains(at.center()));
         f.input.Click(next, at.center());
     } else {
+        // The keyboard is already in use (its first key only shows the focus).
+        Platform::EventSystem::current->focusShown = true;
         Platform::EventSystem::current->SetSelectedGameObject(button->gameObject());
         f.input.Tap(next, Platform::KeyCode::Return);
     }
@@ -133,6 +137,12 @@ struct WindowAndDevice {
 
 class Readability : public ::testing::TestWithParam<Window> {};
 
+// The start-up's font caching shows the character set far outside the view
+// for its first 3 s.
+bool FontCaching(const Platform::UIDrawItem& item) {
+    return item.text == Vellicor::Scenes::GameCharacterSet() && item.rect.xMax() < 0.0f;
+}
+
 }  // namespace
 
 // Readable at a distance: text at least a thirtieth of the window's height,
@@ -146,7 +156,16 @@ TEST_P(Readability, EveryPanelFitsTheWindowWithLargeEnoughTextAndButtons) {
     auto check = [&](const char* shown) {
         f.world.Step();
         int texts = 0;
+        // The TV's focus frame may reach past a control at the window's edge:
+        // the panels are measured without it.
+        if (auto* focus = Vellicor::SelectedUIControlller::instance;
+            focus != nullptr && focus->selectionUIInstance != nullptr) {
+            focus->selectionUIInstance->SetActive(false);
+            Platform::UIModule::For(f.world).Layout();
+        }
         for (const Platform::UIDrawItem& item : Platform::UIModule::For(f.world).drawItems()) {
+            if (FontCaching(item))
+                continue;
             EXPECT_TRUE(screen.Contains(item.rect.min()) && screen.Contains(item.rect.max()))
                 << shown << ": " << item.rect << " " << item.name << item.text;
             if (item.kind == Platform::UIDrawKind::Text) {
@@ -232,6 +251,8 @@ TEST(GameInterface, APhoneHeldUprightFitsEveryPanelToo) {
         panel->SetActive(true);
         f.world.Step();
         for (const Platform::UIDrawItem& item : Platform::UIModule::For(f.world).drawItems()) {
+            if (FontCaching(item))
+                continue;
             EXPECT_TRUE(screen.Contains(item.rect.min()) && screen.Contains(item.rect.max()))
                 << panel->name() << ": " << item.rect << " " << item.name << item.text;
         }

@@ -103,11 +103,12 @@ TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
     EXPECT_TRUE(Has(run.out, "in level 2, score ")) << run.out;
     EXPECT_FALSE(Has(run.err, "could be pressed")) << "every press found its button: " << run.err;
 
-    // The engine's log of the whole run: the start-up, the tutorial with its
+    // The engine's log of the whole run: the consent given, the start-up, the tutorial with its
     // death and paid continue, its magnet, its hoverboard ride and its throw,
     // its end, the character panel that the first return to the menu at level
     // 2 opens, and the menu's play into level 2.
     const std::vector<std::string> expected{
+        "Consent_Given",
         "___Analytics_Initialized___",
         "Game_Started",
         "Game_Started",
@@ -178,6 +179,31 @@ TEST(HeadlessProgram, QuitOnTheExitQuestionEndsTheProgramWithStatusZeroAndTheSav
     Platform::DataFolder::ResetPath();
 }
 
+// A first launch shows the consent notice and loads nothing until it is
+// accepted; a run without a player says how to accept it. Accepted once
+// (here by --accept-consent), it is never asked again.
+TEST(HeadlessProgram, AFirstLaunchWaitsAtTheConsentNoticeUntilItIsAcceptedOnce) {
+    Testing::TemporaryFolder folder;
+    const ProgramRun asked = Program(folder, "--frames 600");
+    ASSERT_EQ(asked.status, 0) << asked.err;
+    EXPECT_TRUE(Has(asked.out, "states: none")) << asked.out;
+    EXPECT_TRUE(Has(asked.err, "the run ended at the consent notice")) << asked.err;
+    EXPECT_TRUE(Has(asked.err, "--accept-consent")) << asked.err;
+    EXPECT_EQ(Platform::File::ReadAll(folder / "data" / "preferences.json"),
+              R"({"has_consent":0})");
+
+    const ProgramRun accepted = Program(folder, "--frames 600 --accept-consent");
+    ASSERT_EQ(accepted.status, 0) << accepted.err;
+    EXPECT_TRUE(Has(accepted.out, "states: ApplicationStart > GamePreparation")) << accepted.out;
+    EXPECT_FALSE(Has(accepted.err, "consent notice")) << accepted.err;
+
+    const ProgramRun later = Program(folder, "--frames 600");
+    EXPECT_TRUE(Has(later.out, "states: ApplicationStart > GamePreparation")) << later.out;
+    EXPECT_FALSE(Has(later.err, "consent notice")) << later.err;
+    EXPECT_EQ(Platform::File::ReadAll(folder / "data" / "preferences.json"),
+              R"({"has_consent":1})");
+}
+
 TEST(HeadlessProgram, ABadScriptIsRefusedWithItsLineAndNothingRuns) {
     Testing::TemporaryFolder folder;
     ASSERT_TRUE(Platform::File::WriteAllAtomic(folder / "bad.txt", "1 press Play\n2 jump\n"));
@@ -211,8 +237,8 @@ TEST(HeadlessProgram, AnEmptyDataFolderIsRefusedRatherThanTakenForTheDefaultOne)
 // save, the installation identifier, the analytics logs, the lock.
 TEST(HeadlessProgram, TheDataFolderAndEveryFileInItAreOwnerOnly) {
     Testing::TemporaryFolder folder;
-    const ProgramRun run = RunProgram(
-        folder, "--headless --frames 600 --data-dir '" + (folder / "data").string() + "'");
+    const ProgramRun run = RunProgram(folder, "--headless --frames 600 --accept-consent --data-dir '" +
+                                                  (folder / "data").string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     namespace fs = std::filesystem;
     EXPECT_EQ(fs::status(folder / "data").permissions() & fs::perms::all, fs::perms::owner_all);
@@ -223,13 +249,14 @@ TEST(HeadlessProgram, TheDataFolderAndEveryFileInItAreOwnerOnly) {
                   fs::perms::owner_read | fs::perms::owner_write)
             << names.back();
     }
-    EXPECT_GE(names.size(), 5u) << "the save, the identifier and three analytics logs";
+    EXPECT_GE(names.size(), 6u)
+        << "the save, the preferences, the identifier and three analytics logs";
 }
 
 // A second copy of the game on a folder in use says so and leaves it as it is.
 TEST(HeadlessProgram, ASecondCopyOnAFolderInUseStopsTouchingNothing) {
     Testing::TemporaryFolder folder;
-    ASSERT_EQ(Program(folder, "").status, 0) << "a first run leaves a save";
+    ASSERT_EQ(Program(folder, "--accept-consent").status, 0) << "a first run leaves a save";
     namespace fs = std::filesystem;
     auto contents = [&] {
         std::vector<std::string> files;
@@ -263,7 +290,7 @@ TEST(HeadlessProgram, ASecondCopyOnAFolderInUseStopsTouchingNothing) {
 // and the old one stays as it was; the game plays on.
 TEST(HeadlessProgram, ASaveLargerThanTheFileSizeLimitFailsAndKeepsTheOldSave) {
     Testing::TemporaryFolder folder;
-    ASSERT_EQ(Program(folder, "").status, 0) << "a first run leaves a save";
+    ASSERT_EQ(Program(folder, "--accept-consent").status, 0) << "a first run leaves a save";
     const std::filesystem::path save = folder / "data" / "vellicor-game-data.encrypted";
     const std::optional<std::string> before = Platform::File::ReadAll(save);
     ASSERT_TRUE(before);

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
               "ShopUIController::BundlePackPurchaseSuccess(2)"},
         Route{"remove_ads", UIPopupState::MainMenuPopup, "HomeUIController::HideRemoveAdButton(0)"},
         Route{"ch_02", UIPopupState::MainMenuPopup,
-              "CharacterUIController::ChangeCharacterInfo(0)"}),
+              "CharacterUIController::ChangeCharacterInfo(1)"}),
     [](const auto& info) {
         std::string name = std::string(info.param.product) + "_in_" +
                            std::to_string(static_cast<int>(info.param.state) + 1);

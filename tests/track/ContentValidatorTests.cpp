@@ -290,6 +290,14 @@ const BrokenCase kBrokenCases[] = {
      "Spawn/Patterns/Brimwold Coin Lane.json does not exist", "", true},
     {"NoCharacters", "Character Identifier.json", Set("/characters", Json::array()),
      "Character Identifier.json", "characters", "no characters", "", true},
+    // A character's model and its boss's are models the game builds, of their kind.
+    {"CharacterWearsABoss", "Character Identifier.json",
+     Set("/characters/0/characterInfo", "Characters/Boss Male"), "Character Identifier.json",
+     "characters[0].characterInfo", "is no character's model", "", true},
+    {"UnknownBoss", "Character Identifier.json", Set("/femaleBossModel", "Characters/Nobody"),
+     "Character Identifier.json", "femaleBossModel", "is no boss's model", "", true},
+    {"BossModelMissing", "Models/Boss Female.json", {}, "Models/Boss Female.json", "",
+     "but the template \"Characters/Boss Female\" draws it"},
     {"AchievementsMissing", "Achievements.json", {}, "Achievements.json", "", "missing", "", true},
     // Missions: four to a set, a kind and a goal each, a picture for every kind used.
     {"MissionSetOfThree", "Missions Data.json",

@@ -291,9 +291,13 @@ void Autoplay::Act(Platform::World& world) {
             else
                 ActInRun(world);
             break;
+        case GameStateName::Unset:
+            // The splash's consent notice, on a first launch: accepted as soon
+            // as it shows, as a player taps it.
+            Press(world, "Accept Button");
+            break;
         case GameStateName::GameBeginning:
         case GameStateName::GameReset:
-        case GameStateName::Unset:
             break;
         default:
             ActOnScreens(world, state);

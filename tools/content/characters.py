@@ -180,6 +180,148 @@ def boss_piece(b, c):
     ]
 
 
+# --- The other characters ----------------------------------------------------------
+# Each is told apart from the others at a glance, in the showcase and from the
+# run camera behind: its colours (no two share a top), its outline (a build of
+# its own: taller, slighter, broader) and one piece of its own on the head.
+# The soles stand where the runner's do, so every clip of the runner's graph
+# fits every body.
+
+# Theo: tall and lanky, a green hoodie with its hood down, big orange headphones.
+THEO_BUILD = Build(ground=-0.1, hip=0.98, torso=0.63, torso_width=0.41, torso_depth=0.27,
+                   shoulder=0.235, upper_arm=0.3, lower_arm=0.29, limb=0.11, upper_leg=0.43,
+                   lower_leg=0.41, leg=0.165, head=0.32, hip_width=0.105)
+THEO_COLOURS = Palette(top=(0.1, 0.74, 0.36), sleeve=(0.1, 0.74, 0.36),
+                       forearm=(0.1, 0.74, 0.36), legs=(0.13, 0.2, 0.44),
+                       skin=(0.55, 0.36, 0.24), hair=(0.07, 0.05, 0.04),
+                       shoe=(0.9, 0.16, 0.12), sole=(0.96, 0.96, 0.96))
+THEO_PHONES = (1.0, 0.52, 0.08)
+
+
+def theo_piece(b, c):
+    """Headphones: a band over the crown and a cup over each ear; the hood at the neck."""
+    h = b.head
+    band = (0.16, 0.16, 0.18)
+    return [
+        on("Head", "Box", (0, h * 1.03, 0), (h * 0.98, 0.045, 0.07), band),
+        on("Head", "Box", (-h * 0.49, h * 0.82, 0), (0.045, h * 0.45, 0.07), band),
+        on("Head", "Box", (h * 0.49, h * 0.82, 0), (0.045, h * 0.45, 0.07), band),
+        on("Head", "Cylinder", (-h * 0.5, h * 0.58, 0), (0.17, 0.09, 0.17), THEO_PHONES,
+           (0, 0, 90)),
+        on("Head", "Cylinder", (h * 0.5, h * 0.58, 0), (0.17, 0.09, 0.17), THEO_PHONES,
+           (0, 0, 90)),
+        on("Spine", "Capsule", (0, b.torso * 0.95, -b.torso_depth * 0.38),
+           (0.14, b.torso_width * 0.8, 0.14), shade(c.top, 0.8), (0, 0, 90)),
+        # the hoodie's pocket and strings
+        on("Spine", "Box", (0, b.torso * 0.3, b.torso_depth / 2), (0.26, 0.12, 0.03),
+           shade(c.top, 0.8)),
+        on("Spine", "Box", (-0.05, b.torso * 0.78, b.torso_depth / 2 + 0.005), (0.02, 0.16, 0.02),
+           WHITE),
+        on("Spine", "Box", (0.05, b.torso * 0.78, b.torso_depth / 2 + 0.005), (0.02, 0.16, 0.02),
+           WHITE),
+    ]
+
+
+# Priya: slight, a sunflower-yellow top over teal trousers, a long ponytail and
+# round glasses.
+PRIYA_BUILD = Build(ground=-0.1, hip=0.9, torso=0.57, torso_width=0.38, torso_depth=0.25,
+                    shoulder=0.22, upper_arm=0.27, lower_arm=0.26, limb=0.105, upper_leg=0.39,
+                    lower_leg=0.37, leg=0.16, head=0.33, hip_width=0.1)
+PRIYA_COLOURS = Palette(top=(1.0, 0.8, 0.1), sleeve=(1.0, 0.8, 0.1),
+                        forearm=(0.8, 0.56, 0.4), legs=(0.04, 0.55, 0.58),
+                        skin=(0.8, 0.56, 0.4), hair=(0.1, 0.06, 0.05),
+                        shoe=(0.12, 0.12, 0.14), sole=(0.3, 0.3, 0.32))
+FRAMES = (0.12, 0.12, 0.14)
+
+
+def priya_piece(b, c):
+    """A ponytail from the crown down the back of the neck, round glasses, a bow."""
+    h = b.head
+    bow = (0.9, 0.12, 0.35)
+    return [
+        on("Head", "Sphere", (0, h * 0.86, -h * 0.42), (0.14, 0.14, 0.14), c.hair),
+        on("Head", "Capsule", (0, h * 0.5, -h * 0.56), (0.11, h * 0.9, 0.1), c.hair, (18, 0, 0)),
+        on("Head", "Capsule", (0, h * 0.08, -h * 0.6), (0.09, h * 0.5, 0.085), c.hair, (5, 0, 0)),
+        on("Head", "Box", (0, h * 0.86, -h * 0.48), (0.16, 0.07, 0.05), bow),
+        # the glasses: two rims, a bridge
+        on("Head", "Cylinder", (-0.065, h * 0.6, h * 0.45), (0.09, 0.02, 0.09), FRAMES, (90, 0, 0)),
+        on("Head", "Cylinder", (0.065, h * 0.6, h * 0.45), (0.09, 0.02, 0.09), FRAMES, (90, 0, 0)),
+        on("Head", "Cylinder", (-0.065, h * 0.6, h * 0.455), (0.065, 0.022, 0.065),
+           (0.85, 0.92, 0.98), (90, 0, 0)),
+        on("Head", "Cylinder", (0.065, h * 0.6, h * 0.455), (0.065, 0.022, 0.065),
+           (0.85, 0.92, 0.98), (90, 0, 0)),
+        on("Head", "Box", (0, h * 0.62, h * 0.46), (0.05, 0.015, 0.02), FRAMES),
+    ]
+
+
+# Bruno: broad and stocky, a blue work shirt under a high-visibility vest, a
+# white hard hat and a red beard.
+BRUNO_BUILD = Build(ground=-0.1, hip=0.86, torso=0.6, torso_width=0.56, torso_depth=0.35,
+                    shoulder=0.31, upper_arm=0.27, lower_arm=0.26, limb=0.145, upper_leg=0.37,
+                    lower_leg=0.35, leg=0.21, head=0.34, hip_width=0.13)
+BRUNO_COLOURS = Palette(top=(0.16, 0.36, 0.86), sleeve=(0.16, 0.36, 0.86),
+                        forearm=(0.93, 0.72, 0.58), legs=(0.5, 0.43, 0.28),
+                        skin=(0.93, 0.72, 0.58), hair=(0.66, 0.26, 0.1),
+                        shoe=(0.36, 0.22, 0.1), sole=(0.15, 0.1, 0.06))
+HARD_HAT = (0.98, 0.98, 0.96)
+HI_VIS = (0.82, 0.96, 0.12)
+
+
+def bruno_piece(b, c):
+    """The hard hat with its brim, the vest's panels and silver bands, the beard."""
+    h = b.head
+    front, back = b.torso_depth / 2, -b.torso_depth / 2
+    silver = (0.78, 0.8, 0.84)
+    parts = [
+        on("Head", "Sphere", (0, h * 0.92, 0), (h * 1.08, h * 0.62, h * 1.1), HARD_HAT),
+        on("Head", "Cylinder", (0, h * 0.8, 0.02), (h * 1.3, 0.03, h * 1.34), HARD_HAT),
+        on("Head", "Box", (0, h * 1.2, 0), (0.05, 0.05, h * 0.9), shade(HARD_HAT, 0.85)),
+        on("Head", "Sphere", (0, h * 0.3, h * 0.3), (h * 0.75, h * 0.45, h * 0.45), c.hair),
+    ]
+    for z, sign in ((front + 0.01, 1), (back - 0.01, -1)):
+        parts += [
+            on("Spine", "Box", (-b.torso_width * 0.27, b.torso * 0.52, z),
+               (b.torso_width * 0.36, b.torso * 0.78, 0.03), HI_VIS),
+            on("Spine", "Box", (b.torso_width * 0.27, b.torso * 0.52, z),
+               (b.torso_width * 0.36, b.torso * 0.78, 0.03), HI_VIS),
+            on("Spine", "Box", (0, b.torso * 0.36, z + sign * 0.005),
+               (b.torso_width * 0.92, 0.05, 0.03), silver),
+            on("Spine", "Box", (0, b.torso * 0.6, z + sign * 0.005),
+               (b.torso_width * 0.92, 0.05, 0.03), silver),
+        ]
+    return parts
+
+
+# The boss who chases some of them: as tall and broad as the other, in a
+# plum suit, her grey hair in a high bun, a string of pearls.
+BOSS_FEMALE_BUILD = Build(ground=0.0, hip=1.0, torso=0.72, torso_width=0.66, torso_depth=0.4,
+                          shoulder=0.35, upper_arm=0.34, lower_arm=0.33, limb=0.16,
+                          upper_leg=0.47, lower_leg=0.43, leg=0.23, head=0.37, hip_width=0.14)
+BOSS_FEMALE_COLOURS = Palette(top=(0.36, 0.1, 0.24), sleeve=(0.36, 0.1, 0.24),
+                              forearm=(0.36, 0.1, 0.24), legs=(0.18, 0.08, 0.14),
+                              skin=(0.86, 0.67, 0.56), hair=(0.62, 0.62, 0.66),
+                              shoe=(0.08, 0.08, 0.09), sole=(0.05, 0.05, 0.05))
+
+
+def boss_female_piece(b, c):
+    """The bun, the white blouse's collar, a string of pearls, a broad skirt, stern brows."""
+    h = b.head
+    front = b.torso_depth / 2
+    parts = [
+        on("Head", "Sphere", (0, h * 1.12, -h * 0.12), (h * 0.55, h * 0.5, h * 0.55), c.hair),
+        on("Spine", "Box", (0, b.torso * 0.84, front - 0.02), (0.22, 0.14, 0.05), WHITE),
+        on("Hips", "Cylinder", (0, -0.14, 0), (b.hip_width * 2 + b.leg + 0.16, 0.36,
+                                               b.torso_depth * 1.0), c.top),
+        on("Head", "Box", (0, h * 0.7, h * 0.43), (0.2, 0.03, 0.03), (0.32, 0.3, 0.32)),
+    ]
+    for i in range(7):
+        a = math.pi * (0.2 + 0.6 * i / 6)
+        parts.append(on("Spine", "Sphere",
+                        (math.cos(a) * 0.13, b.torso * 0.8 - math.sin(a) * 0.09, front + 0.02),
+                        (0.045, 0.045, 0.045), (0.96, 0.94, 0.88)))
+    return parts
+
+
 # --- The pieces that ride on the runner ------------------------------------------
 # Each is authored around the joint it rides on: "Left Hand" and "Right Hand"
 # (the roll, the magnet), "Left Foot" and "Right Foot" (the power shoes,
@@ -577,9 +719,15 @@ def boss_banish_clips():
     ]
 
 
+# The playable characters (the catalogue, "Character Identifier", names them by
+# their templates, which the game builds around these bodies) and the bosses.
 MODELS = {
     "Runner": humanoid(RUNNER_BUILD, RUNNER_COLOURS, runner_piece),
+    "Runner Theo": humanoid(THEO_BUILD, THEO_COLOURS, theo_piece),
+    "Runner Priya": humanoid(PRIYA_BUILD, PRIYA_COLOURS, priya_piece),
+    "Runner Bruno": humanoid(BRUNO_BUILD, BRUNO_COLOURS, bruno_piece),
     "Boss": humanoid(BOSS_BUILD, BOSS_COLOURS, boss_piece),
+    "Boss Female": humanoid(BOSS_FEMALE_BUILD, BOSS_FEMALE_COLOURS, boss_female_piece),
 }
 PROPS = props()
 POSES = {

@@ -3,9 +3,9 @@
 // asked, measured in real-time frames:
 //   game_view [--level N] [--environment NAME]
 //             [--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|flight|throw|
-//                      banner|interstitial|video|purchase]
+//                      banner|interstitial|video|purchase|consent]
 //             [--after FRAMES] [--screenshot FILE] [--measure FRAMES]
-//             [--extra-pieces N] [--size WxH] [--data-dir DIR]
+//             [--extra-pieces N] [--size WxH] [--data-dir DIR] [--character NAME]
 // The save starts fresh (level 1, the tutorial) unless a level is given; a
 // level with an environment plans that environment's floor from the first
 // plan on, behind the opening stage and, from another floor, a stairway. The
@@ -26,7 +26,10 @@
 // banner with the HUD's item row lifted over it, a magnet switched on `--after` frames in to fill
 // the row), "interstitial" (the level ended `--after` frames in, the full-screen ad its completion
 // asks for), "video" (the continue panel's video, its countdown half run) and "purchase" (the
-// store's confirm panel for a coin pack, asked for from the menu before play). In the window an ad
+// store's confirm panel for a coin pack, asked for from the menu before play). "consent" is the
+// splash of a first launch with its consent notice, `--after` frames in (a save that has
+// accepted it shows none, and that is said). Any other sight accepts the notice when it shows,
+// as a player would. In the window an ad
 // stays until its close is pressed, so the pictured ones stay; any other ad is closed once it is
 // done, as a player would.
 // --measure then runs that many frames on the wall clock at the game's 60 fps with vertical sync
@@ -34,6 +37,8 @@
 // the render lists and the GL calls), the whole process's (Mesa's rasteriser threads included) and
 // the draw calls per frame. --extra-pieces parks that many more idle pieces in the pool first, for
 // a pool of a given size.
+// --character NAME (a uniqueId or an in-game name of the catalogue) plays as that character: owned
+// and chosen once the save is read, as its panel's Select would.
 // --panel NAME opens a panel of the interface instead, pressing its way there as a player
 // would (from the menu at level 3 unless a level is given), and pictures it once it has
 // settled; --panel list prints the panels' names and the way to each.
@@ -87,14 +92,15 @@ struct Options {
     int width = 1280, height = 720;
     std::string dataDir;
     std::string panel;
+    std::string character;
 };
 
 const char* kUsage =
     "usage: game_view [--level N] [--environment NAME] "
     "[--sight run|stairway|car|continue|hoverboard|magnet|2x|jetpack|flight|throw|banner|"
-    "interstitial|video|purchase] "
+    "interstitial|video|purchase|consent] "
     "[--after FRAMES] [--screenshot FILE] [--measure FRAMES] [--extra-pieces N] [--size WxH] "
-    "[--data-dir DIR] [--panel NAME|list]\n";
+    "[--data-dir DIR] [--panel NAME|list] [--character NAME]\n";
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -114,7 +120,7 @@ bool Parse(int argc, char** argv, Options& o) {
                 o.sight != "continue" && o.sight != "hoverboard" && o.sight != "magnet" &&
                 o.sight != "2x" && o.sight != "jetpack" && o.sight != "flight" &&
                 o.sight != "throw" && o.sight != "banner" && o.sight != "interstitial" &&
-                o.sight != "video" && o.sight != "purchase")
+                o.sight != "video" && o.sight != "purchase" && o.sight != "consent")
                 return false;
         } else if (arg == "--after") {
             if (!Number(value, o.after))
@@ -133,6 +139,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.dataDir = value;
         } else if (arg == "--panel") {
             o.panel = value;
+        } else if (arg == "--character") {
+            o.character = value;
         } else if (arg == "--size") {
             const std::size_t x = value.find('x');
             if (x == std::string_view::npos || !Number(value.substr(0, x), o.width) ||
@@ -164,9 +172,9 @@ bool gLeaveAds = false;
 // closed once it is done.
 void ContinueAfterDeath(Platform::World& world) {
     using Platform::AdMediationService;
-    const bool adDone =
-        AdMediationService::interstitialShowing() ||
-        (AdMediationService::rewardedVideoShowing() && AdMediationService::rewardedSecondsLeft() <= 0);
+    const bool adDone = AdMediationService::interstitialShowing() ||
+                        (AdMediationService::rewardedVideoShowing() &&
+                         AdMediationService::rewardedSecondsLeft() <= 0);
     if (!gLeaveAds && adDone)
         DevTools::ScreenReadout(world).Click("Close Ad");
     if (gLeaveDeaths || !RunReadout::ContinueOffered())
@@ -479,6 +487,31 @@ int main(int argc, char** argv) {
     Platform::AdMediationService::SetPlayerCloses(true);
     DevTools::RunSetup::LoadTheGame(world);  // the splash, as the game starts
 
+    // A fresh save's first launch asks for consent: pictured when asked for,
+    // accepted as a player would otherwise.
+    driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+    if (o.sight == "consent") {
+        if (!DevTools::RunSetup::ConsentNoticeShown(world)) {
+            std::fprintf(stderr, "game_view: this save has accepted the consent notice\n");
+            return 1;
+        }
+        for (int i = 0; i < o.after; ++i)
+            driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+        if (!o.screenshot.empty()) {
+            driver.ScreenshotAt(world.frameCount() + 1, o.screenshot);
+            driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+        }
+        std::printf("game_view: the splash's consent notice, frame %lld\n",
+                    static_cast<long long>(world.frameCount()));
+        driver.Close();
+        return 0;
+    }
+    if (DevTools::RunSetup::ConsentNoticeShown(world) &&
+        !DevTools::ScreenReadout(world).Press("Accept Button")) {
+        std::fprintf(stderr, "game_view: the consent notice's Accept button could not be pressed\n");
+        return 1;
+    }
+
     // The save is read once the managers are on; the first plan reads it once
     // the pool is filled.
     if (!StepUntil(
@@ -487,6 +520,11 @@ int main(int argc, char** argv) {
         !DevTools::RunSetup::MoveSaveTo(o.level, environment)) {
         std::fprintf(stderr, "game_view: the game never started\n");
         return 1;
+    }
+    if (!o.character.empty() && !DevTools::RunSetup::PlayAs(o.character)) {
+        std::fprintf(stderr, "game_view: no character \"%s\" in the catalogue\n",
+                     o.character.c_str());
+        return 2;
     }
     if (!StepUntil(
             world, driver, [] { return RunReadout::State() == GameStateName::GamePreparation; },
@@ -515,13 +553,14 @@ int main(int argc, char** argv) {
     if (o.sight == "purchase") {
         // Asked for from the menu, as a store button would; the panel waits for the player.
         int shown = 0;
-        StepUntil(world, driver, [&] { return !DevTools::ScreenReadout(world).Shows("Splash"); },
-                  900);
+        StepUntil(
+            world, driver, [&] { return !DevTools::ScreenReadout(world).Shows("Splash"); }, 900);
         if (!DevTools::RunSetup::Buy("coin_pack_002") ||
             !StepUntil(
                 world, driver,
                 [&] {
-                    shown = DevTools::ScreenReadout(world).Shows("Purchase Confirm") ? shown + 1 : 0;
+                    shown =
+                        DevTools::ScreenReadout(world).Shows("Purchase Confirm") ? shown + 1 : 0;
                     return shown > 20;
                 },
                 600)) {
@@ -629,7 +668,8 @@ int main(int argc, char** argv) {
             panelFrames = RunReadout::ContinuePanelShown() ? panelFrames + 1 : panelFrames;
             if (panelFrames == 30)
                 DevTools::ScreenReadout(world).Click("Continue With Ad");
-            videoFrames = Platform::AdMediationService::rewardedVideoStarted() ? videoFrames + 1 : 0;
+            videoFrames =
+                Platform::AdMediationService::rewardedVideoStarted() ? videoFrames + 1 : 0;
             return videoFrames > 150;
         };
     }

@@ -1,12 +1,13 @@
 // A row of a character's clips in a window, each played from its start for a
 // while, pictured from the side, the back or the front:
-//   pose_view [--model Runner|Boss] [--from side|back|front] [--at SECONDS]
-//             [--size WxH] --screenshot FILE STATE...
+//   pose_view [--model Runner|Boss] [--body MODEL] [--from side|back|front]
+//             [--at SECONDS] [--size WxH] --screenshot FILE STATE...
 // Each STATE names a state of the model's animator graph (of any of its
 // layers; "Run", "Jump Stay", "Look Back"), played by a model of its own, left
 // to right in the order given; a NAME=VALUE among them sets that bool or
 // integer parameter on every model first ("isHovering=1"). --at is how long each has played (0.25 s by
-// default); a state held at its end shows its last pose.
+// default); a state held at its end shows its last pose. --body poses another
+// character's body by the graph of --model ("--body \"Runner Theo\"").
 
 #include <charconv>
 #include <cstdio>
@@ -31,6 +32,7 @@ namespace {
 
 struct Options {
     std::string model = "Runner";
+    std::string body;  // the graph's own model when empty
     std::string from = "side";
     float at = 0.25f;
     int width = 1280, height = 720;
@@ -40,7 +42,8 @@ struct Options {
 };
 
 const char* kUsage =
-    "usage: pose_view [--model Runner|Boss] [--from side|back|front] [--at SECONDS] "
+    "usage: pose_view [--model Runner|Boss] [--body MODEL] [--from side|back|front] "
+    "[--at SECONDS] "
     "[--size WxH] --screenshot FILE STATE...\n";
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -49,6 +52,8 @@ bool Parse(int argc, char** argv, Options& o) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--model" && hasValue) {
             o.model = argv[++i];
+        } else if (arg == "--body" && hasValue) {
+            o.body = argv[++i];
         } else if (arg == "--from" && hasValue) {
             o.from = argv[++i];
             if (o.from != "side" && o.from != "back" && o.from != "front")
@@ -155,7 +160,8 @@ int main(int argc, char** argv) {
         animator->SetController(o.model);
         // Built as the game builds a character's body, its torso casting the blob.
         auto* body = model->AddComponent<Platform::PosedModel>();
-        if (body->Build(o.model, Platform::Material::Shared("Character"))) {
+        if (body->Build(o.body.empty() ? o.model : o.body,
+                        Platform::Material::Shared("Character"))) {
             if (Platform::Transform* spine = body->FindJoint("Spine"))
                 spine->gameObject()->GetComponent<Platform::MeshRenderer>()->castShadow = true;
         }

@@ -23,6 +23,7 @@ const char* LaunchOptions::Usage() {
     return "usage: vellicor [--headless] [--frames N] [--screenshot FRAME:FILE] [--seed N] "
            "[--data-dir DIR] [--device-model TEXT] [--input FILE] [--verbose]\n"
            "                [--assets DIR] [--network online|offline] [--probe-address URL]\n"
+           "                [--window WxH] [--accept-consent]\n"
            "  --headless          run without a window, in fixed 1/60 s frames (also when\n"
            "                      there is no display)\n"
            "  --frames N          frames to run (-1: until the game quits; headless default 600,\n"
@@ -41,7 +42,11 @@ const char* LaunchOptions::Usage() {
            "                      validate_content DIR checks)\n"
            "  --network MODE      what the connection check answers without a probe address:\n"
            "                      online (default) or offline; nothing is fetched\n"
-           "  --probe-address URL the connection check really fetches URL (http or https)\n";
+           "  --probe-address URL the connection check really fetches URL (http or https)\n"
+           "  --window WxH        the window's size in pixels (default 1280x720; a window\n"
+           "                      taller than wide is laid out as a phone held upright)\n"
+           "  --accept-consent    accept the splash's consent notice before the game starts,\n"
+           "                      as its Accept button would (kept in the data folder)\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* argv,
@@ -62,6 +67,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
             options.headless = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--accept-consent") {
+            options.acceptConsent = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {
@@ -131,6 +138,19 @@ std::optional<LaunchOptions> LaunchOptions::Parse(int argc, const char* const* a
                 return std::nullopt;
             }
             options.network = std::string(v);
+        } else if (arg == "--window") {
+            if (!value(v))
+                return std::nullopt;
+            const std::size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--window wants WIDTHxHEIGHT in pixels (64 to 16384 each), not '" +
+                        std::string(v) + "'";
+                return std::nullopt;
+            }
+            options.windowWidth = w;
+            options.windowHeight = h;
         } else if (arg == "--probe-address") {
             if (!value(v))
                 return std::nullopt;

@@ -32,6 +32,11 @@ struct LaunchOptions {
     // stand-in, or, with a probe address, a real request of that address.
     std::string network = "online";
     std::string probeAddress;  // empty: none
+    // The window's size in pixels (a portrait one, 720x1280, shows the phone layout).
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    // The consent notice accepted before the start, for a run without a player.
+    bool acceptConsent = false;
     bool help = false;
 
     // Parses the arguments after the program name. On a mistake returns nothing

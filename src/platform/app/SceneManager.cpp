@@ -62,6 +62,18 @@ void SceneManager::Unload(std::string_view name) {
     requests_.push_back({false, index, LoadSceneMode::Single});
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(std::string_view name,
+                                                        LoadSceneMode mode) {
+    const int index = BuildIndexOf(name);
+    if (index < 0) {
+        Log::Error("Cannot load scene \"", name, "\": it is not in the build list");
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    background_.push_back({operation, index, mode});
+    return operation;
+}
+
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     Of(World::Current()).Load(buildIndex, mode);
 }
@@ -74,16 +86,40 @@ void SceneManager::UnloadScene(std::string_view name) {
     Of(World::Current()).Unload(name);
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
+                                                             LoadSceneMode mode) {
+    return Of(World::Current()).LoadAsync(name, mode);
+}
+
 // --- Applying them between frames ---------------------------------------------------
 
 void SceneManager::BeginFrame() {
     // A builder may ask for another load; that one waits for the next frame.
-    if (requests_.empty())
+    if (!requests_.empty()) {
+        std::vector<Request> due;
+        due.swap(requests_);
+        for (const Request& r : due)
+            Apply(r);
+    }
+    if (background_.empty())
         return;
-    std::vector<Request> due;
-    due.swap(requests_);
-    for (const Request& r : due)
-        Apply(r);
+    // Each is prepared a frame after its request and built, in request order,
+    // once allowed; the first one held back holds back those after it.
+    std::vector<Background> waiting;
+    waiting.swap(background_);
+    for (Background& b : waiting)
+        b.operation->progress_ = std::max(b.operation->progress_, 0.9f);
+    std::size_t built = 0;
+    for (; built < waiting.size() && waiting[built].operation->allowSceneActivation; ++built) {
+        const Background& b = waiting[built];
+        Apply({true, b.buildIndex, b.mode});
+        b.operation->progress_ = 1.0f;
+        b.operation->done_ = true;
+    }
+    // Those asked for while building go after the ones still waiting.
+    waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(built));
+    waiting.insert(waiting.end(), background_.begin(), background_.end());
+    background_.swap(waiting);
 }
 
 void SceneManager::Apply(const Request& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,25 @@ namespace Platform {
 
 class GameObject;
 class World;
+
+/*
+ * A scene load under way in the background (SceneManager::LoadAsync). Its
+ * scene is prepared at the start of the frame after the request, which takes
+ * the progress from 0 to 0.9; there it waits while `allowSceneActivation` is
+ * false, and is built (progress 1, done) at the start of the first frame that
+ * finds the activation allowed.
+ */
+class AsyncOperation {
+  public:
+    bool allowSceneActivation = true;
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+
+  private:
+    friend class SceneManager;
+    float progress_ = 0.0f;
+    bool done_ = false;
+};
 
 /*
  * The scenes of one world: the build list, and what is loaded.
@@ -56,6 +76,10 @@ class SceneManager final : public WorldModule {
     void Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Unloads the first loaded scene of that name.
     void Unload(std::string_view name);
+    // A load in the background, activated when its operation allows; null
+    // (logged) for a scene that is not in the build list.
+    std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name,
+                                              LoadSceneMode mode = LoadSceneMode::Single);
 
     // --- What is loaded --------------------------------------------------------
     bool IsLoaded(std::string_view name) const;
@@ -72,6 +96,8 @@ class SceneManager final : public WorldModule {
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static void UnloadScene(std::string_view name);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 
     // The loaded scene and how it was loaded.
     Event<const Scene&, LoadSceneMode> sceneLoaded;
@@ -86,6 +112,11 @@ class SceneManager final : public WorldModule {
         int buildIndex;
         LoadSceneMode mode;
     };
+    struct Background {
+        std::shared_ptr<AsyncOperation> operation;
+        int buildIndex;
+        LoadSceneMode mode;
+    };
 
     void Apply(const Request& request);
     void Build(int buildIndex);
@@ -97,6 +128,7 @@ class SceneManager final : public WorldModule {
     std::vector<Scene> build_;
     std::vector<Loaded> loaded_;  // in load order
     std::vector<Request> requests_;
+    std::vector<Background> background_;  // in request order
     std::vector<GameObject*> roots_;  // reused by every unload
     int active_ = 0;
     int nextHandle_ = 0;

@@ -23,6 +23,9 @@ bool NavigationOf(KeyCode key, NavigationAction& action) {
         case KeyCode::DownArrow:
             action = NavigationAction::MoveDown;
             return true;
+        case KeyCode::Tab:
+            action = NavigationAction::Next;
+            return true;
         case KeyCode::Return:
         case KeyCode::KeypadEnter:
         case KeyCode::RemoteCenter:

@@ -16,7 +16,7 @@ class World;
  * for exactly that frame, whoever asks.
  *
  * After the source has filled the frame, the key-down events add the
- * interface's navigation actions: the arrows move, Return, the keypad's Enter
+ * interface's navigation actions: the arrows and Tab move, Return, the keypad's Enter
  * and the remote's centre submit, Escape cancels. They follow whatever
  * navigation the source reported itself.
  */

@@ -27,8 +27,17 @@ struct PointerEvent {
 };
 
 // What the interface's focus navigation reads: the arrows move the selection,
-// Return, Enter and the remote's centre submit, Escape cancels.
-enum class NavigationAction : std::uint8_t { MoveLeft, MoveRight, MoveUp, MoveDown, Submit, Cancel };
+// Tab moves it on to the next control in reading order, Return, Enter and the
+// remote's centre submit, Escape cancels.
+enum class NavigationAction : std::uint8_t {
+    MoveLeft,
+    MoveRight,
+    MoveUp,
+    MoveDown,
+    Next,
+    Submit,
+    Cancel
+};
 
 // What the input devices report for one frame.
 struct InputSnapshot {

@@ -16,16 +16,23 @@ std::vector<Camera*>& enabledCameras() {
 }  // namespace
 
 Camera* Camera::main() {
-    auto& cameras = enabledCameras();
-    return cameras.empty() ? nullptr : cameras.front();
+    for (Camera* camera : enabledCameras()) {
+        if (camera->targetTexture == nullptr)
+            return camera;
+    }
+    return nullptr;
 }
 
 Camera* Camera::MainOf(const World& world) {
     for (Camera* camera : enabledCameras()) {
-        if (camera->gameObject()->world() == &world)
+        if (camera->targetTexture == nullptr && camera->gameObject()->world() == &world)
             return camera;
     }
     return nullptr;
+}
+
+const std::vector<Camera*>& Camera::allEnabled() {
+    return enabledCameras();
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {

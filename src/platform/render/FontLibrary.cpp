@@ -13,8 +13,6 @@ namespace Platform {
 
 namespace {
 
-constexpr char32_t kFirstPrintable = U' ';
-constexpr char32_t kLastPrintable = U'~';
 constexpr char32_t kReplacement = 0xFFFD;
 
 std::string FolderList(const std::vector<std::filesystem::path>& folders) {
@@ -97,10 +95,6 @@ int FontLibrary::Load(const std::vector<std::string>& names,
         font->lineSkip = static_cast<float>(TTF_FontLineSkip(ttf));
         fonts_.push_back(std::move(font));
     }
-    for (int f = 0; f < fontCount(); ++f) {
-        for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c)
-            Rasterised(f, c);
-    }
     if (fonts_.empty()) {
         Log::Error("No fonts: texts are not drawn");
         Unload();
@@ -113,6 +107,7 @@ void FontLibrary::Unload() {
         TTF_CloseFont(font->ttf);
     fonts_.clear();
     atlas_.Clear();
+    rasterisedCount_ = 0;
     atlasFullReported_ = false;
     unknownReported_.clear();
     if (ttfStarted_) {
@@ -184,6 +179,7 @@ const FontLibrary::Glyph& FontLibrary::Rasterised(int font, char32_t codepoint) 
 
 void FontLibrary::Rasterise(Font& font, char32_t codepoint, Glyph& glyph) {
     glyph.rasterised = true;
+    ++rasterisedCount_;
     SDL_Surface* surface =
         TTF_RenderGlyph32_Blended(font.ttf, codepoint, SDL_Color{255, 255, 255, 255});
     if (surface == nullptr)

@@ -25,8 +25,10 @@ namespace Platform {
  * atlas as a distance field, which draws it sharply at every size, so a text
  * that grows in an animation or a window that is resized needs no new glyphs.
  * Measures scale linearly from the base size, and no kerning is applied, so
- * a line's width is the sum of its glyphs' advances at any size. The printable
- * ASCII glyphs are made when a font opens; in a steady frame nothing allocates.
+ * a line's width is the sum of its glyphs' advances at any size. A glyph is
+ * made the first time a text draws it, so a game shows its character set once
+ * while it starts (off the view), and no later frame makes one; every glyph
+ * made is counted, for that to be checked.
  *
  * A text naming a font that is not open is measured and drawn in the first
  * font that is. A code point that a font has no glyph for takes the font's
@@ -81,6 +83,10 @@ class FontLibrary final : public TextMetrics {
     // atlas is full).
     const Glyph& Rasterised(int font, char32_t codepoint);
 
+    // The glyphs rasterised since the fonts were opened (stand-ins copied from
+    // the replacement glyph not counted).
+    int rasterisedCount() const { return rasterisedCount_; }
+
     GlyphAtlas& atlas() { return atlas_; }
     const GlyphAtlas& atlas() const { return atlas_; }
 
@@ -100,6 +106,7 @@ class FontLibrary final : public TextMetrics {
     std::vector<std::unique_ptr<Font>> fonts_;
     GlyphAtlas atlas_;
     bool ttfStarted_ = false;
+    int rasterisedCount_ = 0;
     mutable bool atlasFullReported_ = false;
     mutable std::vector<std::string> unknownReported_;
     std::vector<std::uint8_t> coverage_, field_;  // scratch for a new glyph

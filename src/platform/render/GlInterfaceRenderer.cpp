@@ -246,7 +246,11 @@ std::uint32_t GlInterfaceRenderer::Draw(const UIBatcher& quads, GlyphAtlas& atla
             glDisable(GL_SCISSOR_TEST);
         }
         const int sprite = batch.sprite + 1;
-        if (sprite != boundSprite && sprite < static_cast<int>(spriteTextures_.size())) {
+        if (batch.target != 0) {
+            // A camera's picture, by the renderer's own handle.
+            glBindTexture(GL_TEXTURE_2D, batch.target);
+            boundSprite = -2;
+        } else if (sprite != boundSprite && sprite < static_cast<int>(spriteTextures_.size())) {
             glBindTexture(GL_TEXTURE_2D, spriteTextures_[static_cast<std::size_t>(sprite)]);
             boundSprite = sprite;
         }

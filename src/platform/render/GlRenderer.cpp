@@ -201,6 +201,7 @@ void GlRenderer::Unload() {
         return;
     if (counting_)
         StopCounting();
+    targets_.Unload();
     interface_.Unload();
     fonts_.Unload();
     sprites_.Clear();
@@ -316,7 +317,8 @@ void GlRenderer::SetFrameUniforms(const RenderFrame& frame) {
 }
 
 void GlRenderer::Draw(const RenderFrame& frame) {
-    lastDrawCalls_ = 0;
+    lastDrawCalls_ = targetDrawCalls_;
+    targetDrawCalls_ = 0;
     if (counting_) {
         FrameQueries& q = queries_[queryFrame_];
         queryFrame_ = (queryFrame_ + 1) % kQueryFrames;
@@ -329,7 +331,7 @@ void GlRenderer::Draw(const RenderFrame& frame) {
     }
     DrawWorld(frame);
     if (frame.interfaceItems != nullptr && !frame.interfaceItems->empty()) {
-        interfaceQuads_.Build(*frame.interfaceItems, &fonts_, &sprites_);
+        interfaceQuads_.Build(*frame.interfaceItems, &fonts_, &sprites_, &targets_);
         BeginPass(RenderPass::Interface);
         lastDrawCalls_ += interface_.Draw(interfaceQuads_, fonts_.atlas(), width_, height_);
     }
@@ -413,8 +415,20 @@ void GlRenderer::Collect(FrameQueries& q) {
     q.pending = false;
 }
 
+void GlRenderer::DrawToTexture(const RenderFrame& frame, const RenderTexture& target) {
+    if (!targets_.Bind(target))
+        return;
+    const std::uint32_t calls = lastDrawCalls_;
+    lastDrawCalls_ = 0;
+    DrawWorld(frame);
+    targetDrawCalls_ += lastDrawCalls_;
+    lastDrawCalls_ = calls;
+    GlRenderTargets::BindWindow();
+}
+
 void GlRenderer::DrawWorld(const RenderFrame& frame) {
-    glViewport(0, 0, width_, height_);
+    // The window's size, or the target texture's.
+    glViewport(0, 0, frame.width, frame.height);
     glDepthMask(GL_TRUE);
     if (!frame.hasCamera) {
         const Color bg = frame.background;

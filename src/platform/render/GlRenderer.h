@@ -6,6 +6,7 @@
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GlInterfaceRenderer.h"
+#include "platform/render/GlRenderTargets.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/RenderStatistics.h"
 #include "platform/render/Renderer.h"
@@ -28,7 +29,8 @@ namespace Platform {
  * directional light) and fogs it by distance. Then the interface is drawn
  * over it (see UIBatcher and GlInterfaceRenderer), its texts in the fonts
  * read at load and its images from the authored sprites, "Sprites" in the
- * content folder.
+ * content folder, its raw images from the pictures that cameras drew into
+ * before the frame (GlRenderTargets), in the same way as the window's frame.
  */
 class GlRenderer final : public Renderer {
   public:
@@ -47,6 +49,8 @@ class GlRenderer final : public Renderer {
     int width() const override { return width_; }
     int height() const override { return height_; }
     void Draw(const RenderFrame& frame) override;
+    // Into the target's picture, which the interface's raw images then show.
+    void DrawToTexture(const RenderFrame& frame, const RenderTexture& target) override;
 
     // The measures of the fonts texts are drawn in, or null when none opened
     // (texts are then not drawn). Valid from Load to Unload.
@@ -111,6 +115,7 @@ class GlRenderer final : public Renderer {
     std::vector<unsigned> textures_;
     std::vector<GpuMesh> meshes_;
     std::uint32_t lastDrawCalls_ = 0;
+    std::uint32_t targetDrawCalls_ = 0;  // into textures, since the last frame
     int uSkyInverse_ = -1, uSkyCamera_ = -1, uSkyHorizon_ = -1, uSkyTop_ = -1;
 
     bool counting_ = false;
@@ -124,6 +129,7 @@ class GlRenderer final : public Renderer {
     SpriteLibrary sprites_;
     UIBatcher interfaceQuads_;
     GlInterfaceRenderer interface_;
+    GlRenderTargets targets_;
 };
 
 }  // namespace Platform

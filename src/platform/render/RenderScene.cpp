@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/render/Camera.h"
@@ -330,16 +331,19 @@ int RenderScene::PartBucket(LookPart& part, const Matrix4x4& world) {
 void RenderScene::Render() {
     if (renderer_ == nullptr || !renderer_->drawsFrames())
         return;
+    if (interface_ == nullptr)
+        interface_ = world_.FindModule<UIModule>();
+    RenderTargets();
     if (const Camera* camera = Camera::MainOf(world_)) {
         BuildFrame(*camera, renderer_->width(), renderer_->height());
     } else {
         frame_.hasCamera = false;
+        frame_.width = renderer_->width();
+        frame_.height = renderer_->height();
         frame_.instances.clear();
         frame_.batches.clear();
         frame_.skyAreas.clear();
     }
-    if (interface_ == nullptr)
-        interface_ = world_.FindModule<UIModule>();
     frame_.interfaceItems = interface_ != nullptr ? &interface_->drawItems() : nullptr;
     renderer_->Draw(frame_);
 }
@@ -361,8 +365,12 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     ahead.y = 0.0f;
     f.curveForward = ahead.sqrMagnitude() > 1e-8f ? ahead.normalized() : Vector3::forward;
     f.curveRight = Vector3::Cross(Vector3::up, f.curveForward);
-    f.curveX = Shader::GetGlobalFloat(curveXId_);
-    f.curveY = Shader::GetGlobalFloat(curveYId_);
+    // The world curve and the sight are the main view's; a texture's camera
+    // sees the world as it stands.
+    const bool mainView = camera.targetTexture == nullptr;
+    f.curveX = mainView ? Shader::GetGlobalFloat(curveXId_) : 0.0f;
+    f.curveY = mainView ? Shader::GetGlobalFloat(curveYId_) : 0.0f;
+    cullingMask_ = camera.cullingMask;
     f.background = camera.backgroundColor;
     f.settings = settings;
     f.visibleRenderers = 0;
@@ -383,9 +391,12 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
     shadows_.clear();
 
     // A body one of whose parts was in the way last frame goes see-through whole.
-    std::swap(bodiesInTheWay_, bodiesSeenThrough_);
-    bodiesInTheWay_.clear();
-    sightOn_ = sight.subject != nullptr && sight.subject->gameObject()->activeInHierarchy();
+    if (mainView) {
+        std::swap(bodiesInTheWay_, bodiesSeenThrough_);
+        bodiesInTheWay_.clear();
+    }
+    sightOn_ = mainView && sight.subject != nullptr &&
+               sight.subject->gameObject()->activeInHierarchy();
     if (sightOn_) {
         sightFrom_ = f.cameraPosition;
         sightTo_ = sight.subject->position() + sight.offset;
@@ -404,6 +415,8 @@ const RenderFrame& RenderScene::BuildFrame(const Camera& camera, int width, int 
 
 void RenderScene::AddRenderer(Entry& entry, const Frustum& frustum) {
     const MeshRenderer& r = *entry.renderer;
+    if (!LayerMask(cullingMask_).Contains(r.gameObject()->layer()))
+        return;
     if (entry.look < 0 || r.material().get() != entry.material || r.shape != entry.shape ||
         r.model != entry.model)
         ChooseLook(entry);

@@ -55,7 +55,13 @@ class World;
  *    see-through materials are sorted from far to near, and neighbours of one
  *    batch are drawn together.
  * The interface's draw list of the frame goes with the frame, camera or not,
- * to be drawn over it. The lists keep their memory, so a steady scene allocates nothing per frame.
+ * to be drawn over it.
+ *
+ * A camera leaves out the renderers of layers outside its culling mask. A
+ * camera with a target texture (RenderScene::RenderTargets) draws before the
+ * main one, into its texture, and only in a frame whose interface shows that
+ * texture; it sees the world unbent and keeps nothing in view (the sight
+ * belongs to the main camera). The lists keep their memory, so a steady scene allocates nothing per frame.
  * What a renderer looks like (its material, shape, model and the material's
  * texture and see-through flag) is worked out again only when it changes.
  */
@@ -95,7 +101,8 @@ class RenderScene final : public WorldModule {
     Renderer* renderer() const { return renderer_; }
 
     void Render() override;
-    // The frame as `camera` sees it in a view of width x height pixels.
+    // The frame as `camera` sees it in a view of width x height pixels
+    // (the size of its target texture, for a camera that has one).
     const RenderFrame& BuildFrame(const Camera& camera, int width, int height);
     const RenderFrame& frame() const { return frame_; }
     std::size_t rendererCount() const { return entries_.size(); }
@@ -158,6 +165,10 @@ class RenderScene final : public WorldModule {
         InstanceData instance;
     };
 
+    void RenderTargets();
+    // Whether this frame's interface draws the texture of that name.
+    bool InterfaceShows(const std::string& texture) const;
+
     void Register(MeshRenderer& renderer);
     void Unregister(MeshRenderer& renderer);
     void ChooseLook(Entry& entry);
@@ -202,6 +213,7 @@ class RenderScene final : public WorldModule {
     std::vector<int> twins_;  // per bucket, its see-through twin; -1 until asked for
     std::vector<const Transform*> bodiesInTheWay_, bodiesSeenThrough_;
     bool sightOn_ = false;
+    int cullingMask_ = ~0;  // of the camera whose frame is being built
     Vector3 sightFrom_, sightTo_;
     const Transform* lastParent_ = nullptr;
     Matrix4x4 lastParentMatrix_ = Matrix4x4::identity;

@@ -23,7 +23,7 @@ std::uint8_t Byte(float channel) {
 }  // namespace
 
 void UIBatcher::Build(const std::vector<UIDrawItem>& items, FontLibrary* fonts,
-                      const SpriteLibrary* sprites) {
+                      const SpriteLibrary* sprites, const RenderTargetNames* targets) {
     vertices_.clear();
     batches_.clear();
     if (fonts != nullptr && fonts->fontCount() == 0)
@@ -53,8 +53,19 @@ void UIBatcher::Build(const std::vector<UIDrawItem>& items, FontLibrary* fonts,
                 AddShape(item, at, sprite >= 0 ? Sprite : Shape);
                 break;
             }
+            case UIDrawKind::Texture: {
+                const unsigned target = targets != nullptr ? targets->Find(item.name) : 0;
+                if (target != 0) {
+                    BatchFor(item, -1, target);
+                    AddShape(item, at, Sprite, true);
+                    break;
+                }
+                // No picture of that name: its tint stands in.
+                BatchFor(item, -1);
+                AddShape(item, at, Shape);
+                break;
+            }
             case UIDrawKind::RoundedRect:
-            case UIDrawKind::Texture:  // no render targets are drawn: its tint stands in
                 BatchFor(item, -1);
                 AddShape(item, at, Shape);
                 break;
@@ -64,7 +75,7 @@ void UIBatcher::Build(const std::vector<UIDrawItem>& items, FontLibrary* fonts,
     std::erase_if(batches_, [](const UIBatch& b) { return b.quadCount == 0; });
 }
 
-UIBatch& UIBatcher::BatchFor(const UIDrawItem& item, int sprite) {
+UIBatch& UIBatcher::BatchFor(const UIDrawItem& item, int sprite, unsigned target) {
     int x = 0, y = 0, w = 0, h = 0;
     if (item.clipped) {
         x = static_cast<int>(std::floor(item.clip.xMin()));
@@ -77,14 +88,23 @@ UIBatch& UIBatcher::BatchFor(const UIDrawItem& item, int sprite) {
         const bool sameClip = last.clipped == item.clipped &&
                               (!item.clipped || (last.clipX == x && last.clipY == y &&
                                                  last.clipWidth == w && last.clipHeight == h));
-        if (sameClip && (sprite < 0 || last.sprite < 0 || last.sprite == sprite)) {
+        // A batch samples one picture at most: a sprite or a render target.
+        bool fits = true;
+        if (target != 0)
+            fits = last.sprite < 0 && (last.target == 0 || last.target == target);
+        else if (sprite >= 0)
+            fits = last.target == 0 && (last.sprite < 0 || last.sprite == sprite);
+        if (sameClip && fits) {
             if (sprite >= 0)
                 last.sprite = sprite;
+            if (target != 0)
+                last.target = target;
             return last;
         }
     }
     UIBatch& batch = batches_.emplace_back();
     batch.sprite = sprite;
+    batch.target = target;
     batch.clipped = item.clipped;
     batch.clipX = x;
     batch.clipY = y;
@@ -107,7 +127,8 @@ void UIBatcher::AddQuad(const Placement& at, const UIVertex (&corners)[4]) {
     ++batches_.back().quadCount;
 }
 
-void UIBatcher::AddShape(const UIDrawItem& item, const Placement& at, Kind kind) {
+void UIBatcher::AddShape(const UIDrawItem& item, const Placement& at, Kind kind,
+                         bool rowsBottomFirst) {
     const Rect& r = item.rect;
     const float fill = std::min(item.fillAmount, 1.0f);
     if (!(r.width > 0.0f && r.height > 0.0f && fill > 0.0f))
@@ -129,9 +150,9 @@ void UIBatcher::AddShape(const UIDrawItem& item, const Placement& at, Kind kind)
         v.localY = ys[i];
         v.x = c.x + xs[i];
         v.y = c.y + ys[i];
-        // Pictures keep their rows top first.
+        // Sprites keep their rows top first, what a camera drew bottom first.
         v.u = (xs[i] + hw) / r.width;
-        v.v = 1.0f - (ys[i] + hh) / r.height;
+        v.v = rowsBottomFirst ? (ys[i] + hh) / r.height : 1.0f - (ys[i] + hh) / r.height;
         v.halfWidth = hw;
         v.halfHeight = hh;
         v.radius = radius;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/UIDrawList.h"
@@ -24,10 +25,21 @@ struct UIVertex {
     std::uint8_t color[4] = {255, 255, 255, 255};
 };
 
+// The render targets a raw image may name (RenderTexture): the renderer's own
+// handle of the texture of a name, 0 for none.
+class RenderTargetNames {
+  public:
+    virtual unsigned Find(std::string_view name) const = 0;
+
+  protected:
+    ~RenderTargetNames() = default;
+};
+
 // Quads [firstQuad, firstQuad + quadCount) drawn with one call: one sprite
-// texture at most and one clip rectangle.
+// texture (or render target) at most and one clip rectangle.
 struct UIBatch {
     int sprite = -1;  // SpriteLibrary index, -1 when no quad of it samples one
+    unsigned target = 0;  // a render target's handle (RenderTargetNames), 0 for none
     bool clipped = false;
     int clipX = 0, clipY = 0, clipWidth = 0, clipHeight = 0;  // whole window pixels
     std::uint32_t firstQuad = 0;
@@ -39,8 +51,10 @@ struct UIBatch {
  * each item becomes one quad (a rounded rectangle, or a sprite where one is
  * authored) or one quad per glyph of its line; light texts get a soft dark
  * shadow, so that they read over a light part of the view as well as over a
- * dark panel. Consecutive quads share a
- * batch until the clip rectangle changes or a second sprite is needed, so a
+ * dark panel; a raw image is a quad of its render target's picture where the
+ * renderer has one (its rows bottom first), else a rounded rectangle in its
+ * tint. Consecutive quads share a
+ * batch until the clip rectangle changes or a second picture is needed, so a
  * screen of plain panels and texts is one draw call. A filled image's quad is
  * cut at its fill while its shape keeps its whole size; a rotated item's
  * corners turn about its rotation centre. The lists keep their memory from
@@ -51,10 +65,10 @@ class UIBatcher {
   public:
     enum Kind { Shape = 0, Glyph = 1, Sprite = 2, ShadowedGlyph = 3 };
 
-    // Fonts or sprites may be null: texts are then left out, and every image
-    // is a rounded rectangle.
+    // Fonts, sprites or targets may be null: texts are then left out, and
+    // every image (or raw image) is a rounded rectangle.
     void Build(const std::vector<UIDrawItem>& items, FontLibrary* fonts,
-               const SpriteLibrary* sprites);
+               const SpriteLibrary* sprites, const RenderTargetNames* targets = nullptr);
 
     const std::vector<UIVertex>& vertices() const { return vertices_; }
     const std::vector<UIBatch>& batches() const { return batches_; }
@@ -67,8 +81,9 @@ class UIBatcher {
         std::uint8_t color[4];
     };
 
-    UIBatch& BatchFor(const UIDrawItem& item, int sprite);
-    void AddShape(const UIDrawItem& item, const Placement& at, Kind kind);
+    UIBatch& BatchFor(const UIDrawItem& item, int sprite, unsigned target = 0);
+    void AddShape(const UIDrawItem& item, const Placement& at, Kind kind,
+                  bool rowsBottomFirst = false);
     void AddText(const UIDrawItem& item, const Placement& at, FontLibrary& fonts);
     void AddQuad(const Placement& at, const UIVertex (&corners)[4]);
 

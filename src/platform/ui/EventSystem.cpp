@@ -1,5 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
+#include <utility>
+
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -78,6 +80,7 @@ void EventSystem::Update() {
             continue;
         switch (e.phase) {
             case PointerPhase::Down:
+                focusShown = false;
                 PointerDown(*p, e.position);
                 break;
             case PointerPhase::Move:
@@ -249,14 +252,25 @@ void EventSystem::Scroll(Vector2 at, float notches) {
 }
 
 void EventSystem::Navigate(NavigationAction action) {
-    if (selected_ == nullptr || !selected_->activeInHierarchy())
+    if (action == NavigationAction::Cancel)
         return;
-    auto* control = selected_->GetComponent<Selectable>();
+    const bool wasShown = std::exchange(focusShown, true);
+    auto* control = selected_ != nullptr && selected_->activeInHierarchy()
+                        ? selected_->GetComponent<Selectable>()
+                        : nullptr;
     // A control out of sight (its canvas switched off) is neither pressed nor
-    // left: the focus waits there until a screen moves it.
+    // left: the focus waits there until a screen moves it, or until the
+    // screen's default takes it.
     if (control == nullptr || !control->isActiveAndEnabled() ||
-        !module().IsShown(*control->rectTransform()))
+        !module().IsShown(*control->rectTransform())) {
+        TakeDefaultSelection();
         return;
+    }
+    if (!control->IsInteractable() && action != NavigationAction::Submit &&
+        TakeDefaultSelection())
+        return;
+    if (!wasShown && module().IsReachable(*control))
+        return;  // the key shows where the focus is
     MoveDirection direction = MoveDirection::Left;
     switch (action) {
         case NavigationAction::Submit:
@@ -264,6 +278,10 @@ void EventSystem::Navigate(NavigationAction action) {
                 button->Click();
             return;
         case NavigationAction::Cancel:
+            return;
+        case NavigationAction::Next:
+            if (Selectable* next = control->FindNext(); next != nullptr)
+                SetSelectedGameObject(next->gameObject());
             return;
         case NavigationAction::MoveLeft:
             direction = MoveDirection::Left;
@@ -281,6 +299,18 @@ void EventSystem::Navigate(NavigationAction action) {
     Selectable* next = control->OnMove(direction);
     if (next != nullptr && next->isActiveAndEnabled())
         SetSelectedGameObject(next->gameObject());
+}
+
+bool EventSystem::TakeDefaultSelection() {
+    if (!defaultSelection)
+        return false;
+    GameObject* pick = defaultSelection();
+    auto* control = pick != nullptr && pick->activeInHierarchy() ? pick->GetComponent<Selectable>()
+                                                                 : nullptr;
+    if (control == nullptr || !module().IsReachable(*control))
+        return false;
+    SetSelectedGameObject(pick);
+    return true;
 }
 
 }  // namespace Platform

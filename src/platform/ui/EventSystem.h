@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "platform/input/InputSource.h"
 #include "platform/ui/UIBehaviour.h"
@@ -31,9 +32,15 @@ class Selectable;
  * scrollbar above the pressed object instead. The wheel scrolls the scroll view
  * under the mouse.
  * Navigation: a direction moves the focus from the selected control (see
- * Selectable); submit clicks the selected button; cancel does nothing here
- * (the game reads its back key itself). A selected control that is not shown
- * (under a switched-off canvas) takes neither.
+ * Selectable), Tab on to the next one in reading order; submit clicks the
+ * selected button; cancel does nothing here (the game reads its back key
+ * itself). A selected control that is not shown (under a switched-off canvas)
+ * takes neither. With nothing to move from (no selection, or one out of
+ * sight or out of reach), the first direction, Tab or submit only puts the
+ * focus on the control `defaultSelection` names, when it can be reached.
+ * A pointer press puts the focus out of show (`focusShown`); the next key
+ * then only shows it where it is (or gives it to the default) and moves or
+ * presses nothing.
  */
 class EventSystem : public UIBehaviour {
   public:
@@ -42,6 +49,12 @@ class EventSystem : public UIBehaviour {
     static inline std::uint64_t currentChanges = 0;
 
     float dragThreshold = 10.0f;  // pixels
+    // The control the screen gives the focus to when a key finds none, asked
+    // at that moment; the game sets it (empty: the key does nothing).
+    static inline std::function<GameObject*()> defaultSelection;
+    // Whether the focus is on show: set by every navigation key, cleared by a
+    // pointer press.
+    bool focusShown = true;
 
     GameObject* currentSelectedGameObject() const { return selected_; }
     // Null clears the selection. The object must outlive its selection unless
@@ -87,6 +100,9 @@ class EventSystem : public UIBehaviour {
     void Drag(Pointer& p, Vector2 delta);
     void Scroll(Vector2 at, float notches);
     void Navigate(NavigationAction action);
+    // Puts the focus on the screen's default control; false when there is none
+    // within reach.
+    bool TakeDefaultSelection();
     GameObject* HitObject(Vector2 at) const;
 
     GameObject* selected_ = nullptr;

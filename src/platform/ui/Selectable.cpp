@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/EventSystem.h"
@@ -107,7 +108,7 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
             break;
     }
 
-    const UIModule& ui = module();
+    UIModule& ui = module();
     const RectTransform* own = rectTransform();
     if (!ui.IsShown(*own))
         return nullptr;  // not drawn: nothing to measure from
@@ -131,8 +132,8 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
             candidate->navigation.mode == Mode::None)
             continue;
         const RectTransform* rt = candidate->rectTransform();
-        if (!ui.IsShown(*rt))
-            continue;  // hidden: in a switched-off canvas or not laid out
+        if (!ui.IsReachable(*candidate))
+            continue;  // hidden (a switched-off canvas), covered, or scrolled out of view
         const Vector2 offset = rt->layoutWorld_.Apply(rt->layoutRect_.center()) - edge;
         const float along = Vector2::Dot(dir, offset);
         if (along <= 0.0f)
@@ -144,6 +145,33 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
         }
     }
     return best;
+}
+
+Selectable* Selectable::FindNext() const {
+    // Reading order: rows from the top of the window down, each from the left;
+    // centres less than a row's tolerance apart in height share a row.
+    constexpr float kRow = 24.0f;
+    UIModule& ui = module();
+    const auto key = [](const Selectable& s) {
+        const RectTransform* rt = s.rectTransform();
+        const Vector2 c = rt->layoutWorld_.Apply(rt->layoutRect_.center());
+        return std::pair{-std::round(c.y / kRow), c.x};
+    };
+    const bool fromHere = ui.IsShown(*rectTransform());
+    const auto own = key(*this);
+    Selectable* after = nullptr;
+    Selectable* first = nullptr;
+    for (Selectable* candidate : ui.selectables()) {
+        if (candidate == this || candidate->navigation.mode == Navigation::Mode::None ||
+            !ui.IsReachable(*candidate))
+            continue;
+        const auto k = key(*candidate);
+        if (first == nullptr || k < key(*first))
+            first = candidate;
+        if (fromHere && own < k && (after == nullptr || k < key(*after)))
+            after = candidate;
+    }
+    return after != nullptr ? after : first;
 }
 
 }  // namespace Platform

@@ -54,8 +54,13 @@ class Selectable : public UIBehaviour {
     // The target graphic when it is an image.
     Image* image() const;
 
-    // The control the focus goes to from here, or null.
+    // The control the focus goes to from here, or null. Only controls that a
+    // pointer could press where they stand are chosen (UIModule::IsReachable).
     Selectable* FindSelectable(MoveDirection direction) const;
+    // The control Tab goes to: the next reachable one in reading order (rows
+    // from the top, each from the left), after the last the first; null when
+    // there is no other.
+    Selectable* FindNext() const;
     // The focus is on this control and a direction key is pressed: returns the
     // control that takes the focus (null: it stays).
     virtual Selectable* OnMove(MoveDirection direction);

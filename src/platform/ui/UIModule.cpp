@@ -6,6 +6,7 @@
 #include "platform/app/Screen.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
@@ -186,6 +187,32 @@ Graphic* UIModule::Raycast(Vector2 windowPoint) const {
         UIAffine inverse;
         if (r.layoutWorld_.Inverse(inverse) && r.layoutRect_.Contains(inverse.Apply(windowPoint)))
             return it->graphic;
+    }
+    return nullptr;
+}
+
+bool UIModule::IsReachable(const Selectable& control) {
+    if (!control.IsInteractable())
+        return false;
+    if (layoutFrame_ != Time::frameCount())
+        Layout();
+    const RectTransform& rect = *control.rectTransform();
+    if (!IsShown(rect))
+        return false;
+    const Graphic* hit = Raycast(rect.layoutWorld_.Apply(rect.layoutRect_.center()));
+    return hit != nullptr && ControlOf(hit->gameObject()) == &control;
+}
+
+Selectable* UIModule::ControlOf(GameObject* hit) {
+    for (Transform* t = hit != nullptr ? hit->transform() : nullptr; t != nullptr;
+         t = t->parent()) {
+        GameObject* go = t->gameObject();
+        auto* control = go->GetComponent<Selectable>();
+        if (control != nullptr && control->isActiveAndEnabled())
+            return control;
+        auto* trigger = go->GetComponent<EventTrigger>();
+        if (trigger != nullptr && trigger->isActiveAndEnabled())
+            return nullptr;
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 namespace Platform {
 
 class Canvas;
+class GameObject;
 class Graphic;
 class RectTransform;
 class Selectable;
@@ -50,6 +51,15 @@ class UIModule final : public WorldModule {
     // null: before the frame's first layout nothing is hit, since what the last
     // frame laid out may have been destroyed at its end.
     Graphic* Raycast(Vector2 windowPoint) const;
+    // Shown, interactable and under nothing else in this frame's layout: a
+    // pointer at the control's centre would press it (a backdrop over it, or a
+    // mask it is scrolled out of, keeps it out of reach). Lays the interface
+    // out first when this frame has not been laid out yet.
+    bool IsReachable(const Selectable& control);
+    // The control that a press on the object goes to: the nearest one up its
+    // parents that is switched on (null when an event trigger or nothing comes
+    // first).
+    static Selectable* ControlOf(GameObject* hit);
 
     // The font measures text layout uses; null restores the fixed ones.
     void SetTextMetrics(const TextMetrics* metrics) {

@@ -13,6 +13,7 @@
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "ui/screens/PanelControls.h"
+#include "ui/shell/DefaultSelectable.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
 
@@ -106,17 +107,23 @@ Platform::Routine LevelStatusUIController::PopLevelStatusMenu() {
 
 void LevelStatusUIController::EnableHomeContinueButton() {
     endButtonsShown_ = true;
+    Platform::Button* focus = nullptr;
     if (forTutorial || forLocked) {
         SetButtonShown(gameOverHomeButton, true);
         SetButtonShown(gameOverReplyButton, false);
         // homePlayAnim->Play("Home-button-anim"); the focus goes to Home.
+        focus = gameOverHomeButton;
     } else {
         SetButtonShown(gameOverHomeButton, true);
         SetButtonShown(gameOverReplyButton, true);
         // homePlayAnim->Play("Home-play-button-anim"); the focus goes to the second button.
+        focus = gameOverReplyButton;
     }
-    // The panel's DefaultSelectable takes the focus button, and
-    // SelectedUIControlller::instance->UpdatedSelectionToEventSystem() selects it.
+    if (focus == nullptr)
+        return;
+    if (auto* stacked = gameObject()->GetComponent<DefaultSelectable>())
+        stacked->defaultButtonObject = focus->gameObject();
+    SelectedUIControlller::UpdatedSelectionToEventSystem(focus->gameObject());
 }
 
 void LevelStatusUIController::ButtonNavigationModeChangeToExplicit(Platform::GameObject* object) {

@@ -10,6 +10,7 @@
 #include "progress/GameDataManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/RaterController.h"
+#include "ui/shell/DefaultSelectable.h"
 #include "ui/shell/SelectedUIControlller.h"
 
 namespace Vellicor {
@@ -70,9 +71,12 @@ void RatePopupUI::OnEnable() {
     Show(thankYouText, false);
     ratingValue = 0;
     SetRatingUI(0);
-    // The remote's focus goes to the popup's default button once focus
-    // navigation is built (a failure there is of no consequence):
-    // SelectedUIControlller::AssginSelectionUI(DefaultSelectable's defaultButtonObject).
+    // The focus frame goes onto the popup's default button (a failure there is
+    // of no consequence).
+    auto* stacked = GetComponent<DefaultSelectable>();
+    if (SelectedUIControlller* focus = SelectedUIControlller::instance;
+        focus != nullptr && stacked != nullptr && stacked->defaultButtonObject != nullptr)
+        focus->AssginSelectionUI(stacked->defaultButtonObject->transform());
 }
 
 void RatePopupUI::OnDisable() {
@@ -155,9 +159,9 @@ Platform::Routine RatePopupUI::ThankYouAnimation() {
     }
     ScaleTo(okButton, {1, 1, 1});
     ScaleTo(thankYouText, {1, 1, 1});
-    // On a TV the remote's selection moves to OK once focus navigation is built:
-    // if (SelectedUIControlller::AmazonTvChecker())
-    //     SelectedUIControlller::UpdatedSelectionToEventSystem(okButton).
+    // On a TV the remote's selection moves to OK.
+    if (SelectedUIControlller::AmazonTvChecker() && okButton != nullptr)
+        SelectedUIControlller::UpdatedSelectionToEventSystem(okButton->gameObject());
 }
 
 }  // namespace Vellicor

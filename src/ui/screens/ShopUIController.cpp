@@ -29,6 +29,7 @@
 #include "services/PurchaseManager.h"
 #include "ui/screens/PackPrices.h"
 #include "ui/screens/PanelControls.h"
+#include "ui/shell/DefaultSelectable.h"
 #include "ui/shell/HomeHeaderUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
@@ -285,8 +286,11 @@ void ShopUIController::ShowTab(Platform::GameObject* shown, Platform::ScrollRect
     }
     if (list != nullptr)
         list->SetVerticalNormalizedPosition(1.0f);
-    // The selection goes to the tab's first control once the TV focus is built:
-    // SelectedUIControlller::UpdatedSelectionToEventSystem(its first control).
+    // The selection goes to the tab's first control.
+    if (shown != nullptr) {
+        if (Platform::GameObject* first = DefaultSelectable::FirstActiveButton(*shown))
+            SelectedUIControlller::UpdatedSelectionToEventSystem(first);
+    }
     for (Platform::Button* tab : {storeButton, boostsButton, rewardsButton}) {
         if (tab != nullptr && tab->image() != nullptr)
             tab->image()->color = tab == selected ? tabSelectedColor : tabColor;

@@ -7,8 +7,10 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/ShineEffect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
@@ -22,6 +24,7 @@
 #include "services/PurchaseManager.h"
 #include "ui/screens/VaultPopupUI.h"
 #include "ui/shell/HomeHeaderUIController.h"
+#include "ui/shell/ShowcaseManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor {
@@ -104,15 +107,20 @@ void HomeUIController::AddButtonEvents() {
         androidPromoAdButton->onClick.Add(this, &HomeUIController::AndroidPromoAdButtonPressed);
 }
 
-void HomeUIController::Start() {
-    // ShowcaseManager::instance->SnapToHighlighted();
-    // characterPanelButtonImage->texture = ShowcaseManager::instance->renderTexture;
-}
-
 void HomeUIController::OnDestroy() {
     PurchaseManager::ClearGrantHandler(PurchaseManager::Grant::RemoveAdsButton, this);
     if (instance == this)
         instance = nullptr;
+}
+
+// The character button pictures the highlighted character, live.
+void HomeUIController::Start() {
+    ShowcaseManager* showcase = ShowcaseManager::instance;
+    if (showcase == nullptr)
+        return;
+    showcase->SnapToHighlighted();
+    if (characterPanelButtonImage != nullptr && showcase->renderTexture != nullptr)
+        characterPanelButtonImage->texture = showcase->renderTexture->name();
 }
 
 // Each time the panel shows, and again whenever the buttons are shown with Play.

@@ -47,7 +47,7 @@ class HomeUIController : public Platform::Component {
     Platform::Button* leaderboardButton = nullptr;
     Platform::Button* dailySpinnerButton = nullptr;
     Platform::Button* characterPanelButton = nullptr;
-    Platform::RawImage* characterPanelButtonImage = nullptr;
+    Platform::RawImage* characterPanelButtonImage = nullptr;  // the showcase, live
     Platform::Text* characterPanelButtonText = nullptr;
     Platform::Button* removeAdsButton = nullptr;
     Platform::Button* androidPromoAdButton = nullptr;

@@ -34,5 +34,12 @@ inline constexpr const char* kNavDaily = "Icons/NavDaily";
 inline constexpr const char* kNavShop = "Icons/NavShop";
 inline constexpr const char* kNavGoals = "Icons/NavGoals";
 inline constexpr const char* kNavSettings = "Icons/NavSettings";
+// The settings screen's switches, on and off.
+inline constexpr const char* kSoundOn = "Icons/SoundOn";
+inline constexpr const char* kSoundOff = "Icons/SoundOff";
+inline constexpr const char* kMusicOn = "Icons/MusicOn";
+inline constexpr const char* kMusicOff = "Icons/MusicOff";
+inline constexpr const char* kHapticOn = "Icons/HapticOn";
+inline constexpr const char* kHapticOff = "Icons/HapticOff";
 
 }  // namespace Vellicor::Icons

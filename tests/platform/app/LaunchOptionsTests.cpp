@@ -11,9 +11,9 @@ TEST(LaunchOptions, ReadsEveryOption) {
     const char* argv[] = {"--headless",   "--frames",   "120",      "--seed",
                           "-7",           "--data-dir", "/tmp/v",   "--device-model",
                           "Amazon AFTMM", "--input",    "play.txt", "--assets",
-                          "/tmp/content"};
+                          "/tmp/content", "--accept-consent"};
     std::string error;
-    const auto o = LaunchOptions::Parse(13, argv, error);
+    const auto o = LaunchOptions::Parse(14, argv, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 120);
@@ -22,6 +22,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o->deviceModel, "Amazon AFTMM");
     EXPECT_EQ(o->inputFile, "play.txt");
     EXPECT_EQ(o->assetsDir, "/tmp/content");
+    EXPECT_TRUE(o->acceptConsent);
 }
 
 TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
@@ -37,12 +38,29 @@ TEST(LaunchOptions, MistakesAreRefusedWithAReason) {
         {{"--assets", ""}, "--assets wants a folder"},
         {{"--network", "maybe"}, "--network wants online or offline"},
         {{"--probe-address", "file:///etc/passwd"}, "--probe-address wants an http or https"},
+        {{"--window", "720"}, "--window wants"},
+        {{"--window", "720x"}, "--window wants"},
+        {{"--window", "0x1280"}, "--window wants"},
+        {{"--window", "720x1280x2"}, "--window wants"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(LaunchOptions::Parse(static_cast<int>(c.args.size()), c.args.data(), error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+}
+
+TEST(LaunchOptions, TheWindowIsLandscapeUnlessItsSizeIsGiven) {
+    std::string error;
+    const auto plain = LaunchOptions::Parse(0, nullptr, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->windowWidth, 1280);
+    EXPECT_EQ(plain->windowHeight, 720);
+    const char* argv[] = {"--window", "720x1280"};
+    const auto portrait = LaunchOptions::Parse(2, argv, error);
+    ASSERT_TRUE(portrait) << error;
+    EXPECT_EQ(portrait->windowWidth, 720);
+    EXPECT_EQ(portrait->windowHeight, 1280);
 }
 
 TEST(LaunchOptions, AWindowShowsWarningsAndErrorsUnlessVerbose) {

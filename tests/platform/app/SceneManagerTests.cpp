@@ -174,3 +174,35 @@ TEST(SceneManager, MisuseIsLoggedAndChangesNothing) {
     EXPECT_TRUE(log.Contains("Cannot unload scene \"Second\": it is not loaded"));
     EXPECT_TRUE(log.Contains("Scene \"First\" is already in the build list"));
 }
+
+// A load in the background is ready at the next frame's start and waits there
+// while its activation is held back; in request order, one held back holds
+// back the next.
+TEST(SceneManager, ABackgroundLoadIsReadyAFrameLaterAndBuiltOnceItsActivationIsAllowed) {
+    Testing::LogRecorder log;
+    Rig rig;
+    rig.scenes.Load("First");
+    rig.world.Step();
+    const auto held = rig.scenes.LoadAsync("Second", LoadSceneMode::Additive);
+    const auto after = rig.scenes.LoadAsync("Chained", LoadSceneMode::Additive);
+    ASSERT_TRUE(held && after);
+    held->allowSceneActivation = false;
+    EXPECT_EQ(held->progress(), 0.0f);
+    rig.world.Step(3);
+    EXPECT_FLOAT_EQ(held->progress(), 0.9f);
+    EXPECT_FLOAT_EQ(after->progress(), 0.9f);
+    EXPECT_FALSE(held->isDone() || after->isDone());
+    EXPECT_FALSE(rig.scenes.IsLoaded("Second") || rig.scenes.IsLoaded("Chained"));
+
+    held->allowSceneActivation = true;
+    rig.world.Step();
+    EXPECT_TRUE(held->isDone() && after->isDone());
+    EXPECT_EQ(held->progress(), 1.0f);
+    EXPECT_EQ(rig.Roots("Second"), std::vector<std::string>{"Second Root"});
+    EXPECT_TRUE(rig.scenes.IsLoaded("Chained"));
+    EXPECT_EQ(rig.scenes.loadedSceneCount(), 3) << "additive: the first scene stays";
+    EXPECT_EQ(rig.scenes.activeSceneName(), "First");
+
+    EXPECT_EQ(rig.scenes.LoadAsync("Nowhere"), nullptr);
+    EXPECT_TRUE(log.Contains("Cannot load scene \"Nowhere\": it is not in the build list"));
+}

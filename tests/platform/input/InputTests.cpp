@@ -77,7 +77,7 @@ TEST(Input, KeyDownEventsGiveNavigationActionsAfterTheSourcesOwn) {
         {KeyCode::Escape, {NavigationAction::Cancel}},
         {KeyCode::A, {}},  // the run's lane keys do not move the selection
         {KeyCode::Space, {}},
-        {KeyCode::Tab, {}},
+        {KeyCode::Tab, {NavigationAction::Next}},
     };
     for (const Case& c : cases) {
         World world;

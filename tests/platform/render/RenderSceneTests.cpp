@@ -17,7 +17,9 @@
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/ProceduralTextures.h"
 #include "platform/render/RenderScene.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/UiRig.h"
 
 using Platform::BatchKind;
@@ -532,4 +534,107 @@ TEST_F(RenderRig, ABodyGoesSeeThroughWholeFromTheFrameAfterAPartCameInTheWay) {
     head->transform()->SetPosition({4, 1, 6});
     EXPECT_EQ(kinds(), 2) << "out of the way: still see-through for the frame after";
     EXPECT_EQ(kinds(), 0);
+}
+
+// A camera with a target texture draws into it, first, each frame its texture
+// is shown: of its layers only, the world unbent and nothing made
+// see-through; the main camera (the first one drawing into the window) leaves
+// out the layers its mask does not name.
+TEST(RenderScene, ACameraWithATargetTextureDrawsItsLayersIntoItWhileARawImageShowsIt) {
+    class Recorder final : public Platform::Renderer {
+      public:
+        bool drawsFrames() const override { return true; }
+        int width() const override { return 320; }
+        int height() const override { return 180; }
+        void Draw(const RenderFrame& frame) override {
+            order += "window ";
+            window = Count(frame);
+            windowHasCamera = frame.hasCamera;
+        }
+        void DrawToTexture(const RenderFrame& frame, const Platform::RenderTexture& t) override {
+            order += t.name() + " ";
+            target = Count(frame);
+            targetSize = {static_cast<float>(frame.width), static_cast<float>(frame.height), 0};
+            targetCurve = frame.curveY;
+            seeThrough = 0;
+            for (const DrawBatch& b : frame.batches)
+                seeThrough += b.kind == BatchKind::SeeThrough ? static_cast<int>(b.count) : 0;
+        }
+        static int Count(const RenderFrame& frame) {
+            int n = 0;
+            for (const DrawBatch& b : frame.batches)
+                n += b.kind == BatchKind::Shadow ? 0 : static_cast<int>(b.count);
+            return n;
+        }
+        std::string order;
+        int window = 0, target = 0, seeThrough = 0;
+        bool windowHasCamera = false;
+        Vector3 targetSize;
+        float targetCurve = 0;
+    } recorder;
+    constexpr int kStage = 9;
+    Platform::Shader::ClearGlobals();
+    Platform::Shader::SetGlobalFloat("_CurveStrengthY", 0.01f);
+    Testing::UiRig rig(320, 180);
+    Platform::World& world = rig.world;
+    auto place = [&](const char* name, Vector3 at, int layer) {
+        GameObject* o = world.CreateGameObject(name);
+        o->transform()->SetPosition(at);
+        o->SetLayer(layer);
+        o->AddComponent<MeshRenderer>()->SetMaterial(Material::Shared("Plain"));
+        return o;
+    };
+    // The track ahead of the main camera, a stage far off on its own layer.
+    place("Track", {0, 0, 10}, 0);
+    GameObject* onStage = place("On Stage", {500, 0, 4}, kStage);
+    place("Left Of The Stage", {500, 0, 4}, 0);
+
+    auto* main = world.CreateGameObject("Main Camera")->AddComponent<Platform::Camera>();
+    main->cullingMask = ~(1 << kStage);
+    GameObject* eye = world.CreateGameObject("Stage Camera");
+    eye->transform()->SetPosition({500, 0, 0});
+    auto* stage = eye->AddComponent<Platform::Camera>();
+    stage->cullingMask = 1 << kStage;
+    stage->targetTexture = Platform::RenderTexture::Create("Stage", 64, 96);
+    // Something between the stage camera and the subject is not its business.
+    RenderScene::Sight& sight = RenderScene::Of(world).sight;
+    sight.subject = onStage->transform();
+    // (Small, so that it does not hide the subject's whole outline.)
+    place("In Front", {500, 0, 2}, kStage)->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
+    EXPECT_EQ(Platform::Camera::MainOf(world), main);
+    EXPECT_EQ(Platform::Camera::main(), main);
+
+    RenderScene::Of(world).SetRenderer(&recorder);
+    world.Step();
+    EXPECT_EQ(recorder.order, "window ") << "no raw image shows the stage";
+    EXPECT_EQ(recorder.window, 1) << "the track alone";
+
+    auto* image = Platform::UIFactory::CreateRect(rig.root(), "Showcase Image",
+                                                  Testing::UiRig::Box(0, 0, 50, 50))
+                      ->gameObject()
+                      ->AddComponent<Platform::RawImage>();
+    image->texture = "Stage";
+    recorder.order.clear();
+    world.Step();
+    EXPECT_EQ(recorder.order, "Stage window ");
+    EXPECT_EQ(recorder.target, 2) << "the stage's layer alone";
+    EXPECT_EQ(recorder.seeThrough, 0);
+    EXPECT_EQ(recorder.targetSize, Vector3(64, 96, 0));
+    EXPECT_EQ(recorder.targetCurve, 0.0f);
+    EXPECT_EQ(recorder.window, 1);
+    EXPECT_EQ(RenderScene::Of(world).frame().curveY, 0.01f) << "the window's frame last";
+
+    image->gameObject()->SetActive(false);
+    recorder.order.clear();
+    world.Step();
+    EXPECT_EQ(recorder.order, "window ");
+    // Without a main camera the stage still draws into its texture.
+    image->gameObject()->SetActive(true);
+    main->SetEnabled(false);
+    recorder.order.clear();
+    world.Step();
+    EXPECT_EQ(recorder.order, "Stage window ");
+    EXPECT_FALSE(recorder.windowHasCamera);
+    RenderScene::Of(world).SetRenderer(nullptr);
+    Platform::Shader::ClearGlobals();
 }

@@ -147,6 +147,54 @@ TEST(UIBatcher, AuthoredSpritesAreSampledAndOthersDrawnAsRoundedRectangles) {
     EXPECT_FLOAT_EQ(batcher.vertices()[3].v, 0.0f - 1.0f / 10.0f);
 }
 
+// A raw image shows the picture a camera drew under its texture's name, rows
+// bottom first, in a batch of its own picture; one the renderer has no
+// picture for is its tint.
+TEST(UIBatcher, ARawImageSamplesItsRenderTargetAndItsTintStandsInWithoutOne) {
+    struct Targets final : Platform::RenderTargetNames {
+        unsigned Find(std::string_view name) const override {
+            return name == "Showcase" ? 7u : name == "Mirror" ? 9u : 0u;
+        }
+    } targets;
+    auto raw = [](Rect r, std::string_view name) {
+        UIDrawItem item = Shape(r);
+        item.kind = UIDrawKind::Texture;
+        item.name = name;
+        return item;
+    };
+    Testing::TemporaryFolder content;
+    ASSERT_TRUE(WritePicture(content / "Coin.png", 2, 2, 200));
+    Platform::SpriteLibrary sprites;
+    ASSERT_EQ(sprites.Load(content.path()), 1);
+
+    const Rect r{0, 0, 10, 10};
+    UIBatcher batcher;
+    batcher.Build({Shape(r), raw(r, "Showcase"), Shape(r), raw(r, "Showcase"), Sprite(r, "Coin"),
+                   raw(r, "Mirror"), raw(r, "Nothing Drawn")},
+                  nullptr, &sprites, &targets);
+    const std::vector<UIBatch>& batches = batcher.batches();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].target, 7u);
+    EXPECT_EQ(batches[0].sprite, -1);
+    EXPECT_EQ(batches[0].quadCount, 4u) << "shapes join a picture's batch";
+    EXPECT_EQ(batches[1].sprite, 0) << "a sprite is another picture";
+    EXPECT_EQ(batches[1].target, 0u);
+    EXPECT_EQ(batches[2].target, 9u);
+    EXPECT_EQ(batches[2].quadCount, 2u) << "the tint of a raw image without a picture joins";
+    const float kinds[] = {UIBatcher::Shape,  UIBatcher::Sprite, UIBatcher::Shape,
+                           UIBatcher::Sprite, UIBatcher::Sprite, UIBatcher::Sprite,
+                           UIBatcher::Shape};
+    for (std::size_t q = 0; q < 7; ++q)
+        EXPECT_FLOAT_EQ(batcher.vertices()[q * 4].kind, kinds[q]) << q;
+    // Corner 3 is the top left: the top row of a camera's picture is its last.
+    EXPECT_FLOAT_EQ(batcher.vertices()[4 + 3].v, 1.0f + 1.0f / 10.0f);
+    EXPECT_FLOAT_EQ(batcher.vertices()[4 + 0].v, 0.0f - 1.0f / 10.0f);
+    // Without targets every raw image is its tint.
+    batcher.Build({raw(r, "Showcase")}, nullptr, &sprites);
+    EXPECT_EQ(batcher.batches()[0].target, 0u);
+    EXPECT_FLOAT_EQ(batcher.vertices()[0].kind, UIBatcher::Shape);
+}
+
 TEST(UIBatcher, APictureThatDoesNotReadIsLoggedAndLeftOut) {
     Testing::TemporaryFolder content;
     ASSERT_TRUE(WritePicture(content / "Good.png", 2, 2, 1));

@@ -23,6 +23,7 @@
 #include "support/RecordingAudioBackend.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/screens/ShopUIController.h"
+#include "ui/shell/CharacterUIController.h"
 #include "ui/shell/HomeHeaderUIController.h"
 #include "ui/shell/HomeUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
@@ -311,7 +312,8 @@ TEST(MenuReturn, AtLevelTwoTheCharacterPanelOpensByItselfOnceAndNeverAgain) {
     EXPECT_FALSE(ui.NavigationButtons->activeSelf());
     EXPECT_EQ(Platform::PlayerPrefs::GetInt(UIManager::kShowedCharacterPanel), 1);
     EXPECT_EQ(Count(f.analytics.Names("engine"), "Button_Pressed____CharacterPanel"), 1);
-    f.Press(ui.CharacterPanel->GetComponent<Vellicor::StandInPanel>()->closeButton);
+    f.Press(ui.CharacterPanel->GetComponent<Vellicor::CharacterUIController>()
+                ->characterPanelCloseButton);
     f.world.Step(2);
     EXPECT_TRUE(ui.HomeStuff->activeSelf());
 
@@ -402,7 +404,9 @@ TEST(HomeHeader, WhileAPopupCoversHomeItsShortcutsAreDeadAndComeBackWired) {
     Shortcut(f, true)->onClick.Invoke();  // unwired: nothing happens
     EXPECT_FALSE(f.ui().ShopPanel->activeSelf());
 
-    f.Press(f.ui().CharacterPanel->GetComponent<Vellicor::StandInPanel>()->closeButton);
+    f.Press(f.ui()
+                .CharacterPanel->GetComponent<Vellicor::CharacterUIController>()
+                ->characterPanelCloseButton);
     f.world.Step(2);
     EXPECT_TRUE(header->coinGemsPlus->activeSelf());
     f.Press(Shortcut(f, true));
@@ -594,7 +598,8 @@ TEST(MenuShell, OnATvTheMenusPopupsAndPlayWorkAsElsewhere) {
         f.IntoTheMenu(2);
         UIManager& ui = f.ui();
         ASSERT_TRUE(ui.CharacterPanel->activeInHierarchy());
-        f.Press(ui.CharacterPanel->GetComponent<Vellicor::StandInPanel>()->closeButton);
+        f.Press(ui.CharacterPanel->GetComponent<Vellicor::CharacterUIController>()
+                    ->characterPanelCloseButton);
         f.world.Step(2);
         EXPECT_TRUE(ui.HomeStuff->activeInHierarchy());
         EXPECT_NE(Platform::InputScriptSource::PressableButton(f.world, "Start Run Button"),

@@ -1,0 +1,116 @@
+// The menu in a landscape window and in an upright one, drawn under Xvfb:
+// every text and every button inside the window, no two texts over each
+// other, no two buttons over each other, and each caption within its
+// button; the settings panel likewise. VELLICOR_KEEP_SHOTS=folder keeps the
+// pictures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flow/FlowScene.h"
+#include "platform/app/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIModule.h"
+#include "render/WindowRig.h"
+
+using Platform::Rect;
+using Testing::FlowScene;
+using Testing::WindowRig;
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float kSlack = 1.0f;
+    return a.xMin() + kSlack < b.xMax() && b.xMin() + kSlack < a.xMax() &&
+           a.yMin() + kSlack < b.yMax() && b.yMin() + kSlack < a.yMax();
+}
+
+// The part of a text's line that its glyphs cover, in the fonts they are
+// drawn in: a line's item spans its whole box.
+Rect Inked(const Platform::UIModule& ui, const Platform::UIDrawItem& item) {
+    float w = 0;
+    for (unsigned char c : item.text)
+        w += ui.textMetrics().Advance(item.font, item.fontSize, c);
+    const float x =
+        item.rect.xMin() + (item.rect.width - w) * Platform::HorizontalFraction(item.alignment);
+    return Rect(x, item.rect.yMin(), w, item.rect.height);
+}
+
+void CheckLaidOut(FlowScene& f, int width, int height, const std::string& shown) {
+    const Rect screen(-0.5f, -0.5f, static_cast<float>(width) + 1, static_cast<float>(height) + 1);
+    const Platform::UIModule& ui = Platform::UIModule::For(f.world);
+    std::vector<std::pair<Rect, std::string>> lines;
+    for (const Platform::UIDrawItem& item : ui.drawItems()) {
+        if (item.kind != Platform::UIDrawKind::Text || item.text.empty())
+            continue;
+        const Rect ink = Inked(ui, item);
+        const std::string text(item.text);
+        EXPECT_TRUE(screen.Contains(ink.min()) && screen.Contains(ink.max()))
+            << shown << ": '" << text << "' " << ink;
+        // Cut text: a line wider than its own box.
+        EXPECT_LE(ink.width, item.rect.width + 1) << shown << ": '" << text << "'";
+        for (const auto& [other, name] : lines)
+            EXPECT_FALSE(Overlap(ink, other))
+                << shown << ": '" << text << "' " << ink << " over '" << name << "' " << other;
+        lines.emplace_back(ink, text);
+    }
+    std::vector<const Platform::Button*> buttons;
+    for (const Platform::Button* b : f.world.FindObjectsOfType<Platform::Button>()) {
+        if (!Platform::UIModule::For(f.world).IsShown(*b->rectTransform()))
+            continue;
+        const Rect r = b->rectTransform()->worldRect();
+        EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max()))
+            << shown << ": " << b->name() << " " << r;
+        for (const Platform::Button* other : buttons)
+            EXPECT_FALSE(Overlap(r, other->rectTransform()->worldRect()))
+                << shown << ": " << b->name() << " over " << other->name();
+        buttons.push_back(b);
+    }
+    EXPECT_GT(buttons.size(), 5u) << shown;
+}
+
+class MenuFit : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+}  // namespace
+
+TEST_P(MenuFit, TheMenuAndTheSettingsPanelFitTheWindowWithoutOverlaps) {
+    const auto [width, height] = GetParam();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    // The window's size before the scene is made, as the game opens its
+    // window before it loads.
+    const int oldWidth = Platform::Screen::width(), oldHeight = Platform::Screen::height();
+    Platform::Screen::SetResolution(width, height);
+    FlowScene f(false);
+    WindowRig rig(f.world, width, height);
+    ASSERT_TRUE(rig.open);
+    ASSERT_EQ(Platform::Screen::width(), width);
+    rig.Step(12);
+    FlowScene::CharacterPanelSeen();
+    f.IntoTheMenu(3);
+    // The start-up's glyph holders stand outside the view for three seconds.
+    rig.Step(190);
+    // A wide window follows the landscape rule, an upright one the phone's.
+    const auto* scaler =
+        f.ui().menuCanvas->gameObject()->GetComponent<Platform::CanvasScaler>();
+    EXPECT_EQ(scaler->matchWidthOrHeight, width > height ? 1.0f : 0.5f);
+    rig.Shoot("menu-" + size);
+    CheckLaidOut(f, width, height, "menu " + size);
+
+    f.ui().SettingsButtonPressed(false);
+    rig.Step(3);
+    rig.Shoot("settings-" + size);
+    CheckLaidOut(f, width, height, "settings " + size);
+    Platform::Screen::SetResolution(oldWidth, oldHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuFit,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return info.param.first > info.param.second ? "Landscape"
+                                                                         : "Upright";
+                         });
