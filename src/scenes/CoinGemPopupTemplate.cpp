@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceLook.h"
 #include "ui/screens/CoinGemsPopupUI.h"
+#include "ui/screens/CoinGemsPopupUI1.h"
 #include "ui/shell/Icons.h"
 
 namespace Vellicor::Scenes {
@@ -46,11 +47,11 @@ GameObject* PackGroup(GameObject& box, const char* name, const char* sprite,
     return group->gameObject();
 }
 
-}  // namespace
-
-Platform::Template CoinGemPopupTemplate() {
-    return PanelTemplate("Coin Gem Popup", [](GameObject& panel) {
-        auto* popup = panel.AddComponent<CoinGemsPopupUI>();
+// The popup laid out around a component of kind `Popup`.
+template <class Popup>
+Platform::Template CoinGemPopupOf(const char* name) {
+    return PanelTemplate(name, [](GameObject& panel) {
+        auto* popup = panel.AddComponent<Popup>();
         Dim(panel);
         GameObject* box = Box(panel, 1440, 960);
         Title(*box, "COINS AND GEMS", 60, 40);
@@ -64,6 +65,16 @@ Platform::Template CoinGemPopupTemplate() {
         popup->closeButton = UIFactory::CreateButton(*box, "Close Button", At(0.5f, 0, 0, 40, 420, 110),
                                                      "CLOSE", 52, kSecondary);
     });
+}
+
+}  // namespace
+
+Platform::Template CoinGemPopupTemplate() {
+    return CoinGemPopupOf<CoinGemsPopupUI>("Coin Gem Popup");
+}
+
+Platform::Template CoinGemPopup1Template() {
+    return CoinGemPopupOf<CoinGemsPopupUI1>("Coin Gem Popup 1");
 }
 
 }  // namespace Vellicor::Scenes

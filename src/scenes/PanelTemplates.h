@@ -14,6 +14,8 @@ namespace Vellicor::Scenes {
 Platform::Template HomePanelTemplate();
 Platform::Template DailyChallengesPanelTemplate();
 Platform::Template ShopPanelTemplate();
+// The second shop, which the game scene does not carry.
+Platform::Template ShopPanel1Template();
 Platform::Template GoalsPanelTemplate();
 Platform::Template SettingsPanelTemplate();
 Platform::Template LeaderboardPanelTemplate();
@@ -39,6 +41,8 @@ Platform::Template LevelStatusPanelTemplate();
 Platform::Template HoverboardPopupTemplate();
 Platform::Template ToiletpaperPopupTemplate();
 Platform::Template CoinGemPopupTemplate();
+// The second coin and gem popup, which the game scene does not carry.
+Platform::Template CoinGemPopup1Template();
 // The mission tutorial's blocker over them all.
 Platform::Template CanvasBlockerTemplate();
 

@@ -6,6 +6,7 @@
 #include "scenes/PanelTemplates.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "scenes/SceneReferences.h"
 #include "ui/screens/PanelControls.h"
 #include "ui/screens/ShopUIController.h"
+#include "ui/screens/ShopUIController1.h"
 #include "ui/shell/Icons.h"
 
 namespace Vellicor::Scenes {
@@ -216,11 +218,12 @@ void RewardsTab(GameObject& box, ShopUIController& shop) {
     shop.youtubeChannelAddress = "https://www.example.com/vellicor/youtube";
 }
 
-}  // namespace
-
-Platform::Template ShopPanelTemplate() {
-    return PanelTemplate("Shop Panel", [](GameObject& root) {
-        auto* shop = root.AddComponent<ShopUIController>();
+// The shop laid out around a component of kind `Shop`; only the live one is
+// the scene's shop panel.
+template <class Shop>
+Platform::Template ShopPanelOf(const char* name) {
+    return PanelTemplate(name, [](GameObject& root) {
+        auto* shop = root.AddComponent<Shop>();
         shop->tabSelectedColor = kAccent;
         shop->tabColor = kSecondary;
         GameObject* box = TabBox(root);
@@ -237,9 +240,21 @@ Platform::Template ShopPanelTemplate() {
         shop->storePanel->SetActive(true);
         shop->boostsPanel->SetActive(false);
         shop->rewardsPanel->SetActive(false);
-        if (ReferenceManager* references = ReferencesFor(root))
-            references->shopPanel = &root;
+        if constexpr (std::is_same_v<Shop, ShopUIController>) {
+            if (ReferenceManager* references = ReferencesFor(root))
+                references->shopPanel = &root;
+        }
     });
+}
+
+}  // namespace
+
+Platform::Template ShopPanelTemplate() {
+    return ShopPanelOf<ShopUIController>("Shop Panel");
+}
+
+Platform::Template ShopPanel1Template() {
+    return ShopPanelOf<ShopUIController1>("Shop Panel 1");
 }
 
 }  // namespace Vellicor::Scenes

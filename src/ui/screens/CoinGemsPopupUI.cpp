@@ -152,7 +152,7 @@ void CoinGemsPopupUI::RefreshGemValues() {
 void CoinGemsPopupUI::CoinPackButtonAction(int buttonNumber) {
     AnalyticsManager::LogEvent("Button_Pressed____Shop_PopUp_Coin_" + std::to_string(buttonNumber));
     Click();
-    if (PurchaseManager::instance != nullptr && buttonNumber >= 0 &&
+    if (RequestsPurchases() && PurchaseManager::instance != nullptr && buttonNumber >= 0 &&
         buttonNumber < static_cast<int>(coinPackPriceText.size())) {
         PurchaseManager::instance->Purchase_CoinPack(
             coinPackPriceText[static_cast<std::size_t>(buttonNumber)], buttonNumber);
@@ -162,7 +162,7 @@ void CoinGemsPopupUI::CoinPackButtonAction(int buttonNumber) {
 void CoinGemsPopupUI::GemPackButtonAction(int buttonNumber) {
     AnalyticsManager::LogEvent("Button_Pressed____Shop_PopUp_Gem_" + std::to_string(buttonNumber));
     Click();
-    if (PurchaseManager::instance != nullptr && buttonNumber >= 0 &&
+    if (RequestsPurchases() && PurchaseManager::instance != nullptr && buttonNumber >= 0 &&
         buttonNumber < static_cast<int>(gemPackPriceText.size())) {
         PurchaseManager::instance->Purchase_GemPack(
             gemPackPriceText[static_cast<std::size_t>(buttonNumber)], buttonNumber);

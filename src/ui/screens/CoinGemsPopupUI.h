@@ -58,6 +58,10 @@ class CoinGemsPopupUI : public Platform::Component {
     void CoinPackPurchaseSuccessInGame(int buttonNumber);
     void GemPackPurchaseSuccessInGame(int buttonNumber);
     void CloseButtonPressed();
+
+  protected:
+    // The second popup sells nothing: its pack buttons only say they were pressed.
+    virtual bool RequestsPurchases() const { return true; }
 };
 
 }  // namespace Vellicor

@@ -198,6 +198,7 @@ Platform::Routine MissionsItemUI::PopMissions() {
 
 Platform::Routine MissionsItemUI::UpdateCurrentMissionValues() {
     co_await Platform::Seconds(1.5f);
+    OnRowsAboutToUpdate();
     MissionManager& missions = *MissionManager::instance;
     const CurrentMissionSetsInfoBefore& before = missions.currentMissionSetsInfoBefore;
     for (std::size_t i = 0; i < missionSets.size(); ++i) {

@@ -79,6 +79,10 @@ class MissionsItemUI : public Platform::Component {
     void MissionSkipButton3Action() { MissionButtonAction(2); }
     void MissionSkipButton4Action() { MissionButtonAction(3); }
 
+  protected:
+    // When the routine's first wait has ended, before the rows move on.
+    virtual void OnRowsAboutToUpdate() {}
+
   private:
     // The row rule: row i from its seven values; `count` is lowered to the
     // goal once the bar is filled.

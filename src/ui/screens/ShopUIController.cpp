@@ -204,6 +204,28 @@ ShopUIController::ShopUIController()
 void ShopUIController::Awake() {
     if (instance == nullptr)
         instance = this;
+    AddButtonEvents();
+
+    // The Rewards tab's watched videos are paid here.
+    AdController::SetRewardHandler(AdRewards::DailyFreeCoin, this,
+                                   [this] { GiftForDailyCoinVideoSuccess(); });
+    AdController::SetRewardHandler(AdRewards::DailyFreeGem, this,
+                                   [this] { GiftForDailyGemVideoSuccess(); });
+    AdController::SetRewardHandler(AdRewards::HoverBoardFreebies, this,
+                                   [this] { FreeHoverboardVideoAdSuccess(); });
+    AdController::SetRewardHandler(AdRewards::ToiletPaperFreebies, this,
+                                   [this] { FreeToiletPaperVideoAdSuccess(); });
+
+    // The store's results of the packs bought from the menu (bundles from anywhere).
+    PurchaseManager::SetGrantHandler(Grant::CoinPackInShop, this,
+                                     [this](int pack) { CoinPackPurchaseSuccess(pack); });
+    PurchaseManager::SetGrantHandler(Grant::GemPackInShop, this,
+                                     [this](int pack) { GemPackPurchaseSuccess(pack); });
+    PurchaseManager::SetGrantHandler(Grant::BundlePack, this,
+                                     [this](int pack) { BundlePackPurchaseSuccess(pack); });
+}
+
+void ShopUIController::AddButtonEvents() {
     if (storeButton != nullptr)
         storeButton->onClick.Add([this] { StoreButtonAction(true); });
     if (boostsButton != nullptr)
@@ -230,24 +252,6 @@ void ShopUIController::Awake() {
     Bind(twitterButton, this, &ShopUIController::TwitterButtonAction);
     Bind(instagramButton, this, &ShopUIController::InstagramButtonAction);
     Bind(youtubeButton, this, &ShopUIController::YoutubeButtonAction);
-
-    // The Rewards tab's watched videos are paid here.
-    AdController::SetRewardHandler(AdRewards::DailyFreeCoin, this,
-                                   [this] { GiftForDailyCoinVideoSuccess(); });
-    AdController::SetRewardHandler(AdRewards::DailyFreeGem, this,
-                                   [this] { GiftForDailyGemVideoSuccess(); });
-    AdController::SetRewardHandler(AdRewards::HoverBoardFreebies, this,
-                                   [this] { FreeHoverboardVideoAdSuccess(); });
-    AdController::SetRewardHandler(AdRewards::ToiletPaperFreebies, this,
-                                   [this] { FreeToiletPaperVideoAdSuccess(); });
-
-    // The store's results of the packs bought from the menu (bundles from anywhere).
-    PurchaseManager::SetGrantHandler(Grant::CoinPackInShop, this,
-                                     [this](int pack) { CoinPackPurchaseSuccess(pack); });
-    PurchaseManager::SetGrantHandler(Grant::GemPackInShop, this,
-                                     [this](int pack) { GemPackPurchaseSuccess(pack); });
-    PurchaseManager::SetGrantHandler(Grant::BundlePack, this,
-                                     [this](int pack) { BundlePackPurchaseSuccess(pack); });
 }
 
 void ShopUIController::OnEnable() {
@@ -355,7 +359,7 @@ void ShopUIController::CoinPackButtonAction(int buttonNumber) {
     AnalyticsManager::LogEvent("Button_Pressed____Shop_Store_Coin_" + std::to_string(buttonNumber));
     Click();
     const std::string* id = At(coinPackPriceText, buttonNumber);
-    if (PurchaseManager::instance != nullptr && id != nullptr)
+    if (UsesStoreAndVideos() && PurchaseManager::instance != nullptr && id != nullptr)
         PurchaseManager::instance->Purchase_CoinPack(*id, buttonNumber);
 }
 
@@ -364,7 +368,7 @@ void ShopUIController::GemPackButtonAction(int buttonNumber) {
     AnalyticsManager::LogEvent("Button_Pressed____Shop_Store_Gem_" + std::to_string(buttonNumber));
     Click();
     const std::string* id = At(gemPackPriceText, buttonNumber);
-    if (PurchaseManager::instance != nullptr && id != nullptr)
+    if (UsesStoreAndVideos() && PurchaseManager::instance != nullptr && id != nullptr)
         PurchaseManager::instance->Purchase_GemPack(*id, buttonNumber);
 }
 
@@ -374,7 +378,7 @@ void ShopUIController::BundlePackButtonAction(int buttonNumber) {
                                std::to_string(buttonNumber));
     Click();
     const std::string* id = At(bundlePackPriceText, buttonNumber);
-    if (PurchaseManager::instance != nullptr && id != nullptr)
+    if (UsesStoreAndVideos() && PurchaseManager::instance != nullptr && id != nullptr)
         PurchaseManager::instance->Purchase_BundlePack(*id, buttonNumber);
 }
 
@@ -519,6 +523,8 @@ void ShopUIController::SetFreebiesRewardStatus() {
 void ShopUIController::AskForVideo(const VideoOffer& offer) {
     AnalyticsManager::LogEvent(offer.pressed);
     Click();
+    if (!UsesStoreAndVideos())
+        return;
     if (AdController* ads = AdController::Instance())
         ads->ShowRewardedAdType(offer.kind, this->*offer.button);
 }

@@ -147,6 +147,13 @@ class ShopUIController : public Platform::Component {
     struct VideoOffer;
     struct SocialReward;
 
+  protected:
+    // The tab, pack, boost, upgrade, offer and social buttons' actions, and the ribbons.
+    void AddButtonEvents();
+    // The second shop neither buys packs nor shows videos: those buttons only
+    // say they were pressed.
+    virtual bool UsesStoreAndVideos() const { return true; }
+
   private:
     void CoinPackButtonAction(int buttonNumber);
     void GemPackButtonAction(int buttonNumber);

@@ -82,6 +82,13 @@ const GiftDataSet* Clamped(const std::vector<GiftDataSet>& sets, int& reward) {
 
 void HomeUIController::Awake() {
     instance = this;
+    AddButtonEvents();
+    // A remove-ads purchase hides the button at once.
+    PurchaseManager::SetGrantHandler(PurchaseManager::Grant::RemoveAdsButton, this,
+                                     [this](int) { HideRemoveAdButton(); });
+}
+
+void HomeUIController::AddButtonEvents() {
     if (rententionVaultButton != nullptr)
         rententionVaultButton->onClick.Add(this, &HomeUIController::RententionVaultButtonPressed);
     if (levelCompleteVaultButton != nullptr) {
@@ -96,11 +103,8 @@ void HomeUIController::Awake() {
         characterPanelButton->onClick.Add(this, &HomeUIController::CharacterPanelButtonPressed);
     if (removeAdsButton != nullptr)
         removeAdsButton->onClick.Add(this, &HomeUIController::RemoveAdsButtonPressed);
-    if (androidPromoAdButton != nullptr)
+    if (HasCrossPromotion() && androidPromoAdButton != nullptr)
         androidPromoAdButton->onClick.Add(this, &HomeUIController::AndroidPromoAdButtonPressed);
-    // A remove-ads purchase hides the button at once.
-    PurchaseManager::SetGrantHandler(PurchaseManager::Grant::RemoveAdsButton, this,
-                                     [this](int) { HideRemoveAdButton(); });
 }
 
 void HomeUIController::OnDestroy() {
@@ -121,9 +125,24 @@ void HomeUIController::Start() {
 
 // Each time the panel shows, and again whenever the buttons are shown with Play.
 void HomeUIController::OnEnable() {
-    HideRemoveAdButton();
-    if (UIManager::instance != nullptr && UIManager::instance->controllerInfoButton != nullptr)
-        UIManager::instance->controllerInfoButton->gameObject()->SetActive(false);
+    ShowHomeStuff();
+    if (!HasCrossPromotion())
+        return;
+    if (const GameData* saved = Saved())
+        currentPromoSerial = saved->androidPromoAdSerial;
+    if (androidPromoAdButton != nullptr) {
+        if (currentPromoSerial < 0 ||
+            currentPromoSerial >= static_cast<int>(androidPomoAdSprites.size())) {
+            androidPromoAdButton->gameObject()->SetActive(false);
+        } else if (auto* picture = androidPromoAdButton->gameObject()->GetComponent<Platform::Image>()) {
+            picture->sprite = androidPomoAdSprites[static_cast<std::size_t>(currentPromoSerial)];
+        }
+    }
+}
+
+void HomeUIController::ShowHomeStuff() {
+    ShowRemoveAdButton();
+    ShowControllerInfoButton();
     if (characterPanelButtonText != nullptr)
         characterPanelButtonText->text = "Pick Me!";
     if (home_stuff_anim != nullptr)
@@ -139,17 +158,11 @@ void HomeUIController::OnEnable() {
         PlayerAnimationController::instance->SetAnimationSpeed(1.0f);
     if (AIAnimationController::instance != nullptr)
         AIAnimationController::instance->SetAnimationSpeed(1.0f);
+}
 
-    if (const GameData* saved = Saved())
-        currentPromoSerial = saved->androidPromoAdSerial;
-    if (androidPromoAdButton != nullptr) {
-        if (currentPromoSerial < 0 ||
-            currentPromoSerial >= static_cast<int>(androidPomoAdSprites.size())) {
-            androidPromoAdButton->gameObject()->SetActive(false);
-        } else if (auto* picture = androidPromoAdButton->gameObject()->GetComponent<Platform::Image>()) {
-            picture->sprite = androidPomoAdSprites[static_cast<std::size_t>(currentPromoSerial)];
-        }
-    }
+void HomeUIController::ShowControllerInfoButton() {
+    if (UIManager::instance != nullptr && UIManager::instance->controllerInfoButton != nullptr)
+        UIManager::instance->controllerInfoButton->gameObject()->SetActive(false);
 }
 
 // The world stands still behind whatever replaces the panel.
@@ -220,17 +233,20 @@ void HomeUIController::ShowButtonsWithPlay() {
     SetShown(leaderboardButton, false);
     SetShown(dailySpinnerButton, true);
     SetShown(characterPanelButton, true);
-    SetShown(androidPromoAdButton, true);
-    HideRemoveAdButton();
+    if (HasCrossPromotion())
+        SetShown(androidPromoAdButton, true);
+    ShowRemoveAdButton();
     OnEnable();
 }
 
 void HomeUIController::HideButtonsExceptPlay() {
     for (Platform::Button* button :
          {rententionVaultButton, levelCompleteVaultButton, leaderboardButton, dailySpinnerButton,
-          characterPanelButton, removeAdsButton, androidPromoAdButton}) {
+          characterPanelButton, removeAdsButton}) {
         SetShown(button, false);
     }
+    if (HasCrossPromotion())
+        SetShown(androidPromoAdButton, false);
 }
 
 void HomeUIController::HideRemoveAdButton() {

@@ -91,14 +91,25 @@ class HomeUIController : public Platform::Component {
     void LevelCompleteVaultButtonPressed();
     void LeaderboardButtonPressed();
     void SpinnerButtonPressed();
-    void CharacterPanelButtonPressed();
-    void RemoveAdsButtonPressed();
+    virtual void CharacterPanelButtonPressed();
+    virtual void RemoveAdsButtonPressed();
     void AndroidPromoAdButtonPressed();
     Platform::Routine ClickPromoAd();
 
-  private:
+  protected:
+    // The click actions of the seven buttons (six without the cross-promotion).
+    void AddButtonEvents();
     // Opens `panel` over the home panel, which goes with the navigation bar.
     void OpenPanel(const char* event, Platform::GameObject* panel);
+    // The second home panels have no cross-promotion and show the remove-ads
+    // and remote-help buttons by their own rules.
+    virtual bool HasCrossPromotion() const { return true; }
+    virtual void ShowRemoveAdButton() { HideRemoveAdButton(); }
+    virtual void ShowControllerInfoButton();
+    // The steps of a showing that every home panel shares.
+    void ShowHomeStuff();
+
+  private:
     // One gift popup per gift of the set.
     static void PayGiftSet(const GiftDataSet& set);
     // The vault popup with the vault's name, picture and unlock condition.
