@@ -1,8 +1,9 @@
 // The menu in the game scene, every panel of both canvases created (all but
 // the home panel, its header and its bar hidden), with 2,000 and 20,000
 // pieces standing idle beside it: a frame of the home screen, of a menu tab,
-// of a gift popup waiting for Collect, (two frames) of a TV's remote moving
-// the focus frame, and of the character panel browsed.
+// of the daily challenge screen, of a gift popup waiting for Collect, (two
+// frames) of a TV's remote moving the focus frame, and of the character panel
+// browsed.
 #include <benchmark/benchmark.h>
 
 #include "flow/GameManager.h"
@@ -80,6 +81,9 @@ class MenuScene {
 
 void BM_MenuHomeFrame(benchmark::State& state) {
     MenuScene menu(static_cast<int>(state.range(0)));
+    // A first launch opens the daily screen for today's reward; home is a press away.
+    Vellicor::UIManager::instance->HomeButtonPressed(false);
+    menu.world.Step(60);
     menu.Report(state, Bench::AllocationsPerFrame(state, [&] { menu.world.Step(); }));
 }
 BENCHMARK(BM_MenuHomeFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
@@ -91,6 +95,16 @@ void BM_MenuTabFrame(benchmark::State& state) {
     menu.Report(state, Bench::AllocationsPerFrame(state, [&] { menu.world.Step(); }));
 }
 BENCHMARK(BM_MenuTabFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The daily challenge screen: the calendar's days, the word's tiles and the
+// countdowns running.
+void BM_MenuDailyFrame(benchmark::State& state) {
+    MenuScene menu(static_cast<int>(state.range(0)));
+    Vellicor::UIManager::instance->DailyChallengesButtonPressed(false);
+    menu.world.Step(60);
+    menu.Report(state, Bench::AllocationsPerFrame(state, [&] { menu.world.Step(); }));
+}
+BENCHMARK(BM_MenuDailyFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_MenuGiftWaitingFrame(benchmark::State& state) {
     MenuScene menu(static_cast<int>(state.range(0)));

@@ -8,10 +8,12 @@ gem, a violet hoverboard, a white paper roll, the red magnet, the orange
 jetpack, the green 2X badge, the blue boots, a gift, a lock, a star, the
 character portraits' frame, a trophy, a prize wheel, a video sign, a plus
 badge, a placeholder, the level vault's safe, the premium vault's chest, the
-remove-ads sign, the navigation bar's five symbols (white, for the bar's dark
-buttons), the missions' lane, jump and slide signs with a finished mission's
-tick, and the settings screen's switches (sound, music and haptics, each on
-and off). Every picture is drawn from shapes given by their signed
+remove-ads sign, the daily calendar's tick, cross, question mark and day
+tiles, the prize wheel's face, pointer and lit and unlit lights, the
+navigation bar's five symbols (white, for the bar's dark buttons), the
+missions' lane, jump and slide signs with a finished mission's tick, and the
+settings screen's switches (sound, music and haptics, each on and off).
+Every picture is drawn from shapes given by their signed
 distance, so its edges are smooth at any size the screens scale it to; each
 coloured icon has a dark rim that keeps it readable on light and dark panels.
 Standard library only; the same pictures every time.
@@ -536,6 +538,66 @@ def haptic_off(p):
     strike(p)
 
 
+# The daily calendar's marks and day tiles, and the prize wheel's lights.
+
+def check(p):
+    p.outlined(circle(128, 128, 100), GREEN)
+    tick = union(capsule(76, 132, 112, 168, 15), capsule(112, 168, 182, 90, 15))
+    p.paint(tick, WHITE)
+
+
+def cross(p):
+    p.outlined(circle(128, 128, 100), RED)
+    mark = union(capsule(88, 88, 168, 168, 15), capsule(168, 88, 88, 168, 15))
+    p.paint(mark, WHITE)
+
+
+def question(p):
+    p.outlined(circle(128, 128, 100), GREY_DARK)
+    mark = union(arc(128, 100, 32, 22, -60, 180), capsule(144, 128, 128, 150, 11))
+    p.paint(mark, WHITE)
+    p.paint(circle(128, 188, 14), WHITE)
+
+
+def day_tile(colour, light):
+    def draw(p):
+        p.paint(box(128, 128, 124, 124, 30), colour)
+        p.paint(box(128, 70, 110, 50, 24), light, 0.35)
+    return draw
+
+
+def light_on(p):
+    p.paint(circle(128, 128, 120), GOLD_LIGHT, 0.35)
+    p.outlined(circle(128, 128, 84), GOLD)
+    p.paint(circle(110, 106, 30), WHITE, 0.7)
+
+
+def light_off(p):
+    p.outlined(circle(128, 128, 84), GREY_DARK)
+    p.paint(circle(110, 106, 26), GREY, 0.5)
+
+
+def wheel_face(p):
+    """The prize wheel's face: eight wedges, the first centred at the top and
+    the others counter-clockwise from it, as the wheel's slots are laid."""
+    p.outlined(circle(128, 128, 120), GOLD, 6)
+    colours = [RED, BLUE, GREEN, ACCENT, VIOLET, CYAN, RED_DARK, BLUE_DARK]
+    for i, colour in enumerate(colours):
+        mid = 90.0 + i * 45.0
+        pts = [(128, 128)]
+        for k in range(9):
+            a = math.radians(mid - 22.5 + 45.0 * k / 8)
+            pts.append((128 + 112 * math.cos(a), 128 - 112 * math.sin(a)))
+        p.paint(polygon(pts), colour)
+    p.paint(ring(128, 128, 112, 3), GOLD_LIGHT, 0.8)
+    p.outlined(circle(128, 128, 22), GOLD_LIGHT, 5)
+
+
+def wheel_pointer(p):
+    p.outlined(polygon([(70, 40), (186, 40), (128, 216)]), WHITE, 8)
+    p.paint(polygon([(96, 58), (160, 58), (128, 170)]), ACCENT, 0.9)
+
+
 # The missions' kinds of move, and a finished mission's tick.
 
 def mission_lanes(p):
@@ -587,14 +649,22 @@ ICONS = {
     "Vault": vault,
     "PremiumChest": premium_chest,
     "NoAds": no_ads,
-
-
     "SoundOn": sound_on,
     "SoundOff": sound_off,
     "MusicOn": music_on,
     "MusicOff": music_off,
     "HapticOn": haptic_on,
     "HapticOff": haptic_off,
+    "Check": check,
+    "Cross": cross,
+    "Question": question,
+    "DayLocked": day_tile((0.27, 0.36, 0.52), WHITE),
+    "DayOpen": day_tile(ACCENT, GOLD_LIGHT),
+    "DayDone": day_tile(GREEN_DARK, GREEN),
+    "LightOn": light_on,
+    "LightOff": light_off,
+    "WheelFace": wheel_face,
+    "WheelPointer": wheel_pointer,
     "MissionLanes": mission_lanes,
     "MissionJump": mission_jump,
     "MissionSlide": mission_slide,

@@ -1,6 +1,7 @@
 #include "devtools/RunSetup.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/app/SceneManager.h"
@@ -11,6 +12,7 @@
 #include "progress/GameDataManager.h"
 #include "progress/Ledger.h"
 #include "progress/LevelProgressionStatus.h"
+#include "progress/RewardManager.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerCollisionManager.h"
 #include "runner/PlayerMovementController.h"
@@ -159,6 +161,36 @@ bool RunSetup::SetWallet(int coins, int gems, int hoverboards, int rolls) {
     set(Currency::Gems, gems);
     set(Currency::Hoverboards, hoverboards);
     set(Currency::ToiletPaperRolls, rolls);
+    return true;
+}
+
+bool RunSetup::ShowDailySample() {
+    Vellicor::UIManager* ui = Vellicor::UIManager::instance;
+    Vellicor::GameDataManager* data = Vellicor::GameDataManager::instance;
+    if (ui == nullptr || data == nullptr || Vellicor::RewardManager::instance == nullptr)
+        return false;
+    using Day = Vellicor::RewardDayType;
+    const Day sample[] = {Day::Collected, Day::Collected, Day::Collected, Day::Missed,
+                          Day::ContinueWithAd};
+    std::vector<Day>& days = data->gameData.rewardDayProgress;
+    for (std::size_t d = 0; d < days.size(); ++d)
+        days[d] = d < std::size(sample) ? sample[d] : Day::Locked;
+    if (days.size() > 6)
+        days[6] = Day::Unlocked;
+    data->gameData.wordCountIndex = 2;
+    data->gameData.wordGiftCollected = false;
+    ui->HomeButtonPressed(false);
+    ui->DailyChallengesButtonPressed(false);
+    return true;
+}
+
+bool RunSetup::PickUpLetter() {
+    Vellicor::UIManager* ui = Vellicor::UIManager::instance;
+    Vellicor::GameDataManager* data = Vellicor::GameDataManager::instance;
+    if (ui == nullptr || data == nullptr)
+        return false;
+    data->gameData.wordCountIndex += 1;
+    ui->ShowWordCollectPopup();
     return true;
 }
 

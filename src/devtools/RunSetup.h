@@ -84,6 +84,15 @@ class RunSetup {
     // save written), the showcase left resting on the character after it.
     // False for a name the catalogue lacks or before the showcase is up.
     static bool PlayAs(std::string_view character);
+    // The daily challenge screen over a calendar with a day in each state
+    // (collected, missed, waiting for a video, unlocked, locked) and today's
+    // word two letters found. False before the interface and the calendar
+    // have started.
+    static bool ShowDailySample();
+    // A letter of today's word picked up as the track's pick-up counts it:
+    // the run's word popup spells the word. False before the interface has
+    // started.
+    static bool PickUpLetter();
 };
 
 }  // namespace DevTools

@@ -3,6 +3,7 @@
 #include "flow/RunContext.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progress/WordManager.h"
 #include "runner/AbilityController.h"
 #include "services/AdController.h"
 #include "services/AudioManager.h"
@@ -36,10 +37,11 @@ void GameEndedState::OnStateEnter(GameState* from) {
     Score().SaveCurrentCoin();
     Saved().missionResource.TargetScore = Score().currentScore;
     GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
-    // A complete word of the day shows its gift first, then the panel:
-    // if (WordManager::instance->WordCollectAvailable())
-    //     WordManager::instance->AutoWordCollect(LevelStatusUIActivation); else
-    LevelStatusUIActivation();
+    // A complete word of the day shows its gift first, then the panel.
+    if (WordManager::instance != nullptr && WordManager::instance->WordCollectAvailable())
+        WordManager::instance->AutoWordCollect([this] { LevelStatusUIActivation(); });
+    else
+        LevelStatusUIActivation();
 }
 
 void GameEndedState::LevelStatusUIActivation() {

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/LevelProgressionStatus.h"
+#include "progress/WordManager.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
@@ -38,10 +39,11 @@ void GameLevelCompleteState::OnStateEnter(GameState* from) {
     GameDataManager::instance->StartCoroutine(GameDataManager::instance->WriteSaveFile());
     if (AudioManager* audio = AudioManager::instance)
         audio->AudioSourceDecreaseCoroutineStarter(audio->bgGamePlayMusic);
-    // A complete word of the day shows its gift first, then the panel:
-    // if (WordManager::instance->WordCollectAvailable())
-    //     WordManager::instance->AutoWordCollect(LevelStatusUIActivation); else
-    LevelStatusUIActivation();
+    // A complete word of the day shows its gift first, then the panel.
+    if (WordManager::instance != nullptr && WordManager::instance->WordCollectAvailable())
+        WordManager::instance->AutoWordCollect([this] { LevelStatusUIActivation(); });
+    else
+        LevelStatusUIActivation();
     if (from != nullptr && from->stateName == GameStateName::GameTutorial &&
         LevelStatusUIController::instance != nullptr) {
         LevelStatusUIController::instance->forTutorial = true;

@@ -26,6 +26,7 @@
 #include "platform/services/Device.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
+#include "progress/WordManager.h"
 #include "runner/AIAnimationController.h"
 #include "runner/AIMovementController.h"
 #include "runner/CameraController.h"
@@ -213,7 +214,8 @@ void GameManager::ResetGame() {
     if (LevelProgressionStatus::instance != nullptr && GameDataManager::instance != nullptr)
         LevelProgressionStatus::instance->AssignLevelUIData(
             GameDataManager::instance->gameData.levelData.currentLevel);
-    // WordManager::instance->ResetWordAfterTimeCompleted();
+    if (WordManager::instance != nullptr)
+        WordManager::instance->ResetWordAfterTimeCompleted();
 }
 
 void GameManager::RepositionGlobal() {

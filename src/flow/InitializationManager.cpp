@@ -116,13 +116,13 @@ void InitializationManager::SwitchOnManagers() {
     // the UI manager makes, and the saved haptic switch is applied as the save
     // is read, so there is nothing of it to switch on here.
     SwitchOn(scoreManager, "scoreManager");
-    // RewardManager::instance: SwitchOn(rewardManager, "rewardManager");
+    SwitchOn(rewardManager, "rewardManager");
     FillLoadingBar(0.025f);
 
     // 5: the progression managers.
     SwitchOn(levelGiftController, "levelGiftController");
-    // WordManager::instance: SwitchOn(wordManager, "wordManager");
-    // DailySpinManager::instance: SwitchOn(dailySpinManager, "dailySpinManager");
+    SwitchOn(wordManager, "wordManager");
+    SwitchOn(dailySpinManager, "dailySpinManager");
     SwitchOn(achievementManager, "achievementManager");
     SwitchOn(missionManager, "missionManager");
     SwitchOn(upgradeManager, "upgradeManager");

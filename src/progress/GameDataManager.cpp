@@ -187,6 +187,7 @@ bool GameDataManager::WriteRecord() {
                              reason);
         return false;
     }
+    ++recordsWritten_;
     ledger.CheckSaved(gameData.resource);
     return true;
 }

@@ -69,6 +69,9 @@ class GameDataManager : public Platform::Component {
     Platform::Routine WriteSaveFile();
     Platform::Routine ReadSaveFile();
 
+    // The records written to the file since this manager began.
+    int recordsWritten() const { return recordsWritten_; }
+
     void FileDataInitialization();
     void SetDataFilePath();
     // False when another manager is already the singleton (this one's object is then destroyed).
@@ -117,6 +120,7 @@ class GameDataManager : public Platform::Component {
     bool writesBlocked_ = false;
     // Set once the creation step has the record: from then on it is the player's progress.
     bool recordReady_ = false;
+    int recordsWritten_ = 0;
 };
 
 }  // namespace Vellicor

@@ -9,6 +9,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "progress/Alphabet.h"
 #include "track/Coin.h"
 #include "track/CoinResetter.h"
 #include "track/CoinRotationController.h"
@@ -122,13 +124,19 @@ void BuildPowerUp(GameObject& root, const PowerUp& powerUp) {
 }
 
 // The carrier holds the letter pick-up as its child, which the word hunt
-// shows and hides.
+// shows and hides: the tile, and the pictures of today's next letter on it.
 void BuildAlphabet(GameObject& root) {
     GameObject* letter = root.CreateChild("Letter");
     auto* volume = letter->AddComponent<Platform::BoxCollider>();
     volume->SetSize(Vector3(0.9f, 0.9f, 0.4f));
     volume->isTrigger = true;
     Dress(*letter, "Letter Tile", Material::Shared("Letter"));
+    auto* pickUp = letter->AddComponent<Alphabet>();
+    pickUp->parentObject = &root;
+    pickUp->alphabetSpriteRenderer =
+        letter->CreateChild("Letter Face")->AddComponent<Platform::SpriteRenderer>();
+    pickUp->alphabetSpriteRendererBackground =
+        letter->CreateChild("Letter Backing")->AddComponent<Platform::SpriteRenderer>();
     MakePoolable(root, ObjectType::Letter, ObjectName::Alphabet);
 }
 

@@ -26,13 +26,16 @@
 #include "platform/storage/File.h"
 #include "progress/Achievements.h"
 #include "progress/CharacterIdentifier.h"
+#include "progress/DailyRewardIcons.h"
 #include "progress/DailyRewards.h"
+#include "progress/DailyWords.h"
 #include "progress/GiftData.h"
 #include "progress/LeaderboardData.h"
 #include "progress/MissionsData.h"
 #include "progress/PurchaseData.h"
 #include "progress/RewardTypeIcons.h"
 #include "progress/SocialMessageData.h"
+#include "progress/SpinnerData.h"
 #include "progress/UpgradeData.h"
 #include "scenes/BossTemplate.h"
 #include "scenes/CharacterTemplates.h"
@@ -361,6 +364,11 @@ std::vector<ContentProblem> GameContent::Check(Proof proof) {
     CheckRecord<LeaderboardData>(out);
     CheckRecord<SocialMessageData>(out);
     CheckCatalogueLinks(gifts.get(), icons.get(), characters.get(), out);
+    CheckRecord<DailyRewardIcons>(out);
+    CheckRecord<DailyWords>(out);
+    CheckRecord<DailyWordGiftIcons>(out);
+    CheckRecord<AlphabetSprites>(out);
+    CheckRecord<SpinnerData>(out);
 
     std::vector<const Platform::Template*> recipes;
     for (const auto& [name, recipe] : templates.all())

@@ -20,7 +20,8 @@ namespace Vellicor::Scenes {
  *   "Reward Type Icons", "Purchase Data" with the store's price table, "Gift
  *   Data", "Leaderboard Data", "Social Message Data", and the names one
  *   catalogue takes from another (a vault gift's picture, a character's store
- *   product);
+ *   product), "Daily Reward Icons", "Daily Words", "Daily Word Gift Icons",
+ *   "Alphabet Sprites", "Spinner Data";
  * - every animator graph in Animators/ with its poses (Animators/Poses/), and
  *   every model in Models/, and every
  *   graph and model that a template of the game names (the track's pieces,

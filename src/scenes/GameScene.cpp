@@ -46,8 +46,11 @@
 #include "scenes/PlayerTemplate.h"
 #include "scenes/ShowcaseStage.h"
 #include "scenes/TrackAssets.h"
+#include "progress/DailySpinManager.h"
 #include "progress/LevelGiftController.h"
+#include "progress/RewardManager.h"
 #include "progress/ShopManager.h"
+#include "progress/WordManager.h"
 #include "scenes/ServiceOverlays.h"
 #include "services/AdController.h"
 #include "services/AdsManager.h"
@@ -253,6 +256,18 @@ GameObject* BuildTrackManagers(Platform::World& world) {
 
 // The level list and the in-run level progress, which drives the bar under
 // the run's header (the bar's template hands its parts over).
+// The wheel's two easings: both start fast and settle on the slot, one
+// sooner than the other.
+GameObject* BuildDailySpinManager(Platform::World& world) {
+    GameObject* object = MakeDormant(world, "Daily Spin Manager");
+    auto* spins = object->AddComponent<DailySpinManager>();
+    spins->animationCurves = {
+        {{{0.0f, 0.0f}, {0.3f, 0.55f}, {0.6f, 0.86f}, {0.8f, 0.97f}, {1.0f, 1.0f}}},
+        {{{0.0f, 0.0f}, {0.2f, 0.3f}, {0.5f, 0.75f}, {0.75f, 0.94f}, {1.0f, 1.0f}}},
+    };
+    return object;
+}
+
 GameObject* BuildLevels(Platform::World& world) {
     GameObject* levels = MakeDormant(world, "Levels");
     levels->AddComponent<Levels>()->sequence = TrackAssets::Game().content.levelInterestSequence;
@@ -281,6 +296,9 @@ struct ManagerObjects {
     GameObject* upgradeManager = nullptr;
     GameObject* shopManager = nullptr;
     GameObject* levelGiftController = nullptr;
+    GameObject* rewardManager = nullptr;
+    GameObject* wordManager = nullptr;
+    GameObject* dailySpinManager = nullptr;
     GameObject* adsManager = nullptr;
     GameObject* gamePauseManager = nullptr;
     GameObject* rater = nullptr;
@@ -311,6 +329,9 @@ Platform::Template ActivatorTemplate(const ManagerObjects& objects) {
                 activator->upgradeManager = objects.upgradeManager;
                 activator->shopManager = objects.shopManager;
                 activator->levelGiftController = objects.levelGiftController;
+                activator->rewardManager = objects.rewardManager;
+                activator->wordManager = objects.wordManager;
+                activator->dailySpinManager = objects.dailySpinManager;
                 activator->adsManager = objects.adsManager;
                 activator->gamePauseManager = objects.gamePauseManager;
                 activator->rater = objects.rater;
@@ -381,6 +402,11 @@ void BuildGameScene(Platform::World& world) {
     objects.shopManager->AddComponent<ShopManager>();
     objects.levelGiftController = MakeDormant(world, "Level Gift Controller");
     objects.levelGiftController->AddComponent<LevelGiftController>();
+    objects.rewardManager = MakeDormant(world, "Reward Manager");
+    objects.rewardManager->AddComponent<RewardManager>();
+    objects.wordManager = MakeDormant(world, "Word Manager");
+    objects.wordManager->AddComponent<WordManager>();
+    objects.dailySpinManager = BuildDailySpinManager(world);
     objects.gamePauseManager = MakeDormant(world, "Game Pause Manager");
     objects.gamePauseManager->AddComponent<GamePauseManager>();
     objects.rater = MakeDormant(world, "Rater");

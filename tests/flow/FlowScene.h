@@ -9,6 +9,7 @@
 #include "flow/ScoreManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/SceneManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -42,9 +43,10 @@ namespace Testing {
 // analytics recorder. By default the game scene is loaded without the splash
 // and stepped through the start-up until every manager is switched on (the next
 // frame runs their start steps), then, booted, on until the machine has entered
-// ApplicationStart. From the splash, nothing is stepped yet. Both are a player
-// who accepted the consent notice on an earlier launch (a restart of the game
-// goes past it); a first launch starts at the splash, which shows the notice.
+// ApplicationStart, with today's daily reward taken. From the splash, nothing
+// is stepped yet. Both are a player who accepted the consent notice on an
+// earlier launch (a restart of the game goes past it); a first launch starts
+// at the splash, which shows the notice.
 class FlowScene {
   public:
     enum class From { Splash, FirstLaunch, GameScene };
@@ -65,6 +67,10 @@ class FlowScene {
             // The interface's panels (the play button among them) exist from
             // the UI manager's start step on.
             scene = Vellicor::Scenes::FindGameScene();
+            // The first launch unlocked the calendar's first day; the tests
+            // of the menu take it as already taken (the daily tests set the
+            // calendar themselves).
+            DailyRewardTaken();
             // This player has pressed a mission's skip once, so the mission
             // tutorial no longer lies over the level status panel's buttons
             // (the missions' tests set it back).
@@ -161,11 +167,24 @@ class FlowScene {
     // The main-menu state at `level`, past the tutorial, entered as the start-up
     // enters it once the track stands: the menu laid out by a return to it.
     void IntoTheMenu(int level = 3) {
+        DailyRewardTaken();
         saved().levelData.currentLevel = level;
         saved().levelData.triggerTutorial = false;
         spawn().isTutorial = false;
         spawn().isStartingAreaSet = true;
         world.Step();
+    }
+    // Today's daily reward has been taken (a calendar not yet started starts
+    // now), so that a return to the menu opens no daily panel by itself.
+    void DailyRewardTaken() {
+        Vellicor::GameData& data = saved();
+        if (data.firstDailyGiftTime == Platform::DateTime::MinValue())
+            data.firstDailyGiftTime = Platform::Clock::UtcNow();
+        for (Vellicor::RewardDayType& day : data.rewardDayProgress) {
+            if (day == Vellicor::RewardDayType::Unlocked ||
+                day == Vellicor::RewardDayType::ContinueWithAd)
+                day = Vellicor::RewardDayType::Collected;
+        }
     }
     // The character panel that opens by itself on the first return to the menu
     // at level 2 has already been shown to this player.

@@ -27,6 +27,7 @@ inline void StartOn(FlowScene& f, const std::filesystem::path& dataDir, BeforeSt
     f.world.Step(5);
     f.scene = Vellicor::Scenes::FindGameScene();
     f.gm = f.scene.gameManager;
+    f.DailyRewardTaken();
     beforeStart();
     f.world.Step(11);
     // Past the mission tutorial, as FlowScene's own start is.

@@ -288,6 +288,10 @@ const BrokenCase kBrokenCases[] = {
      Set("/brimwoldPatterns/Design_1/0", "Brimwold Coin Lane"),
      "Spawn/Pattern Collection/Master Pattern Collection.json", "brimwoldPatterns.Design_1[0]",
      "Spawn/Patterns/Brimwold Coin Lane.json does not exist", "", true},
+    // The run's word popup spells at most four letters.
+    {"ADailyWordLongerThanTheWordPopup", "Daily Words.json", Set("/dailyWords/1/words", "SPRINT"),
+     "Daily Words.json", "dailyWords[1].words", "has 6 letters; the word popup spells at most 4",
+     "", true},
     {"NoCharacters", "Character Identifier.json", Set("/characters", Json::array()),
      "Character Identifier.json", "characters", "no characters", "", true},
     // A character's model and its boss's are models the game builds, of their kind.

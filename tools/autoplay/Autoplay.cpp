@@ -627,6 +627,10 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
         }
         return;
     }
+    // A gift popup: a finished word of the day pays one before the level's end
+    // screen shows.
+    if (Press(world, "Collect Button"))
+        return;
     // The mission tutorial at a level's end points at the first mission's
     // skip, and only a press of it lets the player on.
     if (DevTools::ScreenReadout(world).Shows("Canvas Blocker")) {

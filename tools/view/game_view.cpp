@@ -242,8 +242,10 @@ void StepFrames(Platform::DesktopDriver& driver, int frames) {
 struct PanelWay {
     const char* name;
     std::vector<const char*> presses;
-    enum class Then { Nothing, BackKey, Gift, Pause, HoverboardOffer, CoinPopup, Direct, LevelEnd }
-        then = Then::Nothing;
+    enum class Then {
+        Nothing, BackKey, Gift, Pause, HoverboardOffer, CoinPopup, Direct, LevelEnd, DailySample,
+        Letters
+    } then = Then::Nothing;
     const char* how;
 };
 
@@ -255,6 +257,14 @@ const std::vector<PanelWay>& PanelWays() {
          {"Daily Challenge Button"},
          Then::Nothing,
          "the navigation bar's Daily Challenge Button"},
+        {"daily-days",
+         {},
+         Then::DailySample,
+         "the daily screen over a calendar with a day in each state, two letters found"},
+        {"word",
+         {"Home Button", "Start Run Button"},
+         Then::Letters,
+         "Play, then two letters of today's word picked up: the run's word popup"},
         {"shop", {"Shop Button"}, Then::Nothing, "the navigation bar's Shop Button"},
         {"store",
          {"Coin Gem Shop Button"},
@@ -274,25 +284,38 @@ const std::vector<PanelWay>& PanelWays() {
          Then::Nothing,
          "the navigation bar's Missions Button, then the goals screen's Awards Button"},
         {"settings", {"Settings Button"}, Then::Nothing, "the navigation bar's Settings Button"},
-        {"spinner", {"Spinner Button"}, Then::Nothing, "the home panel's Spinner Button"},
-        {"characters", {"Character Button"}, Then::Nothing, "the home panel's Character Button"},
+        {"spinner",
+         {"Home Button", "Spinner Button"},
+         Then::Nothing,
+         "the home panel's Spinner Button"},
+        {"spin",
+         {"Home Button", "Spinner Button", "Spin Button"},
+         Then::Nothing,
+         "the home panel's Spinner Button, then the wheel's Spin Button"},
+        {"characters",
+         {"Home Button", "Character Button"},
+         Then::Nothing,
+         "the home panel's Character Button"},
         {"leaderboard",
          {},
          Then::Direct,
          "opened by its button's action (the home panel keeps that button hidden)"},
         {"exit", {}, Then::BackKey, "the back key (Escape) in the menu"},
         {"gift", {}, Then::Gift, "a gift of 500 coins queued over the home panel"},
-        {"pause", {"Start Run Button"}, Then::Pause, "Play, then the run's Pause Button"},
+        {"pause",
+         {"Home Button", "Start Run Button"},
+         Then::Pause,
+         "Play, then the run's Pause Button"},
         {"hoverboard-offer",
-         {"Start Run Button"},
+         {"Home Button", "Start Run Button"},
          Then::HoverboardOffer,
          "Play, then a double tap (Space) with no hoverboard left"},
         {"coin-popup",
-         {"Start Run Button"},
+         {"Home Button", "Start Run Button"},
          Then::CoinPopup,
          "Play with no gems, a crash, then the continue panel's gem continue"},
         {"level-end",
-         {"Start Run Button"},
+         {"Home Button", "Start Run Button"},
          Then::LevelEnd,
          "Play, five jumps, then the level's end: the missions moving on the level status panel"},
         {"vault",
@@ -385,6 +408,14 @@ bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const Pa
         case PanelWay::Then::Direct:
             done = DevTools::RunSetup::OpenPanelDirectly(way.name);
             break;
+        case PanelWay::Then::DailySample:
+            done = DevTools::RunSetup::ShowDailySample();
+            break;
+        case PanelWay::Then::Letters:
+            done = StepUntil(world, driver, Running, 900) && DevTools::RunSetup::PickUpLetter();
+            StepFrames(driver, 30);
+            done = done && DevTools::RunSetup::PickUpLetter();
+            break;
         case PanelWay::Then::LevelEnd:
             // Jumps that count for the jump mission, then the finish; the
             // picture comes as the rows move from the run's start to now.
@@ -407,6 +438,9 @@ bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const Pa
         return false;
     }
     StepFrames(driver, 60);
+    // The wheel's light ring starts a second and a half after it opens.
+    if (std::string(way.name) == "spin")
+        StepFrames(driver, 60);
     return true;
 }
 

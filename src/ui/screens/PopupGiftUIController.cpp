@@ -12,6 +12,7 @@
 #include "platform/ui/UIAnimator.h"
 #include "progress/GameDataManager.h"
 #include "progress/Ledger.h"
+#include "progress/WordManager.h"
 #include "services/AdController.h"
 #include "services/AudioManager.h"
 #include "ui/screens/CoinGemsPopupUI.h"
@@ -137,9 +138,9 @@ Platform::Routine PopupGiftUIController::DelayGiftPopupButton() {
             }
             break;
         case UIPopupState::WordAutoRewardCollectPopup:
-            // The end-of-run screen that waited for the word's gift comes next:
-            // if (WordManager::instance->levelStatusActivatorCallback)
-            //     WordManager::instance->levelStatusActivatorCallback();
+            // The end-of-run screen that waited for the word's gift comes next.
+            if (WordManager::instance != nullptr && WordManager::instance->levelStatusActivatorCallback)
+                WordManager::instance->levelStatusActivatorCallback();
             break;
         case UIPopupState::MainMenuDailyReward:
         case UIPopupState::MainMenuAchievement:

@@ -26,6 +26,17 @@ inline constexpr const char* kPremiumChest = "Icons/PremiumChest";
 inline constexpr const char* kNoAds = "Icons/NoAds";
 // A finished mission or a collected achievement.
 inline constexpr const char* kMissionDone = "Icons/MissionDone";
+// The daily calendar's marks and day tiles, the prize wheel's lights.
+inline constexpr const char* kCheck = "Icons/Check";
+inline constexpr const char* kCross = "Icons/Cross";
+inline constexpr const char* kQuestion = "Icons/Question";
+inline constexpr const char* kDayLocked = "Icons/DayLocked";
+inline constexpr const char* kDayOpen = "Icons/DayOpen";
+inline constexpr const char* kDayDone = "Icons/DayDone";
+inline constexpr const char* kLightOn = "Icons/LightOn";
+inline constexpr const char* kLightOff = "Icons/LightOff";
+inline constexpr const char* kWheelFace = "Icons/WheelFace";
+inline constexpr const char* kWheelPointer = "Icons/WheelPointer";
 // Shown by a gift whose reward type has no picture of its own.
 inline constexpr const char* kPlaceholder = "Icons/Placeholder";
 // The navigation bar's symbols.

@@ -26,7 +26,9 @@
 #include "progress/GameDataManager.h"
 #include "progress/Ledger.h"
 #include "progress/Levels.h"
-#include "progress/RewardTypeIcons.h"
+#include "progress/DailySpinManager.h"
+#include "progress/RewardManager.h"
+#include "progress/WordManager.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "runner/ThrowRoll.h"
@@ -35,6 +37,7 @@
 #include "services/AudioManager.h"
 #include "services/RaterController.h"
 #include "ui/screens/AchievementsItemUI.h"
+#include "ui/screens/DailyChallengesUIController.h"
 #include "ui/screens/GameOverUIWaitTimer.h"
 #include "ui/screens/GoalsUIController.h"
 #include "ui/screens/HoverboardPopupUI.h"
@@ -89,17 +92,18 @@ GameData* Saved() {
     return GameDataManager::instance != nullptr ? &GameDataManager::instance->gameData : nullptr;
 }
 
-// Today's word of the word hunt, once it is built:
-// WordManager::instance->scriptableDailyWords.dailyWords[saved.lastDailyWord].words.
-// Until then there is no word, and the hunt counts as under way.
+// Today's word of the word hunt; without the hunt (or a word) there is none,
+// and the hunt counts as under way.
 std::optional<std::string> TodaysWord() {
-    return std::nullopt;
+    const Word* word = WordManager::instance != nullptr ? WordManager::instance->TodaysWord()
+                                                        : nullptr;
+    return word != nullptr ? std::optional<std::string>(word->words) : std::nullopt;
 }
 
-// Whether today's daily reward waits (unlocked, or waiting for a video), once
-// the reward calendar is built: RewardManager::instance->IfAlreadyCollectedDailyRewards().
+// Whether today's daily reward waits (unlocked, or waiting for a video).
 bool DailyRewardWaiting() {
-    return false;
+    return RewardManager::instance != nullptr &&
+           RewardManager::instance->IfAlreadyCollectedDailyRewards();
 }
 
 // Brings the achievements up to date and tells whether one is reached and not
@@ -131,18 +135,10 @@ Platform::Transform* GiftCanvas(const UIManager& ui) {
     }
 }
 
-// The picture of a reward type; the placeholder, with an error, for a type the
-// icon asset lacks. (The prize wheel's manager holds the asset once it is built:
-// DailySpinManager::instance->scriptableRewardTypeIcons.rewardTypeIcons.)
+// The picture of a reward type, from the prize wheel's manager (which holds the
+// reward-type icons); the placeholder, with an error, for a type they lack.
 const char* GiftIcon(RewardType type) {
-    const auto icons = Platform::Resources::Load<RewardTypeIcons>(RewardTypeIcons::kPath);
-    if (icons != nullptr) {
-        if (const std::string* sprite = icons->SpriteOf(type))
-            return sprite->c_str();
-    }
-    Platform::Log::Error("Gift popup: no icon for reward type ", Platform::NameOf(type),
-                         "; it shows a placeholder");
-    return Icons::kPlaceholder;
+    return DailySpinManager::RewardTypeIcon(type);
 }
 
 }  // namespace
@@ -316,9 +312,11 @@ void UIManager::DailyChallengesButtonPressed(bool buttonSound) {
     for (Platform::GameObject* panel : {HomeStuff, ShopPanel, GoalsPanel, SettingsPanel})
         SetShown(panel, false);
     SetShown(DailyChallengesPanel, true);
-    // The calendar scrolls to today once it is built:
-    // DailyChallengesUIController::instance->dailyRewardScroll->SetVerticalNormalizedPosition(
-    //     RewardManager::instance->CalculateScolingPosition());
+    // The calendar scrolls to today.
+    DailyChallengesUIController* daily = DailyChallengesUIController::instance;
+    if (daily != nullptr && daily->dailyRewardScroll != nullptr && RewardManager::instance != nullptr)
+        daily->dailyRewardScroll->SetVerticalNormalizedPosition(
+            RewardManager::instance->CalculateScolingPosition());
     if (navigationButton_anim != nullptr)
         navigationButton_anim->Play("DailyChallenge_anim");
 }

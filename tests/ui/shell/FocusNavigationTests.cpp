@@ -220,6 +220,7 @@ TEST_F(OnATv, TheRemoteReachesAndPressesEveryButtonOfEveryMenuPanel) {
     // and its close brings Play back into it.
     for (Button* opener : {home->dailySpinnerButton, home->characterPanelButton}) {
         ASSERT_TRUE(remote.Press(opener));
+        remote.Step(70);  // the wheel's close comes a second after it opens
         GameObject* top = SelectedUIControlller::instance->ReturnTopPanel();
         ASSERT_NE(top, nullptr);
         ASSERT_NE(CloseOf(top), nullptr) << top->name();
@@ -231,6 +232,7 @@ TEST_F(OnATv, TheRemoteReachesAndPressesEveryButtonOfEveryMenuPanel) {
             EXPECT_TRUE(Selected()->transform()->IsChildOf(top->transform())) << top->name();
         }
         ASSERT_TRUE(remote.Press(CloseOf(top)));
+        remote.Step(70);  // and it shrinks away before it goes
         EXPECT_TRUE(ui.HomeStuff->activeInHierarchy());
         EXPECT_EQ(Selected(), ui.playButton->gameObject()) << "after " << top->name();
     }

@@ -28,6 +28,7 @@
 #include "ui/shell/HomeUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
 #include "ui/shell/PauseUIController.h"
+#include "ui/screens/SpinUIController.h"
 #include "ui/shell/StandInPanel.h"
 
 using Platform::Button;
@@ -294,8 +295,11 @@ TEST(MenuShell, APopupFromHomeCoversItAndItsCloseBringsHomeBack) {
     EXPECT_FALSE(ui.HomeStuff->activeSelf());
     EXPECT_FALSE(ui.NavigationButtons->activeSelf());
     EXPECT_TRUE(ui.MenuHeader->activeSelf());
-    f.Press(ui.SpinnerPanel->GetComponent<Vellicor::StandInPanel>()->closeButton);
-    f.world.Step(2);
+    // The wheel's close shows a second after it opens, and the popup shrinks
+    // away for a second after its press.
+    f.world.Step(62);
+    f.Press(ui.SpinnerPanel->GetComponent<Vellicor::SpinUIController>()->spinCloseButton);
+    f.world.Step(64);
     EXPECT_FALSE(ui.SpinnerPanel->activeSelf());
     EXPECT_TRUE(ui.HomeStuff->activeSelf());
     EXPECT_TRUE(ui.NavigationButtons->activeSelf());
