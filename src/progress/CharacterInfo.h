@@ -20,7 +20,7 @@ class CharacterInfo : public Platform::Component {
   public:
     std::string characterName;
     Gender gender = Gender::Unset;
-    Platform::GameObject* thisGameObject = nullptr;
+    Platform::GameObject* modelObject = nullptr;  // the model's root object
     Platform::GameObject* charactermodel = nullptr;  // the jointed body
     Platform::Animator* animator = nullptr;
     Platform::GameObject* hoverboard = nullptr;

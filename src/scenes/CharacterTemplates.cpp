@@ -69,7 +69,7 @@ void BuildRunner(Platform::GameObject& model, const RunnerLook& look) {
     auto* info = model.AddComponent<CharacterInfo>();
     info->characterName = look.characterName;
     info->gender = look.gender;
-    info->thisGameObject = &model;
+    info->modelObject = &model;
     info->charactermodel = &model;
     info->animator = animator;
 
