@@ -630,36 +630,30 @@ void ShopUIController::ClaimSocial(const SocialReward& social) {
     SetSocialRewardStatus();
 }
 
-void ShopUIController::FacebookButtonAction() {
+// The page's reward once the connection check answers online; offline sends
+// the page's own event.
+void ShopUIController::ClaimSocialWhenOnline(const SocialReward& social) {
     Click();
     NetworkManager* network = NetworkManager::instance;
     if (network == nullptr)
         return;
     StartCoroutine(network->CheckInternetConnection(
-        [this](bool online) {
+        [this, &social](bool online) {
             if (!online) {
-                AnalyticsManager::LogEvent(kFacebook.noInternet);
+                AnalyticsManager::LogEvent(social.noInternet);
                 return;
             }
-            ClaimSocial(kFacebook);
+            ClaimSocial(social);
         },
         true));
 }
 
+void ShopUIController::FacebookButtonAction() {
+    ClaimSocialWhenOnline(kFacebook);
+}
+
 void ShopUIController::YoutubeButtonAction() {
-    Click();
-    NetworkManager* network = NetworkManager::instance;
-    if (network == nullptr)
-        return;
-    StartCoroutine(network->CheckInternetConnection(
-        [this](bool online) {
-            if (!online) {
-                AnalyticsManager::LogEvent(kYoutube.noInternet);
-                return;
-            }
-            ClaimSocial(kYoutube);
-        },
-        true));
+    ClaimSocialWhenOnline(kYoutube);
 }
 
 void ShopUIController::TwitterButtonAction() {

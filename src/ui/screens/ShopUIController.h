@@ -189,6 +189,7 @@ class ShopUIController : public Platform::Component {
     void PayFreeItems(const VideoOffer& offer, RewardType type, const char* what);
     // The social reward once the page is reached: opened, flagged, saved, paid.
     void ClaimSocial(const SocialReward& social);
+    void ClaimSocialWhenOnline(const SocialReward& social);
 
     // Shows `shown` of the three tabs, its list from the top, and marks its button.
     void ShowTab(Platform::GameObject* shown, Platform::ScrollRect* list,
