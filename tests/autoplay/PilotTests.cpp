@@ -103,10 +103,22 @@ TEST(Pilot, GivesTheMoveThatIsDueAndNoOther) {
          false},
         {"no lane change inside a row already reached",
          {MakeRow({}, Low(0.5f, 1), {}), MakeRow({}, Wall(40, 41), {})},
-         At(0.6f),
+         [] {
+             RunnerNow now = At(0.6f);
+             now.last = Vertical::Jump;
+             now.lastStart = -2.5f;
+             now.busyUntil = 2;
+             return now;
+         }(),
          0,
          Vertical::None,
          true},
+        {"a box met in a row already reached, nothing under way: no way",
+         {MakeRow({}, Low(0.5f, 1), {})},
+         At(0.2f),
+         0,
+         Vertical::None,
+         false},
     };
     Pilot pilot;
     for (const Case& c : cases) {

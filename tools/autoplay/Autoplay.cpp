@@ -78,6 +78,8 @@ constexpr float kLandingSeconds = 1.0f;
 constexpr float kFlightLaneSpeed = 15.0f;
 constexpr float kGravity = 9.81f;
 constexpr float kDescentStep = 0.02f;
+// A row with no way through this close (in seconds of running) calls for a board.
+constexpr float kTroubleSeconds = 0.75f;
 // The menu play's tour before a run, a screen and back: a step whose button
 // does not come within its wait (a screen this build lacks) is passed. A
 // step with a price in coins is taken only while the save holds that many; a
@@ -595,6 +597,8 @@ void Autoplay::ActInRun(Platform::World& world) {
     if (!flying && ClearTheHeldSwipe(runner, rows, now))
         return;
     const Decision decision = pilot_.Decide(rows, now);
+    if (!flying && RideOutOfTrouble(runner, decision))
+        return;
 
     if (decision.lateral != 0 && runner.takesLaneSwitch) {
         const Gesture g = decision.lateral < 0 ? Gesture::Left : Gesture::Right;
@@ -679,6 +683,23 @@ float Autoplay::PlanTheDescent(const RunnerReading& runner, float& forwardSpeed)
     z += run * kDescentStep;
     descent_.push_back({z, 0.0f});
     return z;
+}
+
+// A row with no way through close ahead (a jetpack's landing can leave the
+// runner too close to a row blocked in every lane to jump or slide): a board
+// takes the crash, where one is owned.
+bool Autoplay::RideOutOfTrouble(const RunnerReading& runner, const Decision& decision) {
+    if (decision.foundWay || decision.stuckAt > runner.position.z + runner.runningSpeed * kTroubleSeconds ||
+        runner.hovering || RunReadout::Hoverboards() <= 0 || !runner.takesHoverboard ||
+        runner.state != PlayerStates::Running || runner.transitioning ||
+        !hands_.CanPress(Platform::KeyCode::Space))
+        return false;
+    hands_.PressKey(Platform::KeyCode::Space);
+    if (options_.trace)
+        std::fprintf(stderr, "TRACE frame %lld z %.2f: no way past %.2f, a board for the crash\n",
+                     static_cast<long long>(frame_), static_cast<double>(runner.position.z),
+                     static_cast<double>(decision.stuckAt));
+    return true;
 }
 
 // The Menu key throws while the boss chases; by a finger, the throw button.

@@ -126,6 +126,9 @@ class Autoplay {
     void ActInRun(Platform::World& world);
     // A double tap for a board, once a level, while one is owned.
     void RideABoard(const DevTools::RunnerReading& runner);
+    // A board to take a crash that no move avoids, while one is owned. True
+    // when the double tap was given.
+    bool RideOutOfTrouble(const DevTools::RunnerReading& runner, const Decision& decision);
     // A roll at the boss once it is close behind, while one is owned.
     void ThrowAtTheBoss(Platform::World& world, const DevTools::RunnerReading& runner);
     // Once in a level it is told to, while it owns a roll: from the left lane

@@ -218,8 +218,9 @@ Decision Pilot::Decide(const std::vector<Row>& rows, const RunnerNow& now) {
             for (int lane = 0; lane < kLanes; ++lane) {
                 Way moved;
                 if (committed) {
+                    // In its lane, over or under what stands there, or not at all.
                     if (lane == way.lane)
-                        Keep(way);
+                        PassCell(row.cells[static_cast<std::size_t>(lane)], way, now);
                     continue;
                 }
                 if (!LaneChange(previous, row, way, lane, now, moved))
@@ -233,6 +234,7 @@ Decision Pilot::Decide(const std::vector<Row>& rows, const RunnerNow& now) {
         }
         if (next_.empty()) {
             stuck = true;
+            decision.stuckAt = row.from;
             break;
         }
         if (next_.size() > kMaxWays) {

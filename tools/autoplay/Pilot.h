@@ -60,6 +60,7 @@ struct Decision {
     int lateral = 0;  // -1 a lane to the left, 1 to the right
     Vertical vertical = Vertical::None;
     bool foundWay = false;    // false: no way through the rows ahead was found
+    float stuckAt = kFar;     // then: where the row without a way begins
     int plannedLane = 1;      // the lane the way takes through the first row
     float busyUntil = -kFar;  // the vertical move given must not be broken before this
 };
