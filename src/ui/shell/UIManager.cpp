@@ -178,7 +178,8 @@ void UIManager::Start() {
     if (ReferenceManager::instance != nullptr && ReferenceManager::instance->throwable != nullptr) {
         rolls_.reserve(kKeptRolls);
         for (std::size_t i = 0; i < kKeptRolls; ++i) {
-            Platform::GameObject* roll = Platform::Instantiate(*ReferenceManager::instance->throwable);
+            Platform::GameObject* roll =
+                Platform::Instantiate(*ReferenceManager::instance->throwable);
             roll->SetActive(false);
             rolls_.push_back(roll);
         }
