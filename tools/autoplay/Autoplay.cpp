@@ -579,9 +579,8 @@ void Autoplay::ActInRun(Platform::World& world) {
         now.descent = descent_;
         now.stepTravel = forward * RunReadout::SpeedFactor() / 60.0f;
         now.laneTravel = runner.laneDistance / kFlightLaneSpeed * forward;
-        now.lateralFree = std::max(lateralFree_, runner.laneSwitching
-                                                     ? at.z + now.laneTravel * 0.5f
-                                                     : -kFar);
+        now.lateralFree =
+            std::max(lateralFree_, runner.laneSwitching ? at.z + now.laneTravel * 0.5f : -kFar);
         now.last = Vertical::None;
         now.lastStart = -kFar;
         now.busyUntil = touchdown + now.frameTravel;
@@ -661,7 +660,8 @@ float Autoplay::PlanTheDescent(const RunnerReading& runner, float& forwardSpeed)
     // The landing: straight down in time to the height the flight began at,
     // each step's speed taken after its clock moves on.
     const float from = height;
-    const auto steps = static_cast<int>(std::lround((kLandingSeconds - landingTime) / kDescentStep));
+    const auto steps =
+        static_cast<int>(std::lround((kLandingSeconds - landingTime) / kDescentStep));
     const float fall = steps > 0 ? (landTo - from) / static_cast<float>(steps) : 0.0f;
     descent_.push_back({z, height});
     for (int step = 1; step <= steps; ++step) {
@@ -689,7 +689,8 @@ float Autoplay::PlanTheDescent(const RunnerReading& runner, float& forwardSpeed)
 // runner too close to a row blocked in every lane to jump or slide): a board
 // takes the crash, where one is owned.
 bool Autoplay::RideOutOfTrouble(const RunnerReading& runner, const Decision& decision) {
-    if (decision.foundWay || decision.stuckAt > runner.position.z + runner.runningSpeed * kTroubleSeconds ||
+    if (decision.foundWay ||
+        decision.stuckAt > runner.position.z + runner.runningSpeed * kTroubleSeconds ||
         runner.hovering || RunReadout::Hoverboards() <= 0 || !runner.takesHoverboard ||
         runner.state != PlayerStates::Running || runner.transitioning ||
         !hands_.CanPress(Platform::KeyCode::Space))
