@@ -75,6 +75,7 @@ void BuildCalendar(GameObject& box, DailyChallengesUIController& calendar) {
     grid->constraint = Platform::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 5;
     scroll->content = days;
+    ListScrollbar(box, At(0, 1, 40 + 906 + 12, -160, 24, 490), *scroll);
     calendar.buttonHolder = days->gameObject();
     for (int d = 0; d < dayCount; ++d)
         calendar.dailyRewardGetButtons.push_back(DayButton(*days->gameObject(), d));

@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "ui/shell/DefaultSelectable.h"
 #include "ui/shell/SelectedUIControlller.h"
@@ -83,6 +85,23 @@ Platform::Image* Bar(GameObject& parent, const char* name, const UIPlace& place,
                                                   kFill, place.size.y / 2);
     bar->type = Platform::Image::Type::Filled;
     bar->SetFillAmount(fill);
+    return bar;
+}
+
+Platform::Scrollbar* ListScrollbar(GameObject& parent, const UIPlace& place,
+                                   Platform::ScrollRect& list) {
+    const float round = place.size.x / 2;
+    Platform::Image* track = UIFactory::CreateImage(parent, "Scrollbar", place, kTrack, round);
+    auto* bar = track->gameObject()->AddComponent<Platform::Scrollbar>();
+    bar->SetTargetGraphic(track);
+    bar->direction = Platform::Scrollbar::Direction::BottomToTop;
+    Platform::RectTransform* area =
+        UIFactory::CreateRect(*track->gameObject(), "Sliding Area", UIPlace::Fill());
+    Platform::Image* handle = UIFactory::CreateImage(*area->gameObject(), "Handle",
+                                                     UIPlace::Fill(), kMutedText, round);
+    bar->handleRect = handle->rectTransform();
+    list.verticalScrollbarVisibility = Platform::ScrollRect::ScrollbarVisibility::AutoHide;
+    list.SetVerticalScrollbar(bar);
     return bar;
 }
 

@@ -34,6 +34,8 @@ using Platform::UIFactory;
 using Platform::UIPlace;
 
 constexpr float kTabWidth = 1740.0f;
+// Down the right edge of a tab, over the list's cards when it has to show.
+const UIPlace kListScrollbar{{1, 0}, {1, 1}, {1, 0.5f}, {-4, 0}, {24, 0}};
 
 // The room under the tab buttons, a scroll view whose list is the returned
 // content, `height` tall, hung from its top.
@@ -43,12 +45,13 @@ GameObject* Tab(GameObject& box, const char* name, float height, GameObject*& ta
     room->SetOffsetMin({30, 15});
     room->SetOffsetMax({-30, -145});
     room->gameObject()->AddComponent<Platform::Mask>()->showMaskGraphic = false;
-    Platform::RectTransform* content =
-        UIFactory::CreateRect(*room->gameObject(), "Content",
-                              {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height}});
+    // As wide as the cards: a narrower (upright) screen scrolls it sideways.
+    Platform::RectTransform* content = UIFactory::CreateRect(
+        *room->gameObject(), "Content", UIPlace::At({0, 1}, {0, 0}, {kTabWidth, height}));
     list = room->gameObject()->AddComponent<Platform::ScrollRect>();
     list->content = content;
-    list->horizontal = false;
+    list->horizontal = true;
+    ListScrollbar(*room->gameObject(), kListScrollbar, *list);
     tab = room->gameObject();
     return content->gameObject();
 }

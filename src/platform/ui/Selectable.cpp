@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIModule.h"
 
 namespace Platform {
@@ -125,14 +126,24 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
     const Vector2 edge =
         own->layoutWorld_.Apply(r.center() + RectTransform::Scale(r.size(), localDir * 0.5f));
 
+    // From a control of a scroll view's list the arrows walk that list first,
+    // its controls counted wherever it has scrolled them (the list then
+    // scrolls the new focus into view); past its last one in the direction
+    // they leave it for what is in reach.
+    const ScrollRect* list = ScrollRect::Holding(*transform());
     Selectable* best = nullptr;
+    Selectable* bestInList = nullptr;
     float bestScore = -std::numeric_limits<float>::infinity();
+    float bestInListScore = bestScore;
     for (Selectable* candidate : ui.selectables()) {
         if (candidate == this || !candidate->IsInteractable() ||
             candidate->navigation.mode == Mode::None)
             continue;
         const RectTransform* rt = candidate->rectTransform();
-        if (!ui.IsReachable(*candidate))
+        const bool inList = list != nullptr && ui.IsShown(*rt) &&
+                            ScrollRect::Holding(*candidate->transform()) == list &&
+                            list->CanScrollIntoView(*rt);
+        if (!inList && !ui.IsReachable(*candidate))
             continue;  // hidden (a switched-off canvas), covered, or scrolled out of view
         const Vector2 offset = rt->layoutWorld_.Apply(rt->layoutRect_.center()) - edge;
         const float along = Vector2::Dot(dir, offset);
@@ -143,8 +154,12 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
             bestScore = score;
             best = candidate;
         }
+        if (inList && score > bestInListScore) {
+            bestInListScore = score;
+            bestInList = candidate;
+        }
     }
-    return best;
+    return bestInList != nullptr ? bestInList : best;
 }
 
 Selectable* Selectable::FindNext() const {
