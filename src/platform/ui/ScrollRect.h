@@ -36,6 +36,8 @@ class ScrollRect : public UIBehaviour {
     ScrollbarVisibility verticalScrollbarVisibility = ScrollbarVisibility::Permanent;
     UIEvent<Vector2> onValueChanged;
 
+    // The viewport, or the view's own rectangle when none is set.
+    RectTransform* view() const;
     // The scroll view whose list holds `t` (its nearest one), or null.
     static ScrollRect* Holding(const Transform& t);
     // Whether the list can scroll `rect`'s centre into view: within the
@@ -71,7 +73,6 @@ class ScrollRect : public UIBehaviour {
     struct Span {
         float contentMin, contentSize, viewMin, viewSize;
     };
-    RectTransform* view() const;
     bool Measure(int axis, Span& out) const;
     float Normalized(int axis) const;
     // Moves the content by `delta` in the viewport's own units, then clamps it.

@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -77,6 +78,25 @@ Vector2 DirectionVector(MoveDirection d) {
     return Vector2::zero;
 }
 
+// Where a control that its list has scrolled out of view is met from outside
+// the list: the point of the list's window nearest to it, when nothing else
+// covers the window there (a popup over the list keeps it out of reach).
+bool ListEdgePoint(const UIModule& ui, const ScrollRect& list, Vector2 at, Vector2& out) {
+    const RectTransform* view = list.view();
+    if (view == nullptr || !ui.IsShown(*view))
+        return false;
+    const Rect window = view->worldRect();
+    constexpr float kInside = 1.0f;
+    out = {std::clamp(at.x, window.xMin() + kInside, window.xMax() - kInside),
+           std::clamp(at.y, window.yMin() + kInside, window.yMax() - kInside)};
+    const Graphic* hit = ui.Raycast(out);
+    if (hit == nullptr)
+        return true;
+    // A hit in the list, or behind it (the list's own panel), covers nothing.
+    return hit->transform()->IsChildOf(view->transform()) ||
+           view->transform()->IsChildOf(hit->transform());
+}
+
 }  // namespace
 
 Selectable* Selectable::FindSelectable(MoveDirection direction) const {
@@ -140,16 +160,26 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
             candidate->navigation.mode == Mode::None)
             continue;
         const RectTransform* rt = candidate->rectTransform();
-        const bool inList = list != nullptr && ui.IsShown(*rt) &&
-                            ScrollRect::Holding(*candidate->transform()) == list &&
-                            list->CanScrollIntoView(*rt);
-        if (!inList && !ui.IsReachable(*candidate))
-            continue;  // hidden (a switched-off canvas), covered, or scrolled out of view
-        const Vector2 offset = rt->layoutWorld_.Apply(rt->layoutRect_.center()) - edge;
-        const float along = Vector2::Dot(dir, offset);
+        const Vector2 centre = rt->layoutWorld_.Apply(rt->layoutRect_.center());
+        Vector2 met = centre;
+        const ScrollRect* holding =
+            ui.IsShown(*rt) ? ScrollRect::Holding(*candidate->transform()) : nullptr;
+        const bool scrollable = holding != nullptr && holding->CanScrollIntoView(*rt);
+        const bool inList = scrollable && holding == list;
+        if (!ui.IsReachable(*candidate)) {
+            // Hidden (a switched-off canvas) or covered; one scrolled out of
+            // view is met where its list's window is, in the direction (its
+            // own list's at its own place), but weighed at its own distance,
+            // so what is in sight comes first.
+            if (!scrollable || !ListEdgePoint(ui, *holding, centre, met))
+                continue;
+            if (inList)
+                met = centre;
+        }
+        const float along = Vector2::Dot(dir, met - edge);
         if (along <= 0.0f)
             continue;
-        const float score = along / offset.sqrMagnitude();
+        const float score = along / (centre - edge).sqrMagnitude();
         if (score > bestScore) {
             bestScore = score;
             best = candidate;

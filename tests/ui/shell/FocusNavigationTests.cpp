@@ -5,6 +5,8 @@
 // selected control in every frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <string>
@@ -14,11 +16,15 @@
 #include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Device.h"
+#include "platform/ui/AdOverlay.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PurchaseConfirmPanel.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIModule.h"
 #include "ui/shell/DefaultSelectable.h"
@@ -58,7 +64,12 @@ std::string NameOf(const GameObject* go) {
     const GameObject* frame = focus->selectionUIInstance;
     if (frame == nullptr || !frame->activeInHierarchy())
         return ::testing::AssertionFailure() << "no frame shown on " << selected->name();
-    if (frame->transform()->parent() != selected->transform())
+    // On a scrollbar the frame rides its handle.
+    const Platform::Transform* holder = selected->transform();
+    if (const auto* bar = selected->GetComponent<Platform::Scrollbar>();
+        bar != nullptr && bar->handleRect != nullptr)
+        holder = bar->handleRect->transform();
+    if (frame->transform()->parent() != holder)
         return ::testing::AssertionFailure()
                << "the frame is on " << NameOf(frame->transform()->parent()->gameObject())
                << ", the selection is " << selected->name();
@@ -77,6 +88,13 @@ KeyCode KeyOf(MoveDirection d) {
             return KeyCode::DownArrow;
     }
     return KeyCode::None;
+}
+
+// What a press at the control's centre would meet.
+std::string CoverOf(FlowScene& f, const Selectable* control) {
+    const Platform::Graphic* hit = Platform::UIModule::For(f.world).Raycast(
+        control->rectTransform()->worldRect().center());
+    return hit != nullptr ? hit->name() : "nothing";
 }
 
 // Drives the game with keys alone, a key every other frame; on a TV every
@@ -99,7 +117,7 @@ struct Remote {
     }
     // The arrows that lead from the selection to `target`, found as the
     // focus moves in this frame's layout; empty when it cannot be reached.
-    std::vector<KeyCode> PathTo(const Button* target) {
+    std::vector<KeyCode> PathTo(const Selectable* target) {
         Platform::UIModule::For(f.world).Layout();
         auto* from = Selected() != nullptr ? Selected()->GetComponent<Selectable>() : nullptr;
         std::map<Selectable*, std::pair<Selectable*, MoveDirection>> came;
@@ -125,21 +143,32 @@ struct Remote {
         }
         return {};
     }
-    // Walks the focus to the button with the arrows and presses it with Return.
-    ::testing::AssertionResult Press(const Button* target) {
-        if (Selected() == nullptr)
+    // Walks the focus to the control with the arrows, a key at a time (a
+    // list scrolls as the focus goes down it, so the way is found again after
+    // each key).
+    ::testing::AssertionResult Reach(const Selectable* target) {
+        if (Selected() == nullptr || !Selected()->activeInHierarchy())
             Key(KeyCode::DownArrow);  // the first key only gives the focus
         if (Selected() == nullptr)
             return ::testing::AssertionFailure() << "no focus to start from";
-        const std::vector<KeyCode> keys = PathTo(target);
-        if (keys.empty() && Selected() != target->gameObject())
-            return ::testing::AssertionFailure() << target->name() << " cannot be reached from "
-                                                 << NameOf(Selected());
-        for (KeyCode k : keys)
-            Key(k);
+        for (int keys = 0; keys < 60 && Selected() != target->gameObject(); ++keys) {
+            const std::vector<KeyCode> way = PathTo(target);
+            if (way.empty())
+                return ::testing::AssertionFailure()
+                       << target->name() << " cannot be reached from " << NameOf(Selected())
+                       << " (" << CoverOf(f, target) << " at its centre)";
+            Key(way.front());
+        }
         if (Selected() != target->gameObject())
             return ::testing::AssertionFailure() << "the keys led to " << NameOf(Selected())
                                                  << ", not " << target->name();
+        return ::testing::AssertionSuccess();
+    }
+    // Walks the focus to the button and presses it with Return.
+    ::testing::AssertionResult Press(const Button* target) {
+        ::testing::AssertionResult reached = Reach(target);
+        if (!reached)
+            return reached;
         Key(tv ? KeyCode::RemoteCenter : KeyCode::Return);
         return ::testing::AssertionSuccess();
     }
@@ -153,19 +182,99 @@ Button* ButtonIn(GameObject* panel, const char* name) {
     return nullptr;
 }
 
-// Shown now, and inside its scroll view's window when it lies in one: a row
-// scrolled out of sight waits for the list to be scrolled.
+// Whole inside its scroll view's window when it lies in one: where the
+// list has scrolled the focus to.
 bool InSight(FlowScene& f, const Button* b) {
     if (!Platform::UIModule::For(f.world).IsShown(*b->rectTransform()))
         return false;
+    const Platform::Rect r = b->rectTransform()->worldRect();
     for (const Platform::Transform* t = b->transform()->parent(); t != nullptr; t = t->parent()) {
         const auto* list = t->gameObject()->GetComponent<Platform::ScrollRect>();
-        if (list == nullptr || list->viewport == nullptr)
+        if (list == nullptr)
             continue;
-        if (!list->viewport->worldRect().Contains(b->rectTransform()->worldRect().center()))
+        const Platform::RectTransform* view =
+            list->viewport != nullptr ? list->viewport : list->rectTransform();
+        const Platform::Rect v = view->worldRect();
+        if (r.xMin() < v.xMin() - 0.5f || r.xMax() > v.xMax() + 0.5f ||
+            r.yMin() < v.yMin() - 0.5f || r.yMax() > v.yMax() + 0.5f)
             return false;
     }
     return true;
+}
+
+bool VideoPlaying(FlowScene& f) {
+    for (const Platform::AdOverlay* ad : f.world.FindObjectsOfType<Platform::AdOverlay>()) {
+        if (ad->rewardedVideo() != nullptr && ad->rewardedVideo()->activeInHierarchy())
+            return true;
+    }
+    return false;
+}
+
+// Presses every button the panel shows with the remote, one at a time, those
+// that a press shows (a tab's rows) too, rows out of sight included: each is
+// scrolled into sight as the focus reaches it. The number pressed.
+int PressEveryButton(FlowScene& f, Remote& remote, GameObject* panel) {
+    std::vector<const Button*> pressed;
+    for (bool more = true; more;) {
+        more = false;
+        // The deepest first: a tab's rows before the buttons of the next tabs.
+        std::vector<Button*> waiting;
+        for (Button* b : panel->GetComponentsInChildren<Button>()) {
+            if (b->gameObject()->activeInHierarchy() && b->IsInteractable() &&
+                std::find(pressed.begin(), pressed.end(), b) == pressed.end())
+                waiting.push_back(b);
+        }
+        const auto depth = [](const Button* b) {
+            int d = 0;
+            for (const Platform::Transform* t = b->transform(); t != nullptr; t = t->parent())
+                ++d;
+            return d;
+        };
+        std::stable_sort(waiting.begin(), waiting.end(),
+                         [&](const Button* a, const Button* b) { return depth(a) > depth(b); });
+        for (Button* b : waiting) {
+            pressed.push_back(b);
+            if (b->name() == "Reset Game Data Button")
+                continue;  // it starts the game over: pressed on its own elsewhere
+            int clicks = 0;
+            b->onClick.Add([&clicks] { ++clicks; });
+            GameObject* top = SelectedUIControlller::instance->ReturnTopPanel();
+            const ::testing::AssertionResult done = remote.Reach(b);
+            EXPECT_TRUE(done) << panel->name();
+            if (!done)
+                return static_cast<int>(pressed.size());
+            EXPECT_TRUE(InSight(f, b)) << b->name() << " reached out of sight";
+            if (remote.tv) {
+                EXPECT_TRUE(FrameOnSelection()) << b->name();
+            }
+            remote.Key(remote.tv ? KeyCode::RemoteCenter : KeyCode::Return);
+            EXPECT_EQ(clicks, 1) << b->name();
+            // A video the press started plays to its end; a popup the press
+            // opened (a gift) is answered with its default.
+            remote.Step(5);
+            for (int i = 0; i < 60 && VideoPlaying(f); ++i)
+                remote.Step(30);
+            // The store's sheet is answered with the keys too: cancelled.
+            for (Platform::PurchaseConfirmPanel* sheet :
+                 f.world.FindObjectsOfType<Platform::PurchaseConfirmPanel>()) {
+                if (!sheet->isShowing())
+                    continue;
+                EXPECT_TRUE(remote.Press(ButtonIn(sheet->panel(),
+                                                  Platform::PurchaseConfirmPanel::kCancelButtonName)))
+                    << b->name();
+                remote.Step(5);
+            }
+            for (int i = 0; i < 3 && SelectedUIControlller::instance->ReturnTopPanel() != top;
+                 ++i) {
+                remote.Key(remote.tv ? KeyCode::RemoteCenter : KeyCode::Return);
+                remote.Step(120);
+            }
+            EXPECT_EQ(SelectedUIControlller::instance->ReturnTopPanel(), top) << b->name();
+            more = true;  // what the press showed is looked for again
+            break;
+        }
+    }
+    return static_cast<int>(pressed.size());
 }
 
 // A stand-in's close, or a finished screen's "Close Button".
@@ -241,18 +350,10 @@ TEST_F(OnATv, TheRemoteReachesAndPressesEveryButtonOfEveryMenuPanel) {
     for (Button* tab : {ui.dailyChallengeButtton, ui.shopButton, ui.missionsButton,
                         ui.settingsButton, ui.homeButton}) {
         ASSERT_TRUE(remote.Press(tab)) << tab->name();
-        for (GameObject* panel : {ui.ShopPanel, ui.SettingsPanel}) {
-            if (!panel->activeInHierarchy())
-                continue;
-            for (Button* b : panel->GetComponentsInChildren<Button>()) {
-                if (b->name() == "Reset Game Data Button")
-                    continue;  // it starts the game over: pressed on its own below
-                if (!InSight(f, b))
-                    continue;
-                int clicks = 0;
-                b->onClick.Add([&clicks] { ++clicks; });
-                ASSERT_TRUE(remote.Press(b)) << panel->name();
-                EXPECT_EQ(clicks, 1) << b->name();
+        for (GameObject* panel : {ui.ShopPanel, ui.SettingsPanel, ui.DailyChallengesPanel,
+                                  ui.GoalsPanel}) {
+            if (panel->activeInHierarchy()) {
+                EXPECT_GT(PressEveryButton(f, remote, panel), 2) << panel->name();
             }
         }
     }
@@ -413,4 +514,75 @@ TEST(DesktopKeyboard, TheFirstKeyGivesTheFocusToPlayAndTheKeysPressTheButtons) {
     EXPECT_TRUE(FrameOnSelection());
     ASSERT_TRUE(keys.Press(f.ui().playButton));
     EXPECT_EQ(f.current(), S::GameBeginning);
+}
+
+// The lists whose rows hold no button (the awards, the leaderboard) scroll
+// from their scrollbar: the remote reaches it, the frame rides its handle
+// (reaching past it on both sides), and its arrows bring the list's end into
+// sight; from it the arrows go back to the list's screen.
+TEST_F(OnATv, TheRemoteScrollsAListToItsEndFromItsScrollbar) {
+    FlowScene f;
+    Remote remote{f, true};
+    FlowScene::CharacterPanelSeen();
+    f.IntoTheMenu(3);
+    remote.Step(3);
+    UIManager& ui = f.ui();
+    ASSERT_TRUE(remote.Press(ui.missionsButton));
+    ASSERT_TRUE(remote.Press(ButtonIn(ui.GoalsPanel, "Awards Button")));
+    auto* home = ui.HomeStuff->GetComponent<Vellicor::HomeUIController>();
+    for (GameObject* panel : {ui.GoalsPanel, ui.LeaderboardPanel}) {
+        if (panel == ui.LeaderboardPanel) {
+            ASSERT_TRUE(remote.Press(ui.homeButton));
+            home->LeaderboardButtonPressed();
+            remote.Step(40);
+        }
+        Platform::Scrollbar* bar = nullptr;
+        for (auto* b : panel->GetComponentsInChildren<Platform::Scrollbar>()) {
+            if (b->gameObject()->activeInHierarchy())
+                bar = b;
+        }
+        ASSERT_NE(bar, nullptr) << panel->name() << ": a list longer than its view shows its bar";
+        ASSERT_TRUE(remote.Reach(bar)) << panel->name();
+        EXPECT_TRUE(FrameOnSelection());
+        const auto* frame =
+            SelectedUIControlller::instance->selectionUIInstance->GetComponent<Platform::RectTransform>();
+        EXPECT_FLOAT_EQ(frame->offsetMin().x, -20.0f);
+        EXPECT_FLOAT_EQ(frame->offsetMax().x, 20.0f);
+        EXPECT_FLOAT_EQ(bar->value(), 1.0f) << "the list starts at its top";
+        for (int i = 0; i < 12 && bar->value() > 0.0f; ++i)
+            remote.Key(KeyCode::DownArrow);
+        EXPECT_FLOAT_EQ(bar->value(), 0.0f) << panel->name();
+        EXPECT_EQ(Selected(), bar->gameObject());
+        EXPECT_TRUE(FrameOnSelection()) << "the frame moves with the handle";
+        remote.Key(KeyCode::LeftArrow);
+        ASSERT_NE(Selected(), nullptr);
+        EXPECT_NE(Selected(), bar->gameObject());
+        EXPECT_TRUE(Selected()->transform()->IsChildOf(panel->transform())) << NameOf(Selected());
+    }
+}
+
+// In an upright window the shop's cards reach past the tab's right edge: the
+// arrows reach and Return presses every one, the tab scrolling sideways to
+// show each as the focus comes to it.
+TEST(DesktopKeyboard, InAnUprightWindowEveryCardOfTheShopIsReachedAndShownAsTheFocusComesToIt) {
+    const int width = Platform::Screen::width(), height = Platform::Screen::height();
+    Platform::Screen::SetResolution(720, 1280);
+    {
+        FlowScene f;
+        Remote keys{f, false};
+        FlowScene::CharacterPanelSeen();
+        f.IntoTheMenu(3);
+        keys.Step(3);
+        ASSERT_TRUE(keys.Press(f.ui().shopButton));
+        // Some cards stand out of sight as the shop opens.
+        int outOfSight = 0;
+        for (Button* b : f.ui().ShopPanel->GetComponentsInChildren<Button>()) {
+            if (b->gameObject()->activeInHierarchy() && !InSight(f, b))
+                ++outOfSight;
+        }
+        EXPECT_GT(outOfSight, 3);
+        EXPECT_GT(PressEveryButton(f, keys, f.ui().ShopPanel), 20);
+        EXPECT_TRUE(FrameOnSelection());
+    }
+    Platform::Screen::SetResolution(width, height);
 }
