@@ -27,6 +27,11 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIModule.h"
+#include "platform/core/Clock.h"
+#include "progress/DailySpinManager.h"
+#include "ui/screens/ShopUIController.h"
+#include "ui/screens/SpinUIController.h"
+#include "ui/shell/CharacterUIController.h"
 #include "ui/shell/DefaultSelectable.h"
 #include "ui/shell/HomeUIController.h"
 #include "ui/shell/PauseUIController.h"
@@ -585,4 +590,74 @@ TEST(DesktopKeyboard, InAnUprightWindowEveryCardOfTheShopIsReachedAndShownAsTheF
         EXPECT_TRUE(FrameOnSelection());
     }
     Platform::Screen::SetResolution(width, height);
+}
+
+namespace {
+
+// Where the screens put the focus for the remote and the keyboard: a shop tab
+// on its first control, the wheel with nothing to spin on its close (and Play
+// again once it has closed), the character panel on its select button when
+// an arrow hides at an end of the list. (On a TV a focus left on a hidden
+// control would fall back to the panel's default; the keyboard's would not.)
+void TheScreensPutTheFocusWhereTheKeysGoOnFrom(bool tv) {
+    FlowScene f;
+    Remote remote{f, tv};
+    const KeyCode press = tv ? KeyCode::RemoteCenter : KeyCode::Return;
+    FlowScene::CharacterPanelSeen();
+    f.IntoTheMenu(3);
+    remote.Step(3);
+    UIManager& ui = f.ui();
+
+    ASSERT_TRUE(remote.Press(ui.shopButton));
+    auto& shop = *Vellicor::ShopUIController::instance;
+    for (Button* tab : {shop.boostsButton, shop.rewardsButton, shop.storeButton}) {
+        ASSERT_TRUE(remote.Press(tab)) << tab->name();
+        const GameObject* shown = tab == shop.boostsButton    ? shop.boostsPanel
+                                  : tab == shop.rewardsButton ? shop.rewardsPanel
+                                                              : shop.storePanel;
+        ASSERT_TRUE(shown->activeInHierarchy());
+        EXPECT_EQ(Selected(), Vellicor::DefaultSelectable::FirstActiveButton(*shown))
+            << tab->name();
+    }
+
+    // The free spin spent: the wheel opens with no spin to offer, on its close.
+    ASSERT_TRUE(remote.Press(ui.homeButton));
+    f.saved().nextDailySpinTime = Platform::Clock::UtcNow() + Platform::TimeSpan::FromHours(3);
+    f.saved().unUsedAdSpinAmount = 0;
+    Vellicor::DailySpinManager::instance->freeSpinAvailable = false;
+    auto* home = ui.HomeStuff->GetComponent<Vellicor::HomeUIController>();
+    ASSERT_TRUE(remote.Press(home->dailySpinnerButton));
+    remote.Step(70);
+    auto& wheel = *Vellicor::SpinUIController::instance;
+    EXPECT_FALSE(wheel.spinButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Selected(), wheel.spinCloseButton->gameObject());
+    remote.Key(press);
+    remote.Step(70);
+    EXPECT_FALSE(ui.SpinnerPanel->activeInHierarchy());
+    EXPECT_EQ(Selected(), ui.playButton->gameObject()) << "the focus returns to the menu";
+
+    // The character list's ends: the arrow hides and the select button takes
+    // the focus, and is the panel's default from then on.
+    ASSERT_TRUE(remote.Press(home->characterPanelButton));
+    remote.Step(3);
+    auto* panel = ui.CharacterPanel->GetComponent<Vellicor::CharacterUIController>();
+    ASSERT_TRUE(remote.Press(panel->leftButton));  // to the first character
+    EXPECT_FALSE(panel->leftButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Selected(), panel->characterSelectButton->gameObject());
+    EXPECT_EQ(ui.CharacterPanel->GetComponent<Vellicor::DefaultSelectable>()->defaultButtonObject,
+              panel->characterSelectButton->gameObject());
+    for (int i = 0; i < 6 && panel->rightButton->gameObject()->activeInHierarchy(); ++i)
+        ASSERT_TRUE(remote.Press(panel->rightButton));
+    EXPECT_FALSE(panel->rightButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Selected(), panel->characterSelectButton->gameObject());
+}
+
+}  // namespace
+
+TEST_F(OnATv, TheScreensPutTheFocusWhereTheRemoteGoesOnFrom) {
+    TheScreensPutTheFocusWhereTheKeysGoOnFrom(true);
+}
+
+TEST(DesktopKeyboard, TheScreensPutTheFocusWhereTheKeysGoOnFrom) {
+    TheScreensPutTheFocusWhereTheKeysGoOnFrom(false);
 }
