@@ -11,6 +11,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "ui/shell/DefaultSelectable.h"
+#include "ui/shell/NotchSupport.h"
 #include "ui/shell/SelectedUIControlller.h"
 
 namespace Vellicor::Scenes::Look {
@@ -65,6 +66,8 @@ float MenuHeaderHeight() {
 }
 
 GameObject* TabBox(GameObject& panel) {
+    // Under the header, whose top clears a display cut-out as the panel's does.
+    panel.AddComponent<NotchSupport>();
     Platform::Image* box = UIFactory::CreateImage(panel, "Box", UIPlace::Fill(), kPanel, 40.0f);
     Platform::RectTransform* rect = box->rectTransform();
     rect->SetOffsetMin({60.0f, 220.0f});

@@ -21,6 +21,7 @@
 #include "ui/screens/PanelControls.h"
 #include "ui/screens/ShopUIController.h"
 #include "ui/screens/ShopUIController1.h"
+#include "ui/shell/AdjustScroll.h"
 #include "ui/shell/Icons.h"
 
 namespace Vellicor::Scenes {
@@ -44,6 +45,8 @@ GameObject* Tab(GameObject& box, const char* name, float height, GameObject*& ta
     Platform::RectTransform* room = UIFactory::CreateRect(box, name, UIPlace::Fill());
     room->SetOffsetMin({30, 15});
     room->SetOffsetMax({-30, -145});
+    // A tall, narrow screen keeps the list's foot clear of what stands under it.
+    room->gameObject()->AddComponent<AdjustScroll>();
     room->gameObject()->AddComponent<Platform::Mask>()->showMaskGraphic = false;
     // As wide as the cards: a narrower (upright) screen scrolls it sideways.
     Platform::RectTransform* content = UIFactory::CreateRect(
