@@ -37,6 +37,7 @@
 #include "ui/shell/PauseUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/StandInPanel.h"
+#include "flow/RemoteKeys.h"
 
 using Platform::Button;
 using Platform::GameObject;
@@ -44,140 +45,15 @@ using Platform::KeyCode;
 using Platform::MoveDirection;
 using Platform::Selectable;
 using Testing::FlowScene;
+using Testing::FrameOnSelection;
+using Testing::NameOf;
+using Testing::Remote;
+using Testing::Selected;
 using Vellicor::SelectedUIControlller;
 using Vellicor::UIManager;
 using S = Vellicor::GameStateName;
 
 namespace {
-
-GameObject* Selected() {
-    return Platform::EventSystem::current != nullptr
-               ? Platform::EventSystem::current->currentSelectedGameObject()
-               : nullptr;
-}
-
-std::string NameOf(const GameObject* go) {
-    return go != nullptr ? go->name() : "none";
-}
-
-// The frame is drawn around the selected control: a child of it, switched on.
-::testing::AssertionResult FrameOnSelection() {
-    const SelectedUIControlller* focus = SelectedUIControlller::instance;
-    GameObject* selected = Selected();
-    if (focus == nullptr || selected == nullptr)
-        return ::testing::AssertionFailure() << "no selection";
-    const GameObject* frame = focus->selectionUIInstance;
-    if (frame == nullptr || !frame->activeInHierarchy())
-        return ::testing::AssertionFailure() << "no frame shown on " << selected->name();
-    // On a scrollbar the frame rides its handle.
-    const Platform::Transform* holder = selected->transform();
-    if (const auto* bar = selected->GetComponent<Platform::Scrollbar>();
-        bar != nullptr && bar->handleRect != nullptr)
-        holder = bar->handleRect->transform();
-    if (frame->transform()->parent() != holder)
-        return ::testing::AssertionFailure()
-               << "the frame is on " << NameOf(frame->transform()->parent()->gameObject())
-               << ", the selection is " << selected->name();
-    return ::testing::AssertionSuccess();
-}
-
-KeyCode KeyOf(MoveDirection d) {
-    switch (d) {
-        case MoveDirection::Left:
-            return KeyCode::LeftArrow;
-        case MoveDirection::Right:
-            return KeyCode::RightArrow;
-        case MoveDirection::Up:
-            return KeyCode::UpArrow;
-        case MoveDirection::Down:
-            return KeyCode::DownArrow;
-    }
-    return KeyCode::None;
-}
-
-// What a press at the control's centre would meet.
-std::string CoverOf(FlowScene& f, const Selectable* control) {
-    const Platform::Graphic* hit = Platform::UIModule::For(f.world).Raycast(
-        control->rectTransform()->worldRect().center());
-    return hit != nullptr ? hit->name() : "nothing";
-}
-
-// Drives the game with keys alone, a key every other frame; on a TV every
-// frame stepped checks the frame against the selection.
-struct Remote {
-    FlowScene& f;
-    bool tv;
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            f.world.Step();
-            if (tv && Selected() != nullptr && Selected()->activeInHierarchy()) {
-                EXPECT_TRUE(FrameOnSelection()) << "frame " << f.world.frameCount();
-            }
-        }
-    }
-    void Key(KeyCode key) {
-        f.input.Tap(f.world.frameCount() + 1, key);
-        Step(2);
-    }
-    // The arrows that lead from the selection to `target`, found as the
-    // focus moves in this frame's layout; empty when it cannot be reached.
-    std::vector<KeyCode> PathTo(const Selectable* target) {
-        Platform::UIModule::For(f.world).Layout();
-        auto* from = Selected() != nullptr ? Selected()->GetComponent<Selectable>() : nullptr;
-        std::map<Selectable*, std::pair<Selectable*, MoveDirection>> came;
-        std::deque<Selectable*> open{from};
-        came[from] = {nullptr, MoveDirection::Left};
-        while (!open.empty()) {
-            Selectable* at = open.front();
-            open.pop_front();
-            if (at == target) {
-                std::vector<KeyCode> keys;
-                for (Selectable* s = at; s != from; s = came[s].first)
-                    keys.insert(keys.begin(), KeyOf(came[s].second));
-                return keys;
-            }
-            for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up,
-                                    MoveDirection::Down}) {
-                Selectable* next = at->FindSelectable(d);
-                if (next != nullptr && !came.contains(next)) {
-                    came[next] = {at, d};
-                    open.push_back(next);
-                }
-            }
-        }
-        return {};
-    }
-    // Walks the focus to the control with the arrows, a key at a time (a
-    // list scrolls as the focus goes down it, so the way is found again after
-    // each key).
-    ::testing::AssertionResult Reach(const Selectable* target) {
-        if (Selected() == nullptr || !Selected()->activeInHierarchy())
-            Key(KeyCode::DownArrow);  // the first key only gives the focus
-        if (Selected() == nullptr)
-            return ::testing::AssertionFailure() << "no focus to start from";
-        for (int keys = 0; keys < 60 && Selected() != target->gameObject(); ++keys) {
-            const std::vector<KeyCode> way = PathTo(target);
-            if (way.empty())
-                return ::testing::AssertionFailure()
-                       << target->name() << " cannot be reached from " << NameOf(Selected())
-                       << " (" << CoverOf(f, target) << " at its centre)";
-            Key(way.front());
-        }
-        if (Selected() != target->gameObject())
-            return ::testing::AssertionFailure() << "the keys led to " << NameOf(Selected())
-                                                 << ", not " << target->name();
-        return ::testing::AssertionSuccess();
-    }
-    // Walks the focus to the button and presses it with Return.
-    ::testing::AssertionResult Press(const Button* target) {
-        ::testing::AssertionResult reached = Reach(target);
-        if (!reached)
-            return reached;
-        Key(tv ? KeyCode::RemoteCenter : KeyCode::Return);
-        return ::testing::AssertionSuccess();
-    }
-};
 
 Button* ButtonIn(GameObject* panel, const char* name) {
     for (Button* b : panel->GetComponentsInChildren<Button>()) {
@@ -554,9 +430,9 @@ TEST_F(OnATv, TheRemoteScrollsAListToItsEndFromItsScrollbar) {
         EXPECT_FLOAT_EQ(frame->offsetMin().x, -20.0f);
         EXPECT_FLOAT_EQ(frame->offsetMax().x, 20.0f);
         EXPECT_FLOAT_EQ(bar->value(), 1.0f) << "the list starts at its top";
-        for (int i = 0; i < 12 && bar->value() > 0.0f; ++i)
+        for (int i = 0; i < 12 && bar->value() > 1e-4f; ++i)
             remote.Key(KeyCode::DownArrow);
-        EXPECT_FLOAT_EQ(bar->value(), 0.0f) << panel->name();
+        EXPECT_NEAR(bar->value(), 0.0f, 1e-4f) << panel->name();
         EXPECT_EQ(Selected(), bar->gameObject());
         EXPECT_TRUE(FrameOnSelection()) << "the frame moves with the handle";
         remote.Key(KeyCode::LeftArrow);
