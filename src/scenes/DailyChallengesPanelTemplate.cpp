@@ -85,8 +85,9 @@ void BuildCalendar(GameObject& box, DailyChallengesUIController& calendar) {
     calendar.nextRewardBackground = {Icons::kDayLocked, Icons::kDayLocked, Icons::kDayLocked};
 }
 
+// A tile of the word, not a panel of the focus stack.
 Platform::Template LetterTileTemplate() {
-    return PanelTemplate(
+    return BarTemplate(
         "Word Letter",
         [](GameObject& root) {
             auto* tile = root.AddComponent<Platform::Image>();

@@ -69,7 +69,8 @@ Platform::RectTransform* TopStrip(GameObject& parent, const char* name, float he
 // reward and the collect button (or the done mark) on the right.
 Platform::Template AchievementItemTemplate() {
     const UIPlace place = At(0.5f, 1, 0, 0, kItemWidth, kItemHeight);
-    return PanelTemplate("Achievement Item", [](GameObject& root) {
+    // A row of the list, not a panel of the focus stack.
+    return BarTemplate("Achievement Item", [](GameObject& root) {
                 auto* background = root.AddComponent<Platform::Image>();
                 background->color = kOpenItem;
                 background->cornerRadius = 36;

@@ -128,8 +128,12 @@ struct Remote {
                     keys.insert(keys.begin(), KeyOf(came[s].second));
                 return keys;
             }
+            // A vertical scrollbar takes up and down itself (it scrolls its list).
+            const bool bar = dynamic_cast<const Platform::Scrollbar*>(at) != nullptr;
             for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up,
                                     MoveDirection::Down}) {
+                if (bar && (d == MoveDirection::Up || d == MoveDirection::Down))
+                    continue;
                 Selectable* next = at->FindSelectable(d);
                 if (next != nullptr && !came.contains(next)) {
                     came[next] = {at, d};
