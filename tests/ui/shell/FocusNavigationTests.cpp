@@ -83,6 +83,13 @@ bool InSight(FlowScene& f, const Button* b) {
     return true;
 }
 
+// A stand-in's close, or a finished screen's "Close Button".
+Button* CloseOf(GameObject* panel) {
+    if (const auto* standIn = panel->GetComponent<Vellicor::StandInPanel>())
+        return standIn->closeButton;
+    return ButtonIn(panel, "Close Button");
+}
+
 bool VideoPlaying(FlowScene& f) {
     for (const Platform::AdOverlay* ad : f.world.FindObjectsOfType<Platform::AdOverlay>()) {
         if (ad->rewardedVideo() != nullptr && ad->rewardedVideo()->activeInHierarchy())
@@ -115,8 +122,8 @@ int PressEveryButton(FlowScene& f, Remote& remote, GameObject* panel) {
                          [&](const Button* a, const Button* b) { return depth(a) > depth(b); });
         for (Button* b : waiting) {
             pressed.push_back(b);
-            if (b->name() == "Reset Game Data Button")
-                continue;  // it starts the game over: pressed on its own elsewhere
+            if (b->name() == "Reset Game Data Button" || b->name() == "Start Run Button")
+                continue;  // they leave the menu: pressed on their own elsewhere
             int clicks = 0;
             b->onClick.Add([&clicks] { ++clicks; });
             GameObject* top = SelectedUIControlller::instance->ReturnTopPanel();
@@ -131,7 +138,7 @@ int PressEveryButton(FlowScene& f, Remote& remote, GameObject* panel) {
             remote.Key(remote.tv ? KeyCode::RemoteCenter : KeyCode::Return);
             EXPECT_EQ(clicks, 1) << b->name();
             // A video the press started plays to its end; a popup the press
-            // opened (a gift) is answered with its default.
+            // opened is closed (a gift, with no close, is collected).
             remote.Step(5);
             for (int i = 0; i < 60 && VideoPlaying(f); ++i)
                 remote.Step(30);
@@ -145,12 +152,24 @@ int PressEveryButton(FlowScene& f, Remote& remote, GameObject* panel) {
                     << b->name();
                 remote.Step(5);
             }
+            const bool opened = SelectedUIControlller::instance->ReturnTopPanel() != top;
             for (int i = 0; i < 3 && SelectedUIControlller::instance->ReturnTopPanel() != top;
                  ++i) {
-                remote.Key(remote.tv ? KeyCode::RemoteCenter : KeyCode::Return);
+                remote.Step(70);  // a wheel's close shows a second after it opens
+                GameObject* popup = SelectedUIControlller::instance->ReturnTopPanel();
+                const Button* close = popup != nullptr ? CloseOf(popup) : nullptr;
+                if (close != nullptr && close->gameObject()->activeInHierarchy())
+                    EXPECT_TRUE(remote.Press(close)) << popup->name();
+                else
+                    remote.Key(remote.tv ? KeyCode::RemoteCenter : KeyCode::Return);
                 remote.Step(120);
             }
             EXPECT_EQ(SelectedUIControlller::instance->ReturnTopPanel(), top) << b->name();
+            // The popup gone, its panel's default has the focus back.
+            if (opened && top != nullptr) {
+                const auto* stacked = top->GetComponent<Vellicor::DefaultSelectable>();
+                EXPECT_EQ(Selected(), stacked->defaultButtonObject) << "after " << b->name();
+            }
             more = true;  // what the press showed is looked for again
             break;
         }
@@ -158,12 +177,6 @@ int PressEveryButton(FlowScene& f, Remote& remote, GameObject* panel) {
     return static_cast<int>(pressed.size());
 }
 
-// A stand-in's close, or a finished screen's "Close Button".
-Button* CloseOf(GameObject* panel) {
-    if (const auto* standIn = panel->GetComponent<Vellicor::StandInPanel>())
-        return standIn->closeButton;
-    return ButtonIn(panel, "Close Button");
-}
 
 class OnATv : public ::testing::Test {
   protected:
@@ -247,6 +260,10 @@ TEST_F(OnATv, TheRemoteReachesAndPressesEveryButtonOfEveryMenuPanel) {
         EXPECT_TRUE(ui.ShopPanel->activeInHierarchy()) << name;
         ASSERT_TRUE(remote.Press(ui.homeButton));
     }
+
+    // Every other button of the home panel, each popup it opens answered.
+    EXPECT_GT(PressEveryButton(f, remote, ui.HomeStuff), 4);
+    EXPECT_TRUE(ui.HomeStuff->activeInHierarchy());
 }
 
 // From the menu through a run with the remote alone: play, the back key
