@@ -380,6 +380,9 @@ void Autoplay::ActInTutorial(Platform::World& world) {
         if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch())
             Swipe(g);
     };
+    if (options_.trace && frame_ % 300 == 0)
+        std::fprintf(stderr, "TRACE frame %lld: the tutorial waits for %d\n",
+                     static_cast<long long>(frame_), static_cast<int>(runner.expectedInput));
     switch (runner.expectedInput) {
         case SwipeDirection::SwipeLeft:
             gesture(Gesture::Left);

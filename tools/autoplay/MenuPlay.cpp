@@ -16,6 +16,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UIModule.h"
 
 namespace Autoplay {
 
@@ -200,6 +202,10 @@ bool Autoplay::SteerTo(Platform::World& world, Platform::Button& button, const c
     if (hands_.CanPress(*arrow)) {
         give(*arrow);
         ++arrowsGiven_;
+        if (options_.trace)
+            std::fprintf(stderr, "TRACE frame %lld: arrow %d from %s toward %s\n",
+                         static_cast<long long>(frame_), static_cast<int>(*arrow),
+                         focused != nullptr ? focused->name().c_str() : "nothing", name);
     }
     return true;
 }
@@ -231,6 +237,9 @@ void Autoplay::CheckTheCharacterWorn() {
 }
 
 bool Autoplay::PlayTheMenu(Platform::World& world) {
+    // The tutorial's level comes first; the menu holds nothing before it.
+    if (LevelInPlay() <= 1)
+        return false;
     // The tour starts from the menu, where play is offered.
     if (touredLevel_ != LevelInPlay()) {
         // A new game day since the launch: the day's gifts wait for the next one.
@@ -280,6 +289,17 @@ bool Autoplay::PlayTheMenu(Platform::World& world) {
                          static_cast<long long>(frame_), button,
                          DevTools::ScreenReadout::Describe(DevTools::ScreenReadout(world).Read())
                              .c_str());
+        if (options_.trace) {
+            for (Platform::Button* b : world.FindObjectsOfType<Platform::Button>()) {
+                if (b->name() != button || !b->gameObject()->activeInHierarchy())
+                    continue;
+                const Platform::Graphic* hit = Platform::UIModule::For(world).Raycast(
+                    b->rectTransform()->worldRect().center());
+                std::fprintf(stderr, "  over its centre: %s (interactable %d)\n",
+                             hit != nullptr ? hit->gameObject()->name().c_str() : "nothing",
+                             b->IsInteractable());
+            }
+        }
         ++tourStep_;
         stepSince_ = frame_;
     }

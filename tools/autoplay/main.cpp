@@ -11,6 +11,7 @@
 #include "devtools/RunReadout.h"
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessDriver.h"
+#include "platform/app/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/AnalyticsSink.h"
@@ -172,6 +173,9 @@ int main(int argc, char** argv) {
     Platform::HeadlessDriver::SeedRandom(arguments->options.seed);
     Autoplay::AutoplayOptions options = arguments->options;
     options.tv = DevTools::MenuReadout::OnATv();
+    // Headless the screen is an upright phone's; a TV's lies on its side.
+    if (options.tv)
+        Platform::Screen::SetResolution(1920, 1080);
     if (arguments->journal)
         options.journal = (Platform::DataFolder::Path() / "ledger-journal.txt").string();
     // A line at a time: a killed run keeps what it printed.
