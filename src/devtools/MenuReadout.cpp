@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -10,6 +11,7 @@
 #include "progress/CharacterIdentifier.h"
 #include "progress/DailySpinManager.h"
 #include "progress/GameDataManager.h"
+#include "progress/Ledger.h"
 #include "progress/RewardManager.h"
 #include "runner/PlayerStatsManager.h"
 #include "ui/shell/SelectedUIControlller.h"
@@ -77,6 +79,19 @@ bool MenuReadout::Owns(std::string_view character) {
 
 bool MenuReadout::OnATv() {
     return Vellicor::SelectedUIControlller::AmazonTvChecker();
+}
+
+std::string MenuReadout::LedgerChangesByReason() {
+    const auto& counts = Vellicor::Ledger::tally().changesByReason;
+    std::string out;
+    for (std::size_t r = 0; r < counts.size(); ++r) {
+        if (counts[r] == 0)
+            continue;
+        out += (out.empty() ? "" : ", ") +
+               std::string(Platform::NameOf(static_cast<Vellicor::LedgerReason>(r))) + " " +
+               std::to_string(counts[r]);
+    }
+    return out.empty() ? "none" : out;
 }
 
 // The model is made from the character's recipe, whose root carries the

@@ -31,7 +31,10 @@ class MenuReadout {
     // The character whose model the runner wears now (by its model), or empty.
     static std::string WornCharacter();
     static bool Owns(std::string_view character);
-    static bool OnATv();  // the device model is a TV's, as the game tells it
+    static bool OnATv();
+    // The currency changes the ledger applied in this process, by reason:
+    // "RunCoins 12, GiftCollected 40, ..." (reasons with none left out).
+    static std::string LedgerChangesByReason();  // the device model is a TV's, as the game tells it
 };
 
 }  // namespace DevTools

@@ -66,6 +66,7 @@ struct MenuPlayTally {
     int wordGifts = 0;
     int videos = 0;  // video buttons pressed
     int boosts = 0;  // boosts bought with coins
+    int clicks = 0;        // buttons clicked at their centres (none on a TV)
     int remoteKeys = 0;    // arrows, Return and back keys given on the menus (a TV)
     int unreachable = 0;   // presses given up: no run of arrows reached the button
 };

@@ -55,6 +55,8 @@ constexpr TourStep kTour[] = {
     {"Home Button"},
     {"Level Vault Button"},
     {"Continue Button"},
+    {"Premium Vault Button", 60},
+    {"Continue Button"},
     {"Spinner Button", 90, 0, false, MenuPanel::Wheel},
     {"Settings Button", 120},
     {"Home Button"},
@@ -144,6 +146,7 @@ bool Autoplay::PressFound(Platform::World& world, Platform::Button* found, const
     if (options_.tv)
         return SteerTo(world, *found, button);
     hands_.Click(found->rectTransform()->worldRect().center());
+    ++menu_.clicks;
     pressed_ = true;
     return true;
 }

@@ -215,13 +215,15 @@ int main(int argc, char** argv) {
                 screens += (screens.empty() ? "" : ", ") + s;
             std::printf("autoplay: screens visited %zu: %s\n", m.screens.size(), screens.c_str());
             std::printf("autoplay: launches %d\n", r.launches);
+            std::printf("autoplay: ledger changes by reason: %s\n",
+                        DevTools::MenuReadout::LedgerChangesByReason().c_str());
             std::printf(
                 "autoplay: menu: characters bought %d, chosen %s, worn in %d run(s) since, not in "
                 "%d; free spins %d; calendar days %d; word gifts %d; videos %d; boosts %d; "
-                "remote keys %d, unreachable %d\n",
+                "clicks %d, remote keys %d, unreachable %d\n",
                 m.charactersBought, m.chosen.empty() ? "none" : m.chosen.c_str(), m.runsWearingIt,
                 m.runsNotWearingIt, m.freeSpins, m.calendarDays, m.wordGifts, m.videos, m.boosts,
-                m.remoteKeys, m.unreachable);
+                m.clicks, m.remoteKeys, m.unreachable);
         }
         std::printf(
             "autoplay %s: seed %d, %d level(s) completed (levels %d to %d), deaths %d "
