@@ -737,6 +737,13 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
     // of its own, which the tour presses when it is done there.
     if (options_.menuPlay && panel_ != MenuPanel::None && PlayTheMenu(world))
         return;
+    // The run's offer of a board or a roll, when none is left: bought for
+    // coins the save can spare, or now and then for a video.
+    constexpr int kOfferVideo = 6;
+    if (options_.menuPlay && watch(kOfferVideo, "Video Ad Button"))
+        return;
+    if (options_.menuPlay && BuyTheOffer(world))
+        return;
     // A buy offer that a double tap without hoverboards opens (or the coin
     // and gem popup of a skip short of money), and the rate prompt, which a
     // player puts off.

@@ -193,6 +193,9 @@ class Autoplay {
     bool SpinTheWheel(Platform::World& world);
     bool CollectTheCalendar(Platform::World& world);
     bool BuyABoost(Platform::World& world);
+    // The run's offer of a board or a roll (none left): its coin price paid
+    // when the save can spare it.
+    bool BuyTheOffer(Platform::World& world);
     bool WatchForRewards(Platform::World& world);
     // Whether a video offered now, of that kind, is watched: in the levels of
     // videoEvery, once a kind a level.
@@ -243,6 +246,7 @@ class Autoplay {
     int panelMoves_ = 0;       // browsing or presses on the panel so far
     bool panelActed_ = false;  // the panel's own press (a buy, a spin) went
     std::int64_t spinBefore_ = 0;
+    int offerBoughtIn_ = -1;  // the level of the last run's offer bought
     std::vector<int> videoIn_;  // per kind of video, the level it was last watched in
     bool pressed_ = false;      // the last Press went (not only steered)
     // On a TV, the button being steered to and the arrows given for it.

@@ -519,6 +519,24 @@ bool Autoplay::BuyABoost(Platform::World& world) {
     return frame_ - panelSince_ < 30;
 }
 
+bool Autoplay::BuyTheOffer(Platform::World& world) {
+    const Platform::Button* buy = DevTools::ScreenReadout(world).Pressable("Coin Buy Button");
+    if (buy == nullptr || offerBoughtIn_ == LevelInPlay())  // one a level
+        return false;
+    const int price = CoinPrice(CaptionOf(*buy) + " Coins");
+    if (price <= 0 || RunReadout::Coins() < kBoostReserve + price)
+        return false;
+    if (Press(world, "Coin Buy Button") && pressed_) {
+        offerBoughtIn_ = LevelInPlay();
+        ++menuPresses_;
+        ++menu_.boosts;
+        if (options_.trace)
+            std::fprintf(stderr, "TRACE frame %lld: menu play buys the run's offer for %d\n",
+                         static_cast<long long>(frame_), price);
+    }
+    return true;
+}
+
 // The shop's free videos (coins, gems, boards, rolls), one a level now and then.
 bool Autoplay::WatchForRewards(Platform::World& world) {
     constexpr int kShopVideo = 2;
