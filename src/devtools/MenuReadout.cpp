@@ -60,8 +60,9 @@ bool MenuReadout::FreeSpinDue() {
 
 std::int64_t MenuReadout::NextFreeSpinSeconds() {
     const Vellicor::GameDataManager* save = Vellicor::GameDataManager::instance;
-    return save != nullptr ? save->gameData.nextDailySpinTime.ticks / Platform::TimeSpan::TicksPerSecond
-                           : 0;
+    return save != nullptr
+               ? save->gameData.nextDailySpinTime.ticks / Platform::TimeSpan::TicksPerSecond
+               : 0;
 }
 
 std::string MenuReadout::ChosenCharacter() {
@@ -109,9 +110,9 @@ std::string MenuReadout::WornCharacter() {
     for (const Vellicor::Character& c : showcase->characterIdentifier->characters) {
         const std::string& recipe = c.characterInfo;
         const std::size_t slash = recipe.rfind('/');
-        const std::string_view last =
-            slash == std::string::npos ? std::string_view(recipe)
-                                       : std::string_view(recipe).substr(slash + 1);
+        const std::string_view last = slash == std::string::npos
+                                          ? std::string_view(recipe)
+                                          : std::string_view(recipe).substr(slash + 1);
         if (model == recipe || model == last)
             return c.uniqueId;
     }

@@ -702,9 +702,8 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
         if (!WatchAVideo(kind) || !Press(world, button))
             return false;
         if (pressed_) {
-            ++menu_.videos;
+            Watched(kind);
             ++menuPresses_;
-            videoIn_[static_cast<std::size_t>(kind)] = LevelInPlay();
         }
         return true;
     };

@@ -200,6 +200,8 @@ class Autoplay {
     // Whether a video offered now, of that kind, is watched: in the levels of
     // videoEvery, once a kind a level.
     bool WatchAVideo(int kind);
+    void Watched(int kind);  // a video of that kind was pressed for
+    void TracePassed(Platform::World& world, const char* button);
     // Every screen shown is added to the menu tally.
     void NoteTheScreens(Platform::World& world);
     // At a run's start: whether the runner wears the character chosen.

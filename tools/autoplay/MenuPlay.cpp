@@ -14,9 +14,9 @@
 #include "platform/core/World.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/UIModule.h"
 
 namespace Autoplay {
@@ -230,6 +230,14 @@ bool Autoplay::WatchAVideo(int kind) {
     return videoIn_[k] != LevelInPlay();
 }
 
+void Autoplay::Watched(int kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    if (videoIn_.size() <= k)
+        videoIn_.resize(k + 1, -1);
+    videoIn_[k] = LevelInPlay();
+    ++menu_.videos;
+}
+
 void Autoplay::CheckTheCharacterWorn() {
     if (!options_.menuPlay || menu_.charactersBought == 0)
         return;
@@ -288,21 +296,7 @@ bool Autoplay::PlayTheMenu(Platform::World& world) {
     } else if (frame_ - stepSince_ > step.waitFrames &&
                (frame_ - stepSince_ > kCoveredAtMost || !Covered(world, button))) {
         if (options_.trace)
-            std::fprintf(stderr, "TRACE frame %lld: menu play passes %s; screens: %s\n",
-                         static_cast<long long>(frame_), button,
-                         DevTools::ScreenReadout::Describe(DevTools::ScreenReadout(world).Read())
-                             .c_str());
-        if (options_.trace) {
-            for (Platform::Button* b : world.FindObjectsOfType<Platform::Button>()) {
-                if (b->name() != button || !b->gameObject()->activeInHierarchy())
-                    continue;
-                const Platform::Graphic* hit = Platform::UIModule::For(world).Raycast(
-                    b->rectTransform()->worldRect().center());
-                std::fprintf(stderr, "  over its centre: %s (interactable %d)\n",
-                             hit != nullptr ? hit->gameObject()->name().c_str() : "nothing",
-                             b->IsInteractable());
-            }
-        }
+            TracePassed(world, button);
         ++tourStep_;
         stepSince_ = frame_;
     }
@@ -312,6 +306,22 @@ bool Autoplay::PlayTheMenu(Platform::World& world) {
         return false;
     }
     return true;
+}
+
+// What the step's button waited under: the screens, and what lies over its centre.
+void Autoplay::TracePassed(Platform::World& world, const char* button) {
+    std::fprintf(stderr, "TRACE frame %lld: menu play passes %s; screens: %s\n",
+                 static_cast<long long>(frame_), button,
+                 DevTools::ScreenReadout::Describe(DevTools::ScreenReadout(world).Read()).c_str());
+    for (Platform::Button* b : world.FindObjectsOfType<Platform::Button>()) {
+        if (b->name() != button || !b->gameObject()->activeInHierarchy())
+            continue;
+        const Platform::Graphic* hit =
+            Platform::UIModule::For(world).Raycast(b->rectTransform()->worldRect().center());
+        std::fprintf(stderr, "  over its centre: %s (interactable %d)\n",
+                     hit != nullptr ? hit->gameObject()->name().c_str() : "nothing",
+                     b->IsInteractable());
+    }
 }
 
 bool Autoplay::LeaveTheGame(Platform::World& world) {
@@ -413,10 +423,8 @@ bool Autoplay::SpinTheWheel(Platform::World& world) {
                                  static_cast<long long>(frame_), free ? "free" : "a video's");
                 panelActed_ = true;
                 spinBefore_ = free ? before : -1;
-                if (!free) {
-                    ++menu_.videos;
-                    videoIn_[kWheelVideo] = LevelInPlay();
-                }
+                if (!free)
+                    Watched(kWheelVideo);
             }
             return true;
         }
@@ -448,8 +456,8 @@ bool Autoplay::CollectTheCalendar(Platform::World& world) {
     if (panelMoves_ == 0) {
         int day = MenuReadout::CalendarDayDue();
         constexpr int kCalendarVideo = 1;
-        const bool video = day < 0 && MenuReadout::CalendarDayByVideo() >= 0 &&
-                           WatchAVideo(kCalendarVideo);
+        const bool video =
+            day < 0 && MenuReadout::CalendarDayByVideo() >= 0 && WatchAVideo(kCalendarVideo);
         if (video)
             day = MenuReadout::CalendarDayByVideo();
         if (day < 0) {
@@ -461,12 +469,10 @@ bool Autoplay::CollectTheCalendar(Platform::World& world) {
             if (pressed_) {
                 ++menuPresses_;
                 panelMoves_ = 1;
-                if (video) {
-                    ++menu_.videos;
-                    videoIn_[kCalendarVideo] = LevelInPlay();
-                } else {
+                if (video)
+                    Watched(kCalendarVideo);
+                else
                     ++menu_.calendarDays;
-                }
             }
             return true;
         }
@@ -547,8 +553,7 @@ bool Autoplay::WatchForRewards(Platform::World& world) {
     if (Press(world, "Video Button")) {
         if (pressed_) {
             ++menuPresses_;
-            ++menu_.videos;
-            videoIn_[kShopVideo] = LevelInPlay();
+            Watched(kShopVideo);
             panelActed_ = true;
             panelSince_ = frame_;
         }
