@@ -128,11 +128,14 @@ check_menu() {
         echo "runs.sh: the menu play ($name) did not spin the free wheel or collect the calendar each day"
         exit 1
     fi
-    # Every gift collected went through the ledger, which balanced at every save.
+    # Every gift collected went through the ledger, which balanced at every
+    # save, and so did the mission skipped for coins at level 7's end (besides
+    # the tutorial's).
     if ! grep -qE "^autoplay: ledger balanced after [1-9][0-9]* saves$" "$log" ||
-        ! grep -qE "^autoplay: ledger changes by reason: .*GiftCollected [1-9]" "$log"; then
+        ! grep -qE "^autoplay: ledger changes by reason: .*GiftCollected [1-9]" "$log" ||
+        ! grep -qE "^autoplay: ledger changes by reason: .*MissionSkipped ([2-9]|[1-9][0-9])" "$log"; then
         grep "^autoplay: ledger" "$log"
-        echo "runs.sh: the menu play's ($name) gifts were not checked by the ledger"
+        echo "runs.sh: the menu play's ($name) gifts or mission skip were not checked by the ledger"
         exit 1
     fi
 }

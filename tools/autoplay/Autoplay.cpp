@@ -757,12 +757,30 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
     if (options_.menuPlay && state == GameStateName::GameLevelCompleted && !tutorialEnded_ &&
         skippedIn_ != LevelInPlay() && LevelInPlay() % kSkipEvery == 0 &&
         RunReadout::Coins() >= 1000) {
-        if (Press(world, "Mission Skip Button 1")) {
-            if (pressed_) {
-                skippedIn_ = LevelInPlay();
-                ++menuPresses_;
+        // The first mission still open shows its skip.
+        for (const char* skip : {"Mission Skip Button 1", "Mission Skip Button 2",
+                                 "Mission Skip Button 3", "Mission Skip Button 4"}) {
+            if (Press(world, skip)) {
+                if (pressed_) {
+                    skippedIn_ = LevelInPlay();
+                    ++menuPresses_;
+                    if (options_.trace)
+                        std::fprintf(stderr, "TRACE frame %lld: menu play presses %s\n",
+                                     static_cast<long long>(frame_), skip);
+                }
+                return;
             }
-            return;
+        }
+        // Under the level end's ad the skips wait a while; with none shown
+        // the level has none.
+        constexpr std::int64_t kSkipWaitFrames = 60 * 10;
+        for (const DevTools::ScreenReading& screen : DevTools::ScreenReadout(world).Read()) {
+            if (frame_ - enteredState_ > kSkipWaitFrames)
+                break;
+            for (const DevTools::ButtonReading& b : screen.buttons) {
+                if (b.name.rfind("Mission Skip Button", 0) == 0)
+                    return;
+            }
         }
         skippedIn_ = LevelInPlay();
     }
