@@ -11,12 +11,16 @@
 #include "devtools/ScreenReadout.h"
 #include "flow/FlowScene.h"
 #include "platform/app/Application.h"
+#include "platform/services/Device.h"
 #include "platform/storage/File.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
 #include "ui/shell/PrivacyPolicy.h"
+#include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/SplashController.h"
 
 using Platform::PlayerPrefs;
@@ -166,4 +170,27 @@ TEST(Consent, TheSplashsOtherLoadersLoadTheGameSceneWithoutTheBarsFirstHalf) {
     EXPECT_TRUE(f.scenes().IsLoaded(kGame));
     EXPECT_EQ(f.scenes().loadedSceneCount(), 2);
     EXPECT_FLOAT_EQ(splash.loadingBar->fillAmount(), 0.6f) << "it leaves the bar alone";
+}
+
+// On a TV the remote alone accepts: the notice gives Accept the focus, its
+// frame drawn over the notice, and the remote's centre key presses it.
+TEST(Consent, OnATvTheNoticeGivesAcceptTheRemotesFocus) {
+    Platform::Device::SetModel("Amazon AFTMM");
+    FlowScene f(FlowScene::From::FirstLaunch);
+    f.world.Step(2);
+    ASSERT_TRUE(NoticeShown(f));
+    const Platform::EventSystem* events = Platform::EventSystem::current;
+    ASSERT_NE(events, nullptr);
+    ASSERT_NE(events->currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(events->currentSelectedGameObject()->name(), "Accept Button");
+    const auto* frame = Vellicor::SelectedUIControlller::instance->selectionUIInstance;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(frame->GetComponent<Platform::Canvas>()->sortingOrder, 100)
+        << "over the splash's canvas";
+
+    f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::RemoteCenter);
+    f.world.Step(2);
+    EXPECT_FALSE(NoticeShown(f));
+    EXPECT_EQ(PlayerPrefs::GetInt(kKey), 1);
+    Platform::Device::Reset();
 }
