@@ -52,6 +52,13 @@ void Selectable::OnDisable() {
         EventSystem::current->Forget(this);
 }
 
+// A control that goes takes the selection with it: nothing may reach it after.
+void Selectable::OnDestroy() {
+    if (EventSystem::current != nullptr &&
+        EventSystem::current->currentSelectedGameObject() == gameObject())
+        EventSystem::current->SetSelectedGameObject(nullptr);
+}
+
 Color Selectable::StateTint() const {
     if (!interactable)
         return kDisabledColor;

@@ -78,6 +78,7 @@ class Selectable : public UIBehaviour {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     friend class EventSystem;

@@ -460,8 +460,10 @@ void UIManager::OpenWaitingPanel() {
             if (list != nullptr && reached >= 0 &&
                 static_cast<std::size_t>(reached) < list->collectButtons.size() &&
                 list->collectButtons[static_cast<std::size_t>(reached)] != nullptr) {
-                MakeDefault(GoalsPanel,
-                            list->collectButtons[static_cast<std::size_t>(reached)]->gameObject());
+                // Selected, not the panel's default: the awards list rebuilds its
+                // rows, and a default kept on a row gone would outlive it.
+                SelectedUIControlller::UpdatedSelectionToEventSystem(
+                    list->collectButtons[static_cast<std::size_t>(reached)]->gameObject());
             }
         }
     } else {

@@ -265,3 +265,19 @@ TEST(Navigation, ExplicitNeighboursOverrideTheLayoutAndSubmitClicksTheSelection)
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(rig.selected(), nullptr);
 }
+
+// A selected control that is destroyed leaves no selection behind: the keys
+// then move nothing, and the selection can be given again.
+TEST(Navigation, ASelectedControlDestroyedLeavesNoSelection) {
+    UiRig rig;
+    Grid g(rig);
+    rig.Select(g.at[1][1]);
+    rig.world.Destroy(g.at[1][1]->gameObject());
+    rig.world.Step();
+    EXPECT_EQ(rig.selected(), nullptr);
+    rig.Key(KeyCode::RightArrow);
+    rig.Key(KeyCode::Return);
+    EXPECT_EQ(rig.selected(), nullptr);
+    rig.Select(g.at[0][0]);
+    EXPECT_EQ(NameOf(rig.selected()), "00");
+}
