@@ -244,7 +244,7 @@ struct PanelWay {
     std::vector<const char*> presses;
     enum class Then {
         Nothing, BackKey, Gift, Pause, HoverboardOffer, CoinPopup, Direct, LevelEnd, DailySample,
-        Letters
+        Letters, PlayShown
     } then = Then::Nothing;
     const char* how;
 };
@@ -252,7 +252,10 @@ struct PanelWay {
 const std::vector<PanelWay>& PanelWays() {
     using Then = PanelWay::Then;
     static const std::vector<PanelWay> ways{
-        {"home", {"Home Button"}, Then::Nothing, "the navigation bar's Home Button"},
+        {"home",
+         {"Home Button"},
+         Then::PlayShown,
+         "the navigation bar's Home Button, once the runner's opening has shown Play"},
         {"daily",
          {"Daily Challenge Button"},
          Then::Nothing,
@@ -405,6 +408,13 @@ bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const Pa
                    StepUntil(world, driver, RunReadout::ContinueOffered, 600) &&
                    PressWhenPressable(world, driver, "Continue With Gems");
             break;
+        case PanelWay::Then::PlayShown: {
+            DevTools::ScreenReadout screens(world);
+            done = StepUntil(
+                world, driver, [&] { return screens.Pressable("Start Run Button") != nullptr; },
+                600);
+            break;
+        }
         case PanelWay::Then::Direct:
             done = DevTools::RunSetup::OpenPanelDirectly(way.name);
             break;

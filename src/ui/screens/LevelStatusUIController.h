@@ -75,8 +75,10 @@ class LevelStatusUIController : public Platform::Component {
     void ButtonNavigationModeChangeToAutomatic(Platform::GameObject* object);
 
     Platform::Routine PopLevelStatusMenu();
+    Platform::Routine AnimateFillAmount(float initialAmount, float finalAmount, bool hasPercentage);
 
   private:
+    static float RunProgress();
     bool endButtonsShown_ = false;
 };
 

@@ -7,15 +7,19 @@
 
 #include "flow/FlowScene.h"
 #include "support/LedgerCheck.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/services/AdMediationService.h"
 #include "platform/services/Device.h"
+#include "progress/DailySpinManager.h"
+#include "progress/LevelProgressionStatus.h"
 #include "progress/SaveFile.h"
 #include "ui/screens/LevelCompleteRewardUI.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/screens/MissionsItemUI.h"
 #include "ui/screens/PopupGiftUIController.h"
+#include "ui/shell/Icons.h"
 
 using Testing::FlowScene;
 using Vellicor::LevelStatusUIController;
@@ -158,6 +162,50 @@ TEST(LevelStatusPanel, ARunWithoutCoinsAndATvOfferNoDoubleAndATvNoBonusVideo) {
     EXPECT_FALSE(panel.doubleCoin->gameObject()->activeSelf());
     EXPECT_FALSE(panel.levelCompleteRewardUI->reward3XButton->gameObject()->activeSelf());
     Platform::Device::Reset();
+}
+
+// The level bar counts up half a second after the panel shows: all the way on
+// a completed level, to where the in-run bar stood on a failed one.
+TEST(LevelStatusPanel, TheLevelBarFillsToFullOnACompletedLevelAndToTheRunsProgressOnAFailedOne) {
+    struct Case {
+        bool runOver;
+        float progress;
+    };
+    for (const Case c : {Case{false, 0.3f}, Case{true, 0.5f}, Case{true, 0.0f}}) {
+        FlowScene f;
+        f.stats().isRunOver = c.runOver;
+        Vellicor::LevelProgressionStatus::instance->progressFiller->SetFillAmount(c.progress);
+        f.ui().LevelStatusUIPanel->SetActive(true);
+        const LevelStatusUIController& panel = *LevelStatusUIController::instance;
+        f.world.Step(20);
+        EXPECT_EQ(panel.levelFiller->fillAmount(), 0.0f) << "empty for the first half second";
+        f.world.Step(100);  // 51 steps at the most, one a frame
+        const float fill = panel.levelFiller->fillAmount();
+        if (!c.runOver) {
+            EXPECT_NEAR(fill, 1.0f, 1e-4f);
+            EXPECT_EQ(panel.levelFillerPercent->text, "100%");
+        } else {
+            EXPECT_LE(fill, c.progress) << c.progress;
+            EXPECT_GT(fill, c.progress - 0.021f) << c.progress;
+            EXPECT_EQ(panel.levelFillerPercent->text,
+                      std::to_string(static_cast<int>(fill * 100.0f)) + "%");
+        }
+    }
+}
+
+// The bonus pictures its kind with the prize wheel's icons.
+TEST(LevelStatusPanel, TheBonusShowsItsKindsPictureFromThePrizeWheelsIcons) {
+    FlowScene f;
+    auto icons = std::make_shared<Vellicor::RewardTypeIcons>();
+    icons->rewardTypeIcons = {{Vellicor::RewardType::GemPack, Vellicor::Icons::kStar}};
+    Vellicor::DailySpinManager::instance->scriptableRewardTypeIcons = icons;
+    f.saved().levelData.currentLevel = 9;  // completed: the bonus is a gem
+    f.spawn().currentLevel = 9;
+    f.Enter(S::GameLevelCompleted);
+    const Vellicor::LevelCompleteRewardUI& bonus =
+        *LevelStatusUIController::instance->levelCompleteRewardUI;
+    ASSERT_EQ(bonus.rewardType, Vellicor::RewardType::GemPack);
+    EXPECT_EQ(bonus.rewardIcon->sprite, Vellicor::Icons::kStar);
 }
 
 TEST(LevelStatusPanel, TheLevelCompleteBonusSavesOneAtOnceAndThreeMoreAfterAVideo) {
