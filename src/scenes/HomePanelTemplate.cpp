@@ -62,8 +62,8 @@ Platform::Button* VaultButton(GameObject& parent, const char* name, const UIPlac
 // button's wheel turning ("spin" true) while one is due.
 void SpinBadge(HomeUIController& home) {
     GameObject& button = *home.dailySpinnerButton->gameObject();
-    Platform::Image* badge = UIFactory::CreateImage(button, "Spin Exclamation",
-                                                    At(1, 1, -6, -6, 64, 64), kAlert, 32);
+    Platform::Image* badge =
+        UIFactory::CreateImage(button, "Spin Exclamation", At(1, 1, -6, -6, 64, 64), kAlert, 32);
     badge->raycastTarget = false;
     Platform::Text* mark =
         UIFactory::CreateText(*badge->gameObject(), "Mark", UIPlace::Fill(), "!", 48);
@@ -73,7 +73,8 @@ void SpinBadge(HomeUIController& home) {
 
     auto* animator = button.AddComponent<Platform::UIAnimator>();
     // The wheel turns about its own centre, where it stands.
-    auto* wheel = button.transform()->Find("Icon")->gameObject()->GetComponent<Platform::RectTransform>();
+    auto* wheel =
+        button.transform()->Find("Icon")->gameObject()->GetComponent<Platform::RectTransform>();
     wheel->anchoredPosition.y -= wheel->sizeDelta.y * (wheel->pivot.y - 0.5f);
     wheel->pivot = {0.5f, 0.5f};
     const int idle = animator->AddState("Spin-idle", 1.0f, true);

@@ -63,12 +63,14 @@
 #include "platform/app/DesktopDriver.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderScene.h"
 #include "platform/services/AdMediationService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/File.h"
+#include "platform/ui/Button.h"
 #include "probe/FrameCost.h"
 
 namespace {
@@ -356,6 +358,16 @@ void TapKey(Platform::DesktopDriver& driver, SDL_Keycode key) {
     }
 }
 
+// The menu's Play is shown and can be clicked (the first intro hides it while
+// the runner's opening plays).
+bool PlayShown(Platform::World& world) {
+    for (const Platform::Button* button : world.FindObjectsOfType<Platform::Button>()) {
+        if (button->gameObject()->name() == "Start Run Button" && button->IsInteractable())
+            return true;
+    }
+    return false;
+}
+
 // Presses the named button once it is shown, can be pressed and lies under
 // nothing else, as a player's press would; false when it never could be.
 bool PressWhenPressable(Platform::World& world, Platform::DesktopDriver& driver,
@@ -408,13 +420,10 @@ bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const Pa
                    StepUntil(world, driver, RunReadout::ContinueOffered, 600) &&
                    PressWhenPressable(world, driver, "Continue With Gems");
             break;
-        case PanelWay::Then::PlayShown: {
-            DevTools::ScreenReadout screens(world);
+        case PanelWay::Then::PlayShown:
             done = StepUntil(
-                world, driver, [&] { return screens.Pressable("Start Run Button") != nullptr; },
-                600);
+                world, driver, [&] { return PlayShown(world); }, 600);
             break;
-        }
         case PanelWay::Then::Direct:
             done = DevTools::RunSetup::OpenPanelDirectly(way.name);
             break;
@@ -627,6 +636,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_view: the character panel could not be closed\n");
         return 1;
     }
+    // The first intro shows Play once the runner's opening has played, which
+    // stands still while the day's calendar, opened by itself, covers the home
+    // panel: a player goes back home from it.
+    const auto dailyShown = [&] {
+        return DevTools::ScreenReadout(world).Shows("Daily Challenges Panel");
+    };
+    StepUntil(
+        world, driver, [&] { return PlayShown(world) || dailyShown(); }, 600);
+    if (!PlayShown(world) && dailyShown() && !PressWhenPressable(world, driver, "Home Button")) {
+        std::fprintf(stderr, "game_view: the day's calendar could not be left\n");
+        return 1;
+    }
+    StepUntil(
+        world, driver, [&] { return PlayShown(world); }, 600);
     if (!DevTools::ScreenReadout(world).Click("Start Run Button")) {
         std::fprintf(stderr, "game_view: no play button could be pressed\n");
         return 1;

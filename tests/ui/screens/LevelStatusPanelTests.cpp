@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "flow/FlowScene.h"
+#include "platform/app/Screen.h"
 #include "support/LedgerCheck.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -162,6 +163,44 @@ TEST(LevelStatusPanel, ARunWithoutCoinsAndATvOfferNoDoubleAndATvNoBonusVideo) {
     EXPECT_FALSE(panel.doubleCoin->gameObject()->activeSelf());
     EXPECT_FALSE(panel.levelCompleteRewardUI->reward3XButton->gameObject()->activeSelf());
     Platform::Device::Reset();
+}
+
+// In a landscape window and an upright one, no two rows of the level's box
+// touch: the title stands clear of the level row, and so on down to the end
+// buttons.
+TEST(LevelStatusPanel, TheBoxsRowsStandApartLandscapeAndUpright) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        Platform::Screen::SetResolution(width, height);
+        {
+            FlowScene f;
+            f.ui().LevelStatusUIPanel->SetActive(true);
+            f.world.Step(60);  // popped in
+            const LevelStatusUIController& panel = *LevelStatusUIController::instance;
+            const Vellicor::LevelCompleteRewardUI& bonus = *panel.levelCompleteRewardUI;
+            panel.levelComplete_Panel->SetActive(true);
+            f.world.Step();
+            // One row each, top to bottom; the first of a row stands for its height.
+            const Platform::Transform* box = panel.score->transform()->parent();
+            const Platform::Component* caption =
+                box->Find("Score Caption")->gameObject()->GetComponent<Platform::Text>();
+            const std::vector<const Platform::Component*> rows{
+                panel.status, panel.currentLevel,  panel.levelFillerPercent, caption,
+                panel.score,  panel.doubleCoin,    panel.highestScore,       bonus.reward3XButton,
+                panel.gameOverReplyButton};
+            const auto span = [](const Platform::Component* c) {
+                return c->GetComponent<Platform::RectTransform>()->worldRect();
+            };
+            const bool up = span(rows.front()).center().y > span(rows.back()).center().y;
+            for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+                const Platform::Rect above = span(rows[i]);
+                const Platform::Rect below = span(rows[i + 1]);
+                EXPECT_TRUE(up ? above.yMin() >= below.yMax() : above.yMax() <= below.yMin())
+                    << width << "x" << height << ": " << rows[i]->gameObject()->name() << " / "
+                    << rows[i + 1]->gameObject()->name();
+            }
+        }
+    }
+    Platform::Screen::SetResolution(1080, 1920);
 }
 
 // The level bar counts up half a second after the panel shows: all the way on

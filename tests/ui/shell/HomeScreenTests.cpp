@@ -21,13 +21,13 @@
 #include "progress/DailySpinManager.h"
 #include "progress/GiftData.h"
 #include "progress/LevelGiftController.h"
+#include "runner/AnimationHelper.h"
+#include "runner/PlayerAnimationController.h"
 #include "scenes/RunningOnTrack.h"
 #include "support/LogRecorder.h"
 #include "ui/screens/ExitPopUp.h"
 #include "ui/screens/PopupGiftUIController.h"
 #include "ui/screens/VaultPopupUI.h"
-#include "runner/AnimationHelper.h"
-#include "runner/PlayerAnimationController.h"
 #include "ui/shell/HomeUIController.h"
 
 using Testing::FlowScene;
