@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIAnimator.h"
 #include "scenes/InterfaceLook.h"
 #include "scenes/MissionsBlock.h"
 #include "scenes/SceneReferences.h"
@@ -24,6 +25,7 @@ namespace Vellicor::Scenes {
 using namespace Look;
 using Platform::GameObject;
 using Platform::TextAnchor;
+using Platform::UIAnimatedProperty;
 using Platform::UIFactory;
 using Platform::UIPlace;
 
@@ -69,6 +71,21 @@ Platform::Template LevelStatusPanelTemplate() {
             *box, "Home Button", At(0.5f, 0, -200, 95, 340, 130), "HOME", 52, kSecondary);
         status->gameOverReplyButton = UIFactory::CreateButton(
             *box, "Replay Button", At(0.5f, 0, 200, 95, 340, 130), "", 52, kAccent);
+        // The end buttons grow in as they come: Home alone, or both.
+        auto* buttonsIn = box->AddComponent<Platform::UIAnimator>();
+        buttonsIn->AddState("Idle", 1.0f);
+        const int homeIn = buttonsIn->AddState("Home-button-anim", 0.25f);
+        const int bothIn = buttonsIn->AddState("Home-play-button-anim", 0.25f);
+        for (const int state : {homeIn, bothIn}) {
+            for (Platform::Button* button :
+                 {status->gameOverHomeButton, status->gameOverReplyButton}) {
+                if (state == homeIn && button == status->gameOverReplyButton)
+                    continue;
+                buttonsIn->AddTrack(state, button->rectTransform(), UIAnimatedProperty::Scale,
+                                    {{0.0f, 0.8f}, {0.25f, 1.0f}});
+            }
+        }
+        status->homePlayAnim = buttonsIn;
         // The two views name the second button: they lie over it and take no press.
         const UIPlace caption = At(0.5f, 0, 200, 95, 340, 130);
         GameObject* failed =

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIAnimator.h"
 #include "progress/GameDataManager.h"
 #include "progress/LevelProgressionStatus.h"
 #include "runner/PlayerStatsManager.h"
@@ -145,12 +146,14 @@ void LevelStatusUIController::EnableHomeContinueButton() {
     if (forTutorial || forLocked) {
         SetButtonShown(gameOverHomeButton, true);
         SetButtonShown(gameOverReplyButton, false);
-        // homePlayAnim->Play("Home-button-anim"); the focus goes to Home.
+        if (homePlayAnim != nullptr)
+            homePlayAnim->Play("Home-button-anim");
         focus = gameOverHomeButton;
     } else {
         SetButtonShown(gameOverHomeButton, true);
         SetButtonShown(gameOverReplyButton, true);
-        // homePlayAnim->Play("Home-play-button-anim"); the focus goes to the second button.
+        if (homePlayAnim != nullptr)
+            homePlayAnim->Play("Home-play-button-anim");
         focus = gameOverReplyButton;
     }
     if (focus == nullptr)

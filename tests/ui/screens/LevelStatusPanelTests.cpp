@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIAnimator.h"
 #include "platform/services/AdMediationService.h"
 #include "platform/services/Device.h"
 #include "progress/DailySpinManager.h"
@@ -58,6 +59,10 @@ TEST(LevelStatusPanel, ShowingItReadsTheLevelsTheBestScoreAndTheRunThenPopsInToI
     // so no row held it past its first wait.
     EXPECT_NEAR(frames, 90, 2);
     EXPECT_TRUE(panel.gameOverReplyButton->gameObject()->activeSelf());
+    // Both grow in together.
+    EXPECT_EQ(panel.homePlayAnim->currentState(), "Home-play-button-anim");
+    f.world.Step(30);
+    EXPECT_NEAR(panel.gameOverReplyButton->rectTransform()->localScale.x, 1.0f, 1e-5f);
 }
 
 // Without its missions block (or with one that stopped), the panel still lets
@@ -88,6 +93,7 @@ TEST(LevelStatusPanel, AfterTheTutorialOnlyHomeIsOfferedAndTheMarkGoesWithTheScr
     f.WaitForEndButtons();
     EXPECT_TRUE(panel.gameOverHomeButton->IsInteractable());
     EXPECT_FALSE(panel.gameOverReplyButton->gameObject()->activeSelf());
+    EXPECT_EQ(panel.homePlayAnim->currentState(), "Home-button-anim");
     f.Press(panel.gameOverHomeButton);
     f.world.Step(2);
     ASSERT_EQ(f.current(), S::GamePreparation);
