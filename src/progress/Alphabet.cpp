@@ -1,5 +1,6 @@
 #include "progress/Alphabet.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/assets/Resources.h"
@@ -14,7 +15,29 @@
 
 namespace Vellicor {
 
+void Alphabet::ReserveOnPooling() {
+    ReadPictures();
+    if (alphabetSpriteCollections == nullptr)
+        return;
+    std::size_t longest = 0;
+    for (const auto& [key, unit] : alphabetSpriteCollections->alphabetSprites)
+        longest = std::max({longest, unit.alphabet.size(), unit.alphabetBackground.size()});
+    for (Platform::SpriteRenderer* renderer :
+         {alphabetSpriteRenderer, alphabetSpriteRendererBackground}) {
+        if (renderer != nullptr)
+            renderer->sprite.reserve(longest);
+    }
+}
+
 void Alphabet::Awake() {
+    ReadPictures();
+}
+
+// Once: the pool's making of the carrier has usually read them already.
+void Alphabet::ReadPictures() {
+    if (picturesRead_)
+        return;
+    picturesRead_ = true;
     alphabetSpriteCollections = Platform::Resources::Load<AlphabetSprites>(AlphabetSprites::kPath);
 }
 

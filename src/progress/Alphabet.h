@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "progress/DailyWords.h"
+#include "track/ReservesOnPooling.h"
 
 namespace Platform {
 class GameObject;
@@ -19,9 +20,11 @@ namespace Vellicor {
  * be found, so every pick-up in sight shows the same letter until one is
  * touched; a complete word hides the carrier. Touching it counts the letter
  * (in memory: the run's end saves it), bumps the phone, spells the word in the
- * run's word popup and hides the carrier.
+ * run's word popup and hides the carrier. The pool's making of the carrier
+ * reads the letters' pictures and gives the two pictures' names the room the
+ * longest takes, so that showing a letter in a run allocates nothing.
  */
-class Alphabet : public Platform::Component {
+class Alphabet : public Platform::Component, public ReservesOnPooling {
   public:
     Platform::GameObject* parentObject = nullptr;
     Platform::SpriteRenderer* alphabetSpriteRenderer = nullptr;
@@ -29,6 +32,7 @@ class Alphabet : public Platform::Component {
     std::shared_ptr<const AlphabetSprites> alphabetSpriteCollections;
     std::string alphabetKey = "A";
 
+    void ReserveOnPooling() override;
     void Awake() override;
     void OnEnable() override;
     void OnTriggerEnter(Platform::Collider& other) override;
@@ -37,6 +41,11 @@ class Alphabet : public Platform::Component {
     // its capital; anything else is refused and the key stays.
     void AssignAlphabet(const std::string& text);
     void SetAlphabet(const std::string& text) { alphabetKey = text; }
+
+  private:
+    void ReadPictures();
+
+    bool picturesRead_ = false;
 };
 
 }  // namespace Vellicor

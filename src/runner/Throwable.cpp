@@ -35,16 +35,29 @@ void Throwable::Start() {
     if (AIMovementController::instance != nullptr)
         aiTransform = AIMovementController::instance->aiTransform;
     thisTransform = transform();
-    gameObject()->world()->Destroy(gameObject(), kLifeTime);
+}
+
+void Throwable::OnEnable() {
+    timeFraction = 0.0f;
+    goneAt_ = -1.0;
 }
 
 void Throwable::Update() {
+    // Its life in whole microseconds, as the world's delays count them; the
+    // half microsecond spares the frame times' rounding.
+    const double now = Platform::Time::timeAsDouble();
+    if (goneAt_ < 0.0)
+        goneAt_ = now + Platform::Time::TicksToSeconds(Platform::Time::SecondsToTicks(kLifeTime));
+    if (now + 5e-7 >= goneAt_) {
+        gameObject()->SetActive(false);
+        return;
+    }
     const float dt = Platform::Time::deltaTime();
     const PlayerStatsManager* runner = PlayerStatsManager::instance;
     if (runner != nullptr)
         thisTransform->Translate(Vector3::forward * runner->runningSpeed * dt);
     if (timeFraction >= 1.0f) {
-        gameObject()->world()->Destroy(gameObject());
+        gameObject()->SetActive(false);
         return;
     }
     const bool running = RunInProgress();

@@ -17,7 +17,8 @@ namespace Vellicor {
  * toward a point above the boss's head ten times slower and sends no one
  * away. It is gone when its flight is over, or 1.1 s after it started,
  * whichever comes first. Plain frame time drives it: neither the pause nor
- * the world's speed factor slow it.
+ * the world's speed factor slow it. Gone, it switches itself off, and a
+ * throw switches it on again for another flight.
  */
 class Throwable : public Platform::Component {
   public:
@@ -36,7 +37,11 @@ class Throwable : public Platform::Component {
     Platform::Vector3 offset{0.0f, 2.0f, 0.0f};  // no behaviour reads it
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
+
+  private:
+    double goneAt_ = -1.0;  // the frame time its life ends, from its first frame on
 };
 
 }  // namespace Vellicor

@@ -80,9 +80,9 @@ inline void PrintFrameCost(const FrameCost& cost) {
     }
     const Platform::RenderStatistics& w = cost.work;
     const double frames = static_cast<double>(w.frames > 0 ? w.frames : 1);
-    std::printf("  shaded fragments       %.2f per window pixel (", w.overdraw());
+    std::printf("  shaded fragments       %.3f per window pixel (", w.overdraw());
     for (std::size_t p = 0; p < Platform::kRenderPassNames.size(); ++p)
-        std::printf("%s%s %.2f", p > 0 ? ", " : "", Platform::kRenderPassNames[p],
+        std::printf("%s%s %.3f", p > 0 ? ", " : "", Platform::kRenderPassNames[p],
                     w.overdraw(static_cast<Platform::RenderPass>(p)));
     std::printf(")\n  primitives             %.0f per frame (", static_cast<double>(w.primitives()) / frames);
     for (std::size_t p = 0; p < Platform::kRenderPassNames.size(); ++p)

@@ -381,6 +381,38 @@ bool PressWhenPressable(Platform::World& world, Platform::DesktopDriver& driver,
     return pressable;
 }
 
+bool ButtonShown(DevTools::ScreenReadout& screens, std::string_view button) {
+    for (const DevTools::ScreenReading& screen : screens.Read()) {
+        for (const DevTools::ButtonReading& shown : screen.buttons) {
+            if (shown.name == button)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Play pressed as a player reaches it from the menu: once the splash has gone,
+// past a panel the menu opens by itself (the character panel on the first
+// return at level 2, closed; the daily panel while today's reward waits, left
+// by the Home Button); false when Play never could be pressed.
+bool PressPlay(Platform::World& world, Platform::DesktopDriver& driver) {
+    DevTools::ScreenReadout screens(world);
+    for (int i = 0; i < 1200; ++i) {
+        if (Platform::Button* play = screens.Pressable("Start Run Button"))
+            return play->Click();
+        if (screens.Shows("Character Panel")) {
+            if (Platform::Button* close = screens.Pressable("Close Button"))
+                close->Click();
+        } else if (!ButtonShown(screens, "Start Run Button")) {
+            if (Platform::Button* home = screens.Pressable("Home Button"))
+                home->Click();
+        }
+        driver.StepFrame(Platform::Time::kHeadlessFrameTicks);
+        ContinueAfterDeath(world);
+    }
+    return false;
+}
+
 // From the menu, the panel's way there, then a second for it to settle.
 bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const PanelWay& way) {
     for (const char* button : way.presses) {
@@ -629,29 +661,10 @@ int main(int argc, char** argv) {
         driver.Close();
         return 0;
     }
-    // The first return to the menu at level 2 opens the character panel by
-    // itself over the home panel; a player closes it before Play.
-    if (DevTools::ScreenReadout(world).Shows("Character Panel") &&
-        !PressWhenPressable(world, driver, "Close Button")) {
-        std::fprintf(stderr, "game_view: the character panel could not be closed\n");
-        return 1;
-    }
-    // The first intro shows Play once the runner's opening has played, which
-    // stands still while the day's calendar, opened by itself, covers the home
-    // panel: a player goes back home from it.
-    const auto dailyShown = [&] {
-        return DevTools::ScreenReadout(world).Shows("Daily Challenges Panel");
-    };
-    StepUntil(
-        world, driver, [&] { return PlayShown(world) || dailyShown(); }, 600);
-    if (!PlayShown(world) && dailyShown() && !PressWhenPressable(world, driver, "Home Button")) {
-        std::fprintf(stderr, "game_view: the day's calendar could not be left\n");
-        return 1;
-    }
-    StepUntil(
-        world, driver, [&] { return PlayShown(world); }, 600);
-    if (!DevTools::ScreenReadout(world).Click("Start Run Button")) {
-        std::fprintf(stderr, "game_view: no play button could be pressed\n");
+    if (!PressPlay(world, driver)) {
+        DevTools::ScreenReadout screens(world);
+        std::fprintf(stderr, "game_view: no play button could be pressed (shown: %s)\n",
+                     DevTools::ScreenReadout::Describe(screens.Read()).c_str());
         return 1;
     }
     if (!StepUntil(world, driver, Running, 900)) {

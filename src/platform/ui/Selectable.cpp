@@ -33,6 +33,11 @@ Image* Selectable::image() const {
     return dynamic_cast<Image*>(targetGraphic_);
 }
 
+void Selectable::Awake() {
+    UIBehaviour::Awake();
+    transform()->ReserveChildren(static_cast<std::size_t>(transform()->childCount()) + 1);
+}
+
 void Selectable::OnEnable() {
     module().AddSelectable(this);
 }

@@ -68,6 +68,9 @@ class Selectable : public UIBehaviour {
     // The tint the target graphic takes now.
     Color StateTint() const;
 
+    // Makes room among the control's children for the focus frame that a
+    // focused control carries, so that moving the focus allocates nothing.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

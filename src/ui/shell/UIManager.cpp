@@ -143,6 +143,9 @@ const char* GiftIcon(RewardType type) {
 
 }  // namespace
 
+// Rolls made at the start for the run's throws.
+constexpr std::size_t kKeptRolls = 2;
+
 void UIManager::Awake() {
     if (instance == nullptr)
         instance = this;
@@ -170,6 +173,17 @@ void UIManager::Start() {
     SingleButtonsAddEvents();
     uIPopupState = UIPopupState::MainMenuPopup;
     ShowPendingGifts();
+    // Two rolls fly at most at once (a second thrown while the first sends
+    // the boss away): made now, a throw in a run allocates nothing.
+    if (ReferenceManager::instance != nullptr && ReferenceManager::instance->throwable != nullptr) {
+        rolls_.reserve(kKeptRolls);
+        for (std::size_t i = 0; i < kKeptRolls; ++i) {
+            Platform::GameObject* roll =
+                Platform::Instantiate(*ReferenceManager::instance->throwable);
+            roll->SetActive(false);
+            rolls_.push_back(roll);
+        }
+    }
 }
 
 void UIManager::OnDestroy() {
@@ -540,6 +554,17 @@ void UIManager::ResetPauseUI() {
 
 // --- The throw ---------------------------------------------------------------------------
 
+void UIManager::LaunchRoll(const Platform::Template& roll, const Platform::Transform& from) {
+    for (Platform::GameObject* kept : rolls_) {
+        if (!kept->isDestroyed() && !kept->activeSelf()) {
+            kept->transform()->SetPositionAndRotation(from.position(), from.rotation());
+            kept->SetActive(true);
+            return;
+        }
+    }
+    rolls_.push_back(Platform::Instantiate(roll, from.position(), from.rotation()));
+}
+
 void UIManager::ThrowingItems() {
     GameData* saved = Saved();
     const PlayerStatsManager* stats = PlayerStatsManager::instance;
@@ -548,9 +573,9 @@ void UIManager::ThrowingItems() {
     if (saved == nullptr || stats == nullptr || GameSession::instance == nullptr)
         return;
     const GameSessionData& session = GameSession::instance->gsData;
-    auto launch = [roll](const Platform::Transform* from) {
+    auto launch = [this, roll](const Platform::Transform* from) {
         if (roll != nullptr && from != nullptr)
-            Platform::Instantiate(*roll, from->position(), from->rotation());
+            LaunchRoll(*roll, *from);
     };
     if (saved->resource.totalToiletPaperRolls <= 0 && session.hasGameSessionStarted) {
         // Without a roll the throw costs coins; short of them nothing happens.

@@ -206,6 +206,12 @@ class UIManager : public Platform::Component {
                         LedgerReason reason = LedgerReason::GiftCollected);
     // The gifts that a previous run left uncollected.
     void ShowPendingGifts();
+    // A thrown roll at `from`, switched on: one the load made or a spent one
+    // (switched off when its flight ended), a new one when all are flying.
+    void LaunchRoll(const Platform::Template& roll, const Platform::Transform& from);
+
+    // The paper rolls made for throws, kept for the next ones.
+    std::vector<Platform::GameObject*> rolls_;
 };
 
 }  // namespace Vellicor
