@@ -2,11 +2,9 @@
 # The long-run check: the bot plays LEVELS levels from a fresh save in the
 # sanitizer build (AddressSanitizer with leak checks, UndefinedBehaviorSanitizer),
 # the game saving at every level end, a game day passing at each level end
-# (with SOAK_MENU_PLAY=1 it also plays the menu between runs: the bot's menu
-# tour still meets an unplanned death in level 20 of seed 1, so it is off by
-# default), and prints a line per 10 levels: deaths,
-# coins, score, peak and present resident memory, the heap in use, and the
-# running frames' cost. The currency ledger's check is on: every save must
+# and the bot playing the menu between runs (--menu-play), and prints a line
+# per 10 levels: deaths, coins, score, peak and present resident memory, the
+# heap in use, and the running frames' cost. The currency ledger's check is on: every save must
 # hold the first-run amounts plus the changes the ledger recorded.
 #
 #   scripts/soak.sh LEVELS [SEED] [--kill-every N]
@@ -69,7 +67,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export VELLICOR_LEDGER_CHECK=1
 bot() {
     "${SOAK_BOT:-build/debug/tools/autoplay}" --data-dir "$work/save" --ledger-journal --expect-no-deaths \
-        ${SOAK_MENU_PLAY:+--menu-play} --days-per-level 1 "$@"
+        --menu-play --days-per-level 1 "$@"
 }
 status=0
 kills=0

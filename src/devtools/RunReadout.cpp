@@ -14,6 +14,9 @@
 #include "progress/GameDataManager.h"
 #include "progress/Ledger.h"
 #include "runner/AIMovementController.h"
+#include "runner/AbilityController.h"
+#include "runner/AbilityUIItem.h"
+#include "runner/FlightController.h"
 #include "runner/PlayerMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "runner/Throwable.h"
@@ -197,6 +200,15 @@ RunnerReading RunReadout::Runner() {
     r.transitioning = stats->isTransitioning;
     r.endZone = stats->currZone == Vellicor::Zone::End;
     r.flightMode = stats->isFlightMode;
+    r.flightRising = stats->isFlightElevating;
+    r.flightLanding = stats->isFlightLanding;
+    r.flightUpTime = stats->flightUpTime;
+    r.flightSpeed = stats->flightSpeed;
+    if (const Vellicor::AbilityController* row = Vellicor::AbilityController::instance) {
+        if (const Vellicor::AbilityUIItem* jetpack =
+                row->ShownItemOf(Vellicor::AbilityType::JetpackLevel))
+            r.flightLeft = jetpack->fillAmount() * jetpack->totalTime;
+    }
     r.superJump = stats->isSuperJump;
     r.hovering = stats->isHovering;
     r.magneting = stats->isMagneting;
@@ -211,6 +223,11 @@ RunnerReading RunReadout::Runner() {
         if (!mover->udInputQueue.empty())
             r.upDownHead = mover->udInputQueue.front();
         r.upDownHandled = mover->processedUDInput;
+        if (const Vellicor::FlightController* flight = mover->flightController.get()) {
+            r.flightPhaseTime = flight->lerpTime;
+            r.flightTopY = flight->maxHeight;
+            r.landingToY = flight->initialHeight;
+        }
     }
     return r;
 }

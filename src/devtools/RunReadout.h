@@ -68,6 +68,18 @@ struct RunnerReading {
     bool transitioning = false;  // between floors
     bool endZone = false;        // in a level's end zone, where no move runs into the border
     bool flightMode = false;     // the jetpack flies it: up, along, until its landing begins
+    // The jetpack's flight: the seconds of flight mode left (its HUD time),
+    // the phase under way (the rise, the landing: their clock, in seconds of
+    // their one-second span), the cruise speed, the height the flight goes
+    // to, and the height the landing comes down to before the free fall.
+    float flightLeft = 0;
+    bool flightRising = false;
+    bool flightLanding = false;
+    float flightPhaseTime = 0;
+    float flightUpTime = 1;
+    float flightSpeed = 0;
+    float flightTopY = 0;
+    float landingToY = 0;
     bool superJump = false;
     bool stumbled = false;
     bool hovering = false;   // on a hoverboard

@@ -38,6 +38,9 @@ namespace {
 
 constexpr float kWaitTime = 0.25f;
 constexpr float kClearHeight = 3.0f;  // half the cleared box's height
+// A jetpack's landing gives the runner this long on the floor before it meets
+// an obstacle in its lane.
+constexpr float kLandingReaction = 0.25f;
 
 void Show(Platform::GameObject* object) {
     if (object != nullptr)
@@ -447,6 +450,29 @@ void BasicPlayerCollisionManager<Self, TvFocus>::ClearAreaAroundPlayer() {
     stats.currentPlayerState = PlayerStates::Running;
     SetRunnerAnimation(PlayerAnimationStates::Run);
     StartCoroutine(MakePlayerWait());
+}
+
+// A jetpack's landing takes no jump, slide or board until the runner is on
+// the floor again, and where it touches down follows from the flight's
+// length alone: a row blocked in every lane just ahead would kill a runner
+// that had no move left to give. So the touchdown switches off the obstacles
+// in the runner's lane that it would meet within a quarter second, as a
+// revive clears its way (without the revive's standstill or the boss's
+// banish); what lies further on is the player's to pass.
+template <class Self, class TvFocus>
+void BasicPlayerCollisionManager<Self, TvFocus>::ClearTheLanding() {
+    PlayerStatsManager& stats = *plStMngr;
+    const Vector3 at = stats.thisTransform->position();
+    const float reach = stats.runningSpeed * kLandingReaction + PlayerStatsManager::kCapsuleRadius;
+    const Vector3 half(0.5f * stats.laneDistance, kClearHeight, 0.5f * reach);
+    Platform::Physics::OverlapBox(Vector3(at.x, at.y, at.z + 0.5f * reach), half, overlaps_);
+    for (Platform::Collider* collider : overlaps_) {
+        if (!collider->gameObject()->CompareTag("Obstacle"))
+            continue;
+        const Obstacle* obstacle = collider->GetComponent<Obstacle>();
+        if (obstacle != nullptr && obstacle->parentObject != nullptr)
+            obstacle->parentObject->SetActive(false);
+    }
 }
 
 // The world stands still for a quarter second. A ramp or the celebration that

@@ -107,6 +107,8 @@ class BasicPlayerCollisionManager : public Platform::Component {
     // The caller sets the death reason first.
     void TriggerDeath();
     void ClearAreaAroundPlayer();
+    // The touchdown of a jetpack's landing: see the definition.
+    void ClearTheLanding();
     Platform::Routine MakePlayerWait();
     void PlayCollectionParticle();
     void Reset();

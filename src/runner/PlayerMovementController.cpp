@@ -963,6 +963,8 @@ void PlayerMovementController::OnSlideCompleteCallBack() {
 }
 
 void PlayerMovementController::OnFlightCompleteCallBack() {
+    if (plClMngr != nullptr)
+        plClMngr->ClearTheLanding();
     plStMngr->canTakeSlideInput = true;
     if (!plStMngr->isHovering)
         plStMngr->canActivateHoverBoard = true;

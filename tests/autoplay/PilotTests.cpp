@@ -103,10 +103,22 @@ TEST(Pilot, GivesTheMoveThatIsDueAndNoOther) {
          false},
         {"no lane change inside a row already reached",
          {MakeRow({}, Low(0.5f, 1), {}), MakeRow({}, Wall(40, 41), {})},
-         At(0.6f),
+         [] {
+             RunnerNow now = At(0.6f);
+             now.last = Vertical::Jump;
+             now.lastStart = -2.5f;
+             now.busyUntil = 2;
+             return now;
+         }(),
          0,
          Vertical::None,
          true},
+        {"a box met in a row already reached, nothing under way: no way",
+         {MakeRow({}, Low(0.5f, 1), {})},
+         At(0.2f),
+         0,
+         Vertical::None,
+         false},
     };
     Pilot pilot;
     for (const Case& c : cases) {
@@ -148,6 +160,41 @@ TEST(Pilot, AJumpUnderWayCoversTheBoxesWithinItsCurve) {
     const Decision around = pilot.Decide({far}, now);
     EXPECT_TRUE(around.foundWay);
     EXPECT_EQ(around.plannedLane, 0);
+}
+
+// In a jetpack's flight the rows the descent passes over are no obstacle, a
+// tall box where it has come low is, and the lane to land in is the one the
+// way on foot beyond the touchdown takes.
+TEST(Pilot, AFlightLandsInTheLaneTheWayBeyondItsTouchdownTakes) {
+    Pilot pilot;
+    std::vector<AirPoint> descent;
+    for (int i = 0; i <= 30; ++i)
+        descent.push_back({static_cast<float>(i), 12.0f - 0.4f * static_cast<float>(i)});
+    RunnerNow now = At(0);
+    now.descent = descent;
+    now.busyUntil = 30.5f;
+    now.laneTravel = 6.0f;
+    now.stepTravel = 0.75f;
+    const Row underTheFlight = MakeRow(Wall(10, 11), Wall(10, 11), Wall(10, 11));
+    const Row beyond = MakeRow({}, Wall(40, 41), Wall(40, 41));
+    const Decision flying = pilot.Decide({underTheFlight, beyond}, now);
+    EXPECT_TRUE(flying.foundWay);
+    EXPECT_EQ(flying.lateral, -1) << "to the lane the way beyond takes";
+
+    // Come low, a wall is a wall: at 27 the descent is 1.2 up.
+    RunnerNow left = now;
+    left.lane = 0;
+    const Row low = MakeRow(Box(27, 28, 0, 5.5f), {}, Box(27, 28, 0, 5.5f));
+    const Decision aroundIt = pilot.Decide({low}, left);
+    EXPECT_TRUE(aroundIt.foundWay);
+    EXPECT_EQ(aroundIt.lateral, 1);
+    // High up, the same wall is flown over.
+    const Row high = MakeRow(Box(7, 8, 0, 5.5f), {}, Box(7, 8, 0, 5.5f));
+    EXPECT_EQ(pilot.Decide({high}, left).lateral, 0);
+
+    // On foot the same rows have no way through.
+    const Decision onFoot = pilot.Decide({underTheFlight, beyond}, At(0));
+    EXPECT_FALSE(onFoot.foundWay);
 }
 
 }  // namespace

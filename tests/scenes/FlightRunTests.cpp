@@ -267,6 +267,50 @@ TEST(JetpackFlight, WhenItsItemRunsOutItLandsInASecondBackAtItsStartHeightAndRun
     EXPECT_FALSE(stats.hasLevelCompleted) << "the landing came before the level's end";
 }
 
+// The landing takes no jump or slide until the floor: a blocker just past the
+// touchdown would kill a runner that had no move to give, so the touchdown
+// switches off what the runner would meet in its lane within a quarter
+// second; a blocker beside it and one further on stay.
+TEST(JetpackFlight, ItsTouchdownClearsTheObstaclesItWouldMeetBeforeItCouldMove) {
+    FlowScene f(FlowScene::From::GameScene);
+    ASSERT_NO_FATAL_FAILURE(IntoTheRun(f, 3, true));
+    UpgradeManager::instance->currentJetpackTime = 1;
+    PlayerStatsManager& stats = f.stats();
+    TakeIt(f, PlaceAhead(f, "Jetpack", 2.0f));
+    for (int i = 0; i < 90 && stats.isFlightMode; ++i)
+        f.world.Step();
+    StepUntilTheLanding(f);
+    for (int i = 0; i < 60 && stats.isFlightLanding && Flight().lerpTime < 0.85f; ++i)
+        f.world.Step();
+    ASSERT_TRUE(stats.isFlightLanding);
+    ASSERT_GT(At(f).y, 1.0f) << "still above a jump blocker's top";
+
+    // Where the landing's remaining steps bring it down.
+    const float run = stats.runningSpeed;
+    float down = 0.0f;
+    for (float t = Flight().lerpTime; t < 1.0f - 1e-4f;) {
+        t += 0.02f;
+        down += (stats.flightSpeed + (10.0f - stats.flightSpeed) * std::min(1.0f, t) + run) * 0.02f;
+    }
+    const float floor = -At(f).y;
+    GameObject* near = PlaceAhead(f, "Brimwold_path_blocker_jump", down + 1.2f, 0, floor);
+    GameObject* beside = PlaceAhead(f, "Brimwold_path_blocker_jump", down + 1.2f, 1, floor);
+    GameObject* further = PlaceAhead(f, "Brimwold_path_blocker_jump", down + run, 0, floor);
+
+    for (int i = 0; i < 60 && stats.currentPlayerState == PlayerStates::Flying; ++i)
+        f.world.Step();
+    ASSERT_EQ(stats.currentPlayerState, PlayerStates::Running);
+    EXPECT_LT(TrackZ(At(f).z) + 0.4f, TrackZ(near->transform()->position().z))
+        << "touched down short of the blocker";
+    f.world.Step(20);
+    EXPECT_FALSE(near->activeSelf());
+    EXPECT_FALSE(stats.hasStumbled);
+    EXPECT_FALSE(stats.hasDied);
+    EXPECT_TRUE(beside->activeSelf());
+    EXPECT_TRUE(further->activeSelf());
+    EXPECT_EQ(f.current(), S::GameRunning);
+}
+
 // --- The up/down queue a broken move leaves ---------------------------------------------
 
 void Tap(FlowScene& f, Platform::KeyCode key) {

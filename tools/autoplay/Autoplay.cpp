@@ -69,6 +69,17 @@ constexpr std::int64_t kThrowEvery = 45;
 // lane change at a time.
 constexpr float kStumbleRoom = 30.0f;
 constexpr std::int64_t kStumbleSwipeEvery = 12;
+// A jetpack flight's landing: a second down to the height the flight began
+// at, the flight's own speed falling to this while the runner's run goes on
+// beside it, then a free fall; and a lane change in a flight crosses a lane
+// at this many units a second, whatever the speed.
+constexpr float kLandingSpeed = 10.0f;
+constexpr float kLandingSeconds = 1.0f;
+constexpr float kFlightLaneSpeed = 15.0f;
+constexpr float kGravity = 9.81f;
+constexpr float kDescentStep = 0.02f;
+// A row with no way through this close (in seconds of running) calls for a board.
+constexpr float kTroubleSeconds = 0.75f;
 // The menu play's tour before a run, a screen and back: a step whose button
 // does not come within its wait (a screen this build lacks) is passed. A
 // step with a price in coins is taken only while the save holds that many; a
@@ -133,6 +144,7 @@ double HeapInUseMb() {
 Autoplay::Autoplay(AutoplayOptions options, std::FILE* report)
     : options_(std::move(options)), report_(report) {
     block_.micros.assign(kHistogramMicros, 0);
+    frames_.resize(kFramesKept);
 }
 
 // The saved level is the one in play: a level's end saves the next one.
@@ -192,6 +204,8 @@ bool Autoplay::AfterStep(double stepSeconds) {
         ++block_.micros[std::min(bin, block_.micros.size() - 1)];
     }
     const GameStateName now = RunReadout::State();
+    if (now == GameStateName::GameRunning || now == GameStateName::GameDying)
+        NoteTheFrame();
     if (now != state_) {
         Observe(state_, now);
         state_ = now;
@@ -257,6 +271,7 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
                              runner.stumbled ? "after a stumble" : "",
                              runner.present ? static_cast<double>(runner.position.z) : 0.0,
                              runner.present ? runner.lane : -1, static_cast<long long>(frame_));
+                PrintTheFramesBefore();
             }
         }
     }
@@ -283,6 +298,34 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
         lastStart_ = busyUntil_ = -kFar;
         lateralFree_ = 0;
     }
+}
+
+void Autoplay::NoteTheFrame() {
+    FrameNote& note = frames_[nextFrame_ % kFramesKept];
+    note.frame = frame_;
+    note.runner = RunReadout::Runner();
+    ++nextFrame_;
+}
+
+// What the runner did in the last second and a half before a death, for
+// finding out why the way the pilot took did not hold.
+void Autoplay::PrintTheFramesBefore() {
+    const std::size_t kept = std::min(nextFrame_, kFramesKept);
+    std::fprintf(stderr, "autoplay: the last %zu frames:\n", kept);
+    for (std::size_t i = nextFrame_ - kept; i < nextFrame_; ++i) {
+        const FrameNote& n = frames_[i % kFramesKept];
+        const RunnerReading& r = n.runner;
+        std::fprintf(stderr,
+                     "  frame %lld z %.2f x %.2f y %.2f lane %d speed %.1f state %s%s%s%s%s%s%s\n",
+                     static_cast<long long>(n.frame), static_cast<double>(r.position.z),
+                     static_cast<double>(r.position.x), static_cast<double>(r.position.y), r.lane,
+                     static_cast<double>(r.runningSpeed), Platform::NameOf(r.state).data(),
+                     r.grounded ? " grounded" : "", r.laneSwitching ? " switching" : "",
+                     r.flightMode ? " flight" : "", r.hovering ? " board" : "",
+                     r.superJump ? " boots" : "", r.stumbled ? " stumbled" : "");
+    }
+    if (kept > 0 && frames_[(nextFrame_ - 1) % kFramesKept].runner.present)
+        TraceStumble(frames_[(nextFrame_ - 1) % kFramesKept].runner);
 }
 
 // The game's clock stands at a fixed morning plus the days of the levels
@@ -509,6 +552,7 @@ void Autoplay::ActInRun(Platform::World& world) {
     now.lastStart = lastStart_;
     now.busyUntil = busyUntil_;
     now.jump = {runner.jump.height, runner.jump.up, runner.jump.stay, runner.jump.down};
+    now.laneTravel = runner.laneDistance;
 
     // Off the floor of its own accord (falling after a stairway): no jump or
     // slide for a few frames yet; the plan looks again each frame.
@@ -518,10 +562,30 @@ void Autoplay::ActInRun(Platform::World& world) {
     const bool slideGate = runner.takesSlide && !runner.transitioning;
     if (!ownJump && (!jumpGate || !runner.grounded))
         now.busyUntil = std::max(now.busyUntil, at.z + kTakenWithin * now.frameTravel);
-    if (flying)
-        now.busyUntil = kFar;
-
     ReadingPoint reading;
+    if (flying) {
+        // The flight passes over what its descent clears; what lies beyond
+        // the landing is met on foot, with no jump or slide before it (the
+        // first frame off the flight gives them).
+        float forward = 0;
+        const float touchdown = PlanTheDescent(runner, forward);
+        if (options_.trace && frame_ % 10 == 0)
+            std::fprintf(stderr,
+                         "TRACE frame %lld z %.2f y %.2f: flying at %.1f, %.2f s left, lands at "
+                         "%.2f\n",
+                         static_cast<long long>(frame_), static_cast<double>(at.z),
+                         static_cast<double>(at.y), static_cast<double>(forward),
+                         static_cast<double>(runner.flightLeft), static_cast<double>(touchdown));
+        now.descent = descent_;
+        now.stepTravel = forward * RunReadout::SpeedFactor() / 60.0f;
+        now.laneTravel = runner.laneDistance / kFlightLaneSpeed * forward;
+        now.lateralFree =
+            std::max(lateralFree_, runner.laneSwitching ? at.z + now.laneTravel * 0.5f : -kFar);
+        now.last = Vertical::None;
+        now.lastStart = -kFar;
+        now.busyUntil = touchdown + now.frameTravel;
+        reading.ahead = std::max(reading.ahead, touchdown - at.z + reading.ahead * 0.5f);
+    }
     reading.z = at.z;
     reading.floorY = floorY_;
     reading.laneDistance = runner.laneDistance;
@@ -532,6 +596,8 @@ void Autoplay::ActInRun(Platform::World& world) {
     if (!flying && ClearTheHeldSwipe(runner, rows, now))
         return;
     const Decision decision = pilot_.Decide(rows, now);
+    if (!flying && RideOutOfTrouble(runner, decision))
+        return;
 
     if (decision.lateral != 0 && runner.takesLaneSwitch) {
         const Gesture g = decision.lateral < 0 ? Gesture::Left : Gesture::Right;
@@ -541,7 +607,7 @@ void Autoplay::ActInRun(Platform::World& world) {
             if (options_.trace)
                 TraceMove(decision.lateral < 0 ? "left" : "right", now, runner, rows);
             targetLane_ = std::clamp(targetLane_ + decision.lateral, 0, kLanes - 1);
-            lateralFree_ = now.z + now.frameTravel + runner.laneDistance;
+            lateralFree_ = now.z + std::max(now.frameTravel, now.stepTravel) + now.laneTravel;
         }
     }
     const bool gateOpen =
@@ -560,6 +626,81 @@ void Autoplay::ActInRun(Platform::World& world) {
             busyUntil_ = decision.busyUntil;
         }
     }
+}
+
+float Autoplay::PlanTheDescent(const RunnerReading& runner, float& forwardSpeed) {
+    descent_.clear();
+    const float run = runner.runningSpeed;
+    const float fly = runner.flightSpeed;
+    const float landTo = std::max(0.0f, runner.landingToY - floorY_);
+    float z = runner.position.z;
+    float height = runner.position.y - floorY_;
+    float landingTime = 0;
+    if (runner.flightMode) {
+        // The rise and the cruise, over everything, until flight mode ends.
+        float left = std::max(0.0f, runner.flightLeft);
+        float rise = runner.flightRising ? runner.flightPhaseTime : runner.flightUpTime;
+        forwardSpeed = runner.flightRising
+                           ? run + (fly - run) * std::min(1.0f, rise / runner.flightUpTime)
+                           : fly;
+        for (; left > 0; left -= kDescentStep) {
+            const float share = std::min(1.0f, rise / runner.flightUpTime);
+            z += (run + (fly - run) * share) * kDescentStep;
+            rise += kDescentStep;
+        }
+        if (runner.flightRising)
+            height = std::max(height, runner.flightTopY - floorY_);
+    } else if (runner.flightLanding) {
+        landingTime = runner.flightPhaseTime;
+        forwardSpeed = fly + (kLandingSpeed - fly) * landingTime + run;
+    } else {
+        landingTime = kLandingSeconds;
+        forwardSpeed = run;
+    }
+    // The landing: straight down in time to the height the flight began at,
+    // each step's speed taken after its clock moves on.
+    const float from = height;
+    const auto steps =
+        static_cast<int>(std::lround((kLandingSeconds - landingTime) / kDescentStep));
+    const float fall = steps > 0 ? (landTo - from) / static_cast<float>(steps) : 0.0f;
+    descent_.push_back({z, height});
+    for (int step = 1; step <= steps; ++step) {
+        landingTime += kDescentStep;
+        z += (fly + (kLandingSpeed - fly) * std::min(kLandingSeconds, landingTime) + run) *
+             kDescentStep;
+        height = from + fall * static_cast<float>(step);
+        descent_.push_back({z, height});
+    }
+    // The free fall to the floor, the run going on.
+    float velocity = steps > 0 ? fall / kDescentStep : -kGravity;
+    while (height > 0.01f) {
+        velocity -= kGravity * kDescentStep;
+        height += velocity * kDescentStep;
+        z += run * kDescentStep;
+        descent_.push_back({z, std::max(0.0f, height)});
+    }
+    // The step whose ground check ends the flight runs on as well.
+    z += run * kDescentStep;
+    descent_.push_back({z, 0.0f});
+    return z;
+}
+
+// A row with no way through close ahead (a jetpack's landing can leave the
+// runner too close to a row blocked in every lane to jump or slide): a board
+// takes the crash, where one is owned.
+bool Autoplay::RideOutOfTrouble(const RunnerReading& runner, const Decision& decision) {
+    if (decision.foundWay ||
+        decision.stuckAt > runner.position.z + runner.runningSpeed * kTroubleSeconds ||
+        runner.hovering || RunReadout::Hoverboards() <= 0 || !runner.takesHoverboard ||
+        runner.state != PlayerStates::Running || runner.transitioning ||
+        !hands_.CanPress(Platform::KeyCode::Space))
+        return false;
+    hands_.PressKey(Platform::KeyCode::Space);
+    if (options_.trace)
+        std::fprintf(stderr, "TRACE frame %lld z %.2f: no way past %.2f, a board for the crash\n",
+                     static_cast<long long>(frame_), static_cast<double>(runner.position.z),
+                     static_cast<double>(decision.stuckAt));
+    return true;
 }
 
 // The Menu key throws while the boss chases; by a finger, the throw button.

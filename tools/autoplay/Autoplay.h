@@ -126,6 +126,9 @@ class Autoplay {
     void ActInRun(Platform::World& world);
     // A double tap for a board, once a level, while one is owned.
     void RideABoard(const DevTools::RunnerReading& runner);
+    // A board to take a crash that no move avoids, while one is owned. True
+    // when the double tap was given.
+    bool RideOutOfTrouble(const DevTools::RunnerReading& runner, const Decision& decision);
     // A roll at the boss once it is close behind, while one is owned.
     void ThrowAtTheBoss(Platform::World& world, const DevTools::RunnerReading& runner);
     // Once in a level it is told to, while it owns a roll: from the left lane
@@ -141,11 +144,19 @@ class Autoplay {
     bool Press(Platform::World& world, const char* button);
     // The menu play before a level's run; true while it goes on.
     bool PlayTheMenu(Platform::World& world);
+    // The jetpack flight's descent ahead, from the runner's reading: fills
+    // descent_ and says where the runner will be on the floor again, and how
+    // fast it goes forward now.
+    float PlanTheDescent(const DevTools::RunnerReading& runner, float& forwardSpeed);
     void Swipe(Gesture gesture);
     void TraceStumble(const DevTools::RunnerReading& runner);
     void TraceMove(const char* move, const RunnerNow& now, const DevTools::RunnerReading& runner,
                    const std::vector<Row>& rows);
     void Observe(Vellicor::GameStateName before, Vellicor::GameStateName now);
+    // The runner after each running frame, the last kFramesKept of them, and
+    // their print at an unplanned death.
+    void NoteTheFrame();
+    void PrintTheFramesBefore();
     void ReportBlock(int lastLevel);
     // The injected clock for the level in play (--days-per-level).
     void SetTheClock();
@@ -181,9 +192,18 @@ class Autoplay {
     float lastStart_ = -kFar;
     float busyUntil_ = -kFar;
     float floorY_ = 0;
+    std::vector<AirPoint> descent_;
     float lastZ_ = 0;
     std::int64_t givenAt_ = -1;  // the frame the last jump or slide was given
     bool stumbled_ = false;
+
+    struct FrameNote {
+        std::int64_t frame = 0;
+        DevTools::RunnerReading runner;
+    };
+    static constexpr std::size_t kFramesKept = 90;
+    std::vector<FrameNote> frames_;  // a ring of kFramesKept
+    std::size_t nextFrame_ = 0;
 
     Vellicor::GameStateName state_ = Vellicor::GameStateName::Unset;
     float travelled_ = 0;

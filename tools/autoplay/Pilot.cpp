@@ -34,6 +34,26 @@ Pilot::Pilot(PilotReach reach) : reach_(reach) {
     next_.reserve(kMaxWays * kLanes * 3);
 }
 
+// The descent falls along the track, so a box whose far end it is still
+// above is cleared all along.
+bool Pilot::Over(const Cell& cell, const RunnerNow& now) const {
+    if (!cell.blocked || now.descent.empty())
+        return false;
+    const float z = cell.to + Clear(now) + now.stepTravel;
+    const std::span<const AirPoint> d = now.descent;
+    if (z < d.front().z)
+        return true;
+    if (z >= d.back().z)
+        return false;
+    const auto next = std::upper_bound(d.begin(), d.end(), z,
+                                       [](float at, const AirPoint& p) { return at < p.z; });
+    const AirPoint& b = *next;
+    const AirPoint& a = *(next - 1);
+    const float share = b.z > a.z ? (z - a.z) / (b.z - a.z) : 1.0f;
+    const float height = a.height + (b.height - a.height) * share;
+    return height >= cell.top + reach_.heightMargin;
+}
+
 // The runner's body, the margin, and a frame: a move given now starts within
 // a frame of where it was planned.
 float Pilot::Clear(const RunnerNow& now) const {
@@ -92,13 +112,13 @@ bool Pilot::LaneChange(const Row* previous, const Row& row, const Way& from, int
     };
     if (previous != nullptr) {
         swept(*previous, [&](const Cell& c) {
-            if (c.blocked)
+            if (Stands(c, now))
                 start = std::max(start, c.to + clear);
         });
     }
-    const float end = start + reach_.laneDistance * static_cast<float>(crossed);
+    const float end = start + now.laneTravel * static_cast<float>(crossed);
     bool barred = false;
-    swept(row, [&](const Cell& c) { barred = barred || (c.blocked && c.from - clear < end); });
+    swept(row, [&](const Cell& c) { barred = barred || (Stands(c, now) && c.from - clear < end); });
     if (barred)
         return false;
     out.lateralFree = end;
@@ -112,7 +132,7 @@ bool Pilot::LaneChange(const Row* previous, const Row& row, const Way& from, int
 
 // Every way of getting the runner over or under `cell` in the way's lane.
 void Pilot::PassCell(const Cell& cell, const Way& way, const RunnerNow& now) {
-    if (!cell.blocked) {
+    if (!Stands(cell, now)) {
         Keep(way);
         return;
     }
@@ -182,6 +202,13 @@ Decision Pilot::Decide(const std::vector<Row>& rows, const RunnerNow& now) {
     for (const Row& row : rows) {
         if (row.to + clear < now.z)
             continue;
+        // A row the flight passes over whole is no row.
+        if (!now.descent.empty() &&
+            std::none_of(row.cells.begin(), row.cells.end(),
+                         [&](const Cell& c) { return Stands(c, now); }) &&
+            std::none_of(row.gaps.begin(), row.gaps.end(),
+                         [&](const Cell& c) { return Stands(c, now); }))
+            continue;
         if (planned++ == kMaxRows)
             break;
         next_.clear();
@@ -191,8 +218,9 @@ Decision Pilot::Decide(const std::vector<Row>& rows, const RunnerNow& now) {
             for (int lane = 0; lane < kLanes; ++lane) {
                 Way moved;
                 if (committed) {
+                    // In its lane, over or under what stands there, or not at all.
                     if (lane == way.lane)
-                        Keep(way);
+                        PassCell(row.cells[static_cast<std::size_t>(lane)], way, now);
                     continue;
                 }
                 if (!LaneChange(previous, row, way, lane, now, moved))
@@ -206,6 +234,7 @@ Decision Pilot::Decide(const std::vector<Row>& rows, const RunnerNow& now) {
         }
         if (next_.empty()) {
             stuck = true;
+            decision.stuckAt = row.from;
             break;
         }
         if (next_.size() > kMaxWays) {
@@ -228,7 +257,7 @@ Decision Pilot::Decide(const std::vector<Row>& rows, const RunnerNow& now) {
     if (best->firstLane >= 0)
         decision.plannedLane = best->firstLane;
     // Due now: by the next frame it would be late.
-    const float due = now.z + now.frameTravel;
+    const float due = now.z + (now.stepTravel > 0 ? now.stepTravel : now.frameTravel);
     if (best->firstLateralAt < due)
         decision.lateral = best->firstLateral;
     if (best->firstVerticalAt < due) {

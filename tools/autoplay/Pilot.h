@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "autoplay/TrackRows.h"
@@ -27,6 +28,13 @@ struct JumpShape {
     float down = 0.32f;
 };
 
+// A point of a jetpack flight's descent: the runner's height above the floor
+// there.
+struct AirPoint {
+    float z = 0;
+    float height = 0;
+};
+
 // Where the runner stands and what it is doing, as the bot knows it.
 struct RunnerNow {
     float z = 0;
@@ -38,6 +46,13 @@ struct RunnerNow {
     float lastStart = -kFar;  // where the last jump or slide began
     float busyUntil = -kFar;  // the last move must not be broken before this
     JumpShape jump;
+    float laneTravel = 2.5f;  // forward units a lane change takes per lane crossed
+    float stepTravel = 0;     // forward units of the next frame in a flight; 0: frameTravel
+    // In a jetpack's flight: its descent ahead, the landing and the fall, its
+    // height falling along the track. Before the first point the flight is
+    // over everything (nothing touches it); a box the descent stays above is
+    // passed; from the last point on the runner runs. Empty: not flying.
+    std::span<const AirPoint> descent;
 };
 
 // What to give the runner this frame.
@@ -45,6 +60,7 @@ struct Decision {
     int lateral = 0;  // -1 a lane to the left, 1 to the right
     Vertical vertical = Vertical::None;
     bool foundWay = false;    // false: no way through the rows ahead was found
+    float stuckAt = kFar;     // then: where the row without a way begins
     int plannedLane = 1;      // the lane the way takes through the first row
     float busyUntil = -kFar;  // the vertical move given must not be broken before this
 };
@@ -60,7 +76,9 @@ struct Decision {
  * jump starts only once the last one has landed (it may cut short a slide
  * whose box is passed); a slide only on the floor and after the last slide.
  * Moves start no earlier than now, and are given in the last frame before
- * they are due. A way that does more than
+ * they are due. In a flight, the boxes the descent passes over are no
+ * obstacle, and the rows beyond it are met on foot: the lane to land in is
+ * the one the way after the landing takes. A way that does more than
  * another from the same place, no sooner free, is dropped. The cheapest way
  * through the rows (a lane change costs more than a jump or a slide) wins,
  * and whichever of its first moves is due within a frame is given now.
@@ -95,6 +113,11 @@ class Pilot {
     bool LaneChange(const Row* previous, const Row& row, const Way& from, int lane,
                     const RunnerNow& now, Way& out) const;
     void PassCell(const Cell& cell, const Way& way, const RunnerNow& now);
+    // A blocked cell that the flight's descent passes over.
+    bool Over(const Cell& cell, const RunnerNow& now) const;
+    bool Stands(const Cell& cell, const RunnerNow& now) const {
+        return cell.blocked && !Over(cell, now);
+    }
     float Clear(const RunnerNow& now) const;
     float Airborne(const RunnerNow& now) const;
     float JumpFree(const Way& way, const RunnerNow& now) const;

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/AnalyticsSink.h"
+#include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/File.h"
 
@@ -22,7 +23,7 @@ constexpr const char* kUsage =
     "[--stumble-at LEVEL]... [--no-continues]\n"
     "                [--touch] [--report-every N] [--max-frames N] [--trace] [--expect-no-deaths]\n"
     "                [--ledger-journal] [--kill-in-level N --kill-after FRAMES]\n"
-    "                [--menu-play] [--days-per-level N]\n"
+    "                [--menu-play] [--days-per-level N] [--device-model TEXT]\n"
     "  --levels N          levels to complete (default 30)\n"
     "  --seed N            seed of the game's random generator (default 1)\n"
     "  --data-dir DIR      folder for the save file and logs (a fresh folder: a fresh save)\n"
@@ -41,6 +42,7 @@ constexpr const char* kUsage =
     "                      the menu's screens and skip a mission with coins now and then\n"
     "  --days-per-level N  the game's clock stands still at 2 March 2026, 09:00 UTC, plus N\n"
     "                      days for each level before the one in play\n"
+    "  --device-model TEXT report this device model (a TV's: \"Amazon AFTMM\")\n"
     "  --ledger-journal    append every save's currencies to ledger-journal.txt in the data\n"
     "                      folder, and fail when the save loaded at a restart does not hold the\n"
     "                      last line's amounts\n"
@@ -98,6 +100,9 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             a.options.menuPlay = true;
         } else if (arg == "--days-per-level") {
             ok = number(a.options.daysPerLevel) && a.options.daysPerLevel >= 0;
+        } else if (arg == "--device-model" && value != nullptr) {
+            Platform::Device::SetModel(value);
+            ++i;
         } else if (arg == "--ledger-journal") {
             a.journal = true;
         } else if (arg == "--report-every") {
