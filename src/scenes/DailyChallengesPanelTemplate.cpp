@@ -75,6 +75,7 @@ void BuildCalendar(GameObject& box, DailyChallengesUIController& calendar) {
     grid->constraint = Platform::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 5;
     scroll->content = days;
+    ListScrollbar(box, At(0, 1, 40 + 906 + 12, -160, 24, 490), *scroll);
     calendar.buttonHolder = days->gameObject();
     for (int d = 0; d < dayCount; ++d)
         calendar.dailyRewardGetButtons.push_back(DayButton(*days->gameObject(), d));
@@ -84,8 +85,9 @@ void BuildCalendar(GameObject& box, DailyChallengesUIController& calendar) {
     calendar.nextRewardBackground = {Icons::kDayLocked, Icons::kDayLocked, Icons::kDayLocked};
 }
 
+// A tile of the word, not a panel of the focus stack.
 Platform::Template LetterTileTemplate() {
-    return PanelTemplate(
+    return BarTemplate(
         "Word Letter",
         [](GameObject& root) {
             auto* tile = root.AddComponent<Platform::Image>();

@@ -47,6 +47,14 @@ GameObject* Page(GameObject& box, const char* name) {
     return page->gameObject();
 }
 
+// The page's scrollbar down its right edge, the list's content kept clear of it.
+void PageScrollbar(GameObject& page, Platform::RectTransform& content) {
+    auto* scroll = page.GetComponent<Platform::ScrollRect>();
+    scroll->content = &content;
+    content.SetOffsetMax({-40, content.offsetMax().y});
+    ListScrollbar(page, {{1, 0}, {1, 1}, {1, 0.5f}, {-4, 0}, {24, 0}}, *scroll);
+}
+
 // A rectangle across the top of `parent`, `height` tall.
 Platform::RectTransform* TopStrip(GameObject& parent, const char* name, float height) {
     Platform::RectTransform* rect = UIFactory::CreateRect(parent, name, UIPlace::Fill());
@@ -61,7 +69,8 @@ Platform::RectTransform* TopStrip(GameObject& parent, const char* name, float he
 // reward and the collect button (or the done mark) on the right.
 Platform::Template AchievementItemTemplate() {
     const UIPlace place = At(0.5f, 1, 0, 0, kItemWidth, kItemHeight);
-    return PanelTemplate("Achievement Item", [](GameObject& root) {
+    // A row of the list, not a panel of the focus stack.
+    return BarTemplate("Achievement Item", [](GameObject& root) {
                 auto* background = root.AddComponent<Platform::Image>();
                 background->color = kOpenItem;
                 background->cornerRadius = 36;
@@ -116,13 +125,13 @@ Platform::Template GoalsPanelTemplate() {
         MissionsItemUI* missions = BuildMissionsBlock(*missionsContent->gameObject(),
                                                       UIPlace::Fill(), false, true);
         goals->missionSets = missions->gameObject();
-        goals->missionsPanel->GetComponent<Platform::ScrollRect>()->content = missionsContent;
+        PageScrollbar(*goals->missionsPanel, *missionsContent);
 
         // Awards: the achievements, one item each, under "Packs".
         goals->awardsPanel = Page(*box, "Awards Panel");
         Platform::RectTransform* content = TopStrip(*goals->awardsPanel, "Awards Content", 0);
         goals->content_AchievementSets = content->gameObject();
-        goals->awardsPanel->GetComponent<Platform::ScrollRect>()->content = content;
+        PageScrollbar(*goals->awardsPanel, *content);
         GameObject& sets =
             *UIFactory::CreateRect(*content->gameObject(), "Achievement Sets", UIPlace::Fill())
                  ->gameObject();

@@ -7,8 +7,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "ui/shell/DefaultSelectable.h"
+#include "ui/shell/NotchSupport.h"
 #include "ui/shell/SelectedUIControlller.h"
 
 namespace Vellicor::Scenes::Look {
@@ -63,6 +66,8 @@ float MenuHeaderHeight() {
 }
 
 GameObject* TabBox(GameObject& panel) {
+    // Under the header, whose top clears a display cut-out as the panel's does.
+    panel.AddComponent<NotchSupport>();
     Platform::Image* box = UIFactory::CreateImage(panel, "Box", UIPlace::Fill(), kPanel, 40.0f);
     Platform::RectTransform* rect = box->rectTransform();
     rect->SetOffsetMin({60.0f, 220.0f});
@@ -83,6 +88,23 @@ Platform::Image* Bar(GameObject& parent, const char* name, const UIPlace& place,
                                                   kFill, place.size.y / 2);
     bar->type = Platform::Image::Type::Filled;
     bar->SetFillAmount(fill);
+    return bar;
+}
+
+Platform::Scrollbar* ListScrollbar(GameObject& parent, const UIPlace& place,
+                                   Platform::ScrollRect& list) {
+    const float round = place.size.x / 2;
+    Platform::Image* track = UIFactory::CreateImage(parent, "Scrollbar", place, kTrack, round);
+    auto* bar = track->gameObject()->AddComponent<Platform::Scrollbar>();
+    bar->SetTargetGraphic(track);
+    bar->direction = Platform::Scrollbar::Direction::BottomToTop;
+    Platform::RectTransform* area =
+        UIFactory::CreateRect(*track->gameObject(), "Sliding Area", UIPlace::Fill());
+    Platform::Image* handle = UIFactory::CreateImage(*area->gameObject(), "Handle",
+                                                     UIPlace::Fill(), kMutedText, round);
+    bar->handleRect = handle->rectTransform();
+    list.verticalScrollbarVisibility = Platform::ScrollRect::ScrollbarVisibility::AutoHide;
+    list.SetVerticalScrollbar(bar);
     return bar;
 }
 

@@ -13,6 +13,8 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
+class Scrollbar;
 class Selectable;
 class Text;
 }  // namespace Platform
@@ -85,6 +87,11 @@ Platform::Text* Title(Platform::GameObject& box, const char* text, int size, flo
 // A horizontal bar: a track with a filled image inside it.
 Platform::Image* Bar(Platform::GameObject& parent, const char* name, const Platform::UIPlace& place,
                      float fill);
+// A list's vertical scrollbar at `place`, linked to the list and switched
+// off while the list fits: a track, its "Sliding Area" and the "Handle" in it.
+// The remote's focus can rest on it (its arrows then scroll the list).
+Platform::Scrollbar* ListScrollbar(Platform::GameObject& parent, const Platform::UIPlace& place,
+                                   Platform::ScrollRect& list);
 // An icon of the icon set, untinted.
 Platform::Image* Icon(Platform::GameObject& parent, const char* name,
                       const Platform::UIPlace& place, const char* sprite);

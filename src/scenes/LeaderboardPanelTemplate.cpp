@@ -76,6 +76,8 @@ Platform::Template LeaderboardPanelTemplate() {
         scroll->content = content;
         scroll->viewport = view->rectTransform();
         scroll->scrollSensitivity = 60.0f;
+        // Beside the rows: the remote scrolls the board from it.
+        ListScrollbar(*box, Centred(kRowWidth / 2 + 44, 40, 24, 560), *scroll);
 
         board->LeaderboardItemholderTemplate = RowTemplate();
         board->parentOfLeaderboadItems = content;

@@ -11,6 +11,7 @@
 #include "scenes/InterfaceLook.h"
 #include "ui/shell/HomeHeaderUIController.h"
 #include "ui/shell/Icons.h"
+#include "ui/shell/NotchSupport.h"
 
 namespace Vellicor::Scenes {
 
@@ -53,20 +54,23 @@ Platform::Template MenuHeaderTemplate() {
         upright ? At(1, 1, -20, -145, 470, kPillHeight) : At(1, 0.5f, -30, 0, 470, kPillHeight);
     return BarTemplate(
         "Menu Header",
-        [coinPlace, boostPlace, bestPlace](GameObject& root) {
-            auto* background = root.AddComponent<Platform::Image>();
-            background->color = kStrip;
+        [strip, coinPlace, boostPlace, bestPlace](GameObject& root) {
+            // The strip hangs from the top of a panel over the whole screen,
+            // whose top comes down below a display cut-out.
+            root.AddComponent<NotchSupport>();
+            Platform::Image* background = UIFactory::CreateImage(root, "Strip", strip, kStrip);
             background->raycastTarget = false;
+            GameObject& bar = *background->gameObject();
             auto* header = root.AddComponent<HomeHeaderUIController>();
 
-            Platform::Button* coinGem = PlainButton(root, "Coin Gem Shop Button", coinPlace, kPill);
+            Platform::Button* coinGem = PlainButton(bar, "Coin Gem Shop Button", coinPlace, kPill);
             GameObject& coins = *coinGem->gameObject();
             header->coinGemShopButton = coinGem;
             header->totalCoinCountText = Counter(coins, "Coins", Icons::kCoin, 20, 200);
             header->totalGemCountText = Counter(coins, "Gems", Icons::kGem, 300, 130);
             header->coinGemsPlus = PlusBadge(coins, "Coin Gems Plus");
 
-            Platform::Button* hoverRoll = PlainButton(root, "Hoverboard Toilet Paper Shop Button",
+            Platform::Button* hoverRoll = PlainButton(bar, "Hoverboard Toilet Paper Shop Button",
                                                       boostPlace, kPill);
             GameObject& boosts = *hoverRoll->gameObject();
             header->hoverboardToiletPaperShopButton = hoverRoll;
@@ -75,7 +79,7 @@ Platform::Template MenuHeaderTemplate() {
             header->totalToiletPaperText = Counter(boosts, "Rolls", Icons::kRoll, 220, 100);
             header->hoverRollsPlus = PlusBadge(boosts, "Hover Rolls Plus");
 
-            Platform::Image* best = UIFactory::CreateImage(root, "High Score", bestPlace, kPill, 25);
+            Platform::Image* best = UIFactory::CreateImage(bar, "High Score", bestPlace, kPill, 25);
             best->raycastTarget = false;
             GameObject& score = *best->gameObject();
             Icon(score, "Star", At(0, 0.5f, 20, 0, kIcon, kIcon), Icons::kStar);
@@ -85,8 +89,7 @@ Platform::Template MenuHeaderTemplate() {
                 UIFactory::CreateText(score, "Best Score", At(1, 0.5f, -24, 0, 230, 70), "0", 46,
                                       TextAnchor::MiddleRight);
             header->highScoreText->font = kBold;
-        },
-        strip);
+        });
 }
 
 }  // namespace Vellicor::Scenes

@@ -21,6 +21,7 @@
 #include "ui/screens/PanelControls.h"
 #include "ui/screens/ShopUIController.h"
 #include "ui/screens/ShopUIController1.h"
+#include "ui/shell/AdjustScroll.h"
 #include "ui/shell/Icons.h"
 
 namespace Vellicor::Scenes {
@@ -34,6 +35,8 @@ using Platform::UIFactory;
 using Platform::UIPlace;
 
 constexpr float kTabWidth = 1740.0f;
+// Down the right edge of a tab, over the list's cards when it has to show.
+const UIPlace kListScrollbar{{1, 0}, {1, 1}, {1, 0.5f}, {-4, 0}, {24, 0}};
 
 // The room under the tab buttons, a scroll view whose list is the returned
 // content, `height` tall, hung from its top.
@@ -42,13 +45,16 @@ GameObject* Tab(GameObject& box, const char* name, float height, GameObject*& ta
     Platform::RectTransform* room = UIFactory::CreateRect(box, name, UIPlace::Fill());
     room->SetOffsetMin({30, 15});
     room->SetOffsetMax({-30, -145});
+    // A tall, narrow screen keeps the list's foot clear of what stands under it.
+    room->gameObject()->AddComponent<AdjustScroll>();
     room->gameObject()->AddComponent<Platform::Mask>()->showMaskGraphic = false;
-    Platform::RectTransform* content =
-        UIFactory::CreateRect(*room->gameObject(), "Content",
-                              {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height}});
+    // As wide as the cards: a narrower (upright) screen scrolls it sideways.
+    Platform::RectTransform* content = UIFactory::CreateRect(
+        *room->gameObject(), "Content", UIPlace::At({0, 1}, {0, 0}, {kTabWidth, height}));
     list = room->gameObject()->AddComponent<Platform::ScrollRect>();
     list->content = content;
-    list->horizontal = false;
+    list->horizontal = true;
+    ListScrollbar(*room->gameObject(), kListScrollbar, *list);
     tab = room->gameObject();
     return content->gameObject();
 }

@@ -77,12 +77,16 @@ Platform::Template SpinnerPanelTemplate() {
     return PanelTemplate("Spinner Panel", [](GameObject& root) {
         auto* popup = root.AddComponent<SpinUIController>();
         Platform::Image* dim = Dim(root);
-        GameObject* box = Box(root, 1500, 840, 0, -70);
+        // Side by side on a wide screen; on an upright one the wheel stands
+        // over its side column, the whole under the header's two rows.
+        const bool upright = Upright();
+        GameObject* box = upright ? Box(root, 1000, 1600, 0, -130) : Box(root, 1500, 840, 0, -70);
 
-        Platform::RectTransform* rim =
-            UIFactory::CreateRect(*box, "Wheel Rim", At(0, 0.5f, 60 + kWheelSize * 0.5f + 40, 0,
-                                                         kWheelSize, kWheelSize));
-        // The rim is centred by its own anchor: at the box's left, moved right.
+        Platform::RectTransform* rim = UIFactory::CreateRect(
+            *box, "Wheel Rim",
+            upright ? At(0.5f, 1, 0, -(kWheelSize * 0.5f + 120), kWheelSize, kWheelSize)
+                    : At(0, 0.5f, 60 + kWheelSize * 0.5f + 40, 0, kWheelSize, kWheelSize));
+        // The rim is centred by its own anchor: at the box's left (or top), moved in.
         rim->pivot = {0.5f, 0.5f};
         Platform::Image* face = Icon(*rim->gameObject(), "Wheel", Centred(0, 0, kWheelSize,
                                                                           kWheelSize),
@@ -92,8 +96,11 @@ Platform::Template SpinnerPanelTemplate() {
         BuildLights(*rim->gameObject(), *popup);
         Icon(*rim->gameObject(), "Pointer", At(0.5f, 1, 0, 40, 90, 90), Icons::kWheelPointer);
 
-        GameObject& side = *UIFactory::CreateRect(*box, "Side", At(1, 0.5f, -60, 0, 560, 800))
-                                ->gameObject();
+        GameObject& side =
+            *UIFactory::CreateRect(*box, "Side",
+                                   upright ? At(0.5f, 0, 0, 20, 560, 800)
+                                           : At(1, 0.5f, -60, 0, 560, 800))
+                 ->gameObject();
         Title(side, "PRIZE WHEEL", 64, 30);
         UIFactory::CreateText(side, "Hint", At(0.5f, 1, 0, -150, 540, 100),
                               "A free spin every 6 hours", kBodyText, TextAnchor::MiddleCenter,

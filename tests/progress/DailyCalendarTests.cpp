@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "flow/FlowScene.h"
+#include "platform/ui/EventSystem.h"
+#include "ui/shell/DefaultSelectable.h"
 #include "platform/core/Clock.h"
 #include "platform/services/AdMediationService.h"
 #include "platform/services/Device.h"
@@ -278,6 +280,14 @@ TEST_F(Calendar, AReturnToTheMenuOpensTheCalendarWhileTodaysRewardWaits) {
     f.ui().BackToMainMenu();
     EXPECT_TRUE(f.ui().DailyChallengesPanel->activeSelf());
     EXPECT_EQ(f.ui().uIPopupState, Vellicor::UIPopupState::MainMenuDailyReward);
+    // Today's day takes the focus and stays the panel's default.
+    Platform::GameObject* today =
+        Screen().dailyRewardGetButtons[static_cast<std::size_t>(saved().lastDailyReward)]
+            ->gameObject();
+    EXPECT_EQ(Platform::EventSystem::current->currentSelectedGameObject(), today);
+    EXPECT_EQ(f.ui().DailyChallengesPanel->GetComponent<Vellicor::DefaultSelectable>()
+                  ->defaultButtonObject,
+              today);
 }
 
 }  // namespace

@@ -11,12 +11,15 @@
 #include "flow/FlowScene.h"
 #include "platform/app/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIModule.h"
 #include "render/WindowRig.h"
+#include "ui/screens/SpinUIController.h"
+#include "ui/shell/HomeUIController.h"
 
 using Platform::Rect;
 using Testing::FlowScene;
@@ -41,7 +44,8 @@ Rect Inked(const Platform::UIModule& ui, const Platform::UIDrawItem& item) {
     return Rect(x, item.rect.yMin(), w, item.rect.height);
 }
 
-void CheckLaidOut(FlowScene& f, int width, int height, const std::string& shown) {
+void CheckLaidOut(FlowScene& f, int width, int height, const std::string& shown,
+                  std::size_t fewestButtons = 6) {
     const Rect screen(-0.5f, -0.5f, static_cast<float>(width) + 1, static_cast<float>(height) + 1);
     const Platform::UIModule& ui = Platform::UIModule::For(f.world);
     std::vector<std::pair<Rect, std::string>> lines;
@@ -71,7 +75,7 @@ void CheckLaidOut(FlowScene& f, int width, int height, const std::string& shown)
                 << shown << ": " << b->name() << " over " << other->name();
         buttons.push_back(b);
     }
-    EXPECT_GT(buttons.size(), 5u) << shown;
+    EXPECT_GE(buttons.size(), fewestButtons) << shown;
 }
 
 class MenuFit : public ::testing::TestWithParam<std::pair<int, int>> {};
@@ -105,6 +109,39 @@ TEST_P(MenuFit, TheMenuAndTheSettingsPanelFitTheWindowWithoutOverlaps) {
     rig.Step(3);
     rig.Shoot("settings-" + size);
     CheckLaidOut(f, width, height, "settings " + size);
+    Platform::Screen::SetResolution(oldWidth, oldHeight);
+}
+
+// The prize wheel over the menu: in an upright window the wheel stands over
+// its texts and buttons, all of it under the header and inside the window.
+TEST_P(MenuFit, ThePrizeWheelFitsTheWindowWithoutOverlaps) {
+    const auto [width, height] = GetParam();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const int oldWidth = Platform::Screen::width(), oldHeight = Platform::Screen::height();
+    Platform::Screen::SetResolution(width, height);
+    FlowScene f(false);
+    WindowRig rig(f.world, width, height);
+    ASSERT_TRUE(rig.open);
+    rig.Step(12);
+    FlowScene::CharacterPanelSeen();
+    f.IntoTheMenu(3);
+    rig.Step(190);
+    auto* home = f.ui().HomeStuff->GetComponent<Vellicor::HomeUIController>();
+    home->dailySpinnerButton->onClick.Invoke();
+    rig.Step(90);  // opened, and its close button shown a second later
+    auto* wheel = f.ui().SpinnerPanel->GetComponent<Vellicor::SpinUIController>();
+    ASSERT_TRUE(wheel->spinCloseButton->gameObject()->activeInHierarchy());
+    rig.Shoot("wheel-" + size);
+    CheckLaidOut(f, width, height, "wheel " + size, 2);
+    // The box clears the header, which is drawn over it.
+    const Rect box = wheel->transform()->Find("Box")->gameObject()
+                         ->GetComponent<Platform::RectTransform>()->worldRect();
+    for (const Platform::Text* t : f.ui().MenuHeader->GetComponentsInChildren<Platform::Text>()) {
+        if (Platform::UIModule::For(f.world).IsShown(*t->rectTransform())) {
+            EXPECT_FALSE(Overlap(box, t->rectTransform()->worldRect()))
+                << size << ": '" << t->text << "'";
+        }
+    }
     Platform::Screen::SetResolution(oldWidth, oldHeight);
 }
 

@@ -12,7 +12,7 @@ namespace Platform {
  * switched on), and inside one canvas objects draw in sibling order, so a later
  * child draws over an earlier one. A canvas nested in another draws as part of
  * it unless `overrideSorting` is set, in which case it draws by its own sorting
- * order among the root canvases. Disabling the component hides the whole tree
+ * order among the root canvases, outside the masks of its parents. Disabling the component hides the whole tree
  * from drawing, hit testing and navigation while its objects stay alive.
  */
 class Canvas final : public UIBehaviour {

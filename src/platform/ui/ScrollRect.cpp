@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
@@ -155,7 +157,72 @@ void ScrollRect::OnDisable() {
         EventSystem::current->Forget(this);
 }
 
+ScrollRect* ScrollRect::Holding(const Transform& t) {
+    for (const Transform* up = t.parent(); up != nullptr; up = up->parent()) {
+        auto* list = up->gameObject()->GetComponent<ScrollRect>();
+        if (list != nullptr && list->isActiveAndEnabled() && list->content != nullptr &&
+            (list->content->transform() == &t || t.IsChildOf(list->content->transform())))
+            return list;
+    }
+    return nullptr;
+}
+
+bool ScrollRect::CanScrollIntoView(const RectTransform& rect) const {
+    const RectTransform* v = view();
+    if (v == nullptr)
+        return false;
+    const Vector2 at = v->WorldToLocalPoint(rect.LocalToWorldPoint(rect.rect().center()));
+    const Rect viewRect = v->rect();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (axis == 0 ? horizontal : vertical)
+            continue;
+        if (at[axis] < viewRect.min()[axis] || at[axis] > viewRect.max()[axis])
+            return false;
+    }
+    return true;
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& rect) {
+    const RectTransform* v = view();
+    if (v == nullptr || content == nullptr)
+        return;
+    const Rect r = rect.rect();
+    const Vector2 a = v->WorldToLocalPoint(rect.LocalToWorldPoint(r.min()));
+    const Vector2 b = v->WorldToLocalPoint(rect.LocalToWorldPoint(r.max()));
+    const Rect viewRect = v->rect();
+    Vector2 d = Vector2::zero;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal : vertical))
+            continue;
+        const float lo = std::min(a[axis], b[axis]);
+        const float hi = std::max(a[axis], b[axis]);
+        const float viewLo = viewRect.min()[axis];
+        const float viewHi = viewRect.max()[axis];
+        if (hi - lo > viewHi - viewLo)  // larger than the view: its start, the left or the top
+            d[axis] = axis == 0 ? viewLo - lo : viewHi - hi;
+        else if (lo < viewLo)
+            d[axis] = viewLo - lo;
+        else if (hi > viewHi)
+            d[axis] = viewHi - hi;
+    }
+    if (d.x == 0.0f && d.y == 0.0f)
+        return;
+    MoveContent(d);
+    Clamp();
+    Notify();
+}
+
 void ScrollRect::LateUpdate() {
+    // The keys' focus moved onto a row of this list: show it.
+    const EventSystem* events = EventSystem::current;
+    const GameObject* selected = events != nullptr ? events->currentSelectedGameObject() : nullptr;
+    if (selected != followed_) {
+        followed_ = selected;
+        if (selected != nullptr && events->focusShown && Holding(*selected->transform()) == this) {
+            if (const auto* rect = selected->GetComponent<RectTransform>())
+                ScrollIntoView(*rect);
+        }
+    }
     Clamp();
     Notify();
 }
@@ -164,8 +231,14 @@ void ScrollRect::Notify() {
     const Vector2 now = normalizedPosition();
     if (verticalScrollbar_ != nullptr) {
         Span s{};
-        if (Measure(1, s))
+        if (Measure(1, s)) {
             verticalScrollbar_->SetSize(s.contentSize > 0.0f ? s.viewSize / s.contentSize : 1.0f);
+            if (verticalScrollbarVisibility == ScrollbarVisibility::AutoHide) {
+                const bool needed = s.contentSize - s.viewSize > 0.5f;
+                if (verticalScrollbar_->gameObject()->activeSelf() != needed)
+                    verticalScrollbar_->gameObject()->SetActive(needed);
+            }
+        }
         verticalScrollbar_->Set(now.y, false);
     }
     if (now.x == lastNotified_.x && now.y == lastNotified_.y)

@@ -6,8 +6,10 @@
 
 namespace Platform {
 
+class GameObject;
 class RectTransform;
 class Scrollbar;
+class Transform;
 
 /*
  * A scroll view: `content` moves inside `viewport` (the view's own rectangle
@@ -18,6 +20,10 @@ class Scrollbar;
  * drag moves the content with the pointer, the wheel by `scrollSensitivity`
  * canvas units a notch (away from the user shows what lies above). Every change
  * of the position raises onValueChanged once, with the new position.
+ * Keys: when the focus, on show (EventSystem::focusShown), moves to a control
+ * of the list, the list scrolls the least that brings it whole into view; the
+ * arrows walk a list's controls wherever it has scrolled them (Selectable).
+ * A linked scrollbar set to AutoHide is switched off while the list fits.
  */
 class ScrollRect : public UIBehaviour {
   public:
@@ -26,7 +32,20 @@ class ScrollRect : public UIBehaviour {
     bool horizontal = false;
     bool vertical = true;
     float scrollSensitivity = 30.0f;
+    enum class ScrollbarVisibility { Permanent, AutoHide };
+    ScrollbarVisibility verticalScrollbarVisibility = ScrollbarVisibility::Permanent;
     UIEvent<Vector2> onValueChanged;
+
+    // The viewport, or the view's own rectangle when none is set.
+    RectTransform* view() const;
+    // The scroll view whose list holds `t` (its nearest one), or null.
+    static ScrollRect* Holding(const Transform& t);
+    // Whether the list can scroll `rect`'s centre into view: within the
+    // viewport across every axis the list does not scroll along.
+    bool CanScrollIntoView(const RectTransform& rect) const;
+    // Scrolls the least that shows `rect` whole (its start when it is larger
+    // than the view), along the axes the list scrolls.
+    void ScrollIntoView(const RectTransform& rect);
 
     ~ScrollRect() override;
 
@@ -54,7 +73,6 @@ class ScrollRect : public UIBehaviour {
     struct Span {
         float contentMin, contentSize, viewMin, viewSize;
     };
-    RectTransform* view() const;
     bool Measure(int axis, Span& out) const;
     float Normalized(int axis) const;
     // Moves the content by `delta` in the viewport's own units, then clamps it.
@@ -66,6 +84,8 @@ class ScrollRect : public UIBehaviour {
 
     Scrollbar* verticalScrollbar_ = nullptr;
     Vector2 lastNotified_{-1.0f, -1.0f};
+    // The selection last seen; compared, never read through.
+    const GameObject* followed_ = nullptr;
 };
 
 }  // namespace Platform

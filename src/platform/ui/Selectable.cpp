@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIModule.h"
 
 namespace Platform {
@@ -81,6 +83,25 @@ Vector2 DirectionVector(MoveDirection d) {
     return Vector2::zero;
 }
 
+// Where a control that its list has scrolled out of view is met from outside
+// the list: the point of the list's window nearest to it, when nothing else
+// covers the window there (a popup over the list keeps it out of reach).
+bool ListEdgePoint(const UIModule& ui, const ScrollRect& list, Vector2 at, Vector2& out) {
+    const RectTransform* view = list.view();
+    if (view == nullptr || !ui.IsShown(*view))
+        return false;
+    const Rect window = view->worldRect();
+    constexpr float kInside = 1.0f;
+    out = {std::clamp(at.x, window.xMin() + kInside, window.xMax() - kInside),
+           std::clamp(at.y, window.yMin() + kInside, window.yMax() - kInside)};
+    const Graphic* hit = ui.Raycast(out);
+    if (hit == nullptr)
+        return true;
+    // A hit in the list, or behind it (the list's own panel), covers nothing.
+    return hit->transform()->IsChildOf(view->transform()) ||
+           view->transform()->IsChildOf(hit->transform());
+}
+
 }  // namespace
 
 Selectable* Selectable::FindSelectable(MoveDirection direction) const {
@@ -130,26 +151,50 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
     const Vector2 edge =
         own->layoutWorld_.Apply(r.center() + RectTransform::Scale(r.size(), localDir * 0.5f));
 
+    // From a control of a scroll view's list the arrows walk that list first,
+    // its controls counted wherever it has scrolled them (the list then
+    // scrolls the new focus into view); past its last one in the direction
+    // they leave it for what is in reach.
+    const ScrollRect* list = ScrollRect::Holding(*transform());
     Selectable* best = nullptr;
+    Selectable* bestInList = nullptr;
     float bestScore = -std::numeric_limits<float>::infinity();
+    float bestInListScore = bestScore;
     for (Selectable* candidate : ui.selectables()) {
         if (candidate == this || !candidate->IsInteractable() ||
             candidate->navigation.mode == Mode::None)
             continue;
         const RectTransform* rt = candidate->rectTransform();
-        if (!ui.IsReachable(*candidate))
-            continue;  // hidden (a switched-off canvas), covered, or scrolled out of view
-        const Vector2 offset = rt->layoutWorld_.Apply(rt->layoutRect_.center()) - edge;
-        const float along = Vector2::Dot(dir, offset);
+        const Vector2 centre = rt->layoutWorld_.Apply(rt->layoutRect_.center());
+        Vector2 met = centre;
+        const ScrollRect* holding =
+            ui.IsShown(*rt) ? ScrollRect::Holding(*candidate->transform()) : nullptr;
+        const bool scrollable = holding != nullptr && holding->CanScrollIntoView(*rt);
+        const bool inList = scrollable && holding == list;
+        if (!ui.IsReachable(*candidate)) {
+            // Hidden (a switched-off canvas) or covered; one scrolled out of
+            // view is met where its list's window is, in the direction (its
+            // own list's at its own place), but weighed at its own distance,
+            // so what is in sight comes first.
+            if (!scrollable || !ListEdgePoint(ui, *holding, centre, met))
+                continue;
+            if (inList)
+                met = centre;
+        }
+        const float along = Vector2::Dot(dir, met - edge);
         if (along <= 0.0f)
             continue;
-        const float score = along / offset.sqrMagnitude();
+        const float score = along / (centre - edge).sqrMagnitude();
         if (score > bestScore) {
             bestScore = score;
             best = candidate;
         }
+        if (inList && score > bestInListScore) {
+            bestInListScore = score;
+            bestInList = candidate;
+        }
     }
-    return best;
+    return bestInList != nullptr ? bestInList : best;
 }
 
 Selectable* Selectable::FindNext() const {

@@ -19,7 +19,12 @@ enum class MoveDirection { Left, Right, Up, Down };
  * along their axis, None never leaves and is never chosen). Nearest weighs
  * straightness and distance as the focus of a TV remote should: the score of
  * a candidate is dot(direction, offset) / |offset|^2, measured from the edge of
- * this control toward the candidate's centre.
+ * this control toward the candidate's centre. From a control of a scroll
+ * view's list, the list's other controls are candidates wherever it has
+ * scrolled them, and are preferred to anything outside it; from elsewhere a
+ * control scrolled out of view counts where its list's window lies in the
+ * direction (unless something covers the window there), weighed at its own
+ * distance.
  * The target graphic takes the state's tint: disabled, pressed, selected or
  * hovered.
  */

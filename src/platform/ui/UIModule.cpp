@@ -132,8 +132,11 @@ void UIModule::LayoutChildren(RectTransform& parent) {
         if (rt.canvas_ != nullptr) {
             if (!rt.canvas_->enabled())
                 continue;  // hidden with its whole subtree
-            if (rt.canvas_->overrideSorting)
+            if (rt.canvas_->overrideSorting) {
+                // A layer of its own: its parents' masks do not clip it.
+                rt.clipped_ = false;
                 layers_.push_back({rt.canvas_->sortingOrder, sequence_++, &rt});
+            }
         }
         rt.layoutStamp_ = stamp_;
         LayoutChildren(rt);

@@ -24,6 +24,8 @@
 #include "ui/screens/PanelControls.h"
 #include "ui/shell/HomeHeaderUIController.h"
 #include "ui/shell/InGameHeaderUIController.h"
+#include "ui/shell/DefaultSelectable.h"
+#include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor {
@@ -285,9 +287,11 @@ void MissionsItemUI::MissionButtonAction(int i) {
                 saved.missionProgress.missionsCompleted[slot] = true;
             data->SaveGameData();
             FetchCurrentMissions();
-            // The selection goes back to the screen's default control once the
-            // TV focus keeps its stack: SelectedUIControlller::defaultSelectablesStack
-            // .back().defaultButtonObject.
+            // The skip button has gone: the screen's default control takes the selection.
+            if (const SelectedUIControlller* focus = SelectedUIControlller::instance;
+                focus != nullptr && !focus->defaultSelectablesStack.empty())
+                SelectedUIControlller::UpdatedSelectionToEventSystem(
+                    focus->defaultSelectablesStack.back()->defaultButtonObject);
         } else if (mainMenuCanvas) {
             AnalyticsManager::LogEvent("Button_Pressed____Mission_" + wayName + "_Failed_" +
                                        whichCanvas + "_Redirected_Shop_Store");

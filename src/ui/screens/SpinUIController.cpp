@@ -203,8 +203,9 @@ void SpinUIController::SpinButtonAction() {
     if (saved->unUsedAdSpinAmount <= 0 || tv) {
         SetShown(spinButton, false);
         SetShown(spinButtonAdImage, false);
-        // The close button takes the selection once the TV focus is built:
-        // SelectedUIControlller::UpdatedSelectionToEventSystem(spinCloseButton->gameObject());
+        // Nothing left to spin: the close button takes the selection.
+        if (spinCloseButton != nullptr)
+            SelectedUIControlller::UpdatedSelectionToEventSystem(spinCloseButton->gameObject());
         return;
     }
     AnalyticsManager::LogEvent("Button_Pressed____Free_Ad_Spin");
@@ -262,9 +263,8 @@ Platform::Routine SpinUIController::ShowCloseButton() {
     SetShown(spinCloseButton, true);
     if (SelectedUIControlller::AmazonTvChecker())
         InputManager::SubscribeSingleMethodToBackButton(this, &SpinUIController::SpinCloseButtonAction);
-    if (!Shown(spinButton)) {
-        // SelectedUIControlller::UpdatedSelectionToEventSystem(spinCloseButton->gameObject());
-    }
+    if (!Shown(spinButton) && spinCloseButton != nullptr)
+        SelectedUIControlller::UpdatedSelectionToEventSystem(spinCloseButton->gameObject());
 }
 
 Platform::Routine SpinUIController::LightDesign() {

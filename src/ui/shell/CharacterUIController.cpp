@@ -1,5 +1,4 @@
 #include "ui/shell/CharacterUIController.h"
-
 #include <algorithm>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/PurchaseManager.h"
+#include "ui/shell/DefaultSelectable.h"
 #include "ui/shell/HomeHeaderUIController.h"
 #include "ui/shell/HomeUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
@@ -131,9 +131,10 @@ void CharacterUIController::CheckLeftRightButtonAvailable() {
     const bool right = showcase != nullptr && showcase->isRightAvailable;
     SetShown(leftButton, left);
     SetShown(rightButton, right);
-    if (!left || !right) {
-        // The panel's DefaultSelectable->defaultButtonObject = characterSelectButton's object;
-        // SelectedUIControlller::UpdatedSelectionToEventSystem(characterSelectButton's object).
+    if ((!left || !right) && characterSelectButton != nullptr) {
+        if (auto* stacked = GetComponent<DefaultSelectable>())
+            stacked->defaultButtonObject = characterSelectButton->gameObject();
+        SelectedUIControlller::UpdatedSelectionToEventSystem(characterSelectButton->gameObject());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/shell/PrivacyPolicy.h"
+#include "ui/shell/SelectedUIControlller.h"
 
 namespace Vellicor {
 
@@ -36,9 +37,9 @@ void SplashController::Start() {
 
 void SplashController::ShowNotice() {
     notice->SetActive(true);
-    // The remote's focus frame is drawn above the notice on a TV:
-    // if (SelectedUIControlller::AmazonTvChecker())
-    //     SelectedUIControlller::instance->CanvasOrderChanger(101);
+    // The remote's focus frame is drawn above the notice on a TV.
+    if (SelectedUIControlller::AmazonTvChecker() && SelectedUIControlller::instance != nullptr)
+        SelectedUIControlller::instance->CanvasOrderChanger(101);
 }
 
 void SplashController::GiveConsent() {
@@ -46,8 +47,8 @@ void SplashController::GiveConsent() {
     // The store writes every change at once.
     PlayerPrefs::SetInt(kConsentKey, 1);
     notice->SetActive(false);
-    // if (SelectedUIControlller::AmazonTvChecker())
-    //     SelectedUIControlller::instance->CanvasOrderChanger(51);
+    if (SelectedUIControlller::AmazonTvChecker() && SelectedUIControlller::instance != nullptr)
+        SelectedUIControlller::instance->CanvasOrderChanger(51);
     // Two presses within one frame would otherwise load the game twice.
     if (loading_)
         return;

@@ -47,6 +47,7 @@
 #include "ui/shell/HomeUIController.h"
 #include "ui/shell/Icons.h"
 #include "ui/shell/PauseUIController.h"
+#include "ui/shell/DefaultSelectable.h"
 #include "ui/shell/SelectedUIControlller.h"
 
 namespace Vellicor {
@@ -90,6 +91,13 @@ void Click() {
 
 GameData* Saved() {
     return GameDataManager::instance != nullptr ? &GameDataManager::instance->gameData : nullptr;
+}
+
+// The panel's default control becomes `control`, which takes the selection.
+void MakeDefault(Platform::GameObject* panel, Platform::GameObject* control) {
+    if (auto* stacked = ComponentOn<DefaultSelectable>(panel))
+        stacked->defaultButtonObject = control;
+    SelectedUIControlller::UpdatedSelectionToEventSystem(control);
 }
 
 // Today's word of the word hunt; without the hunt (or a word) there is none,
@@ -418,20 +426,25 @@ void UIManager::OpenWaitingPanel() {
         } else if (DailyRewardWaiting() && level != 1) {
             uIPopupState = UIPopupState::MainMenuDailyReward;
             DailyChallengesButtonPressed(false);
-            // The panel's default control and the selection become today's
-            // collect button once the calendar is built:
-            // DailyChallengesPanel's DefaultSelectable->defaultButtonObject =
-            //     DailyChallengesUIController::instance
-            //         ->dailyRewardGetButtons[saved->lastDailyReward]->gameObject();
-            // SelectedUIControlller::UpdatedSelectionToEventSystem(that object);
+            // Today's day takes the focus, and gets it back after a panel over it.
+            const DailyChallengesUIController* calendar = DailyChallengesUIController::instance;
+            const int day = saved->lastDailyReward;
+            if (calendar != nullptr && day >= 0 &&
+                static_cast<std::size_t>(day) < calendar->dailyRewardGetButtons.size() &&
+                calendar->dailyRewardGetButtons[static_cast<std::size_t>(day)] != nullptr)
+                MakeDefault(DailyChallengesPanel,
+                            calendar->dailyRewardGetButtons[static_cast<std::size_t>(day)]
+                                ->gameObject());
         }
     } else if (saved->wordGiftCollected) {
         Platform::Log::Info("Already word gift collected!");
     } else {
         uIPopupState = UIPopupState::MainMenuDailyReward;
         DailyChallengesButtonPressed(false);
-        // SelectedUIControlller::UpdatedSelectionToEventSystem(
-        //     DailyChallengesUIController::instance->wordRewardCollectButton->gameObject());
+        if (const DailyChallengesUIController* calendar = DailyChallengesUIController::instance;
+            calendar != nullptr && calendar->wordRewardCollectButton != nullptr)
+            SelectedUIControlller::UpdatedSelectionToEventSystem(
+                calendar->wordRewardCollectButton->gameObject());
     }
     if (AchievementWaiting() && level > 5) {
         uIPopupState = UIPopupState::MainMenuAchievement;
@@ -446,12 +459,9 @@ void UIManager::OpenWaitingPanel() {
             const int reached = AchievementManager::instance->achievementUnlockedNumber;
             if (list != nullptr && reached >= 0 &&
                 static_cast<std::size_t>(reached) < list->collectButtons.size() &&
-                list->collectButtons[static_cast<std::size_t>(reached)] != nullptr &&
-                Platform::EventSystem::current != nullptr) {
-                // The panel's default control becomes that button once the TV
-                // focus keeps one (GoalsPanel's DefaultSelectable).
-                Platform::EventSystem::current->SetSelectedGameObject(
-                    list->collectButtons[static_cast<std::size_t>(reached)]->gameObject());
+                list->collectButtons[static_cast<std::size_t>(reached)] != nullptr) {
+                MakeDefault(GoalsPanel,
+                            list->collectButtons[static_cast<std::size_t>(reached)]->gameObject());
             }
         }
     } else {

@@ -122,6 +122,15 @@ TEST(DrawList, MasksClipWhatLiesBelowThemAndNestedMasksNarrowTheClip) {
 
     innerMask->showMaskGraphic = false;
     EXPECT_EQ(Drawn(rig), (Names{"View", "Row", "Deep", "Outside"}));
+
+    // A canvas inside the mask that sorts itself (a focus frame) is not clipped.
+    Platform::GameObject* layer =
+        UIFactory::CreateRect(*view->gameObject(), "Layer", Platform::UIPlace::Fill())->gameObject();
+    layer->AddComponent<Platform::Canvas>()->overrideSorting = true;
+    Tile(*layer, "Frame", -20, -20, 240, 140);
+    const Names drawn = Drawn(rig);
+    ASSERT_EQ(drawn.back(), "Frame");
+    EXPECT_FALSE(rig.ui().drawItems().back().clipped);
 }
 
 TEST(DrawList, AFillAmountIsClampedAndOnlyAFilledImageShowsIt) {

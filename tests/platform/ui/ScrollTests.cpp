@@ -139,3 +139,100 @@ TEST(ScrollView, ALinkedScrollbarFollowsAndMovesTheView) {
     EXPECT_NEAR(scrollbar->value(), 0.4f, 1e-5f);
     EXPECT_NEAR(s.position(), 0.4f, 1e-5f);
 }
+
+namespace {
+
+// A 200 x 100 view over a column of ten 40-high buttons, 50 apart (two in
+// sight at a time), with a button beside the view and one under it.
+struct ListRig {
+    UiRig rig;
+    Platform::ScrollRect* scroll = nullptr;
+    RectTransform* view = nullptr;
+    std::vector<Platform::Button*> rows;
+    Platform::Button* beside = nullptr;
+    Platform::Button* below = nullptr;
+
+    ListRig() {
+        Platform::Image* image = UIFactory::CreateImage(
+            rig.root(), "View", UiRig::Box(100, 400, 200, 100), Platform::Color::gray);
+        image->gameObject()->AddComponent<Platform::Mask>();
+        view = image->rectTransform();
+        scroll = image->gameObject()->AddComponent<Platform::ScrollRect>();
+        RectTransform* content =
+            UIFactory::CreateRect(*image->gameObject(), "Content",
+                                  {{0, 1}, {1, 1}, {0.5f, 1}, Vector2::zero, {0, 500}});
+        scroll->content = content;
+        for (int i = 0; i < 10; ++i) {
+            rows.push_back(UIFactory::CreateButton(
+                *content->gameObject(), "Row " + std::to_string(i),
+                UIPlace::At({0.5f, 1}, {0, -5.0f - 50.0f * static_cast<float>(i)}, {180, 40}),
+                "", 20, Platform::Color::white));
+            rows.back()->rectTransform()->pivot = {0.5f, 1};
+        }
+        beside = rig.AddButton(rig.root(), "Beside", 400, 430, 100, 40);
+        below = rig.AddButton(rig.root(), "Below", 100, 300, 200, 40);
+        rig.world.Step();
+    }
+    // Whole inside the view, in this frame's places.
+    bool InView(const Platform::Button* b) const {
+        const Platform::Rect r = b->rectTransform()->worldRect();
+        const Platform::Rect v = view->worldRect();
+        return r.yMin() >= v.yMin() - 1e-3f && r.yMax() <= v.yMax() + 1e-3f;
+    }
+};
+
+}  // namespace
+
+// The arrows walk a list down to its last row and back, each row scrolled
+// into view as it takes the focus; past the last they leave the list.
+TEST(ScrollView, TheArrowsWalkEveryRowOfAListAndTheListScrollsEachIntoView) {
+    ListRig l;
+    l.rig.Select(l.rows[0]);
+    EXPECT_FALSE(l.InView(l.rows[5]));
+    for (int i = 1; i < 10; ++i) {
+        l.rig.Key(KeyCode::DownArrow);
+        ASSERT_EQ(l.rig.selected(), l.rows[i]->gameObject()) << i;
+        EXPECT_TRUE(l.InView(l.rows[i])) << i;
+    }
+    // Scrolled the least: the last row's foot on the view's, the list's margin under it.
+    EXPECT_NEAR(l.scroll->verticalNormalizedPosition(), 5.0f / 400.0f, 1e-4f);
+    l.rig.Key(KeyCode::DownArrow);
+    EXPECT_EQ(l.rig.selected(), l.below->gameObject()) << "past the last row the list is left";
+    // From outside only what is in sight is entered: the last row, not the first.
+    l.rig.Key(KeyCode::UpArrow);
+    EXPECT_EQ(l.rig.selected(), l.rows[9]->gameObject());
+    for (int i = 8; i >= 0; --i) {
+        l.rig.Key(KeyCode::UpArrow);
+        ASSERT_EQ(l.rig.selected(), l.rows[i]->gameObject()) << i;
+        EXPECT_TRUE(l.InView(l.rows[i])) << i;
+    }
+    EXPECT_NEAR(l.scroll->verticalNormalizedPosition(), 395.0f / 400.0f, 1e-4f);
+    const float before = l.scroll->verticalNormalizedPosition();
+    // A press of the pointer takes the focus off show: a row it selects is
+    // not scrolled after.
+    l.rig.Key(KeyCode::RightArrow);
+    EXPECT_EQ(l.rig.selected(), l.beside->gameObject());
+    l.rig.events->focusShown = false;
+    l.rig.Select(l.rows[7]);
+    l.rig.world.Step();
+    EXPECT_FLOAT_EQ(l.scroll->verticalNormalizedPosition(), before);
+}
+
+// A bar set to hide itself shows only while the list is longer than its view.
+TEST(ScrollView, AnAutoHiddenScrollbarShowsOnlyWhileTheListOverflows) {
+    ListRig l;
+    Platform::Image* track = UIFactory::CreateImage(l.rig.root(), "Scrollbar",
+                                                    UiRig::Box(310, 400, 20, 100),
+                                                    Platform::Color::gray);
+    auto* bar = track->gameObject()->AddComponent<Platform::Scrollbar>();
+    l.scroll->verticalScrollbarVisibility = Platform::ScrollRect::ScrollbarVisibility::AutoHide;
+    l.scroll->SetVerticalScrollbar(bar);
+    l.rig.world.Step();
+    EXPECT_TRUE(track->gameObject()->activeSelf());
+    l.scroll->content->sizeDelta = {0, 90};
+    l.rig.world.Step();
+    EXPECT_FALSE(track->gameObject()->activeSelf());
+    l.scroll->content->sizeDelta = {0, 500};
+    l.rig.world.Step();
+    EXPECT_TRUE(track->gameObject()->activeSelf());
+}

@@ -5,6 +5,8 @@
 // selected control in every frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <string>
@@ -14,18 +16,28 @@
 #include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Device.h"
+#include "platform/ui/AdOverlay.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PurchaseConfirmPanel.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIModule.h"
+#include "platform/core/Clock.h"
+#include "progress/DailySpinManager.h"
+#include "ui/screens/ShopUIController.h"
+#include "ui/screens/SpinUIController.h"
+#include "ui/shell/CharacterUIController.h"
 #include "ui/shell/DefaultSelectable.h"
 #include "ui/shell/HomeUIController.h"
 #include "ui/shell/PauseUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/StandInPanel.h"
+#include "flow/RemoteKeys.h"
 
 using Platform::Button;
 using Platform::GameObject;
@@ -33,117 +45,15 @@ using Platform::KeyCode;
 using Platform::MoveDirection;
 using Platform::Selectable;
 using Testing::FlowScene;
+using Testing::FrameOnSelection;
+using Testing::NameOf;
+using Testing::Remote;
+using Testing::Selected;
 using Vellicor::SelectedUIControlller;
 using Vellicor::UIManager;
 using S = Vellicor::GameStateName;
 
 namespace {
-
-GameObject* Selected() {
-    return Platform::EventSystem::current != nullptr
-               ? Platform::EventSystem::current->currentSelectedGameObject()
-               : nullptr;
-}
-
-std::string NameOf(const GameObject* go) {
-    return go != nullptr ? go->name() : "none";
-}
-
-// The frame is drawn around the selected control: a child of it, switched on.
-::testing::AssertionResult FrameOnSelection() {
-    const SelectedUIControlller* focus = SelectedUIControlller::instance;
-    GameObject* selected = Selected();
-    if (focus == nullptr || selected == nullptr)
-        return ::testing::AssertionFailure() << "no selection";
-    const GameObject* frame = focus->selectionUIInstance;
-    if (frame == nullptr || !frame->activeInHierarchy())
-        return ::testing::AssertionFailure() << "no frame shown on " << selected->name();
-    if (frame->transform()->parent() != selected->transform())
-        return ::testing::AssertionFailure()
-               << "the frame is on " << NameOf(frame->transform()->parent()->gameObject())
-               << ", the selection is " << selected->name();
-    return ::testing::AssertionSuccess();
-}
-
-KeyCode KeyOf(MoveDirection d) {
-    switch (d) {
-        case MoveDirection::Left:
-            return KeyCode::LeftArrow;
-        case MoveDirection::Right:
-            return KeyCode::RightArrow;
-        case MoveDirection::Up:
-            return KeyCode::UpArrow;
-        case MoveDirection::Down:
-            return KeyCode::DownArrow;
-    }
-    return KeyCode::None;
-}
-
-// Drives the game with keys alone, a key every other frame; on a TV every
-// frame stepped checks the frame against the selection.
-struct Remote {
-    FlowScene& f;
-    bool tv;
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            f.world.Step();
-            if (tv && Selected() != nullptr && Selected()->activeInHierarchy()) {
-                EXPECT_TRUE(FrameOnSelection()) << "frame " << f.world.frameCount();
-            }
-        }
-    }
-    void Key(KeyCode key) {
-        f.input.Tap(f.world.frameCount() + 1, key);
-        Step(2);
-    }
-    // The arrows that lead from the selection to `target`, found as the
-    // focus moves in this frame's layout; empty when it cannot be reached.
-    std::vector<KeyCode> PathTo(const Button* target) {
-        Platform::UIModule::For(f.world).Layout();
-        auto* from = Selected() != nullptr ? Selected()->GetComponent<Selectable>() : nullptr;
-        std::map<Selectable*, std::pair<Selectable*, MoveDirection>> came;
-        std::deque<Selectable*> open{from};
-        came[from] = {nullptr, MoveDirection::Left};
-        while (!open.empty()) {
-            Selectable* at = open.front();
-            open.pop_front();
-            if (at == target) {
-                std::vector<KeyCode> keys;
-                for (Selectable* s = at; s != from; s = came[s].first)
-                    keys.insert(keys.begin(), KeyOf(came[s].second));
-                return keys;
-            }
-            for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up,
-                                    MoveDirection::Down}) {
-                Selectable* next = at->FindSelectable(d);
-                if (next != nullptr && !came.contains(next)) {
-                    came[next] = {at, d};
-                    open.push_back(next);
-                }
-            }
-        }
-        return {};
-    }
-    // Walks the focus to the button with the arrows and presses it with Return.
-    ::testing::AssertionResult Press(const Button* target) {
-        if (Selected() == nullptr)
-            Key(KeyCode::DownArrow);  // the first key only gives the focus
-        if (Selected() == nullptr)
-            return ::testing::AssertionFailure() << "no focus to start from";
-        const std::vector<KeyCode> keys = PathTo(target);
-        if (keys.empty() && Selected() != target->gameObject())
-            return ::testing::AssertionFailure() << target->name() << " cannot be reached from "
-                                                 << NameOf(Selected());
-        for (KeyCode k : keys)
-            Key(k);
-        if (Selected() != target->gameObject())
-            return ::testing::AssertionFailure() << "the keys led to " << NameOf(Selected())
-                                                 << ", not " << target->name();
-        Key(tv ? KeyCode::RemoteCenter : KeyCode::Return);
-        return ::testing::AssertionSuccess();
-    }
-};
 
 Button* ButtonIn(GameObject* panel, const char* name) {
     for (Button* b : panel->GetComponentsInChildren<Button>()) {
@@ -153,16 +63,21 @@ Button* ButtonIn(GameObject* panel, const char* name) {
     return nullptr;
 }
 
-// Shown now, and inside its scroll view's window when it lies in one: a row
-// scrolled out of sight waits for the list to be scrolled.
+// Whole inside its scroll view's window when it lies in one: where the
+// list has scrolled the focus to.
 bool InSight(FlowScene& f, const Button* b) {
     if (!Platform::UIModule::For(f.world).IsShown(*b->rectTransform()))
         return false;
+    const Platform::Rect r = b->rectTransform()->worldRect();
     for (const Platform::Transform* t = b->transform()->parent(); t != nullptr; t = t->parent()) {
         const auto* list = t->gameObject()->GetComponent<Platform::ScrollRect>();
-        if (list == nullptr || list->viewport == nullptr)
+        if (list == nullptr)
             continue;
-        if (!list->viewport->worldRect().Contains(b->rectTransform()->worldRect().center()))
+        const Platform::RectTransform* view =
+            list->viewport != nullptr ? list->viewport : list->rectTransform();
+        const Platform::Rect v = view->worldRect();
+        if (r.xMin() < v.xMin() - 0.5f || r.xMax() > v.xMax() + 0.5f ||
+            r.yMin() < v.yMin() - 0.5f || r.yMax() > v.yMax() + 0.5f)
             return false;
     }
     return true;
@@ -174,6 +89,94 @@ Button* CloseOf(GameObject* panel) {
         return standIn->closeButton;
     return ButtonIn(panel, "Close Button");
 }
+
+bool VideoPlaying(FlowScene& f) {
+    for (const Platform::AdOverlay* ad : f.world.FindObjectsOfType<Platform::AdOverlay>()) {
+        if (ad->rewardedVideo() != nullptr && ad->rewardedVideo()->activeInHierarchy())
+            return true;
+    }
+    return false;
+}
+
+// Presses every button the panel shows with the remote, one at a time, those
+// that a press shows (a tab's rows) too, rows out of sight included: each is
+// scrolled into sight as the focus reaches it. The number pressed.
+int PressEveryButton(FlowScene& f, Remote& remote, GameObject* panel) {
+    std::vector<const Button*> pressed;
+    for (bool more = true; more;) {
+        more = false;
+        // The deepest first: a tab's rows before the buttons of the next tabs.
+        std::vector<Button*> waiting;
+        for (Button* b : panel->GetComponentsInChildren<Button>()) {
+            if (b->gameObject()->activeInHierarchy() && b->IsInteractable() &&
+                std::find(pressed.begin(), pressed.end(), b) == pressed.end())
+                waiting.push_back(b);
+        }
+        const auto depth = [](const Button* b) {
+            int d = 0;
+            for (const Platform::Transform* t = b->transform(); t != nullptr; t = t->parent())
+                ++d;
+            return d;
+        };
+        std::stable_sort(waiting.begin(), waiting.end(),
+                         [&](const Button* a, const Button* b) { return depth(a) > depth(b); });
+        for (Button* b : waiting) {
+            pressed.push_back(b);
+            if (b->name() == "Reset Game Data Button" || b->name() == "Start Run Button")
+                continue;  // they leave the menu: pressed on their own elsewhere
+            int clicks = 0;
+            b->onClick.Add([&clicks] { ++clicks; });
+            GameObject* top = SelectedUIControlller::instance->ReturnTopPanel();
+            const ::testing::AssertionResult done = remote.Reach(b);
+            EXPECT_TRUE(done) << panel->name();
+            if (!done)
+                return static_cast<int>(pressed.size());
+            EXPECT_TRUE(InSight(f, b)) << b->name() << " reached out of sight";
+            if (remote.tv) {
+                EXPECT_TRUE(FrameOnSelection()) << b->name();
+            }
+            remote.Key(remote.tv ? KeyCode::RemoteCenter : KeyCode::Return);
+            EXPECT_EQ(clicks, 1) << b->name();
+            // A video the press started plays to its end; a popup the press
+            // opened is closed (a gift, with no close, is collected).
+            remote.Step(5);
+            for (int i = 0; i < 60 && VideoPlaying(f); ++i)
+                remote.Step(30);
+            // The store's sheet is answered with the keys too: cancelled.
+            for (Platform::PurchaseConfirmPanel* sheet :
+                 f.world.FindObjectsOfType<Platform::PurchaseConfirmPanel>()) {
+                if (!sheet->isShowing())
+                    continue;
+                EXPECT_TRUE(remote.Press(ButtonIn(sheet->panel(),
+                                                  Platform::PurchaseConfirmPanel::kCancelButtonName)))
+                    << b->name();
+                remote.Step(5);
+            }
+            const bool opened = SelectedUIControlller::instance->ReturnTopPanel() != top;
+            for (int i = 0; i < 3 && SelectedUIControlller::instance->ReturnTopPanel() != top;
+                 ++i) {
+                remote.Step(70);  // a wheel's close shows a second after it opens
+                GameObject* popup = SelectedUIControlller::instance->ReturnTopPanel();
+                const Button* close = popup != nullptr ? CloseOf(popup) : nullptr;
+                if (close != nullptr && close->gameObject()->activeInHierarchy())
+                    EXPECT_TRUE(remote.Press(close)) << popup->name();
+                else
+                    remote.Key(remote.tv ? KeyCode::RemoteCenter : KeyCode::Return);
+                remote.Step(120);
+            }
+            EXPECT_EQ(SelectedUIControlller::instance->ReturnTopPanel(), top) << b->name();
+            // The popup gone, its panel's default has the focus back.
+            if (opened && top != nullptr) {
+                const auto* stacked = top->GetComponent<Vellicor::DefaultSelectable>();
+                EXPECT_EQ(Selected(), stacked->defaultButtonObject) << "after " << b->name();
+            }
+            more = true;  // what the press showed is looked for again
+            break;
+        }
+    }
+    return static_cast<int>(pressed.size());
+}
+
 
 class OnATv : public ::testing::Test {
   protected:
@@ -251,18 +254,10 @@ TEST_F(OnATv, TheRemoteReachesAndPressesEveryButtonOfEveryMenuPanel) {
     for (Button* tab : {ui.dailyChallengeButtton, ui.shopButton, ui.missionsButton,
                         ui.settingsButton, ui.homeButton}) {
         ASSERT_TRUE(remote.Press(tab)) << tab->name();
-        for (GameObject* panel : {ui.ShopPanel, ui.SettingsPanel}) {
-            if (!panel->activeInHierarchy())
-                continue;
-            for (Button* b : panel->GetComponentsInChildren<Button>()) {
-                if (b->name() == "Reset Game Data Button")
-                    continue;  // it starts the game over: pressed on its own below
-                if (!InSight(f, b))
-                    continue;
-                int clicks = 0;
-                b->onClick.Add([&clicks] { ++clicks; });
-                ASSERT_TRUE(remote.Press(b)) << panel->name();
-                EXPECT_EQ(clicks, 1) << b->name();
+        for (GameObject* panel : {ui.ShopPanel, ui.SettingsPanel, ui.DailyChallengesPanel,
+                                  ui.GoalsPanel}) {
+            if (panel->activeInHierarchy()) {
+                EXPECT_GT(PressEveryButton(f, remote, panel), 2) << panel->name();
             }
         }
     }
@@ -275,6 +270,10 @@ TEST_F(OnATv, TheRemoteReachesAndPressesEveryButtonOfEveryMenuPanel) {
         EXPECT_TRUE(ui.ShopPanel->activeInHierarchy()) << name;
         ASSERT_TRUE(remote.Press(ui.homeButton));
     }
+
+    // Every other button of the home panel, each popup it opens answered.
+    EXPECT_GT(PressEveryButton(f, remote, ui.HomeStuff), 4);
+    EXPECT_TRUE(ui.HomeStuff->activeInHierarchy());
 }
 
 // From the menu through a run with the remote alone: play, the back key
@@ -427,4 +426,145 @@ TEST(DesktopKeyboard, TheFirstKeyGivesTheFocusToPlayAndTheKeysPressTheButtons) {
     EXPECT_TRUE(FrameOnSelection());
     ASSERT_TRUE(keys.Press(f.ui().playButton));
     EXPECT_EQ(f.current(), S::GameBeginning);
+}
+
+// The lists whose rows hold no button (the awards, the leaderboard) scroll
+// from their scrollbar: the remote reaches it, the frame rides its handle
+// (reaching past it on both sides), and its arrows bring the list's end into
+// sight; from it the arrows go back to the list's screen.
+TEST_F(OnATv, TheRemoteScrollsAListToItsEndFromItsScrollbar) {
+    FlowScene f;
+    Remote remote{f, true};
+    FlowScene::CharacterPanelSeen();
+    f.IntoTheMenu(3);
+    remote.Step(3);
+    UIManager& ui = f.ui();
+    ASSERT_TRUE(remote.Press(ui.missionsButton));
+    ASSERT_TRUE(remote.Press(ButtonIn(ui.GoalsPanel, "Awards Button")));
+    auto* home = ui.HomeStuff->GetComponent<Vellicor::HomeUIController>();
+    for (GameObject* panel : {ui.GoalsPanel, ui.LeaderboardPanel}) {
+        if (panel == ui.LeaderboardPanel) {
+            ASSERT_TRUE(remote.Press(ui.homeButton));
+            home->LeaderboardButtonPressed();
+            remote.Step(40);
+        }
+        Platform::Scrollbar* bar = nullptr;
+        for (auto* b : panel->GetComponentsInChildren<Platform::Scrollbar>()) {
+            if (b->gameObject()->activeInHierarchy())
+                bar = b;
+        }
+        ASSERT_NE(bar, nullptr) << panel->name() << ": a list longer than its view shows its bar";
+        ASSERT_TRUE(remote.Reach(bar)) << panel->name();
+        EXPECT_TRUE(FrameOnSelection());
+        const auto* frame =
+            SelectedUIControlller::instance->selectionUIInstance->GetComponent<Platform::RectTransform>();
+        EXPECT_FLOAT_EQ(frame->offsetMin().x, -20.0f);
+        EXPECT_FLOAT_EQ(frame->offsetMax().x, 20.0f);
+        EXPECT_FLOAT_EQ(bar->value(), 1.0f) << "the list starts at its top";
+        for (int i = 0; i < 12 && bar->value() > 1e-4f; ++i)
+            remote.Key(KeyCode::DownArrow);
+        EXPECT_NEAR(bar->value(), 0.0f, 1e-4f) << panel->name();
+        EXPECT_EQ(Selected(), bar->gameObject());
+        EXPECT_TRUE(FrameOnSelection()) << "the frame moves with the handle";
+        remote.Key(KeyCode::LeftArrow);
+        ASSERT_NE(Selected(), nullptr);
+        EXPECT_NE(Selected(), bar->gameObject());
+        EXPECT_TRUE(Selected()->transform()->IsChildOf(panel->transform())) << NameOf(Selected());
+    }
+}
+
+// In an upright window the shop's cards reach past the tab's right edge: the
+// arrows reach and Return presses every one, the tab scrolling sideways to
+// show each as the focus comes to it.
+TEST(DesktopKeyboard, InAnUprightWindowEveryCardOfTheShopIsReachedAndShownAsTheFocusComesToIt) {
+    const int width = Platform::Screen::width(), height = Platform::Screen::height();
+    Platform::Screen::SetResolution(720, 1280);
+    {
+        FlowScene f;
+        Remote keys{f, false};
+        FlowScene::CharacterPanelSeen();
+        f.IntoTheMenu(3);
+        keys.Step(3);
+        ASSERT_TRUE(keys.Press(f.ui().shopButton));
+        // Some cards stand out of sight as the shop opens.
+        int outOfSight = 0;
+        for (Button* b : f.ui().ShopPanel->GetComponentsInChildren<Button>()) {
+            if (b->gameObject()->activeInHierarchy() && !InSight(f, b))
+                ++outOfSight;
+        }
+        EXPECT_GT(outOfSight, 3);
+        EXPECT_GT(PressEveryButton(f, keys, f.ui().ShopPanel), 20);
+        EXPECT_TRUE(FrameOnSelection());
+    }
+    Platform::Screen::SetResolution(width, height);
+}
+
+namespace {
+
+// Where the screens put the focus for the remote and the keyboard: a shop tab
+// on its first control, the wheel with nothing to spin on its close (and Play
+// again once it has closed), the character panel on its select button when
+// an arrow hides at an end of the list. (On a TV a focus left on a hidden
+// control would fall back to the panel's default; the keyboard's would not.)
+void TheScreensPutTheFocusWhereTheKeysGoOnFrom(bool tv) {
+    FlowScene f;
+    Remote remote{f, tv};
+    const KeyCode press = tv ? KeyCode::RemoteCenter : KeyCode::Return;
+    FlowScene::CharacterPanelSeen();
+    f.IntoTheMenu(3);
+    remote.Step(3);
+    UIManager& ui = f.ui();
+
+    ASSERT_TRUE(remote.Press(ui.shopButton));
+    auto& shop = *Vellicor::ShopUIController::instance;
+    for (Button* tab : {shop.boostsButton, shop.rewardsButton, shop.storeButton}) {
+        ASSERT_TRUE(remote.Press(tab)) << tab->name();
+        const GameObject* shown = tab == shop.boostsButton    ? shop.boostsPanel
+                                  : tab == shop.rewardsButton ? shop.rewardsPanel
+                                                              : shop.storePanel;
+        ASSERT_TRUE(shown->activeInHierarchy());
+        EXPECT_EQ(Selected(), Vellicor::DefaultSelectable::FirstActiveButton(*shown))
+            << tab->name();
+    }
+
+    // The free spin spent: the wheel opens with no spin to offer, on its close.
+    ASSERT_TRUE(remote.Press(ui.homeButton));
+    f.saved().nextDailySpinTime = Platform::Clock::UtcNow() + Platform::TimeSpan::FromHours(3);
+    f.saved().unUsedAdSpinAmount = 0;
+    Vellicor::DailySpinManager::instance->freeSpinAvailable = false;
+    auto* home = ui.HomeStuff->GetComponent<Vellicor::HomeUIController>();
+    ASSERT_TRUE(remote.Press(home->dailySpinnerButton));
+    remote.Step(70);
+    auto& wheel = *Vellicor::SpinUIController::instance;
+    EXPECT_FALSE(wheel.spinButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Selected(), wheel.spinCloseButton->gameObject());
+    remote.Key(press);
+    remote.Step(70);
+    EXPECT_FALSE(ui.SpinnerPanel->activeInHierarchy());
+    EXPECT_EQ(Selected(), ui.playButton->gameObject()) << "the focus returns to the menu";
+
+    // The character list's ends: the arrow hides and the select button takes
+    // the focus, and is the panel's default from then on.
+    ASSERT_TRUE(remote.Press(home->characterPanelButton));
+    remote.Step(3);
+    auto* panel = ui.CharacterPanel->GetComponent<Vellicor::CharacterUIController>();
+    ASSERT_TRUE(remote.Press(panel->leftButton));  // to the first character
+    EXPECT_FALSE(panel->leftButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Selected(), panel->characterSelectButton->gameObject());
+    EXPECT_EQ(ui.CharacterPanel->GetComponent<Vellicor::DefaultSelectable>()->defaultButtonObject,
+              panel->characterSelectButton->gameObject());
+    for (int i = 0; i < 6 && panel->rightButton->gameObject()->activeInHierarchy(); ++i)
+        ASSERT_TRUE(remote.Press(panel->rightButton));
+    EXPECT_FALSE(panel->rightButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Selected(), panel->characterSelectButton->gameObject());
+}
+
+}  // namespace
+
+TEST_F(OnATv, TheScreensPutTheFocusWhereTheRemoteGoesOnFrom) {
+    TheScreensPutTheFocusWhereTheKeysGoOnFrom(true);
+}
+
+TEST(DesktopKeyboard, TheScreensPutTheFocusWhereTheKeysGoOnFrom) {
+    TheScreensPutTheFocusWhereTheKeysGoOnFrom(false);
 }

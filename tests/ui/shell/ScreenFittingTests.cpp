@@ -3,6 +3,9 @@
 // screens.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "flow/FlowScene.h"
 #include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
+#include "ui/screens/ShopUIController.h"
 #include "ui/shell/AdjustScroll.h"
 #include "ui/shell/CanvasResulationChecker.h"
 #include "ui/shell/NotchSupport.h"
@@ -132,4 +136,41 @@ TEST(AdjustScroll, TheMinimizedRatioDividesByCommonDivisorsAndKeepsItsDivisor) {
     const int reached = adjust->dividerCounter;
     adjust->SetMinimizedValue();
     EXPECT_GE(adjust->dividerCounter, reached);
+}
+
+// On the real menu: a tall phone's cut-out brings the header's strip and the
+// tab screens' tops below it, and an upright screen raises the foot of the
+// shop's lists; a screen without a cut-out, or a landscape one, leaves them.
+TEST(ScreenFitting, TheMenuClearsACutOutAndTheShopsListsRiseOnTallScreens) {
+    ScreenState kept;
+    struct Case {
+        int width, height;
+        float safe;         // the safe area's height, in pixels
+        float panelTop;     // the tab panel's and the header's top offset
+        float listBottom;   // the shop list's bottom offset
+    };
+    // 1080 x 2340 is 0.46 wide to its height: its lists rise by 600.
+    for (const Case c : {Case{1080, 2340, 2340 - 100, -135, 15 + 600},
+                         Case{1080, 2340, 2340, 0, 15 + 600}, Case{1280, 720, 720, 0, 15}}) {
+        Screen::SetResolution(c.width, c.height);
+        Screen::SetSafeAreaHeight(c.safe);
+        Testing::FlowScene f;
+        Testing::FlowScene::CharacterPanelSeen();
+        f.IntoTheMenu(3);
+        f.ui().ShopButtonPressed(false);
+        f.world.Step(2);
+        const std::string shown = std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                  " safe " + std::to_string(static_cast<int>(c.safe));
+        const auto* header = f.ui().MenuHeader->GetComponent<Platform::RectTransform>();
+        const auto* shop = f.ui().ShopPanel->GetComponent<Platform::RectTransform>();
+        EXPECT_FLOAT_EQ(header->offsetMax().y, c.panelTop) << shown;
+        EXPECT_FLOAT_EQ(shop->offsetMax().y, c.panelTop) << shown;
+        // The strip's top (window pixels from the bottom) below the cut-out.
+        const Platform::Rect strip = header->transform()->Find("Strip")->gameObject()
+                                         ->GetComponent<Platform::RectTransform>()->worldRect();
+        EXPECT_LE(strip.yMax(), c.safe + 0.5f) << shown;
+        const auto* list =
+            Vellicor::ShopUIController::instance->storePanel->GetComponent<Platform::RectTransform>();
+        EXPECT_FLOAT_EQ(list->offsetMin().y, c.listBottom) << shown;
+    }
 }

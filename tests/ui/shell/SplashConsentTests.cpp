@@ -11,12 +11,15 @@
 #include "devtools/ScreenReadout.h"
 #include "flow/FlowScene.h"
 #include "platform/app/Application.h"
+#include "platform/services/Device.h"
 #include "platform/storage/File.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
 #include "ui/shell/PrivacyPolicy.h"
+#include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/SplashController.h"
 
 using Platform::PlayerPrefs;
@@ -166,4 +169,21 @@ TEST(Consent, TheSplashsOtherLoadersLoadTheGameSceneWithoutTheBarsFirstHalf) {
     EXPECT_TRUE(f.scenes().IsLoaded(kGame));
     EXPECT_EQ(f.scenes().loadedSceneCount(), 2);
     EXPECT_FLOAT_EQ(splash.loadingBar->fillAmount(), 0.6f) << "it leaves the bar alone";
+}
+
+// On a TV the remote's frame is drawn over the notice while it shows, and
+// under the game's popups again once consent is given.
+TEST(Consent, OnATvTheFocusFrameDrawsOverTheNoticeUntilConsentIsGiven) {
+    Platform::Device::SetModel("Amazon AFTMM");
+    {
+        FlowScene f(FlowScene::From::FirstLaunch);
+        f.world.Step();
+        ASSERT_TRUE(NoticeShown(f));
+        const auto* frame = Vellicor::SelectedUIControlller::instance->selectionUIInstance;
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetComponent<Platform::Canvas>()->sortingOrder, 101);
+        PressOnScreen(f, "Accept Button");
+        EXPECT_EQ(frame->GetComponent<Platform::Canvas>()->sortingOrder, 51);
+    }
+    Platform::Device::Reset();
 }
