@@ -512,6 +512,7 @@ void TheScreensPutTheFocusWhereTheKeysGoOnFrom(bool tv) {
     const KeyCode press = tv ? KeyCode::RemoteCenter : KeyCode::Return;
     FlowScene::CharacterPanelSeen();
     f.IntoTheMenu(3);
+    ASSERT_TRUE(f.WaitForPlay());
     remote.Step(3);
     UIManager& ui = f.ui();
 
