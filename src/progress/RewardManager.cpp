@@ -7,6 +7,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "progress/DailyClock.h"
 #include "progress/GameDataManager.h"
 #include "progress/Ledger.h"
 #include "ui/shell/HomeHeaderUIController.h"
@@ -26,10 +27,6 @@ void Save() {
         GameDataManager::instance->SaveGameData();
 }
 
-bool Unset(const Platform::DateTime& time) {
-    return time == Platform::DateTime::MinValue();
-}
-
 Platform::TimeSpan Hours(double hours) {
     return Platform::TimeSpan::FromHours(hours);
 }
@@ -43,7 +40,7 @@ void DailyRewardsTime::InitializeRewardDate() {
     if (saved == nullptr)
         return;
     now = Platform::Clock::UtcNow();
-    if (Unset(saved->firstDailyGiftTime)) {
+    if (NeverSet(saved->firstDailyGiftTime)) {
         saved->firstDailyGiftTime = now;
         Save();
         manager_.UnlockDailyReward(CheckWhichDayItIs());
@@ -54,9 +51,7 @@ void DailyRewardsTime::InitializeRewardDate() {
 
 int DailyRewardsTime::CheckWhichDayItIs() {
     const GameData* saved = Saved();
-    checkDay = saved != nullptr
-                   ? static_cast<int>((now - saved->firstDailyGiftTime).TotalHours() / 24.0)
-                   : 0;
+    checkDay = saved != nullptr ? WholeDaysSince(saved->firstDailyGiftTime, now) : 0;
     return checkDay;
 }
 
@@ -246,7 +241,7 @@ void RewardManager::InitializeSubscriptionRewardDate() {
     if (saved == nullptr)
         return;
     const Platform::DateTime now = Platform::Clock::UtcNow();
-    if (Unset(saved->firstDailySubscriptionGiftTime)) {
+    if (NeverSet(saved->firstDailySubscriptionGiftTime)) {
         saved->firstDailySubscriptionGiftTime = now;
         Save();
         UnlockSubscriptionReward(currentSubscriptionDay);

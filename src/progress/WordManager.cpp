@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "progress/DailyClock.h"
 #include "progress/GameDataManager.h"
 #include "ui/screens/WordhuntUIController.h"
 #include "ui/shell/UIManager.h"
@@ -27,10 +28,6 @@ GameData* Saved() {
 void Save() {
     if (GameDataManager::instance != nullptr)
         GameDataManager::instance->SaveGameData();
-}
-
-bool Unset(const Platform::DateTime& time) {
-    return time == Platform::DateTime::MinValue();
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ void WordManager::InitializeWordDate() {
     if (saved == nullptr)
         return;
     now = Platform::Clock::UtcNow();
-    if (Unset(saved->firstDailyWordTime)) {
+    if (NeverSet(saved->firstDailyWordTime)) {
         saved->firstDailyWordTime = now;
         saved->lastDailyWordTime = now;
         saved->nextWordDayTime = saved->lastDailyWordTime + kDay;
@@ -120,7 +117,7 @@ int WordManager::CheckWhichDayItIs() {
     const GameData* saved = Saved();
     if (saved == nullptr)
         return 1;
-    checkDay = static_cast<int>((now - saved->firstDailyWordTime).TotalHours() / 24.0);
+    checkDay = WholeDaysSince(saved->firstDailyWordTime, now);
     return checkDay + 1;
 }
 

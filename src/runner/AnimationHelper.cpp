@@ -4,9 +4,12 @@
 #include "flow/GameSession.h"
 #include "flow/MainSceneObjectsLoader.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "runner/AIMovementController.h"
 #include "runner/PlayerStatsManager.h"
 #include "services/Vibration.h"
+#include "ui/shell/HomeUIController.h"
+#include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
 
 namespace Vellicor {
@@ -16,6 +19,27 @@ namespace {
 void Show(Platform::GameObject* part, bool shown) {
     if (part != nullptr)
         part->SetActive(shown);
+}
+
+// The home panel's start button, the menu's Play.
+void ShowStartButton(bool shown) {
+    const UIManager* ui = UIManager::instance;
+    if (ui == nullptr || ui->HomeStuff == nullptr)
+        return;
+    const auto* home = ui->HomeStuff->GetComponent<HomeUIController>();
+    if (home == nullptr || home->startGameButton == nullptr ||
+        home->startGameButton->gameObject()->isDestroyed()) {
+        return;
+    }
+    Platform::GameObject* play = home->startGameButton->gameObject();
+    Show(play, shown);
+    // While Play was hidden the remote's focus waited on another of the home
+    // panel's buttons: it comes back to Play with it.
+    const SelectedUIControlller* focus = SelectedUIControlller::instance;
+    if (shown && SelectedUIControlller::AmazonTvChecker() && focus != nullptr &&
+        focus->ReturnTopPanel() == ui->HomeStuff) {
+        SelectedUIControlller::UpdatedSelectionToEventSystem(play);
+    }
 }
 
 }  // namespace
@@ -73,16 +97,23 @@ void AnimationHelper::DisablePaperTowel() {
 void AnimationHelper::DisableStartButton() {
     if (!isFirstTime)
         return;
-    // UIManager::instance->HomeStuff->GetComponent<HomeUIController>()
-    //     ->startGameButton->gameObject()->SetActive(false);
+    hidStartButton_ = true;
+    ShowStartButton(false);
 }
 
 void AnimationHelper::EnableStartButton() {
     if (!isFirstTime)
         return;
     isFirstTime = false;
-    // UIManager::instance->HomeStuff->GetComponent<HomeUIController>()
-    //     ->startGameButton->gameObject()->SetActive(true);
+    hidStartButton_ = false;
+    ShowStartButton(true);
+}
+
+// A model swapped out during its first intro (the character panel opened at
+// once) must not leave the menu without Play.
+void AnimationHelper::OnDestroy() {
+    if (hidStartButton_)
+        ShowStartButton(true);
 }
 
 void AnimationHelper::EnableAssBeatingByBoss() {

@@ -20,6 +20,7 @@ class AnimationHelper : public Platform::AnimationEventReceiver {
     bool isFirstTime = true;
 
     void Update() override;
+    void OnDestroy() override;
 
     void ThrowBall();
     void OtherInitialAnimation();
@@ -30,6 +31,11 @@ class AnimationHelper : public Platform::AnimationEventReceiver {
     void EnableAssBeatingByBoss();
     void EnableHoverboardDuplicate();
     void DisableHoverboardDuplicate();
+
+  private:
+    // Set between this model's hiding of the start button and its showing it
+    // again: a model swapped out in between gives the button back.
+    bool hidStartButton_ = false;
 };
 
 }  // namespace Vellicor

@@ -58,6 +58,35 @@ Platform::Button* VaultButton(GameObject& parent, const char* name, const UIPlac
     return button;
 }
 
+// The prize wheel's free spin: a badge on the button's corner, and the
+// button's wheel turning ("spin" true) while one is due.
+void SpinBadge(HomeUIController& home) {
+    GameObject& button = *home.dailySpinnerButton->gameObject();
+    Platform::Image* badge =
+        UIFactory::CreateImage(button, "Spin Exclamation", At(1, 1, -6, -6, 64, 64), kAlert, 32);
+    badge->raycastTarget = false;
+    Platform::Text* mark =
+        UIFactory::CreateText(*badge->gameObject(), "Mark", UIPlace::Fill(), "!", 48);
+    mark->font = kBold;
+    badge->gameObject()->SetActive(false);
+    home.spin_Exclamation = badge->gameObject();
+
+    auto* animator = button.AddComponent<Platform::UIAnimator>();
+    // The wheel turns about its own centre, where it stands.
+    auto* wheel =
+        button.transform()->Find("Icon")->gameObject()->GetComponent<Platform::RectTransform>();
+    wheel->anchoredPosition.y -= wheel->sizeDelta.y * (wheel->pivot.y - 0.5f);
+    wheel->pivot = {0.5f, 0.5f};
+    const int idle = animator->AddState("Spin-idle", 1.0f, true);
+    animator->AddTrack(idle, wheel, UIAnimatedProperty::RotationZ, {{0.0f, 0.0f}});
+    const int turning = animator->AddState("Spin-turning", 3.0f, true);
+    animator->AddTrack(turning, wheel, UIAnimatedProperty::RotationZ,
+                       {{0.0f, 0.0f}, {3.0f, -360.0f}});
+    animator->AddTransition(idle, turning, "spin", true);
+    animator->AddTransition(turning, idle, "spin", false);
+    home.spin_anim = animator;
+}
+
 }  // namespace
 
 Platform::Template HomePanelTemplate() {
@@ -95,6 +124,7 @@ Platform::Template HomePanelTemplate() {
         home->dailySpinnerButton =
             IconButton(*popup, "Spinner Button", At(sideX, sideY, 0, 0, 260, 230), Icons::kWheel,
                        "SPIN", kSecondary);
+        SpinBadge(*home);
         home->characterPanelButton =
             IconButton(*popup, "Character Button", At(1 - sideX, sideY, 0, 0, 260, 230),
                        Icons::kPortraitFrame, "Pick Me!", kSecondary);

@@ -38,6 +38,8 @@ inline constexpr Platform::Color kTrack{0.20f, 0.22f, 0.30f, 1.0f};
 inline constexpr Platform::Color kFill{0.35f, 0.85f, 0.45f, 1.0f};
 inline constexpr Platform::Color kXp{0.55f, 0.95f, 0.55f, 1.0f};
 inline constexpr Platform::Color kTile{0.96f, 0.95f, 0.90f, 1.0f};
+// A badge that calls for a look: a free spin due.
+inline constexpr Platform::Color kAlert{0.90f, 0.18f, 0.22f, 1.0f};
 inline constexpr const char* kBold = "DejaVuSans-Bold";
 
 // The least sizes that read from across a room.

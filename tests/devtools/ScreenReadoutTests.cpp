@@ -87,8 +87,8 @@ TEST(ScreenReadout, TheGamesScreensAreReadAndPressedByName) {
     f.FinishStartUp();
     ASSERT_LT(f.StepUntil(S::GamePreparation), 600);
     ScreenReadout screens(f.world);
-    for (int i = 0; i < 120 && screens.Pressable("Start Run Button") == nullptr; ++i)
-        f.world.Step();
+    ASSERT_TRUE(f.WaitForPlay());
+    ASSERT_NE(screens.Pressable("Start Run Button"), nullptr);
     const std::vector<DevTools::ScreenReading> home = screens.Read();
     ASSERT_FALSE(home.empty());
     EXPECT_EQ(home.front().name, "Home Stuff");

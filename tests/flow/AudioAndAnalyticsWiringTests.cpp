@@ -118,7 +118,7 @@ TEST(RunFlowAnalytics, TheEngineLogFollowsStartUpMenuAndPlayInOrder) {
     f.spawn().isStartingAreaSet = true;
     f.world.Step();
     ASSERT_EQ(f.current(), S::GamePreparation);
-    f.scene.playButton->Click();
+    f.ClickPlay();
     f.world.Step();
     ASSERT_EQ(f.current(), S::GameBeginning);
 

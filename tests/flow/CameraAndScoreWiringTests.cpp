@@ -65,7 +65,7 @@ TEST(CameraWiring, TheMenuHoldsTheOpeningPoseAndPlaySweepsOntoTheTrackWithScorin
     EXPECT_EQ(CameraAt(f), f.camera().beginningPosition) << "the menu does not ease the camera";
     EXPECT_FALSE(f.score().startScore);
 
-    f.scene.playButton->Click();
+    f.ClickPlay();
     f.world.Step();
     ASSERT_EQ(f.current(), S::GameBeginning);
     EXPECT_TRUE(f.score().startScore);
@@ -83,13 +83,13 @@ TEST(CameraWiring, APauseDuringTheSweepHoldsItWithRunnerAndBossAndTheResumeFinis
     {
         FlowScene f;
         IntoTheMenu(f);
-        f.scene.playButton->Click();
+        f.ClickPlay();
         sweepFrames = StepUntil(f, S::GameRunning);
         runnerAtRun = RunnerAt(f);
     }
     FlowScene f;
     IntoTheMenu(f);
-    f.scene.playButton->Click();
+    f.ClickPlay();
     f.world.Step(30);
     f.gm->exitPaused = true;
     f.world.Step();

@@ -83,7 +83,7 @@ TEST_F(DesktopSound, TheMenuMusicPlaysAPressClicksAndTheSwitchesMuteAndRestore) 
     const Platform::AudioClip* menu = audio.bgMainMenuMusic->clip();
     EXPECT_EQ(sound->VolumeOf(menu), 72) << "the menu music at half, in its group at 1 dB";
 
-    f.Press(f.ui().playButton);
+    f.PressPlay();
     f.world.Step(2);
     ASSERT_EQ(f.current(), Vellicor::GameStateName::GameBeginning);
     EXPECT_GT(sound->StartGainOf(audio.buttonClick), 0.0f) << "the press clicked";

@@ -145,6 +145,26 @@ class FlowScene {
             world.Step();
         }
     }
+    // Play can be pressed: the game's first intro hides it while the runner's
+    // opening plays, about four seconds into the menu.
+    bool PlayPressable() const {
+        const Vellicor::UIManager* ui = Vellicor::UIManager::instance;
+        return ui != nullptr && ui->playButton != nullptr && ui->playButton->IsInteractable();
+    }
+    // Steps until Play can be pressed, at most `limit` frames; false when it
+    // never could be.
+    bool WaitForPlay(int limit = 600) {
+        for (int i = 0; i < limit && !PlayPressable(); ++i)
+            world.Step();
+        return PlayPressable();
+    }
+    // Presses Play in the next frame as a pointer would, once it can be pressed.
+    void PressPlay() {
+        WaitForPlay();
+        Press(ui().playButton);
+    }
+    // Clicks Play in this frame, once it can be pressed; false when it could not be.
+    bool ClickPlay() { return WaitForPlay() && ui().playButton->Click(); }
     // Moves the spawner's track out of the runner's way, for a test that lays
     // a floor or a track of its own where the runner runs.
     void MoveTrackAside() {

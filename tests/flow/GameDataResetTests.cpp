@@ -106,7 +106,7 @@ TEST(SaveReset, ThePlayedSaveGoesAndTheGameStartsAgainFromTheSplashIntoTheTutori
     ExpectFirstRun(fresh.data);
 
     // The first run begins with the tutorial, and what it saves is a first run's.
-    f.Press(f.ui().playButton);
+    f.PressPlay();
     ASSERT_LT(f.StepUntil(S::GameTutorial, 60 * 20), 60 * 20);
     GameDataManager::instance->SaveGameData();
     ExpectFirstRun(ReadSave(*GameDataManager::instance).data);

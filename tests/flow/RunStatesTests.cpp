@@ -56,7 +56,7 @@ void IntoTheMenu(FlowScene& f, int level) {
 }
 
 void Play(FlowScene& f) {
-    f.Press(f.ui().playButton);
+    f.PressPlay();
     f.world.Step(2);
     ASSERT_EQ(f.current(), S::GameBeginning);
 }
@@ -114,7 +114,7 @@ TEST_P(StartUpIntoTheRun, TheMenuOnceThenPlayAndTheSweepLeadOntoTheTrack) {
     EXPECT_TRUE(f.ui().menuCanvas->gameObject()->GetComponent<Platform::Canvas>()->enabled());
     IntoTheMenu(f, GetParam().level);
 
-    f.Press(f.ui().playButton);
+    f.PressPlay();
     f.world.Step();
     EXPECT_EQ(f.current(), S::GamePreparation) << "the press, after the machine's step";
     f.world.Step();

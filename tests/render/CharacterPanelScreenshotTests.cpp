@@ -152,7 +152,7 @@ TEST(CharacterPanelScreenshot, ARunAfterChoosingTheSecondCharacterShowsItWhereTh
     s.rig.Step(2);
     ASSERT_FALSE(s.f.ui().CharacterPanel->activeSelf());
     ASSERT_TRUE(s.StepUntil([&] { return s.f.ui().playButton->IsInteractable(); }, 300));
-    ASSERT_TRUE(s.f.ui().playButton->Click());
+    ASSERT_TRUE(s.f.ClickPlay());
     ASSERT_TRUE(s.StepUntil([&] { return s.f.current() == GameStateName::GameRunning; }, 900));
     s.rig.Step(20);
     const Platform::PixelImage run = s.rig.Shoot("run-theo");

@@ -83,7 +83,7 @@ struct Session {
     bool Play() {
         if (!StepUntil([&] { return f.current() == GameStateName::GamePreparation; }, 1500))
             return false;
-        if (!f.ui().playButton->Click())
+        if (!f.ClickPlay())
             return false;
         return StepUntil(
             [&] {

@@ -160,9 +160,16 @@ class MenuInAWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(rig.open);
+        // Past the tutorial, whose run the menu's wait would otherwise plan.
+        f.saved().levelData.currentLevel = 3;
+        f.saved().levelData.triggerTutorial = false;
+        f.spawn().isTutorial = false;
         f.Enter(GameStateName::GamePreparation);
         ShowTheMenu(f);
         rig.Step(2);
+        // The runner's opening hides Play from its first frame on, until it shows it again.
+        ASSERT_TRUE(f.WaitForPlay());
+        rig.Step(1);
     }
 
     FlowScene f;
@@ -194,8 +201,11 @@ TEST_F(MenuInAWindow, TheMenuShowsItsAccentPlayButtonAndReadableTitleOverTheView
     EXPECT_NEAR(letters.left, title.xMin(), 0.12f * size);
     EXPECT_NEAR(letters.right, title.xMax(), 0.12f * size);
 
-    // The view shows around the panels: the runner stands there, not dimmed.
-    EXPECT_TRUE(LooksLikeTheRunner(At(menu, RunnerChest(f, rig)))) << At(menu, RunnerChest(f, rig));
+    // The view shows around the panels: the runner stands there, not dimmed
+    // (turned to the door as its opening ends, its shirt about the chest).
+    const Vector2 chest = RunnerChest(f, rig);
+    const Ink shirt = InkIn(menu, Rect{chest.x - 20, chest.y - 20, 40, 40}, LooksLikeTheRunner);
+    EXPECT_GT(shirt.share(), 0.2f) << At(menu, chest);
 }
 
 TEST_F(MenuInAWindow, AClickOnPlayStartsTheRunUnderItsHeaderAndEscapePausesUnderADimmedView) {

@@ -79,6 +79,7 @@ TEST(SaveResetInAWindow, StartsTheGameAgainInTheSameWindowIntoTheFirstRunsMenu) 
         rig.Step();
     ASSERT_EQ(f.current(), S::GamePreparation);
     EXPECT_TRUE(f.spawn().isTutorial);
+    ASSERT_TRUE(f.WaitForPlay()) << "the new game's first intro shows Play again";
     rig.Step(30);
     const Platform::PixelImage menu = rig.Shoot("menu-after-reset");
     EXPECT_TRUE(Near(FaceOf(menu, f.ui().playButton), kAccent, 12))

@@ -56,7 +56,7 @@ TEST(TrackScreenshot, TheRunnerTheFloorAndAnObstacleSeenThroughOnTheStandingTrac
     // The pool fills a kind of piece a frame, then the track's first segments stand.
     ASSERT_TRUE(stepUntil([&] { return f.current() == GameStateName::GamePreparation; }, 1200));
     ASSERT_FALSE(f.spawn().isTutorial);
-    ASSERT_TRUE(f.ui().playButton->Click());
+    ASSERT_TRUE(f.ClickPlay());
     ASSERT_TRUE(stepUntil([&] { return f.current() == GameStateName::GameRunning; }, 900));
     rig.Step(120);  // into the level, its pieces placed ahead
     ASSERT_EQ(f.current(), GameStateName::GameRunning);

@@ -222,7 +222,7 @@ void IntoARunWithPowerUps(FlowScene& f) {
     f.world.Step();
     for (int i = 0; i < 600 && !f.spawn().isStartingAreaSet; ++i)
         f.world.Step();
-    f.Press(f.ui().playButton);
+    f.PressPlay();
     f.world.Step(2);
     ASSERT_EQ(f.current(), S::GameBeginning);
     f.EndOpeningSweep();
@@ -247,7 +247,7 @@ TEST_F(AbilityRow, PauseThenHomeHidesEveryItemAndTheNextRunStartsWithoutPowerUps
 
     for (int i = 0; i < 600 && !f.spawn().isStartingAreaSet; ++i)
         f.world.Step();
-    f.Press(f.ui().playButton);
+    f.PressPlay();
     f.world.Step(2);
     ASSERT_EQ(f.current(), S::GameBeginning);
     EXPECT_FALSE(f.stats().isMagneting);

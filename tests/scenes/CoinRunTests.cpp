@@ -81,7 +81,7 @@ TEST(CoinRun, TheRunnerPicksUpItsLanesCoinsAndTheCountersAndTheSavedTotalAgree) 
     ASSERT_EQ(inLane, 5 + 6 + 6);
     ASSERT_EQ(coins.size(), 5u + 6u + 6u + 6u);
 
-    f.scene.playButton->Click();
+    f.ClickPlay();
     f.world.Step(30);
     f.camera().hasBeginningTransitionCompleted = true;
     f.stats().hasTransitionedToTrack = true;

@@ -85,43 +85,44 @@ struct RunRecord {
     float widestLane = 0.0f, highestJump = 0.0f, lowest = 0.0f;
 };
 
-// What the missing parts of the game would do, at fixed frames: the starting
-// area placed (past the tutorial), the play button, the camera's opening sweep done, the level's
-// end reached, the next level chosen, a fatal hit; and the player's answer to the boss.
-void Direct(FlowScene& f, std::int64_t frame) {
-    // The paper roll the player throws once the boss is behind after a bump
-    // into the border, so that the boss never catches the runner.
-    if (Vellicor::AIMovementController* boss = Vellicor::AIMovementController::instance;
-        boss != nullptr && boss->hasEntered && !boss->isBanishing) {
-        boss->BanishAI();
-    }
+// What the missing parts of the game would do before Play: the starting area
+// placed (past the tutorial).
+void BeforePlay(FlowScene& f, std::int64_t frame) {
     // Once the pool stands the track has started, and the run is past the
     // tutorial; the pool fills a name a frame, so when depends on the content.
-    if (frame >= 50 && frame < 120 && Vellicor::PoolManager::instance != nullptr &&
+    if (frame >= 50 && Vellicor::PoolManager::instance != nullptr &&
         Vellicor::PoolManager::instance->isPoolReady && f.spawn().isTutorial) {
         f.spawn().isTutorial = false;
         // The track aside is not the runner's: its tracker would publish
         // its segments and their level end.
         Vellicor::ChunkSpawnManager_V4::instance->progressTracker->ResetSpawnProgressTracker();
     }
-    switch (frame) {
-        case 30:
-            f.spawn().isStartingAreaSet = true;
-            break;
+    if (frame == 30)
+        f.spawn().isStartingAreaSet = true;
+}
+
+// And after it, at fixed frames from the press: the camera's opening sweep
+// done, the level's end reached, the next level chosen, a fatal hit; and the
+// player's answer to the boss.
+void AfterPlay(FlowScene& f, std::int64_t sincePlay) {
+    // The paper roll the player throws once the boss is behind after a bump
+    // into the border, so that the boss never catches the runner.
+    if (Vellicor::AIMovementController* boss = Vellicor::AIMovementController::instance;
+        boss != nullptr && boss->hasEntered && !boss->isBanishing) {
+        boss->BanishAI();
+    }
+    switch (sincePlay) {
         case 60:
-            f.scene.playButton->Click();
-            break;
-        case 120:
             f.camera().hasBeginningTransitionCompleted = true;
             f.stats().hasTransitionedToTrack = true;
             break;
-        case 1500:
+        case 1440:
             f.spawn().levelEndReached = true;
             break;
-        case 1800:
+        case 1740:
             Vellicor::LevelStatusUIController::instance->gameOverReplyButton->Click();
             break;
-        case 2900:
+        case 2840:
             f.stats().isRunOver = true;
             break;
         default:
@@ -139,26 +140,37 @@ RunRecord PlayHeadless(int seed) {
     floor->AddComponent<Platform::BoxCollider>()->SetSize(Vector3(7.5f, 1, 2000));
     floor->AddComponent<FloorStandIn>();
 
-    // Lanes, jumps, slides and taps, with a key now and then pressed and let go
-    // within one frame.
-    const KeyCode keys[] = {KeyCode::LeftArrow, KeyCode::UpArrow,   KeyCode::RightArrow,
-                            KeyCode::Space,     KeyCode::DownArrow, KeyCode::RightArrow,
-                            KeyCode::A,         KeyCode::W,         KeyCode::D};
-    for (std::int64_t frame = 140, i = 0; frame < 3000; frame += 23, ++i) {
-        const KeyCode key = keys[i % 9];
-        if (i % 7 == 3) {
-            f.input.Press(frame, key);
-            f.input.Release(frame, key);
-        } else {
-            f.input.Tap(frame, key, 2 + i % 3);
-        }
-    }
-
     RunRecord record;
     Hash hash;
     const Vellicor::GameState* last = nullptr;
-    while (f.world.frameCount() < 3000) {
-        Direct(f, f.world.frameCount() + 1);
+    // Play is pressed once the runner's opening shows it, no earlier than frame 60.
+    std::int64_t played = -1;
+    std::int64_t end = 3000;
+    while (f.world.frameCount() < end) {
+        const std::int64_t frame = f.world.frameCount() + 1;
+        if (played < 0 && frame >= 60 && f.PlayPressable()) {
+            f.ui().playButton->Click();
+            played = frame;
+            end = played + 2940;
+            // Lanes, jumps, slides and taps, with a key now and then pressed
+            // and let go within one frame.
+            const KeyCode keys[] = {KeyCode::LeftArrow, KeyCode::UpArrow,   KeyCode::RightArrow,
+                                    KeyCode::Space,     KeyCode::DownArrow, KeyCode::RightArrow,
+                                    KeyCode::A,         KeyCode::W,         KeyCode::D};
+            for (std::int64_t at = played + 80, i = 0; at < end; at += 23, ++i) {
+                const KeyCode key = keys[i % 9];
+                if (i % 7 == 3) {
+                    f.input.Press(at, key);
+                    f.input.Release(at, key);
+                } else {
+                    f.input.Tap(at, key, 2 + i % 3);
+                }
+            }
+        }
+        if (played < 0)
+            BeforePlay(f, frame);
+        else
+            AfterPlay(f, frame - played);
         f.world.Step();
         const Vellicor::GameState* now = f.gm->currentState;
         if (now != last && now != nullptr) {

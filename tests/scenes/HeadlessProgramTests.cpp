@@ -93,7 +93,7 @@ std::vector<std::string> LoggedEvents(const Testing::TemporaryFolder& folder,
 
 TEST(HeadlessProgram, TheTutorialScriptPlaysThroughTheTutorialIntoLevelTwo) {
     Testing::TemporaryFolder folder;
-    const ProgramRun run = Program(folder, "--frames 2700 " + Script("tutorial.txt"));
+    const ProgramRun run = Program(folder, "--frames 3000 " + Script("tutorial.txt"));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Has(run.out,
                     "states: ApplicationStart > GamePreparation > GameBeginning > "

@@ -28,7 +28,7 @@ inline void IntoTheRun(FlowScene& f, int level, bool bare, bool sweep = false) {
     ASSERT_LT(f.StepUntil(S::GamePreparation), 600);
     for (int i = 0; i < 600 && !f.spawn().isStartingAreaSet; ++i)
         f.world.Step();
-    f.Press(f.ui().playButton);
+    f.PressPlay();
     f.world.Step(2);
     ASSERT_EQ(f.current(), S::GameBeginning);
     if (sweep) {

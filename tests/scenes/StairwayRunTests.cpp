@@ -62,7 +62,7 @@ class StairwayRun : public ::testing::Test {
     void RunOntoTheStairway(Vellicor::Zone stairway) {
         ASSERT_TRUE(
             StepUntil([&] { return scene->current() == GameStateName::GamePreparation; }, 1200));
-        ASSERT_TRUE(scene->ui().playButton->Click());
+        ASSERT_TRUE(scene->ClickPlay());
         ASSERT_TRUE(StepUntil([&] { return RunnerZone() == stairway; }, 60 * 20));
     }
 

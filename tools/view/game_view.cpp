@@ -63,6 +63,7 @@
 #include "platform/app/DesktopDriver.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderScene.h"
@@ -245,7 +246,7 @@ struct PanelWay {
     std::vector<const char*> presses;
     enum class Then {
         Nothing, BackKey, Gift, Pause, HoverboardOffer, CoinPopup, Direct, LevelEnd, DailySample,
-        Letters
+        Letters, PlayShown
     } then = Then::Nothing;
     const char* how;
 };
@@ -253,7 +254,10 @@ struct PanelWay {
 const std::vector<PanelWay>& PanelWays() {
     using Then = PanelWay::Then;
     static const std::vector<PanelWay> ways{
-        {"home", {"Home Button"}, Then::Nothing, "the navigation bar's Home Button"},
+        {"home",
+         {"Home Button"},
+         Then::PlayShown,
+         "the navigation bar's Home Button, once the runner's opening has shown Play"},
         {"daily",
          {"Daily Challenge Button"},
          Then::Nothing,
@@ -320,11 +324,11 @@ const std::vector<PanelWay>& PanelWays() {
          Then::LevelEnd,
          "Play, five jumps, then the level's end: the missions moving on the level status panel"},
         {"vault",
-         {"Premium Vault Button"},
+         {"Home Button", "Premium Vault Button"},
          Then::Nothing,
          "the home panel's Premium Vault Button while the vault is locked"},
         {"vault-pay",
-         {"Level Vault Button"},
+         {"Home Button", "Level Vault Button"},
          Then::Nothing,
          "the home panel's Level Vault Button once full (--level 6 or more): its first gift"},
         {"rate", {}, Then::Direct, "shown directly: no button leads there yet"},
@@ -352,6 +356,16 @@ void TapKey(Platform::DesktopDriver& driver, SDL_Keycode key) {
         SDL_PushEvent(&event);
         StepFrames(driver, 1);
     }
+}
+
+// The menu's Play is shown and can be clicked (the first intro hides it while
+// the runner's opening plays).
+bool PlayShown(Platform::World& world) {
+    for (const Platform::Button* button : world.FindObjectsOfType<Platform::Button>()) {
+        if (button->gameObject()->name() == "Start Run Button" && button->IsInteractable())
+            return true;
+    }
+    return false;
 }
 
 // Presses the named button once it is shown, can be pressed and lies under
@@ -437,6 +451,10 @@ bool OpenPanel(Platform::World& world, Platform::DesktopDriver& driver, const Pa
             done = done && DevTools::RunSetup::Crash() &&
                    StepUntil(world, driver, RunReadout::ContinueOffered, 600) &&
                    PressWhenPressable(world, driver, "Continue With Gems");
+            break;
+        case PanelWay::Then::PlayShown:
+            done = StepUntil(
+                world, driver, [&] { return PlayShown(world); }, 600);
             break;
         case PanelWay::Then::Direct:
             done = DevTools::RunSetup::OpenPanelDirectly(way.name);

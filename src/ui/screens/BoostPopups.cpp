@@ -11,6 +11,7 @@
 #include "runner/ThrowRoll.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
+#include "ui/screens/BoostOfferUI.h"
 #include "ui/screens/HoverboardPopupUI.h"
 #include "ui/screens/PanelControls.h"
 #include "ui/screens/ToiletpaperPopupUI.h"
@@ -50,14 +51,6 @@ constexpr Offer kToiletPaper{Currency::ToiletPaperRolls,
 
 GameData* Saved() {
     return GameDataManager::instance != nullptr ? &GameDataManager::instance->gameData : nullptr;
-}
-
-void ShowWallet(Platform::Text* coinCount, Platform::Text* gemCount) {
-    const GameData* saved = Saved();
-    if (saved == nullptr)
-        return;
-    SetText(coinCount, MinifyNumber::Minify(saved->resource.totalCoins, MinifyType::Three_Two));
-    SetText(gemCount, MinifyNumber::Minify(saved->resource.totalGems, MinifyType::One_One));
 }
 
 void ShowItem(const Offer& offer, Platform::Text* count, Platform::Text* price) {
@@ -104,6 +97,32 @@ void PayVideo(const Offer& offer) {
 
 }  // namespace
 
+// --- What both share ----------------------------------------------------------------------
+
+void BoostOfferUI::OnEnable() {
+    ShowWallet();
+    UpdateCount();
+}
+
+void BoostOfferUI::Start() {
+    if (coinBuyButton != nullptr)
+        coinBuyButton->onClick.Add(this, &BoostOfferUI::CoinBuyButtonPressed);
+    if (videoAdButton != nullptr)
+        videoAdButton->onClick.Add(this, &BoostOfferUI::VideoAdButtonPressed);
+}
+
+void BoostOfferUI::OnDisable() {
+    HomeHeaderUIController::Refresh();
+}
+
+void BoostOfferUI::ShowWallet() {
+    const GameData* saved = Saved();
+    if (saved == nullptr)
+        return;
+    SetText(coinCount, MinifyNumber::Minify(saved->resource.totalCoins, MinifyType::Three_Two));
+    SetText(gemCount, MinifyNumber::Minify(saved->resource.totalGems, MinifyType::One_One));
+}
+
 // --- The hoverboard's offer ---------------------------------------------------------------
 
 void HoverboardPopupUI::Awake() {
@@ -115,29 +134,13 @@ void HoverboardPopupUI::OnDestroy() {
     AdController::ClearRewardHandler(AdRewards::Hoverboard, this);
 }
 
-void HoverboardPopupUI::OnEnable() {
-    ShowWallet(coinCount, gemCount);
-    UpdateHoverBoardCount();
-}
-
-void HoverboardPopupUI::Start() {
-    if (coinBuyButton != nullptr)
-        coinBuyButton->onClick.Add(this, &HoverboardPopupUI::CoinBuyButtonPressed);
-    if (videoAdButton != nullptr)
-        videoAdButton->onClick.Add(this, &HoverboardPopupUI::VideoAdButtonPressed);
-}
-
-void HoverboardPopupUI::OnDisable() {
-    HomeHeaderUIController::Refresh();
-}
-
 void HoverboardPopupUI::UpdateHoverBoardCount() {
     ShowItem(kHoverboard, hoverBoardCount, hoverBoardButtonValueText);
 }
 
 void HoverboardPopupUI::CoinBuyButtonPressed() {
     Buy(kHoverboard, *gameObject());
-    ShowWallet(coinCount, gemCount);
+    ShowWallet();
     UpdateHoverBoardCount();
 }
 
@@ -161,22 +164,6 @@ void ToiletpaperPopupUI::OnDestroy() {
     AdController::ClearRewardHandler(AdRewards::Toiletpaper, this);
 }
 
-void ToiletpaperPopupUI::OnEnable() {
-    ShowWallet(coinCount, gemCount);
-    UpdateToiletPaperCount();
-}
-
-void ToiletpaperPopupUI::Start() {
-    if (coinBuyButton != nullptr)
-        coinBuyButton->onClick.Add(this, &ToiletpaperPopupUI::CoinBuyButtonPressed);
-    if (videoAdButton != nullptr)
-        videoAdButton->onClick.Add(this, &ToiletpaperPopupUI::VideoAdButtonPressed);
-}
-
-void ToiletpaperPopupUI::OnDisable() {
-    HomeHeaderUIController::Refresh();
-}
-
 void ToiletpaperPopupUI::UpdateToiletPaperCount() {
     ShowItem(kToiletPaper, toiletPaperCount, toiletPaperButtonValueText);
     // The throw button's roll label follows.
@@ -186,7 +173,7 @@ void ToiletpaperPopupUI::UpdateToiletPaperCount() {
 
 void ToiletpaperPopupUI::CoinBuyButtonPressed() {
     Buy(kToiletPaper, *gameObject());
-    ShowWallet(coinCount, gemCount);
+    ShowWallet();
     UpdateToiletPaperCount();
 }
 

@@ -115,21 +115,15 @@ void CoinGemsPopupUI::RefreshCoinGemCount() {
     SetText(gemCount, MinifyNumber::Minify(wallet.totalGems, MinifyType::One_One));
 }
 
-// The template has no more buttons than ids; a pack the data lacks leaves its
-// button as the template made it.
+// A pack the data lacks leaves its row as the template made it.
 void CoinGemsPopupUI::RefreshCoinValues() {
     const PurchaseData* data = Packs();
     if (data == nullptr)
         return;
-    for (std::size_t i = 0; i < coinPackButton.size() && i < coinPackPriceText.size(); ++i) {
-        if (i >= data->coinsData.size())
-            break;
+    for (std::size_t i = 0; i < data->coinsData.size(); ++i) {
         const CoinData& pack = data->coinsData[i];
-        if (i < coinPackCountText.size()) {
-            SetText(coinPackCountText[i],
-                    MinifyNumber::Minify(pack.coinAmount, MinifyType::Three_Two) + " Coins");
-        }
-        SetButtonText(coinPackButton[i], PackPriceText(coinPackPriceText[i], pack.coinPrice));
+        ShowPackRow(i, coinPackCountText, coinPackButton, coinPackPriceText,
+                    PackAmountText(pack.coinAmount, "Coins"), pack.coinPrice);
     }
 }
 
@@ -137,15 +131,10 @@ void CoinGemsPopupUI::RefreshGemValues() {
     const PurchaseData* data = Packs();
     if (data == nullptr)
         return;
-    for (std::size_t i = 0; i < gemPackButton.size() && i < gemPackPriceText.size(); ++i) {
-        if (i >= data->gemsData.size())
-            break;
+    for (std::size_t i = 0; i < data->gemsData.size(); ++i) {
         const GemData& pack = data->gemsData[i];
-        if (i < gemPackCountText.size()) {
-            SetText(gemPackCountText[i],
-                    MinifyNumber::Minify(pack.gemAmount, MinifyType::Three_Two) + " Gems");
-        }
-        SetButtonText(gemPackButton[i], PackPriceText(gemPackPriceText[i], pack.gemPrice));
+        ShowPackRow(i, gemPackCountText, gemPackButton, gemPackPriceText,
+                    PackAmountText(pack.gemAmount, "Gems"), pack.gemPrice);
     }
 }
 

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "platform/core/Component.h"
-
-namespace Platform {
-class Button;
-class Text;
-}  // namespace Platform
+#include "ui/screens/BoostOfferUI.h"
 
 namespace Vellicor {
 
@@ -16,27 +11,22 @@ namespace Vellicor {
  * rewarded video, credited at once and saved by the next save. Short of the
  * coins it hands over to the coin and gem popup, whose close brings it back.
  */
-class HoverboardPopupUI : public Platform::Component {
+class HoverboardPopupUI : public BoostOfferUI {
   public:
-    Platform::Button* closeButton = nullptr;
-    Platform::Text* coinCount = nullptr;
-    Platform::Text* gemCount = nullptr;
-    Platform::Button* coinBuyButton = nullptr;
-    Platform::Button* videoAdButton = nullptr;
     Platform::Text* hoverBoardCount = nullptr;            // boards owned
     Platform::Text* hoverBoardButtonValueText = nullptr;  // the coin price
 
     void Awake() override;
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
-    void CoinBuyButtonPressed();
-    void VideoAdButtonPressed();
+    void CoinBuyButtonPressed() override;
+    void VideoAdButtonPressed() override;
     // The ad policy's answer to a watched video.
     void GiftHoverboardForRewardAds();
     void UpdateHoverBoardCount();
+
+  protected:
+    void UpdateCount() override { UpdateHoverBoardCount(); }
 };
 
 }  // namespace Vellicor

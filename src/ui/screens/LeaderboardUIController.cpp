@@ -14,8 +14,7 @@
 #include "progress/GameDataManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
-#include "ui/shell/HomeHeaderUIController.h"
-#include "ui/shell/UIManager.h"
+#include "ui/shell/HomeUIController.h"
 
 namespace Vellicor {
 
@@ -127,22 +126,7 @@ void LeaderboardUIController::LeaderboardCloseButtonAction() {
 
 Platform::Routine LeaderboardUIController::CloseAfterAnimation() {
     co_await Platform::Seconds(0.8f);
-    UIManager* ui = UIManager::instance;
-    if (ui != nullptr) {
-        if (ui->NavigationButtons != nullptr)
-            ui->NavigationButtons->SetActive(true);
-        if (ui->HomeStuff != nullptr)
-            ui->HomeStuff->SetActive(true);
-    }
-    if (HomeHeaderUIController* header = HomeHeaderUIController::instance) {
-        for (Platform::GameObject* plus : {header->coinGemsPlus, header->hoverRollsPlus}) {
-            if (plus != nullptr)
-                plus->SetActive(true);
-        }
-        header->AddCoinGemHoverRollButtonListener();
-    }
-    if (ui != nullptr && ui->navigationButton_anim != nullptr)
-        ui->navigationButton_anim->Play("HomeButton_anim");
+    HomeUIController::BackFromPanel();
     gameObject()->SetActive(false);
 }
 

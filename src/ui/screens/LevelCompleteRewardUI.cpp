@@ -3,16 +3,15 @@
 #include <optional>
 #include <string>
 
-#include "platform/assets/Resources.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/DailySpinManager.h"
 #include "progress/GameDataManager.h"
 #include "progress/Ledger.h"
-#include "progress/RewardTypeIcons.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "ui/screens/PanelControls.h"
@@ -44,13 +43,9 @@ void LevelCompleteRewardUI::OnEnable() {
                                                         : RewardType::HoverBoardPack;
     }
     SetText(rewardCountText, "Free 1");
-    // The prize wheel's manager holds the icons once it is built:
-    // DailySpinManager::instance->scriptableRewardTypeIcons.rewardTypeIcons.
-    if (rewardIcon != nullptr) {
-        const auto icons = Platform::Resources::Load<RewardTypeIcons>(RewardTypeIcons::kPath);
-        if (const std::string* sprite = icons != nullptr ? icons->SpriteOf(rewardType) : nullptr)
-            rewardIcon->sprite = *sprite;
-    }
+    // The prize wheel's manager holds the reward icons.
+    if (rewardIcon != nullptr)
+        rewardIcon->sprite = DailySpinManager::RewardTypeIcon(rewardType);
     if (const std::optional<Currency> currency = CurrencyOf(rewardType))
         Ledger::Change(*currency, 1, LedgerReason::LevelReward);
     data->SaveGameData();

@@ -7,9 +7,13 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIAnimator.h"
 #include "progress/GameDataManager.h"
+#include "progress/LevelProgressionStatus.h"
+#include "runner/PlayerStatsManager.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "ui/screens/PanelControls.h"
@@ -50,9 +54,8 @@ void LevelStatusUIController::OnEnable() {
     SetText(currentLevel, std::to_string(saved.levelData.currentLevel));
     SetText(nextLevel, std::to_string(saved.levelData.currentLevel + 1));
     // The level bar fills from 0 to the run's progress (all of it for a
-    // completed level):
-    // StartCoroutine(AnimateFillAmount(0, PlayerStatsManager::instance->isRunOver
-    //     ? LevelProgressionStatus::instance->progressFiller->fillAmount : 1, true));
+    // completed level).
+    StartCoroutine(AnimateFillAmount(0.0f, RunProgress(), true));
     SetText(highestScore, "Highest Score: " + std::to_string(saved.score.highestScore));
     SetText(score, std::to_string(run.currentScore));
     SetText(coin, std::to_string(run.currenCoin));
@@ -79,6 +82,38 @@ void LevelStatusUIController::GiftCoinDoubleForRewardAds() {
         UIManager::instance->DemoGift(RewardType::CoinPack,
                                       "Collect " + std::to_string(2 * tempCoin) + " Coins!",
                                       2 * tempCoin, false);
+    }
+}
+
+// How far the run came along its level's bar: a run that ended short of the
+// finish stopped where the in-run bar stood.
+float LevelStatusUIController::RunProgress() {
+    const PlayerStatsManager* stats = PlayerStatsManager::instance;
+    if (stats == nullptr || !stats->isRunOver)
+        return 1.0f;
+    const LevelProgressionStatus* progress = LevelProgressionStatus::instance;
+    return progress != nullptr && progress->progressFiller != nullptr
+               ? progress->progressFiller->fillAmount()
+               : 0.0f;
+}
+
+// The bar and its percentage count up in steps of 0.02 to the last step not
+// above `finalAmount`; from 0.99 on they read full.
+Platform::Routine LevelStatusUIController::AnimateFillAmount(float initialAmount, float finalAmount,
+                                                             bool hasPercentage) {
+    co_await Platform::Seconds(0.5f);
+    float value = initialAmount;
+    if (levelFiller != nullptr)
+        levelFiller->SetFillAmount(value);
+    while (finalAmount >= value) {
+        if (levelFiller != nullptr)
+            levelFiller->SetFillAmount(value);
+        if (value > 0.99f)
+            value = 1.0f;
+        const std::string shown = std::to_string(static_cast<int>(value * 100.0f));
+        SetText(levelFillerPercent, hasPercentage ? shown + "%" : shown);
+        value += 0.02f;
+        co_await Platform::Seconds(Platform::Time::deltaTime() / 5.0f);
     }
 }
 
@@ -111,12 +146,14 @@ void LevelStatusUIController::EnableHomeContinueButton() {
     if (forTutorial || forLocked) {
         SetButtonShown(gameOverHomeButton, true);
         SetButtonShown(gameOverReplyButton, false);
-        // homePlayAnim->Play("Home-button-anim"); the focus goes to Home.
+        if (homePlayAnim != nullptr)
+            homePlayAnim->Play("Home-button-anim");
         focus = gameOverHomeButton;
     } else {
         SetButtonShown(gameOverHomeButton, true);
         SetButtonShown(gameOverReplyButton, true);
-        // homePlayAnim->Play("Home-play-button-anim"); the focus goes to the second button.
+        if (homePlayAnim != nullptr)
+            homePlayAnim->Play("Home-play-button-anim");
         focus = gameOverReplyButton;
     }
     if (focus == nullptr)

@@ -7,6 +7,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class UIAnimator;
 }  // namespace Platform
 
 namespace Vellicor {
@@ -52,6 +53,7 @@ class LevelStatusUIController : public Platform::Component {
     bool forTutorial = false;
     bool forLocked = false;
     LevelCompleteRewardUI* levelCompleteRewardUI = nullptr;
+    Platform::UIAnimator* homePlayAnim = nullptr;  // the end buttons coming in
 
     void Awake() override;
     void OnEnable() override;
@@ -75,8 +77,10 @@ class LevelStatusUIController : public Platform::Component {
     void ButtonNavigationModeChangeToAutomatic(Platform::GameObject* object);
 
     Platform::Routine PopLevelStatusMenu();
+    Platform::Routine AnimateFillAmount(float initialAmount, float finalAmount, bool hasPercentage);
 
   private:
+    static float RunProgress();
     bool endButtonsShown_ = false;
 };
 

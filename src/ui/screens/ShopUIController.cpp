@@ -17,7 +17,6 @@
 #include "platform/ui/Text.h"
 #include "progress/GameDataManager.h"
 #include "progress/Ledger.h"
-#include "progress/MinifyNumber.h"
 #include "progress/PurchaseData.h"
 #include "progress/ShopManager.h"
 #include "progress/UpgradeManager.h"
@@ -68,10 +67,6 @@ void SwitchOnOneAtRandom(const std::vector<Platform::GameObject*>& ribbons) {
         ribbons[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(ribbons.size())))];
     if (chosen != nullptr)
         chosen->SetActive(true);
-}
-
-std::string Amount(int amount) {
-    return MinifyNumber::Minify(amount, MinifyType::Three_Two);
 }
 
 template <class T, std::size_t N>
@@ -327,59 +322,50 @@ void ShopUIController::SetCurrentStoreValueStatus() {
         return;
     for (std::size_t i = 0; i < data->coinsData.size(); ++i) {
         const CoinData& pack = data->coinsData[i];
-        if (i < coinPackCountText.size())
-            SetText(coinPackCountText[i], Amount(pack.coinAmount) + " Coins");
-        if (i < coinPackButton.size() && i < coinPackPriceText.size())
-            SetButtonText(coinPackButton[i], PackPriceText(coinPackPriceText[i], pack.coinPrice));
+        ShowPackRow(i, coinPackCountText, coinPackButton, coinPackPriceText,
+                    PackAmountText(pack.coinAmount, "Coins"), pack.coinPrice);
     }
     for (std::size_t i = 0; i < data->gemsData.size(); ++i) {
         const GemData& pack = data->gemsData[i];
-        if (i < gemPackCountText.size())
-            SetText(gemPackCountText[i], Amount(pack.gemAmount) + " Gems");
-        if (i < gemPackButton.size() && i < gemPackPriceText.size())
-            SetButtonText(gemPackButton[i], PackPriceText(gemPackPriceText[i], pack.gemPrice));
+        ShowPackRow(i, gemPackCountText, gemPackButton, gemPackPriceText,
+                    PackAmountText(pack.gemAmount, "Gems"), pack.gemPrice);
     }
     for (std::size_t i = 0; i < data->bundlesData.size(); ++i) {
         const BundleData& pack = data->bundlesData[i];
-        if (i < bundlePackCountText.size()) {
-            SetText(bundlePackCountText[i], Amount(pack.coinAmount) + " Coins\n" +
-                                                Amount(pack.gemAmount) + " Gems\n" +
-                                                Amount(pack.hoverboardAmount) + " Hoverboards\n" +
-                                                Amount(pack.toiletPaperAmount) + " Toilet Papers");
-        }
-        if (i < bundlePackButton.size() && i < bundlePackPriceText.size()) {
-            SetButtonText(bundlePackButton[i],
-                          PackPriceText(bundlePackPriceText[i], pack.bundlePrice));
-        }
+        ShowPackRow(i, bundlePackCountText, bundlePackButton, bundlePackPriceText,
+                    PackAmountText(pack.coinAmount, "Coins\n") +
+                        PackAmountText(pack.gemAmount, "Gems\n") +
+                        PackAmountText(pack.hoverboardAmount, "Hoverboards\n") +
+                        PackAmountText(pack.toiletPaperAmount, "Toilet Papers"),
+                    pack.bundlePrice);
     }
 }
 
 void ShopUIController::CoinPackButtonAction(int buttonNumber) {
-    Platform::Log::Info(buttonNumber);
-    AnalyticsManager::LogEvent("Button_Pressed____Shop_Store_Coin_" + std::to_string(buttonNumber));
-    Click();
-    const std::string* id = At(coinPackPriceText, buttonNumber);
-    if (UsesStoreAndVideos() && PurchaseManager::instance != nullptr && id != nullptr)
-        PurchaseManager::instance->Purchase_CoinPack(*id, buttonNumber);
+    RequestPack("Coin", coinPackPriceText, buttonNumber, &PurchaseManager::Purchase_CoinPack);
 }
 
 void ShopUIController::GemPackButtonAction(int buttonNumber) {
-    Platform::Log::Info(buttonNumber);
-    AnalyticsManager::LogEvent("Button_Pressed____Shop_Store_Gem_" + std::to_string(buttonNumber));
-    Click();
-    const std::string* id = At(gemPackPriceText, buttonNumber);
-    if (UsesStoreAndVideos() && PurchaseManager::instance != nullptr && id != nullptr)
-        PurchaseManager::instance->Purchase_GemPack(*id, buttonNumber);
+    RequestPack("Gem", gemPackPriceText, buttonNumber, &PurchaseManager::Purchase_GemPack);
 }
 
 void ShopUIController::BundlePackButtonAction(int buttonNumber) {
+    RequestPack("Bundle", bundlePackPriceText, buttonNumber, &PurchaseManager::Purchase_BundlePack);
+}
+
+// A pack's button: its event, the click, then the store's purchase of the
+// pack's product (the second shop stops at the click).
+template <std::size_t N>
+void ShopUIController::RequestPack(const char* kind, const std::array<std::string, N>& ids,
+                                   int buttonNumber,
+                                   void (PurchaseManager::*purchase)(const std::string&, int)) {
     Platform::Log::Info(buttonNumber);
-    AnalyticsManager::LogEvent("Button_Pressed____Shop_Store_Bundle_" +
+    AnalyticsManager::LogEvent(std::string("Button_Pressed____Shop_Store_") + kind + "_" +
                                std::to_string(buttonNumber));
     Click();
-    const std::string* id = At(bundlePackPriceText, buttonNumber);
+    const std::string* id = At(ids, buttonNumber);
     if (UsesStoreAndVideos() && PurchaseManager::instance != nullptr && id != nullptr)
-        PurchaseManager::instance->Purchase_BundlePack(*id, buttonNumber);
+        (PurchaseManager::instance->*purchase)(*id, buttonNumber);
 }
 
 // The gifts are the pack data's amounts; Collect credits and saves each.

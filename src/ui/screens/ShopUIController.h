@@ -21,6 +21,8 @@ class Text;
 
 namespace Vellicor {
 
+class PurchaseManager;
+
 /*
  * The shop: three tabs (Store, Boosts, Rewards), exactly one shown, and the
  * Store tab with every label written afresh on every opening; switching tabs
@@ -158,6 +160,9 @@ class ShopUIController : public Platform::Component {
     void CoinPackButtonAction(int buttonNumber);
     void GemPackButtonAction(int buttonNumber);
     void BundlePackButtonAction(int buttonNumber);
+    template <std::size_t N>
+    void RequestPack(const char* kind, const std::array<std::string, N>& ids, int buttonNumber,
+                     void (PurchaseManager::*purchase)(const std::string&, int));
     // The Store tab's amounts and prices.
     void SetCurrentStoreValueStatus();
 

@@ -21,7 +21,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "ui/screens/LoadingCircle.h"
-#include "ui/shell/HomeHeaderUIController.h"
+#include "ui/shell/HomeUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/UIManager.h"
 
@@ -311,19 +311,7 @@ Platform::Routine SpinUIController::LightDesign() {
 
 Platform::Routine SpinUIController::DelayClosePopupButton() {
     co_await Platform::Seconds(1.0f);
-    if (UIManager* ui = UIManager::instance) {
-        SetShown(ui->NavigationButtons, true);
-        SetShown(ui->HomeStuff, true);
-    }
-    if (HomeHeaderUIController* header = HomeHeaderUIController::instance) {
-        SetShown(header->coinGemsPlus, true);
-        SetShown(header->hoverRollsPlus, true);
-        header->AddCoinGemHoverRollButtonListener();
-    }
-    if (UIManager* ui = UIManager::instance) {
-        if (ui->navigationButton_anim != nullptr)
-            ui->navigationButton_anim->Play("HomeButton_anim");
-    }
+    HomeUIController::BackFromPanel();
     gameObject()->SetActive(false);
 }
 

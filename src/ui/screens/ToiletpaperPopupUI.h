@@ -1,11 +1,6 @@
 #pragma once
 
-#include "platform/core/Component.h"
-
-namespace Platform {
-class Button;
-class Text;
-}  // namespace Platform
+#include "ui/screens/BoostOfferUI.h"
 
 namespace Vellicor {
 
@@ -15,27 +10,22 @@ namespace Vellicor {
  * price, three for a rewarded video, the coin and gem popup when the coins
  * fall short.
  */
-class ToiletpaperPopupUI : public Platform::Component {
+class ToiletpaperPopupUI : public BoostOfferUI {
   public:
-    Platform::Button* closeButton = nullptr;
-    Platform::Text* coinCount = nullptr;
-    Platform::Text* gemCount = nullptr;
-    Platform::Button* coinBuyButton = nullptr;
-    Platform::Button* videoAdButton = nullptr;
     Platform::Text* toiletPaperCount = nullptr;            // rolls owned
     Platform::Text* toiletPaperButtonValueText = nullptr;  // the coin price
 
     void Awake() override;
-    void OnEnable() override;
-    void Start() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
-    void CoinBuyButtonPressed();
-    void VideoAdButtonPressed();
+    void CoinBuyButtonPressed() override;
+    void VideoAdButtonPressed() override;
     // The ad policy's answer to a watched video.
     void GiftToiletPaperForRewardAds();
     void UpdateToiletPaperCount();
+
+  protected:
+    void UpdateCount() override { UpdateToiletPaperCount(); }
 };
 
 }  // namespace Vellicor

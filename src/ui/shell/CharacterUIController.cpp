@@ -18,6 +18,7 @@
 #include "services/PurchaseManager.h"
 #include "ui/shell/DefaultSelectable.h"
 #include "ui/shell/HomeHeaderUIController.h"
+#include "ui/shell/HomeUIController.h"
 #include "ui/shell/SelectedUIControlller.h"
 #include "ui/shell/ShowcaseManager.h"
 #include "ui/shell/UIManager.h"
@@ -209,23 +210,9 @@ void CharacterUIController::CharacterPanelCloseButtonAction(bool /*useless*/) {
 }
 
 void CharacterUIController::GoToMenu() {
-    UIManager* ui = UIManager::instance;
-    if (ui != nullptr) {
-        ui->uIPopupState = UIPopupState::MainMenuPopup;
-        if (ui->NavigationButtons != nullptr)
-            ui->NavigationButtons->SetActive(true);
-        if (ui->HomeStuff != nullptr)
-            ui->HomeStuff->SetActive(true);
-    }
-    if (HomeHeaderUIController* header = HomeHeaderUIController::instance) {
-        for (Platform::GameObject* plus : {header->coinGemsPlus, header->hoverRollsPlus}) {
-            if (plus != nullptr)
-                plus->SetActive(true);
-        }
-        header->AddCoinGemHoverRollButtonListener();
-    }
-    if (ui != nullptr && ui->navigationButton_anim != nullptr)
-        ui->navigationButton_anim->Play("HomeButton_anim");
+    if (UIManager::instance != nullptr)
+        UIManager::instance->uIPopupState = UIPopupState::MainMenuPopup;
+    HomeUIController::BackFromPanel();
     gameObject()->SetActive(false);
 }
 

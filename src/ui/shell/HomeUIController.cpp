@@ -14,6 +14,7 @@
 #include "platform/ui/ShineEffect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
+#include "progress/DailySpinManager.h"
 #include "progress/GameDataManager.h"
 #include "progress/GiftData.h"
 #include "progress/LevelGiftController.h"
@@ -148,8 +149,13 @@ void HomeUIController::ShowHomeStuff() {
     if (home_stuff_anim != nullptr)
         home_stuff_anim->Play("Home-stuff-buttons-anim");
     UpdateLevelText();
-    // The wheel's badge: spin_anim "spin" and spin_Exclamation follow
-    // DailySpinManager::instance->freeSpinAvailable.
+    // The wheel turns and wears its badge while a free spin is due.
+    const bool freeSpin =
+        DailySpinManager::instance != nullptr && DailySpinManager::instance->freeSpinAvailable;
+    if (spin_anim != nullptr)
+        spin_anim->SetBool("spin", freeSpin);
+    if (spin_Exclamation != nullptr)
+        spin_Exclamation->SetActive(freeSpin);
 
     // The world behind the menu runs while the panel is up.
     if (GameManager::instance != nullptr)
@@ -428,6 +434,25 @@ void HomeUIController::OpenPanel(const char* event, Platform::GameObject* panel)
         ui->NavigationButtons->SetActive(false);
     if (ui->HomeStuff != nullptr)
         ui->HomeStuff->SetActive(false);
+}
+
+void HomeUIController::BackFromPanel() {
+    UIManager* ui = UIManager::instance;
+    if (ui != nullptr) {
+        if (ui->NavigationButtons != nullptr)
+            ui->NavigationButtons->SetActive(true);
+        if (ui->HomeStuff != nullptr)
+            ui->HomeStuff->SetActive(true);
+    }
+    if (HomeHeaderUIController* header = HomeHeaderUIController::instance) {
+        for (Platform::GameObject* plus : {header->coinGemsPlus, header->hoverRollsPlus}) {
+            if (plus != nullptr)
+                plus->SetActive(true);
+        }
+        header->AddCoinGemHoverRollButtonListener();
+    }
+    if (ui != nullptr && ui->navigationButton_anim != nullptr)
+        ui->navigationButton_anim->Play("HomeButton_anim");
 }
 
 }  // namespace Vellicor

@@ -96,6 +96,11 @@ class HomeUIController : public Platform::Component {
     void AndroidPromoAdButtonPressed();
     Platform::Routine ClickPromoAd();
 
+    // What a panel opened from here undoes as it closes: the navigation bar,
+    // the home panel and the header's shortcuts come back, and the bar's
+    // Home button plays.
+    static void BackFromPanel();
+
   protected:
     // The click actions of the seven buttons (six without the cross-promotion).
     void AddButtonEvents();

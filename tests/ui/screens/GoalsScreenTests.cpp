@@ -48,7 +48,7 @@ class GoalsScreen : public ::testing::Test {
     // A run at `level` that ends, then Home.
     void RunAndGoHome(int level, int magnets) {
         f.saved().levelData.currentLevel = level;
-        f.Press(f.ui().playButton);
+        f.PressPlay();
         f.world.Step(2);
         f.EndOpeningSweep();
         ASSERT_LT(f.StepUntil(S::GameRunning), 600);

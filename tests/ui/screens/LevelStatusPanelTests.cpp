@@ -6,16 +6,22 @@
 #include <algorithm>
 
 #include "flow/FlowScene.h"
+#include "platform/app/Screen.h"
 #include "support/LedgerCheck.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIAnimator.h"
 #include "platform/services/AdMediationService.h"
 #include "platform/services/Device.h"
+#include "progress/DailySpinManager.h"
+#include "progress/LevelProgressionStatus.h"
 #include "progress/SaveFile.h"
 #include "ui/screens/LevelCompleteRewardUI.h"
 #include "ui/screens/LevelStatusUIController.h"
 #include "ui/screens/MissionsItemUI.h"
 #include "ui/screens/PopupGiftUIController.h"
+#include "ui/shell/Icons.h"
 
 using Testing::FlowScene;
 using Vellicor::LevelStatusUIController;
@@ -53,6 +59,10 @@ TEST(LevelStatusPanel, ShowingItReadsTheLevelsTheBestScoreAndTheRunThenPopsInToI
     // so no row held it past its first wait.
     EXPECT_NEAR(frames, 90, 2);
     EXPECT_TRUE(panel.gameOverReplyButton->gameObject()->activeSelf());
+    // Both grow in together.
+    EXPECT_EQ(panel.homePlayAnim->currentState(), "Home-play-button-anim");
+    f.world.Step(30);
+    EXPECT_NEAR(panel.gameOverReplyButton->rectTransform()->localScale.x, 1.0f, 1e-5f);
 }
 
 // Without its missions block (or with one that stopped), the panel still lets
@@ -83,6 +93,7 @@ TEST(LevelStatusPanel, AfterTheTutorialOnlyHomeIsOfferedAndTheMarkGoesWithTheScr
     f.WaitForEndButtons();
     EXPECT_TRUE(panel.gameOverHomeButton->IsInteractable());
     EXPECT_FALSE(panel.gameOverReplyButton->gameObject()->activeSelf());
+    EXPECT_EQ(panel.homePlayAnim->currentState(), "Home-button-anim");
     f.Press(panel.gameOverHomeButton);
     f.world.Step(2);
     ASSERT_EQ(f.current(), S::GamePreparation);
@@ -158,6 +169,88 @@ TEST(LevelStatusPanel, ARunWithoutCoinsAndATvOfferNoDoubleAndATvNoBonusVideo) {
     EXPECT_FALSE(panel.doubleCoin->gameObject()->activeSelf());
     EXPECT_FALSE(panel.levelCompleteRewardUI->reward3XButton->gameObject()->activeSelf());
     Platform::Device::Reset();
+}
+
+// In a landscape window and an upright one, no two rows of the level's box
+// touch: the title stands clear of the level row, and so on down to the end
+// buttons.
+TEST(LevelStatusPanel, TheBoxsRowsStandApartLandscapeAndUpright) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        Platform::Screen::SetResolution(width, height);
+        {
+            FlowScene f;
+            f.ui().LevelStatusUIPanel->SetActive(true);
+            f.world.Step(60);  // popped in
+            const LevelStatusUIController& panel = *LevelStatusUIController::instance;
+            const Vellicor::LevelCompleteRewardUI& bonus = *panel.levelCompleteRewardUI;
+            panel.levelComplete_Panel->SetActive(true);
+            f.world.Step();
+            // One row each, top to bottom; the first of a row stands for its height.
+            const Platform::Transform* box = panel.score->transform()->parent();
+            const Platform::Component* caption =
+                box->Find("Score Caption")->gameObject()->GetComponent<Platform::Text>();
+            const std::vector<const Platform::Component*> rows{
+                panel.status, panel.currentLevel,  panel.levelFillerPercent, caption,
+                panel.score,  panel.doubleCoin,    panel.highestScore,       bonus.reward3XButton,
+                panel.gameOverReplyButton};
+            const auto span = [](const Platform::Component* c) {
+                return c->GetComponent<Platform::RectTransform>()->worldRect();
+            };
+            const bool up = span(rows.front()).center().y > span(rows.back()).center().y;
+            for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+                const Platform::Rect above = span(rows[i]);
+                const Platform::Rect below = span(rows[i + 1]);
+                EXPECT_TRUE(up ? above.yMin() >= below.yMax() : above.yMax() <= below.yMin())
+                    << width << "x" << height << ": " << rows[i]->gameObject()->name() << " / "
+                    << rows[i + 1]->gameObject()->name();
+            }
+        }
+    }
+    Platform::Screen::SetResolution(1080, 1920);
+}
+
+// The level bar counts up half a second after the panel shows: all the way on
+// a completed level, to where the in-run bar stood on a failed one.
+TEST(LevelStatusPanel, TheLevelBarFillsToFullOnACompletedLevelAndToTheRunsProgressOnAFailedOne) {
+    struct Case {
+        bool runOver;
+        float progress;
+    };
+    for (const Case c : {Case{false, 0.3f}, Case{true, 0.5f}, Case{true, 0.0f}}) {
+        FlowScene f;
+        f.stats().isRunOver = c.runOver;
+        Vellicor::LevelProgressionStatus::instance->progressFiller->SetFillAmount(c.progress);
+        f.ui().LevelStatusUIPanel->SetActive(true);
+        const LevelStatusUIController& panel = *LevelStatusUIController::instance;
+        f.world.Step(20);
+        EXPECT_EQ(panel.levelFiller->fillAmount(), 0.0f) << "empty for the first half second";
+        f.world.Step(100);  // 51 steps at the most, one a frame
+        const float fill = panel.levelFiller->fillAmount();
+        if (!c.runOver) {
+            EXPECT_NEAR(fill, 1.0f, 1e-4f);
+            EXPECT_EQ(panel.levelFillerPercent->text, "100%");
+        } else {
+            EXPECT_LE(fill, c.progress) << c.progress;
+            EXPECT_GT(fill, c.progress - 0.021f) << c.progress;
+            EXPECT_EQ(panel.levelFillerPercent->text,
+                      std::to_string(static_cast<int>(fill * 100.0f)) + "%");
+        }
+    }
+}
+
+// The bonus pictures its kind with the prize wheel's icons.
+TEST(LevelStatusPanel, TheBonusShowsItsKindsPictureFromThePrizeWheelsIcons) {
+    FlowScene f;
+    auto icons = std::make_shared<Vellicor::RewardTypeIcons>();
+    icons->rewardTypeIcons = {{Vellicor::RewardType::GemPack, Vellicor::Icons::kStar}};
+    Vellicor::DailySpinManager::instance->scriptableRewardTypeIcons = icons;
+    f.saved().levelData.currentLevel = 9;  // completed: the bonus is a gem
+    f.spawn().currentLevel = 9;
+    f.Enter(S::GameLevelCompleted);
+    const Vellicor::LevelCompleteRewardUI& bonus =
+        *LevelStatusUIController::instance->levelCompleteRewardUI;
+    ASSERT_EQ(bonus.rewardType, Vellicor::RewardType::GemPack);
+    EXPECT_EQ(bonus.rewardIcon->sprite, Vellicor::Icons::kStar);
 }
 
 TEST(LevelStatusPanel, TheLevelCompleteBonusSavesOneAtOnceAndThreeMoreAfterAVideo) {

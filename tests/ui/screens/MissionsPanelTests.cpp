@@ -46,7 +46,7 @@ class MissionsPanel : public ::testing::Test {
     MissionProgress& progress() { return f.saved().missionProgress; }
     // Play pressed (the snapshot of the run's start), on into the run.
     void PlayIntoTheRun() {
-        f.Press(f.ui().playButton);
+        f.PressPlay();
         f.world.Step(2);
         ASSERT_EQ(f.current(), S::GameBeginning);
         f.EndOpeningSweep();

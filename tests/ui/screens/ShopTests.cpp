@@ -342,7 +342,7 @@ TEST_P(ShopUpgrade, BoughtInTheBoostsTabTheNextPowerUpInARunLastsLonger) {
 
     f.Press(f.ui().homeButton);
     f.world.Step(2);
-    f.Press(f.ui().playButton);
+    f.PressPlay();
     f.world.Step(2);
     ASSERT_EQ(f.current(), S::GameBeginning);
     f.EndOpeningSweep();

@@ -201,7 +201,7 @@ TEST(CharacterPanel, ExactlyItsCoinsBuyACharacterWhichAPressOfSelectThenChooses)
         EXPECT_EQ(RunnerModel(), "Priya");
 
         // The next run is run as her.
-        f.Press(f.ui().playButton);
+        f.PressPlay();
         EXPECT_LT(f.StepUntil(GameStateName::GameRunning, 900), 900);
         EXPECT_EQ(RunnerModel(), "Priya");
         EXPECT_EQ(BossModel(), "Characters/Boss Male");

@@ -197,12 +197,21 @@ class OnATv : public ::testing::Test {
 
 }  // namespace
 
+// The game's first intro hides Play while the runner's opening plays: the
+// frame waits on another of the home panel's buttons and comes to Play as it
+// shows.
 TEST_F(OnATv, TheMenuOpensWithPlayInTheFrame) {
     FlowScene f;
     Remote remote{f, true};
     FlowScene::CharacterPanelSeen();
     f.IntoTheMenu(3);
     remote.Step(3);
+    EXPECT_FALSE(f.PlayPressable());
+    EXPECT_NE(Selected(), nullptr);
+    EXPECT_NE(Selected(), f.ui().playButton->gameObject());
+    EXPECT_TRUE(FrameOnSelection());
+    ASSERT_TRUE(f.WaitForPlay());
+    remote.Step(1);
     EXPECT_EQ(Selected(), f.ui().playButton->gameObject());
     EXPECT_TRUE(FrameOnSelection());
     EXPECT_EQ(SelectedUIControlller::instance->ReturnTopPanel(), f.ui().HomeStuff);
@@ -215,6 +224,7 @@ TEST_F(OnATv, TheRemoteReachesAndPressesEveryButtonOfEveryMenuPanel) {
     Remote remote{f, true};
     FlowScene::CharacterPanelSeen();
     f.IntoTheMenu(3);
+    ASSERT_TRUE(f.WaitForPlay());
     remote.Step(3);
     UIManager& ui = f.ui();
     auto* home = ui.HomeStuff->GetComponent<Vellicor::HomeUIController>();
@@ -273,6 +283,7 @@ TEST_F(OnATv, ARunIsPlayedFromTheMenuWithTheRemoteAlone) {
     Remote remote{f, true};
     FlowScene::CharacterPanelSeen();
     f.IntoTheMenu(3);
+    ASSERT_TRUE(f.WaitForPlay());
     remote.Step(3);
     remote.Key(KeyCode::RemoteCenter);
     EXPECT_EQ(f.current(), S::GameBeginning);
@@ -310,6 +321,7 @@ TEST_F(OnATv, ThePanelStackGivesTheDefaultBackAsPanelsClose) {
     Remote remote{f, true};
     FlowScene::CharacterPanelSeen();
     f.IntoTheMenu(3);
+    ASSERT_TRUE(f.WaitForPlay());
     remote.Step(3);
     UIManager& ui = f.ui();
     SelectedUIControlller& focus = *SelectedUIControlller::instance;
@@ -351,6 +363,7 @@ TEST_F(OnATv, TheFrameIsMadeAgainAfterItsControlGoes) {
     Remote remote{f, true};
     FlowScene::CharacterPanelSeen();
     f.IntoTheMenu(3);
+    ASSERT_TRUE(f.WaitForPlay());
     remote.Step(3);
     SelectedUIControlller& focus = *SelectedUIControlller::instance;
     f.ui().DemoGift(Vellicor::RewardType::CoinPack, "100 Coins", 100, false);
@@ -375,6 +388,7 @@ TEST(DesktopKeyboard, TheFirstKeyGivesTheFocusToPlayAndTheKeysPressTheButtons) {
     Remote keys{f, false};
     FlowScene::CharacterPanelSeen();
     f.IntoTheMenu(3);
+    ASSERT_TRUE(f.WaitForPlay());
     keys.Step(3);
     // The menu opens with Play selected and no frame shown.
     EXPECT_EQ(Selected(), f.ui().playButton->gameObject());
@@ -498,6 +512,7 @@ void TheScreensPutTheFocusWhereTheKeysGoOnFrom(bool tv) {
     const KeyCode press = tv ? KeyCode::RemoteCenter : KeyCode::Return;
     FlowScene::CharacterPanelSeen();
     f.IntoTheMenu(3);
+    ASSERT_TRUE(f.WaitForPlay());
     remote.Step(3);
     UIManager& ui = f.ui();
 

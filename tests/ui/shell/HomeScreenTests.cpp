@@ -13,12 +13,16 @@
 #include "flow/FlowScene.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ShineEffect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAnimator.h"
+#include "progress/DailySpinManager.h"
 #include "progress/GiftData.h"
 #include "progress/LevelGiftController.h"
+#include "runner/AnimationHelper.h"
+#include "runner/PlayerAnimationController.h"
 #include "scenes/RunningOnTrack.h"
 #include "support/LogRecorder.h"
 #include "ui/screens/ExitPopUp.h"
@@ -317,6 +321,60 @@ TEST(HomeScreen, TheCrossPromotionWalksItsThreeSlotsAndThenStaysOff) {
     EXPECT_FALSE(home.androidPromoAdButton->gameObject()->activeSelf()) << "all three promoted";
 }
 
+// The game's first intro hides Play while the runner's opening plays (four
+// seconds of it); the intros after it leave Play alone.
+TEST(HomeScreen, TheFirstIntroHidesPlayUntilTheOpeningShowsItAndLaterOnesLeaveIt) {
+    FlowScene f;
+    f.IntoTheMenu(3);
+    f.world.Step(2);
+    Platform::GameObject* play = Home(f).startGameButton->gameObject();
+    ASSERT_EQ(play, f.ui().playButton->gameObject());
+    EXPECT_FALSE(play->activeSelf()) << "hidden as the opening starts";
+    int frames = 0;
+    while (!play->activeSelf() && frames < 600) {
+        f.world.Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 4 * 60, 6) << "shown again four seconds into the opening";
+    EXPECT_TRUE(f.PlayPressable());
+
+    Vellicor::PlayerAnimationController::instance->TriggerDrama();  // the next intro
+    for (int i = 0; i < 300; ++i) {
+        f.world.Step();
+        ASSERT_TRUE(play->activeSelf()) << "frame " << i << " of the second intro";
+    }
+}
+
+// A runner model swapped out during its first intro (a character chosen at
+// once) gives Play back rather than leave the menu without it.
+TEST(HomeScreen, ARunnerModelGoneDuringTheFirstIntroGivesPlayBack) {
+    FlowScene f;
+    f.IntoTheMenu(3);
+    f.world.Step(30);
+    Platform::GameObject* play = f.ui().playButton->gameObject();
+    ASSERT_FALSE(play->activeSelf());
+    auto* helper = f.scene.player->GetComponentInChildren<Vellicor::AnimationHelper>();
+    ASSERT_NE(helper, nullptr);
+    Platform::Destroy(helper);
+    f.world.Step();
+    EXPECT_TRUE(play->activeSelf());
+}
+
+// The prize wheel's button turns and wears its badge while a free spin is due.
+TEST(HomeScreen, TheWheelsButtonWearsItsBadgeWhileAFreeSpinIsDue) {
+    FlowScene f;
+    f.IntoTheMenu(3);
+    HomeUIController& home = Home(f);
+    for (const bool due : {true, false, true}) {
+        Vellicor::DailySpinManager::instance->freeSpinAvailable = due;
+        f.ui().HomeStuff->SetActive(false);
+        f.ui().HomeStuff->SetActive(true);
+        f.world.Step(2);
+        EXPECT_EQ(home.spin_Exclamation->activeInHierarchy(), due);
+        EXPECT_EQ(home.spin_anim->GetBool("spin"), due);
+    }
+}
+
 TEST(HomeScreen, TheTutorialsHomePanelShowsPlayAlone) {
     FlowScene f;
     f.IntoTheMenu(3);
@@ -328,7 +386,7 @@ TEST(HomeScreen, TheTutorialsHomePanelShowsPlayAlone) {
           home.androidPromoAdButton}) {
         EXPECT_FALSE(button->gameObject()->activeSelf()) << button->gameObject()->name();
     }
-    EXPECT_TRUE(f.ui().playButton->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(f.WaitForPlay()) << "Play, once the runner's opening has shown it";
 }
 
 // --- The exit question ------------------------------------------------------------------

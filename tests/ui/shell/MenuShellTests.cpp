@@ -166,7 +166,7 @@ TEST(MenuShell, TheTutorialsHomeIsPlayAlone) {
     EXPECT_FALSE(f.ui().NavigationButtons->activeSelf());
     EXPECT_FALSE(Home(f).dailySpinnerButton->gameObject()->activeSelf());
     EXPECT_FALSE(Home(f).characterPanelButton->gameObject()->activeSelf());
-    EXPECT_TRUE(f.ui().playButton->IsInteractable());
+    EXPECT_TRUE(f.WaitForPlay()) << "Play, once the runner's opening has shown it";
 }
 
 // --- The navigation bar ---------------------------------------------------------------------
@@ -304,7 +304,7 @@ TEST(MenuShell, APopupFromHomeCoversItAndItsCloseBringsHomeBack) {
     EXPECT_TRUE(ui.HomeStuff->activeSelf());
     EXPECT_TRUE(ui.NavigationButtons->activeSelf());
     EXPECT_EQ(ui.navigationButton_anim->currentState(), "HomeButton_anim");
-    EXPECT_TRUE(ui.playButton->IsInteractable());
+    EXPECT_TRUE(f.WaitForPlay()) << "Play, once the runner's opening has shown it";
 }
 
 TEST(MenuReturn, AtLevelTwoTheCharacterPanelOpensByItselfOnceAndNeverAgain) {
@@ -606,6 +606,7 @@ TEST(MenuShell, OnATvTheMenusPopupsAndPlayWorkAsElsewhere) {
                     ->characterPanelCloseButton);
         f.world.Step(2);
         EXPECT_TRUE(ui.HomeStuff->activeInHierarchy());
+        ASSERT_TRUE(f.WaitForPlay());
         EXPECT_NE(Platform::InputScriptSource::PressableButton(f.world, "Start Run Button"),
                   nullptr);
         f.Press(ui.playButton);
