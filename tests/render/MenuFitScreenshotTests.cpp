@@ -2,7 +2,7 @@
 // every text and every button inside the window, no two texts over each
 // other, no two buttons over each other, and each caption within its
 // button; the settings panel likewise. VELLICOR_KEEP_SHOTS=folder keeps the
-// pictures.
+// pictures. The shop's tab row likewise, inside the shop's box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIModule.h"
 #include "render/WindowRig.h"
+#include "ui/screens/ShopUIController.h"
 #include "ui/screens/SpinUIController.h"
 #include "ui/shell/HomeUIController.h"
 
@@ -141,6 +142,60 @@ TEST_P(MenuFit, ThePrizeWheelFitsTheWindowWithoutOverlaps) {
             EXPECT_FALSE(Overlap(box, t->rectTransform()->worldRect()))
                 << size << ": '" << t->text << "'";
         }
+    }
+    Platform::Screen::SetResolution(oldWidth, oldHeight);
+}
+
+// The shop over the menu: its three tab buttons side by side inside its box,
+// each caption whole within its button. (The store's cards under them scroll
+// sideways in an upright window, so only the row is held to the box.)
+TEST_P(MenuFit, TheShopsTabRowFitsItsBox) {
+    const auto [width, height] = GetParam();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const int oldWidth = Platform::Screen::width(), oldHeight = Platform::Screen::height();
+    Platform::Screen::SetResolution(width, height);
+    FlowScene f(false);
+    WindowRig rig(f.world, width, height);
+    ASSERT_TRUE(rig.open);
+    rig.Step(12);
+    FlowScene::CharacterPanelSeen();
+    f.IntoTheMenu(3);
+    rig.Step(190);
+    f.ui().ShopButtonPressed(false);
+    rig.Step(30);
+    auto* shop = f.ui().ShopPanel->GetComponent<Vellicor::ShopUIController>();
+    ASSERT_TRUE(shop->gameObject()->activeInHierarchy());
+    rig.Shoot("shop-" + size);
+    const Platform::UIModule& ui = Platform::UIModule::For(f.world);
+    const Rect screen(-0.5f, -0.5f, static_cast<float>(width) + 1, static_cast<float>(height) + 1);
+    const Rect box = shop->transform()->Find("Box")->gameObject()
+                         ->GetComponent<Platform::RectTransform>()->worldRect();
+    const auto within = [](const Rect& outer, const Rect& inner) {
+        constexpr float kSlack = 1.0f;
+        return inner.xMin() + kSlack >= outer.xMin() && inner.xMax() <= outer.xMax() + kSlack &&
+               inner.yMin() + kSlack >= outer.yMin() && inner.yMax() <= outer.yMax() + kSlack;
+    };
+    const std::vector<const Platform::Button*> tabs{shop->storeButton, shop->boostsButton,
+                                                    shop->rewardsButton};
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const Rect r = tabs[i]->rectTransform()->worldRect();
+        EXPECT_TRUE(within(screen, r)) << size << ": " << tabs[i]->name() << " " << r;
+        EXPECT_TRUE(within(box, r)) << size << ": " << tabs[i]->name() << " " << r << " " << box;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(r, tabs[j]->rectTransform()->worldRect()))
+                << size << ": " << tabs[i]->name() << " over " << tabs[j]->name();
+        // Its caption: drawn whole, inside the button.
+        const std::string caption(tabs[i]->gameObject()->GetComponentInChildren<Platform::Text>()->text);
+        bool drawn = false;
+        for (const Platform::UIDrawItem& item : ui.drawItems()) {
+            if (item.kind != Platform::UIDrawKind::Text || std::string(item.text) != caption)
+                continue;
+            drawn = true;
+            const Rect ink = Inked(ui, item);
+            EXPECT_TRUE(within(r, ink)) << size << ": '" << caption << "' " << ink << " " << r;
+            EXPECT_LE(ink.width, item.rect.width + 1) << size << ": '" << caption << "'";
+        }
+        EXPECT_TRUE(drawn) << size << ": '" << caption << "'";
     }
     Platform::Screen::SetResolution(oldWidth, oldHeight);
 }
