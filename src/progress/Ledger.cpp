@@ -124,6 +124,8 @@ bool Ledger::Apply(Resource& record, Currency currency, int amount, LedgerReason
     book.changes += amount;
     book.last[static_cast<std::size_t>(book.count % kKeptChanges)] = {reason, amount, total};
     ++book.count;
+    if (const auto r = static_cast<std::size_t>(reason); r < tallied.changesByReason.size())
+        ++tallied.changesByReason[r];
     return true;
 }
 

@@ -95,6 +95,7 @@ std::optional<Currency> CurrencyOf(RewardType type);
 class Ledger {
   public:
     static constexpr int kCurrencies = 5;
+    static constexpr int kReasons = 15;
     // The changes of each currency that a failed check names.
     static constexpr int kKeptChanges = 8;
 
@@ -109,6 +110,8 @@ class Ledger {
         std::int64_t saves = 0;
         std::array<int, kCurrencies> lastOpened{};  // the last record read from a save file
         std::int64_t opened = 0;
+        // The changes applied, by reason (LedgerReason's value), every currency's together.
+        std::array<std::int64_t, kReasons> changesByReason{};
     };
 
     // Adds `amount` (negative: takes) to the currency of the save in play and

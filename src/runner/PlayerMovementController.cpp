@@ -130,9 +130,15 @@ bool PlayerMovementController::CanStep() const {
 void PlayerMovementController::Update() {
     if (!CanStep())
         return;
+    // The tutorial's throw sign waits with no boss about: on a TV, where no
+    // finger reaches the throw button, the Menu key is its only throw.
+    const bool tutorialThrow =
+        IsTutorial() && plStMngr->expectedInput == SwipeDirection::Throw;
     if (Platform::Input::GetKeyDown(Platform::KeyCode::Menu) &&
         GameSession::instance->gsData.gameSessionState == GameSessionState::Running &&
-        AIMovementController::instance != nullptr && AIMovementController::instance->hasEntered) {
+        ((AIMovementController::instance != nullptr &&
+          AIMovementController::instance->hasEntered) ||
+         tutorialThrow)) {
         Throw();
     }
     plStMngr->playerPreviousPosition = plStMngr->playerCurrentPosition;

@@ -11,6 +11,7 @@
 #include "scenes/FocusFrameTemplate.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameInterface.h"
+#include "ui/shell/DefaultSelectable.h"
 #include "ui/shell/SplashController.h"
 
 namespace Vellicor::Scenes {
@@ -66,6 +67,8 @@ Platform::GameObject* BuildConsentNotice(Platform::GameObject& splash,
         box, "Accept Button", UIPlace::At({0.5f, 0.0f}, {0, 60}, {520, 130}), "ACCEPT", 64,
         kFill, kDarkText);
     accept->onClick.AddPersistent(&controller, &SplashController::GiveConsent);
+    // A panel of the focus stack, so that a TV's remote finds Accept at once.
+    notice->AddComponent<DefaultSelectable>()->defaultButtonObject = accept->gameObject();
     return notice;
 }
 

@@ -91,12 +91,80 @@ if ! grep -qx "autoplay: another copy of the game is using $work/busy" "$work/bu
     exit 1
 fi
 
-# The menu play between runs, a game day passing at each level end: no death,
-# every save balanced, the menu's screens visited.
-menu=$(run menu --levels 10 --expect-no-deaths --menu-play --days-per-level 1)
+# The menu play between runs, a game day passing at each level end (the game
+# started again for each new day): no death, every save balanced, the menu's
+# screens visited, on a phone by clicks and on a TV by the remote alone.
+menu_screens=("Home Stuff" "Goals Panel" "Shop Panel" "Daily Challenges Panel" "Vault Popup"
+    "Spinner Panel" "Character Panel" "Settings Panel" "Gift Popup" "Level Status Panel"
+    "Exit Panel")
+# A number in the log's menu line: after_number LOG TEXT prints the number after TEXT.
+after_number() { grep -oE "$2 [0-9]+" "$1" | tail -n 1 | grep -oE '[0-9]+$' || echo 0; }
+check_menu() {
+    local name=$1 log=$work/$1.log
+    shift
+    local want
+    for want in "${menu_screens[@]}" "$@"; do
+        if ! grep -qE "^autoplay: screens visited [0-9]+: (.*, )?$want(,|$)" "$log"; then
+            grep "screens visited" "$log"
+            echo "runs.sh: the menu play ($name) never saw the screen \"$want\""
+            exit 1
+        fi
+    done
+    # A character bought for coins and chosen, and every run since wears it.
+    if ! grep -qE "^autoplay: menu: characters bought [1-9][0-9]*, chosen runner_00[34], worn in [1-9][0-9]* run\(s\) since, not in 0;" "$log"; then
+        grep "^autoplay: menu:" "$log"
+        echo "runs.sh: the menu play ($name) did not buy, choose and wear a character"
+        exit 1
+    fi
+    # Each free spin counted moved the save's next free spin on; each day's
+    # press collected the calendar's day.
+    local spins days
+    spins=$(after_number "$log" "free spins")
+    days=$(after_number "$log" "calendar days")
+    if [ "$spins" -lt 5 ] || [ "$days" -lt 5 ] ||
+        [ "$(grep -c '"Button_Pressed____Free_Spin"' "$work/$name/analytics-engine.jsonl")" -lt "$spins" ] ||
+        [ "$(grep -c '"Button_Pressed____DailyChallenges_DailyReward_Day_[0-9]*"' "$work/$name/analytics-engine.jsonl")" -lt "$days" ]; then
+        grep "^autoplay: menu:" "$log"
+        echo "runs.sh: the menu play ($name) did not spin the free wheel or collect the calendar each day"
+        exit 1
+    fi
+    # Every gift collected went through the ledger, which balanced at every
+    # save, and so did the mission skipped for coins at level 7's end (besides
+    # the tutorial's).
+    if ! grep -qE "^autoplay: ledger balanced after [1-9][0-9]* saves$" "$log" ||
+        ! grep -qE "^autoplay: ledger changes by reason: .*GiftCollected [1-9]" "$log" ||
+        ! grep -qE "^autoplay: ledger changes by reason: .*MissionSkipped ([2-9]|[1-9][0-9])" "$log"; then
+        grep "^autoplay: ledger" "$log"
+        echo "runs.sh: the menu play's ($name) gifts or mission skip were not checked by the ledger"
+        exit 1
+    fi
+}
+menu=$(run menu --levels 10 --expect-no-deaths --menu-play --days-per-level 1 --videos-every 3)
 expect "$menu" "10 level(s) completed (levels 1 to 10), deaths 1 (unplanned 0)"
 if grep -qE 'menu presses [0-9]?[0-9](,|$)' <<<"$menu"; then
     echo "runs.sh: the menu play pressed too few buttons: $menu"
+    exit 1
+fi
+check_menu menu "Ad Rewarded Video"
+# Videos watched pay their reward (the shop's free coins, coins doubled at a
+# level's end), and boosts are bought with coins, both through the ledger.
+if [ "$(after_number "$work/menu.log" "videos")" -lt 3 ] ||
+    ! grep -qE '"Button_Pressed____(Shop_Reward_[A-Za-z]*|Level_Status_DoubleCoin)_Success"' \
+        "$work/menu/analytics-engine.jsonl" ||
+    ! grep -qE "^autoplay: ledger changes by reason: .*BoostBought [1-9]" "$work/menu.log"; then
+    grep "^autoplay: ledger\|^autoplay: menu:" "$work/menu.log"
+    echo "runs.sh: the menu play watched no rewarded video to its reward, or bought no boost"
+    exit 1
+fi
+tv=$(run tv --levels 10 --expect-no-deaths --menu-play --days-per-level 1 --videos-every 3 \
+    --device-model "Amazon AFTMM")
+expect "$tv" "10 level(s) completed (levels 1 to 10), deaths 1 (unplanned 0)"
+check_menu tv
+# The remote alone: no click anywhere, and every press reached by its arrows.
+if ! grep -qE "^autoplay: menu: .*; clicks 0, remote keys [1-9][0-9]*, unreachable 0$" \
+    "$work/tv.log"; then
+    grep "^autoplay: menu:" "$work/tv.log"
+    echo "runs.sh: on a TV the bot clicked, or did not reach a button with the remote's keys"
     exit 1
 fi
 

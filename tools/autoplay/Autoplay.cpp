@@ -23,8 +23,10 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
+#include "devtools/MenuReadout.h"
 #include "devtools/RunSetup.h"
 #include "devtools/ScreenReadout.h"
+#include "platform/app/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
@@ -80,42 +82,8 @@ constexpr float kGravity = 9.81f;
 constexpr float kDescentStep = 0.02f;
 // A row with no way through this close (in seconds of running) calls for a board.
 constexpr float kTroubleSeconds = 0.75f;
-// The menu play's tour before a run, a screen and back: a step whose button
-// does not come within its wait (a screen this build lacks) is passed. A
-// step with a price in coins is taken only while the save holds that many; a
-// repeated one is pressed while it can be.
-struct TourStep {
-    const char* button;
-    std::int64_t waitFrames = 30;
-    int coins = 0;
-    bool repeat = false;
-};
-constexpr TourStep kTour[] = {
-    {"Missions Button"},
-    {"Awards Button"},
-    {"Collect Reward Button", 30, 0, true},  // every reached achievement
-    {"Missions Tab Button"},
-    {"Home Button"},
-    {"Shop Button"},
-    {"Boosts Button"},
-    {"Upgrade Button", 30, 1500},  // the first upgrade not at its top; refused, the Store shows
-    {"Rewards Button"},
-    // The Rewards tab's videos are left: a reward of one (seed 1, level 27)
-    // brings the pilot to a stumble it does not get out of.
-    {"Store Button"},
-    {"Home Button"},
-    {"Daily Challenge Button"},
-    {"Home Button"},
-    {"Level Vault Button"},
-    {"Continue Button"},
-    {"Spinner Button"},
-    {"Character Button"},
-    {"Settings Button"},
-    {"Home Button"},
-};
 // A mission is skipped with coins at the end of every this many levels.
 constexpr int kSkipEvery = 7;
-
 // The resident set's peak and present size, in kB, from the kernel's own count.
 long StatusKb(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -161,12 +129,28 @@ bool Autoplay::DyingOnPurpose() const {
 void Autoplay::Start(Platform::World& world) {
     world_ = &world;
     tally_.Attach();
+    if (launches_++ > 0) {
+        // A new launch: the screens and hands start again; the counts go on.
+        hands_ = BotHands();
+        trackReadout_ = DevTools::TrackReadout();  // it knows the old world's pieces
+        track_ = TrackAhead();
+        state_ = GameStateName::Unset;
+        stateSince_ = enteredState_ = frame_;
+        touredLevel_ = -1;
+        panel_ = MenuPanel::None;
+        steering_ = nullptr;
+        homeShownSince_ = -1;
+        relaunch_ = false;
+    }
+    launchLevel_ = -1;
     Platform::Input::Attach(world, &hands_);
     Platform::RenderScene::Of(world).SetRenderer(&noRenderer_);
-    if (!options_.journal.empty())
-        journal_.Begin(options_.journal);
-    if (options_.killAtLevel == 1)
-        killAt_ = options_.killAfterFrames;
+    if (launches_ == 1) {
+        if (!options_.journal.empty())
+            journal_.Begin(options_.journal);
+        if (options_.killAtLevel == 1)
+            killAt_ = options_.killAfterFrames;
+    }
     DevTools::RunSetup::LoadTheGame(world);
 }
 
@@ -221,6 +205,12 @@ bool Autoplay::AfterStep(double stepSeconds) {
         return false;
     }
     journal_.Watch(LevelInPlay());
+    if (launchLevel_ < 0 && state_ != GameStateName::Unset)
+        launchLevel_ = LevelInPlay();
+    if (Platform::Application::isQuitRequested()) {
+        relaunch_ = true;
+        return false;
+    }
     SetTheClock();
     if (killAt_ >= 0 && frame_ >= killAt_)
         KillOnPurpose();
@@ -236,11 +226,15 @@ bool Autoplay::AfterStep(double stepSeconds) {
 AutoplayResult Autoplay::result() const {
     AutoplayResult r = result_;
     r.frames = frame_;
-    r.finished = r.levelsCompleted >= options_.levels;
+    r.finished = r.levelsCompleted >= options_.levels && !relaunch_;
     r.coins = RunReadout::Coins();
     r.powerUps = tally_.taken();
     r.throws = tally_.throws();
     r.menuPresses = menuPresses_;
+    r.launches = launches_;
+    r.relaunch = relaunch_;
+    r.menu = menu_;
+    r.menu.chosen = DevTools::MenuReadout::ChosenCharacter();
     return r;
 }
 
@@ -291,6 +285,8 @@ void Autoplay::Observe(GameStateName before, GameStateName now) {
         if (result_.levelsCompleted >= options_.levels)
             stopAt_ = frame_ + kAfterLastLevel;
     }
+    if (before == GameStateName::GameBeginning && now == GameStateName::GameRunning)
+        CheckTheCharacterWorn();
     if (before == GameStateName::GameBeginning || now == GameStateName::GameRunning) {
         // A run (re)starts from the middle lane with nothing under way.
         targetLane_ = 1;
@@ -331,7 +327,9 @@ void Autoplay::PrintTheFramesBefore() {
 // The game's clock stands at a fixed morning plus the days of the levels
 // played: a restart on the same save finds the day it left.
 void Autoplay::SetTheClock() {
-    if (options_.daysPerLevel <= 0 || clockLevel_ == LevelInPlay())
+    // Never back: a new launch reads no save for its first frames, and the
+    // day it starts on must be the one it left.
+    if (options_.daysPerLevel <= 0 || clockLevel_ >= LevelInPlay())
         return;
     clockLevel_ = LevelInPlay();
     const Platform::DateTime base =
@@ -382,52 +380,6 @@ void Autoplay::ReportBlock(int lastLevel) {
     std::fill(block_.micros.begin(), block_.micros.end(), 0);
 }
 
-bool Autoplay::Press(Platform::World& world, const char* button) {
-    Platform::Button* found = DevTools::ScreenReadout(world).Pressable(button);
-    if (found == nullptr)
-        return false;
-    hands_.Click(found->rectTransform()->worldRect().center());
-    return true;
-}
-
-bool Autoplay::PlayTheMenu(Platform::World& world) {
-    // The tour starts from the menu, where play is offered.
-    if (touredLevel_ != LevelInPlay()) {
-        if (DevTools::ScreenReadout(world).Pressable("Start Run Button") == nullptr)
-            return false;
-        touredLevel_ = LevelInPlay();
-        tourStep_ = 0;
-        stepSince_ = frame_;
-    }
-    constexpr std::size_t kSteps = sizeof(kTour) / sizeof(kTour[0]);
-    if (tourStep_ >= kSteps)
-        return false;
-    const TourStep& step = kTour[tourStep_];
-    const char* button = step.button;
-    if (RunReadout::Coins() < step.coins) {
-        ++tourStep_;
-        stepSince_ = frame_;
-    } else if (Press(world, button)) {
-        ++menuPresses_;
-        if (options_.trace)
-            std::fprintf(stderr, "TRACE frame %lld: menu play presses %s\n",
-                         static_cast<long long>(frame_), button);
-        if (!step.repeat) {
-            ++tourStep_;
-            stepSince_ = frame_;
-        }
-    } else if (frame_ - stepSince_ > step.waitFrames) {
-        ++tourStep_;
-        stepSince_ = frame_;
-    }
-    if (tourStep_ >= kSteps) {
-        // Back where play is offered, whichever screen the tour ended on.
-        Press(world, "Home Button");
-        return false;
-    }
-    return true;
-}
-
 void Autoplay::Swipe(Gesture gesture) {
     if (options_.byTouch)
         hands_.SwipeByTouch(gesture);
@@ -471,6 +423,9 @@ void Autoplay::ActInTutorial(Platform::World& world) {
         if (hands_.CanPress(BotHands::KeyOf(g)) && hands_.CanSwipeByTouch())
             Swipe(g);
     };
+    if (options_.trace && frame_ % 300 == 0)
+        std::fprintf(stderr, "TRACE frame %lld: the tutorial waits for %d\n",
+                     static_cast<long long>(frame_), static_cast<int>(runner.expectedInput));
     switch (runner.expectedInput) {
         case SwipeDirection::SwipeLeft:
             gesture(Gesture::Left);
@@ -490,7 +445,10 @@ void Autoplay::ActInTutorial(Platform::World& world) {
                 hands_.PressKey(Platform::KeyCode::Space);
             break;
         case SwipeDirection::Throw:
-            if (frame_ % kScreenLookEvery == 0)
+            // On a TV the remote's menu key throws; no button is pressed.
+            if (options_.tv && hands_.CanPress(Platform::KeyCode::Menu))
+                hands_.PressKey(Platform::KeyCode::Menu);
+            else if (!options_.tv && frame_ % kScreenLookEvery == 0)
                 Press(world, "Throwing Button");
             break;
         default:
@@ -874,29 +832,58 @@ void Autoplay::TraceStumble(const RunnerReading& runner) {
 void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
     if (frame_ % kScreenLookEvery != 0)
         return;
+    if (options_.menuPlay)
+        NoteTheScreens(world);
+    // The videos offered, each its own kind (once a level, in the levels of
+    // --videos-every); the menu's panels have theirs.
+    constexpr int kContinueVideo = 3;
+    constexpr int kGiftVideo = 4;
+    constexpr int kLevelEndVideo = 5;
+    const auto watch = [&](int kind, const char* button) {
+        if (!WatchAVideo(kind) || !Press(world, button))
+            return false;
+        if (pressed_) {
+            Watched(kind);
+            ++menuPresses_;
+        }
+        return true;
+    };
     if (state == GameStateName::GameDying) {
         const bool tutorial = LevelInPlay() <= 1;
         if (options_.continues || tutorial) {
+            if (!tutorial && watch(kContinueVideo, "Continue With Ad"))
+                return;
             if (!Press(world, "Continue With Gems"))
                 Press(world, "Continue With Ad");
         }
         return;
     }
     // A gift popup: a finished word of the day pays one before the level's end
-    // screen shows.
-    if (Press(world, "Collect Button"))
+    // screen shows; the menu's gifts (a vault, the wheel, the calendar) too.
+    if (options_.menuPlay && watch(kGiftVideo, "Collect 2X Button"))
         return;
+    if (Press(world, "Collect Button")) {
+        if (options_.menuPlay && pressed_)
+            ++menuPresses_;
+        return;
+    }
     // The mission tutorial at a level's end points at the first mission's
     // skip, and only a press of it lets the player on.
     if (DevTools::ScreenReadout(world).Shows("Canvas Blocker")) {
         Press(world, "Mission Skip Button 1");
         return;
     }
-    // A gift is collected rather than closed.
-    if (options_.menuPlay && Press(world, "Collect Button")) {
-        ++menuPresses_;
+    // A panel the tour plays (the characters', the wheel) has a close button
+    // of its own, which the tour presses when it is done there.
+    if (options_.menuPlay && panel_ != MenuPanel::None && PlayTheMenu(world))
         return;
-    }
+    // The run's offer of a board or a roll, when none is left: bought for
+    // coins the save can spare, or now and then for a video.
+    constexpr int kOfferVideo = 6;
+    if (options_.menuPlay && watch(kOfferVideo, "Video Ad Button"))
+        return;
+    if (options_.menuPlay && BuyTheOffer(world))
+        return;
     // A buy offer that a double tap without hoverboards opens (or the coin
     // and gem popup of a skip short of money), and the rate prompt, which a
     // player puts off.
@@ -904,19 +891,43 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
         return;
     // The tutorial's end leads Home, and play starts the first level.
     if (state == GameStateName::GameLevelCompleted && tutorialEnded_) {
-        if (Press(world, "Home Button"))
+        if (Press(world, "Home Button") && pressed_)
             tutorialEnded_ = false;
         return;
     }
     if (options_.menuPlay && state == GameStateName::GameLevelCompleted && !tutorialEnded_ &&
         skippedIn_ != LevelInPlay() && LevelInPlay() % kSkipEvery == 0 &&
         RunReadout::Coins() >= 1000) {
-        skippedIn_ = LevelInPlay();
-        if (Press(world, "Mission Skip Button 1")) {
-            ++menuPresses_;
-            return;
+        // The first mission still open shows its skip.
+        for (const char* skip : {"Mission Skip Button 1", "Mission Skip Button 2",
+                                 "Mission Skip Button 3", "Mission Skip Button 4"}) {
+            if (Press(world, skip)) {
+                if (pressed_) {
+                    skippedIn_ = LevelInPlay();
+                    ++menuPresses_;
+                    if (options_.trace)
+                        std::fprintf(stderr, "TRACE frame %lld: menu play presses %s\n",
+                                     static_cast<long long>(frame_), skip);
+                }
+                return;
+            }
         }
+        // Under the level end's ad the skips wait a while; with none shown
+        // the level has none.
+        constexpr std::int64_t kSkipWaitFrames = 60 * 10;
+        for (const DevTools::ScreenReading& screen : DevTools::ScreenReadout(world).Read()) {
+            if (frame_ - enteredState_ > kSkipWaitFrames)
+                break;
+            for (const DevTools::ButtonReading& b : screen.buttons) {
+                if (b.name.rfind("Mission Skip Button", 0) == 0)
+                    return;
+            }
+        }
+        skippedIn_ = LevelInPlay();
     }
+    if (options_.menuPlay && state == GameStateName::GameLevelCompleted && !tutorialEnded_ &&
+        touredLevel_ != LevelInPlay() && watch(kLevelEndVideo, "Double Coin Button"))
+        return;
     // The menu is played from Home, before each level's run.
     if (options_.menuPlay && state == GameStateName::GameLevelCompleted &&
         touredLevel_ != LevelInPlay() && Press(world, "Home Button"))
@@ -924,7 +935,8 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
     if (options_.menuPlay && PlayTheMenu(world))
         return;
     if (Press(world, "Replay Button") || Press(world, "Start Run Button")) {
-        homeShownSince_ = -1;
+        if (pressed_)
+            homeShownSince_ = -1;
         return;
     }
     if (state == GameStateName::GamePaused) {
@@ -934,10 +946,9 @@ void Autoplay::ActOnScreens(Platform::World& world, GameStateName state) {
     if (DevTools::ScreenReadout(world).Pressable("Home Button") != nullptr) {
         if (homeShownSince_ < 0)
             homeShownSince_ = frame_;
-        if (frame_ - homeShownSince_ >= kHomeAfterFrames) {
-            Press(world, "Home Button");
+        if (frame_ - homeShownSince_ >= kHomeAfterFrames && Press(world, "Home Button") &&
+            pressed_)
             homeShownSince_ = -1;
-        }
     }
 }
 

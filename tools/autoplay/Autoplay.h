@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autoplay/BotHands.h"
+#include "autoplay/FocusSteering.h"
 #include "autoplay/LedgerJournal.h"
 #include "autoplay/Pilot.h"
 #include "autoplay/PowerUpTally.h"
@@ -15,8 +16,9 @@
 #include "platform/render/NullRenderer.h"
 
 namespace Platform {
+class Button;
 class World;
-}
+}  // namespace Platform
 
 namespace Autoplay {
 
@@ -40,6 +42,33 @@ struct AutoplayOptions {
     // menu's screens and skips a mission with coins now and then.
     bool menuPlay = false;
     int daysPerLevel = 0;  // game days the injected clock moves on at each level's end
+    // The rewarded videos offered (a continue, coins doubled, a gift, the
+    // wheel, the calendar, the shop's) are watched in every this many levels,
+    // once an offer a level; 0: none.
+    int videoEvery = 0;
+    // A TV device: every screen is played with the remote's arrows, Return
+    // and back key alone, moving the focus to the button wanted; no clicks.
+    bool tv = false;
+};
+
+// The menu's panels that the menu play does more on than open and leave.
+enum class MenuPanel : std::uint8_t { None, Character, Boosts, Rewards, Calendar, Wheel };
+
+// What the menu play did, for the closing lines and the checks on them.
+struct MenuPlayTally {
+    std::vector<std::string> screens;  // every screen seen, in the order first seen
+    int charactersBought = 0;
+    std::string chosen;        // the save's chosen character at the end
+    int runsWearingIt = 0;     // runs since the choice whose runner wore the chosen one
+    int runsNotWearingIt = 0;  // runs whose runner wore another
+    int freeSpins = 0;         // each moved the save's next free spin on
+    int calendarDays = 0;
+    int wordGifts = 0;
+    int videos = 0;  // video buttons pressed
+    int boosts = 0;  // boosts bought with coins
+    int clicks = 0;        // buttons clicked at their centres (none on a TV)
+    int remoteKeys = 0;    // arrows, Return and back keys given on the menus (a TV)
+    int unreachable = 0;   // presses given up: no run of arrows reached the button
 };
 
 // What a run of the bot came to.
@@ -58,6 +87,9 @@ struct AutoplayResult {
     PowerUps powerUps;      // taken in the runs, the tutorial's included
     int throws = 0;         // paper rolls thrown, the tutorial's included
     int menuPresses = 0;    // buttons the menu play pressed
+    MenuPlayTally menu;
+    int launches = 0;       // the game's launches, a new one for each game day of menu play
+    bool relaunch = false;  // the game quit on the bot's request: start it again
     bool finished = false;  // every level asked for was completed
     std::string stoppedBecause;
 };
@@ -89,6 +121,10 @@ class Autoplay {
 
     // As the game's own headless run: the world's input from the bot's hands,
     // no renderer, the game's first scene loading. Stop takes the hands away.
+    // With menu play and game days passing, the bot quits the game (the back
+    // key, then Quit) at the menu once a new day has come since its launch,
+    // as the calendar and the wheel look at the day when the game starts:
+    // Run then ends with `relaunch` set, and Start on a fresh world goes on.
     void Start(Platform::World& world);
     void Stop(Platform::World& world);
 
@@ -141,9 +177,38 @@ class Autoplay {
     bool ClearTheHeldSwipe(const DevTools::RunnerReading& runner, const std::vector<Row>& rows,
                            const RunnerNow& now);
     void ActOnScreens(Platform::World& world, Vellicor::GameStateName state);
+    // Presses the button of that name as the device's player does: a click at
+    // its centre, or on a TV the remote's arrows to it and then Return. True
+    // while it acts on the button (on a TV, steering to it for a few looks);
+    // pressed_ tells when the press itself went.
     bool Press(Platform::World& world, const char* button);
+    // The same for the button of that name inside the object named `within`.
+    bool PressIn(Platform::World& world, const char* within, const char* button);
+    bool PressFound(Platform::World& world, Platform::Button* found, const char* button);
+    bool SteerTo(Platform::World& world, Platform::Button& button, const char* name);
     // The menu play before a level's run; true while it goes on.
     bool PlayTheMenu(Platform::World& world);
+    // The back key at the menu, then the exit panel's Quit; true while it goes on.
+    bool LeaveTheGame(Platform::World& world);
+    // A panel of the tour played beyond its opening; true while it goes on.
+    bool PlayThePanel(Platform::World& world);
+    bool ShopForACharacter(Platform::World& world);
+    bool SpinTheWheel(Platform::World& world);
+    bool CollectTheCalendar(Platform::World& world);
+    bool BuyABoost(Platform::World& world);
+    // The run's offer of a board or a roll (none left): its coin price paid
+    // when the save can spare it.
+    bool BuyTheOffer(Platform::World& world);
+    bool WatchForRewards(Platform::World& world);
+    // Whether a video offered now, of that kind, is watched: in the levels of
+    // videoEvery, once a kind a level.
+    bool WatchAVideo(int kind);
+    void Watched(int kind);  // a video of that kind was pressed for
+    void TracePassed(Platform::World& world, const char* button);
+    // Every screen shown is added to the menu tally.
+    void NoteTheScreens(Platform::World& world);
+    // At a run's start: whether the runner wears the character chosen.
+    void CheckTheCharacterWorn();
     // The jetpack flight's descent ahead, from the runner's reading: fills
     // descent_ and says where the runner will be on the floor again, and how
     // fast it goes forward now.
@@ -184,6 +249,22 @@ class Autoplay {
     int skippedIn_ = -1;  // the level of the last mission skip
     int menuPresses_ = 0;
     int clockLevel_ = -1;  // the level the clock was last set for
+    MenuPlayTally menu_;
+    int launches_ = 0;
+    int launchLevel_ = -1;  // the level in play when the game was last launched
+    std::int64_t backKeyAt_ = -1000;
+    bool relaunch_ = false;
+    MenuPanel panel_ = MenuPanel::None;  // the tour's panel being played
+    std::int64_t panelSince_ = -1;
+    int panelMoves_ = 0;       // browsing or presses on the panel so far
+    bool panelActed_ = false;  // the panel's own press (a buy, a spin) went
+    std::int64_t spinBefore_ = 0;
+    int offerBoughtIn_ = -1;  // the level of the last run's offer bought
+    std::vector<int> videoIn_;  // per kind of video, the level it was last watched in
+    bool pressed_ = false;      // the last Press went (not only steered)
+    // On a TV, the button being steered to and the arrows given for it.
+    const Platform::Button* steering_ = nullptr;
+    int arrowsGiven_ = 0;
 
     // The pilot's memory of the moves it gave.
     int targetLane_ = 1;

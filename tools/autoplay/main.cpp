@@ -1,14 +1,17 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "autoplay/Autoplay.h"
+#include "devtools/MenuReadout.h"
 #include "devtools/RunReadout.h"
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessDriver.h"
+#include "platform/app/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/AnalyticsSink.h"
@@ -23,7 +26,8 @@ constexpr const char* kUsage =
     "[--stumble-at LEVEL]... [--no-continues]\n"
     "                [--touch] [--report-every N] [--max-frames N] [--trace] [--expect-no-deaths]\n"
     "                [--ledger-journal] [--kill-in-level N --kill-after FRAMES]\n"
-    "                [--menu-play] [--days-per-level N] [--device-model TEXT]\n"
+    "                [--menu-play] [--days-per-level N] [--videos-every N]\n"
+    "                [--device-model TEXT]\n"
     "  --levels N          levels to complete (default 30)\n"
     "  --seed N            seed of the game's random generator (default 1)\n"
     "  --data-dir DIR      folder for the save file and logs (a fresh folder: a fresh save)\n"
@@ -39,10 +43,17 @@ constexpr const char* kUsage =
     "  --trace             each state change and move on stderr, with the rows ahead\n"
     "  --expect-no-deaths  fail when the runner dies outside the tutorial and --die-at\n"
     "  --menu-play         between runs, collect gift popups and reached achievements, visit\n"
-    "                      the menu's screens and skip a mission with coins now and then\n"
+    "                      the menu's screens, buy and choose a character, spin the free\n"
+    "                      wheel, collect the calendar's day, buy boosts and upgrades and skip a\n"
+    "                      mission with coins now and then; with game days passing, leave the\n"
+    "                      game at the menu for each new day and start it again\n"
+    "  --videos-every N    with --menu-play, watch the rewarded videos offered (a continue,\n"
+    "                      coins doubled, a gift, the wheel, the calendar, the shop's) in every\n"
+    "                      N-th level, one of each kind (default 0: none)\n"
+    "  --device-model TEXT report this device model; a TV's (\"Amazon AFTMM\") has the bot play\n"
+    "                      every screen with the remote's arrows, Return and back key alone\n"
     "  --days-per-level N  the game's clock stands still at 2 March 2026, 09:00 UTC, plus N\n"
     "                      days for each level before the one in play\n"
-    "  --device-model TEXT report this device model (a TV's: \"Amazon AFTMM\")\n"
     "  --ledger-journal    append every save's currencies to ledger-journal.txt in the data\n"
     "                      folder, and fail when the save loaded at a restart does not hold the\n"
     "                      last line's amounts\n"
@@ -100,6 +111,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             a.options.menuPlay = true;
         } else if (arg == "--days-per-level") {
             ok = number(a.options.daysPerLevel) && a.options.daysPerLevel >= 0;
+        } else if (arg == "--videos-every") {
+            ok = number(a.options.videoEvery) && a.options.videoEvery >= 0;
         } else if (arg == "--device-model" && value != nullptr) {
             Platform::Device::SetModel(value);
             ++i;
@@ -162,6 +175,10 @@ int main(int argc, char** argv) {
     // As the game's own headless run: seeded, no window, the first scene.
     Platform::HeadlessDriver::SeedRandom(arguments->options.seed);
     Autoplay::AutoplayOptions options = arguments->options;
+    options.tv = DevTools::MenuReadout::OnATv();
+    // Headless the screen is an upright phone's; a TV's lies on its side.
+    if (options.tv)
+        Platform::Screen::SetResolution(1920, 1080);
     if (arguments->journal)
         options.journal = (Platform::DataFolder::Path() / "ledger-journal.txt").string();
     // A line at a time: a killed run keeps what it printed.
@@ -170,11 +187,19 @@ int main(int argc, char** argv) {
     Platform::AnalyticsSink::SetCurrent(&analytics);
     int status = 0;
     {
-        Platform::World world;
         Autoplay::Autoplay bot(options, stdout);
-        bot.Start(world);
-
-        const Autoplay::AutoplayResult r = bot.Run(world);
+        // A launch of the game a world; the menu play quits it for a new game day.
+        auto world = std::make_unique<Platform::World>();
+        bot.Start(*world);
+        Autoplay::AutoplayResult r = bot.Run(*world);
+        while (r.relaunch) {
+            bot.Stop(*world);
+            world.reset();
+            Platform::Application::ClearQuitRequest();
+            world = std::make_unique<Platform::World>();
+            bot.Start(*world);
+            r = bot.Run(*world);
+        }
         // Before the results, which stay the closing line.
         const DevTools::LedgerReading ledger = DevTools::RunReadout::Ledger();
         if (ledger.checking && ledger.unbalanced == 0) {
@@ -185,6 +210,23 @@ int main(int argc, char** argv) {
                         static_cast<long long>(ledger.unbalanced),
                         static_cast<long long>(ledger.savesChecked), ledger.lastImbalance.c_str());
             status = 1;
+        }
+        if (options.menuPlay) {
+            const Autoplay::MenuPlayTally& m = r.menu;
+            std::string screens;
+            for (const std::string& s : m.screens)
+                screens += (screens.empty() ? "" : ", ") + s;
+            std::printf("autoplay: screens visited %zu: %s\n", m.screens.size(), screens.c_str());
+            std::printf("autoplay: launches %d\n", r.launches);
+            std::printf("autoplay: ledger changes by reason: %s\n",
+                        DevTools::MenuReadout::LedgerChangesByReason().c_str());
+            std::printf(
+                "autoplay: menu: characters bought %d, chosen %s, worn in %d run(s) since, not in "
+                "%d; free spins %d; calendar days %d; word gifts %d; videos %d; boosts %d; "
+                "clicks %d, remote keys %d, unreachable %d\n",
+                m.charactersBought, m.chosen.empty() ? "none" : m.chosen.c_str(), m.runsWearingIt,
+                m.runsNotWearingIt, m.freeSpins, m.calendarDays, m.wordGifts, m.videos, m.boosts,
+                m.clicks, m.remoteKeys, m.unreachable);
         }
         std::printf(
             "autoplay %s: seed %d, %d level(s) completed (levels %d to %d), deaths %d "
@@ -197,7 +239,7 @@ int main(int argc, char** argv) {
             r.powerUps.jetpack, r.powerUps.x2, r.powerUps.boots, r.powerUps.hoverboard, r.throws,
             r.menuPresses,
             r.finished ? "" : ", stopped: ", r.finished ? "" : r.stoppedBecause.c_str());
-        bot.Stop(world);
+        bot.Stop(*world);
         if (bot.journal().problems() > 0)
             status = 1;
         if (!r.finished || (arguments->expectNoDeaths && r.unplannedDeaths > 0))

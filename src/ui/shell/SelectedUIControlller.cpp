@@ -140,6 +140,7 @@ void SelectedUIControlller::AssginSelectionUI(Platform::Transform* parent) {
         if (!selectionUI.build)
             return;
         selectionUIInstance = Platform::Instantiate(selectionUI);
+        ApplyFrameOrder();
     }
     selectionUIInstance->SetActive(true);
     if (parent == nullptr) {
@@ -266,11 +267,18 @@ GameObject* SelectedUIControlller::ReturnTopPanel() const {
                                            : defaultSelectablesStack.back()->gameObject();
 }
 
+// Kept for a frame made later too: the frame goes with whatever held it.
 void SelectedUIControlller::CanvasOrderChanger(int sortOrder) {
-    if (selectionUIInstance == nullptr || selectionUIInstance->isDestroyed())
+    frameSortingOrder_ = sortOrder;
+    ApplyFrameOrder();
+}
+
+void SelectedUIControlller::ApplyFrameOrder() {
+    if (frameSortingOrder_ < 0 || selectionUIInstance == nullptr ||
+        selectionUIInstance->isDestroyed())
         return;
     if (auto* canvas = selectionUIInstance->GetComponent<Platform::Canvas>())
-        canvas->sortingOrder = sortOrder;
+        canvas->sortingOrder = frameSortingOrder_;
 }
 
 void SelectedUIControlller::RemoveSelectionFromEventSystem() {

@@ -90,8 +90,11 @@ class SelectedUIControlller : public Platform::Component {
     bool FrameFollows() const;
     void FollowNow();
 
+    void ApplyFrameOrder();
+
     Platform::GameObject* selectedUI = nullptr;
     bool keyboardDriven_ = false;
+    int frameSortingOrder_ = -1;  // set by CanvasOrderChanger; below zero: the template's
 };
 
 }  // namespace Vellicor

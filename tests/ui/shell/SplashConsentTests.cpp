@@ -15,6 +15,7 @@
 #include "platform/storage/File.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
@@ -185,5 +186,28 @@ TEST(Consent, OnATvTheFocusFrameDrawsOverTheNoticeUntilConsentIsGiven) {
         PressOnScreen(f, "Accept Button");
         EXPECT_EQ(frame->GetComponent<Platform::Canvas>()->sortingOrder, 51);
     }
+    Platform::Device::Reset();
+}
+
+// On a TV the remote alone accepts: the notice gives Accept the focus, its
+// frame drawn over the notice, and the remote's centre key presses it.
+TEST(Consent, OnATvTheNoticeGivesAcceptTheRemotesFocus) {
+    Platform::Device::SetModel("Amazon AFTMM");
+    FlowScene f(FlowScene::From::FirstLaunch);
+    f.world.Step(2);
+    ASSERT_TRUE(NoticeShown(f));
+    const Platform::EventSystem* events = Platform::EventSystem::current;
+    ASSERT_NE(events, nullptr);
+    ASSERT_NE(events->currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(events->currentSelectedGameObject()->name(), "Accept Button");
+    const auto* frame = Vellicor::SelectedUIControlller::instance->selectionUIInstance;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(frame->GetComponent<Platform::Canvas>()->sortingOrder, 100)
+        << "over the splash's canvas";
+
+    f.input.Tap(f.world.frameCount() + 1, Platform::KeyCode::RemoteCenter);
+    f.world.Step(2);
+    EXPECT_FALSE(NoticeShown(f));
+    EXPECT_EQ(PlayerPrefs::GetInt(kKey), 1);
     Platform::Device::Reset();
 }
