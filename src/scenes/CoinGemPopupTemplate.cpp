@@ -62,8 +62,8 @@ Platform::Template CoinGemPopupOf(const char* name) {
         const bool upright = Upright();
         GameObject* box = upright ? Box(panel, 1020, 1400) : Box(panel, 1440, 960);
         Title(*box, "COINS AND GEMS", 60, 40);
-        popup->coinCount = IconCount(*box, "Coins", At(0, 1, 50, upright ? -140 : -60, 320, 60),
-                                     Icons::kCoin);
+        popup->coinCount =
+            IconCount(*box, "Coins", At(0, 1, 50, upright ? -140 : -60, 320, 60), Icons::kCoin);
         popup->gemCount = IconCount(
             *box, "Gems", upright ? At(0, 1, 750, -140, 220, 60) : At(0, 1, 1170, -60, 220, 60),
             Icons::kGem);

@@ -12,9 +12,9 @@
 #include "flow/FlowScene.h"
 #include "platform/app/Screen.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIModule.h"
@@ -189,8 +189,11 @@ TEST_P(MenuFit, TheShopsTabRowFitsItsBox) {
     rig.Shoot("shop-" + size);
     const Platform::UIModule& ui = Platform::UIModule::For(f.world);
     const Rect screen(-0.5f, -0.5f, static_cast<float>(width) + 1, static_cast<float>(height) + 1);
-    const Rect box = shop->transform()->Find("Box")->gameObject()
-                         ->GetComponent<Platform::RectTransform>()->worldRect();
+    const Rect box = shop->transform()
+                         ->Find("Box")
+                         ->gameObject()
+                         ->GetComponent<Platform::RectTransform>()
+                         ->worldRect();
     const auto within = [](const Rect& outer, const Rect& inner) {
         constexpr float kSlack = 1.0f;
         return inner.xMin() + kSlack >= outer.xMin() && inner.xMax() <= outer.xMax() + kSlack &&
@@ -206,7 +209,8 @@ TEST_P(MenuFit, TheShopsTabRowFitsItsBox) {
             EXPECT_FALSE(Overlap(r, tabs[j]->rectTransform()->worldRect()))
                 << size << ": " << tabs[i]->name() << " over " << tabs[j]->name();
         // Its caption: drawn whole, inside the button.
-        const std::string caption(tabs[i]->gameObject()->GetComponentInChildren<Platform::Text>()->text);
+        const std::string caption(
+            tabs[i]->gameObject()->GetComponentInChildren<Platform::Text>()->text);
         bool drawn = false;
         for (const Platform::UIDrawItem& item : ui.drawItems()) {
             if (item.kind != Platform::UIDrawKind::Text || std::string(item.text) != caption)
@@ -236,8 +240,11 @@ TEST_P(MenuFit, TheCharacterPanelAndTheCoinPacksFitTheWindowWithoutOverlaps) {
     f.IntoTheMenu(3);
     rig.Step(190);
     const auto insideBox = [&](Platform::GameObject& panel, const std::string& shown) {
-        const Rect box = panel.transform()->Find("Box")->gameObject()
-                             ->GetComponent<Platform::RectTransform>()->worldRect();
+        const Rect box = panel.transform()
+                             ->Find("Box")
+                             ->gameObject()
+                             ->GetComponent<Platform::RectTransform>()
+                             ->worldRect();
         for (const Platform::Button* b : panel.GetComponentsInChildren<Platform::Button>()) {
             const Rect r = b->rectTransform()->worldRect();
             EXPECT_TRUE(box.Contains(r.min()) && box.Contains(r.max()))
@@ -251,7 +258,8 @@ TEST_P(MenuFit, TheCharacterPanelAndTheCoinPacksFitTheWindowWithoutOverlaps) {
     rig.Shoot("characters-" + size);
     CheckLaidOut(f, width, height, "characters " + size, 4);
     insideBox(*f.ui().CharacterPanel, "characters " + size);
-    f.ui().CharacterPanel->GetComponent<Vellicor::CharacterUIController>()
+    f.ui()
+        .CharacterPanel->GetComponent<Vellicor::CharacterUIController>()
         ->characterPanelCloseButton->Click();
     for (int i = 0; i < 300 && !f.ui().playButton->IsInteractable(); ++i)
         rig.Step();
