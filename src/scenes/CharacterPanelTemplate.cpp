@@ -36,7 +36,9 @@ Platform::Template CharacterPanelTemplate() {
     return PanelTemplate("Character Panel", [](GameObject& root) {
         auto* panel = root.AddComponent<CharacterUIController>();
         Dim(root);
-        GameObject* box = Box(root, 1180, 900, 0, -60);
+        // Upright the window is narrower than the landscape box: the close
+        // button stays inside it.
+        GameObject* box = Box(root, Upright() ? 1020 : 1180, 900, 0, -60);
         Title(*box, "CHARACTERS", 64, 30);
         panel->characterNameText =
             UIFactory::CreateText(*box, "Character Name", At(0.5f, 1, 0, -118, 900, 76), "", 58);

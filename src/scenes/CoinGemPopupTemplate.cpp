@@ -24,14 +24,18 @@ using Platform::GameObject;
 using Platform::UIFactory;
 using Platform::UIPlace;
 
-// Six packs in two rows of three; the prices come from the store.
+// Six packs in two rows of three (upright, three rows of two); the prices
+// come from the store.
 GameObject* PackGroup(GameObject& box, const char* name, const char* sprite,
                       std::vector<Platform::Button*>& buttons,
                       std::vector<Platform::Text*>& amounts) {
+    const bool upright = Upright();
     Platform::RectTransform* group = UIFactory::CreateRect(box, name, UIPlace::Fill());
     for (int i = 0; i < 6; ++i) {
-        const float x = -440.0f + 440.0f * static_cast<float>(i % 3);
-        const float y = 140.0f - 300.0f * static_cast<float>(i / 3);
+        const float x = upright ? -220.0f + 440.0f * static_cast<float>(i % 2)
+                                : -440.0f + 440.0f * static_cast<float>(i % 3);
+        const float y = upright ? 340.0f - 300.0f * static_cast<float>(i / 2)
+                                : 140.0f - 300.0f * static_cast<float>(i / 3);
         const std::string card = std::string(name) + " " + std::to_string(i + 1);
         Platform::Image* back = UIFactory::CreateImage(*group->gameObject(), card,
                                                        Centred(x, y, 400, 280), kPill, 30);
@@ -53,10 +57,16 @@ Platform::Template CoinGemPopupOf(const char* name) {
     return PanelTemplate(name, [](GameObject& panel) {
         auto* popup = panel.AddComponent<Popup>();
         Dim(panel);
-        GameObject* box = Box(panel, 1440, 960);
+        // Upright the box is narrower than three packs and the title: the
+        // packs stack in three rows and the wallet goes under the title.
+        const bool upright = Upright();
+        GameObject* box = upright ? Box(panel, 1020, 1400) : Box(panel, 1440, 960);
         Title(*box, "COINS AND GEMS", 60, 40);
-        popup->coinCount = IconCount(*box, "Coins", At(0, 1, 50, -60, 320, 60), Icons::kCoin);
-        popup->gemCount = IconCount(*box, "Gems", At(0, 1, 1170, -60, 220, 60), Icons::kGem);
+        popup->coinCount =
+            IconCount(*box, "Coins", At(0, 1, 50, upright ? -140 : -60, 320, 60), Icons::kCoin);
+        popup->gemCount = IconCount(
+            *box, "Gems", upright ? At(0, 1, 750, -140, 220, 60) : At(0, 1, 1170, -60, 220, 60),
+            Icons::kGem);
         popup->coinPack = PackGroup(*box, "Coin Pack", Icons::kCoin, popup->coinPackButton,
                                     popup->coinPackCountText);
         popup->gemPack = PackGroup(*box, "Gem Pack", Icons::kGem, popup->gemPackButton,

@@ -233,12 +233,18 @@ Platform::Template ShopPanelOf(const char* name) {
         shop->tabSelectedColor = kAccent;
         shop->tabColor = kSecondary;
         GameObject* box = TabBox(root);
+        // Upright the box is narrower than the landscape row: narrower tabs,
+        // closer together, keep all three inside it.
+        const bool upright = Upright();
+        const float step = upright ? 305.0f : 420.0f;
+        const float tabWidth = upright ? 290.0f : 380.0f;
         shop->storeButton = UIFactory::CreateButton(
-            *box, "Store Button", At(0.5f, 1, -420, -30, 380, 110), "STORE", 48, kSecondary);
+            *box, "Store Button", At(0.5f, 1, -step, -30, tabWidth, 110), "STORE", 48, kSecondary);
         shop->boostsButton = UIFactory::CreateButton(
-            *box, "Boosts Button", At(0.5f, 1, 0, -30, 380, 110), "BOOSTS", 48, kSecondary);
-        shop->rewardsButton = UIFactory::CreateButton(
-            *box, "Rewards Button", At(0.5f, 1, 420, -30, 380, 110), "REWARDS", 48, kSecondary);
+            *box, "Boosts Button", At(0.5f, 1, 0, -30, tabWidth, 110), "BOOSTS", 48, kSecondary);
+        shop->rewardsButton =
+            UIFactory::CreateButton(*box, "Rewards Button", At(0.5f, 1, step, -30, tabWidth, 110),
+                                    "REWARDS", 48, kSecondary);
 
         StoreTab(*box, *shop);
         BoostsTab(*box, *shop);

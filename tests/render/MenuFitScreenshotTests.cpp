@@ -2,7 +2,8 @@
 // every text and every button inside the window, no two texts over each
 // other, no two buttons over each other, and each caption within its
 // button; the settings panel likewise. VELLICOR_KEEP_SHOTS=folder keeps the
-// pictures.
+// pictures. The shop's tab row likewise, inside the shop's box, and the
+// character panel and the run's coin and gem packs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,14 +12,17 @@
 #include "flow/FlowScene.h"
 #include "platform/app/Screen.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIModule.h"
 #include "render/WindowRig.h"
+#include "ui/screens/CoinGemsPopupUI.h"
+#include "ui/screens/ShopUIController.h"
 #include "ui/screens/SpinUIController.h"
+#include "ui/shell/CharacterUIController.h"
 #include "ui/shell/HomeUIController.h"
 
 using Platform::Rect;
@@ -44,13 +48,29 @@ Rect Inked(const Platform::UIModule& ui, const Platform::UIDrawItem& item) {
     return Rect(x, item.rect.yMin(), w, item.rect.height);
 }
 
+// Whether a drawn line is one of the panel's own texts (its lines lie in the
+// text's box and are part of its string), so that what the panel's dim covers
+// is left out.
+bool OneOfItsTexts(const Platform::UIModule& ui, const Platform::GameObject& panel,
+                   const Platform::UIDrawItem& item) {
+    for (const Platform::Text* t : panel.GetComponentsInChildren<Platform::Text>()) {
+        if (ui.IsShown(*t->rectTransform()) && t->text.find(item.text) != std::string::npos &&
+            t->rectTransform()->worldRect().Contains(item.rect.center()))
+            return true;
+    }
+    return false;
+}
+
+// With `only`, that panel's own texts and buttons alone.
 void CheckLaidOut(FlowScene& f, int width, int height, const std::string& shown,
-                  std::size_t fewestButtons = 6) {
+                  std::size_t fewestButtons = 6, const Platform::GameObject* only = nullptr) {
     const Rect screen(-0.5f, -0.5f, static_cast<float>(width) + 1, static_cast<float>(height) + 1);
     const Platform::UIModule& ui = Platform::UIModule::For(f.world);
     std::vector<std::pair<Rect, std::string>> lines;
     for (const Platform::UIDrawItem& item : ui.drawItems()) {
         if (item.kind != Platform::UIDrawKind::Text || item.text.empty())
+            continue;
+        if (only != nullptr && !OneOfItsTexts(ui, *only, item))
             continue;
         const Rect ink = Inked(ui, item);
         const std::string text(item.text);
@@ -66,6 +86,8 @@ void CheckLaidOut(FlowScene& f, int width, int height, const std::string& shown,
     std::vector<const Platform::Button*> buttons;
     for (const Platform::Button* b : f.world.FindObjectsOfType<Platform::Button>()) {
         if (!Platform::UIModule::For(f.world).IsShown(*b->rectTransform()))
+            continue;
+        if (only != nullptr && !b->transform()->IsChildOf(only->transform()))
             continue;
         const Rect r = b->rectTransform()->worldRect();
         EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max()))
@@ -142,6 +164,114 @@ TEST_P(MenuFit, ThePrizeWheelFitsTheWindowWithoutOverlaps) {
                 << size << ": '" << t->text << "'";
         }
     }
+    Platform::Screen::SetResolution(oldWidth, oldHeight);
+}
+
+// The shop over the menu: its three tab buttons side by side inside its box,
+// each caption whole within its button. (The store's cards under them scroll
+// sideways in an upright window, so only the row is held to the box.)
+TEST_P(MenuFit, TheShopsTabRowFitsItsBox) {
+    const auto [width, height] = GetParam();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const int oldWidth = Platform::Screen::width(), oldHeight = Platform::Screen::height();
+    Platform::Screen::SetResolution(width, height);
+    FlowScene f(false);
+    WindowRig rig(f.world, width, height);
+    ASSERT_TRUE(rig.open);
+    rig.Step(12);
+    FlowScene::CharacterPanelSeen();
+    f.IntoTheMenu(3);
+    rig.Step(190);
+    f.ui().ShopButtonPressed(false);
+    rig.Step(30);
+    auto* shop = f.ui().ShopPanel->GetComponent<Vellicor::ShopUIController>();
+    ASSERT_TRUE(shop->gameObject()->activeInHierarchy());
+    rig.Shoot("shop-" + size);
+    const Platform::UIModule& ui = Platform::UIModule::For(f.world);
+    const Rect screen(-0.5f, -0.5f, static_cast<float>(width) + 1, static_cast<float>(height) + 1);
+    const Rect box = shop->transform()
+                         ->Find("Box")
+                         ->gameObject()
+                         ->GetComponent<Platform::RectTransform>()
+                         ->worldRect();
+    const auto within = [](const Rect& outer, const Rect& inner) {
+        constexpr float kSlack = 1.0f;
+        return inner.xMin() + kSlack >= outer.xMin() && inner.xMax() <= outer.xMax() + kSlack &&
+               inner.yMin() + kSlack >= outer.yMin() && inner.yMax() <= outer.yMax() + kSlack;
+    };
+    const std::vector<const Platform::Button*> tabs{shop->storeButton, shop->boostsButton,
+                                                    shop->rewardsButton};
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const Rect r = tabs[i]->rectTransform()->worldRect();
+        EXPECT_TRUE(within(screen, r)) << size << ": " << tabs[i]->name() << " " << r;
+        EXPECT_TRUE(within(box, r)) << size << ": " << tabs[i]->name() << " " << r << " " << box;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(r, tabs[j]->rectTransform()->worldRect()))
+                << size << ": " << tabs[i]->name() << " over " << tabs[j]->name();
+        // Its caption: drawn whole, inside the button.
+        const std::string caption(
+            tabs[i]->gameObject()->GetComponentInChildren<Platform::Text>()->text);
+        bool drawn = false;
+        for (const Platform::UIDrawItem& item : ui.drawItems()) {
+            if (item.kind != Platform::UIDrawKind::Text || std::string(item.text) != caption)
+                continue;
+            drawn = true;
+            const Rect ink = Inked(ui, item);
+            EXPECT_TRUE(within(r, ink)) << size << ": '" << caption << "' " << ink << " " << r;
+            EXPECT_LE(ink.width, item.rect.width + 1) << size << ": '" << caption << "'";
+        }
+        EXPECT_TRUE(drawn) << size << ": '" << caption << "'";
+    }
+    Platform::Screen::SetResolution(oldWidth, oldHeight);
+}
+
+// The character panel over the menu, and the coin and gem packs over a run:
+// every text and button inside the window and its box, none over another.
+TEST_P(MenuFit, TheCharacterPanelAndTheCoinPacksFitTheWindowWithoutOverlaps) {
+    const auto [width, height] = GetParam();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const int oldWidth = Platform::Screen::width(), oldHeight = Platform::Screen::height();
+    Platform::Screen::SetResolution(width, height);
+    FlowScene f(false);
+    WindowRig rig(f.world, width, height);
+    ASSERT_TRUE(rig.open);
+    rig.Step(12);
+    FlowScene::CharacterPanelSeen();
+    f.IntoTheMenu(3);
+    rig.Step(190);
+    const auto insideBox = [&](Platform::GameObject& panel, const std::string& shown) {
+        const Rect box = panel.transform()
+                             ->Find("Box")
+                             ->gameObject()
+                             ->GetComponent<Platform::RectTransform>()
+                             ->worldRect();
+        for (const Platform::Button* b : panel.GetComponentsInChildren<Platform::Button>()) {
+            const Rect r = b->rectTransform()->worldRect();
+            EXPECT_TRUE(box.Contains(r.min()) && box.Contains(r.max()))
+                << shown << ": " << b->name() << " " << r << " outside " << box;
+        }
+    };
+
+    f.ui().HomeStuff->GetComponent<Vellicor::HomeUIController>()->CharacterPanelButtonPressed();
+    rig.Step(30);
+    ASSERT_TRUE(f.ui().CharacterPanel->activeInHierarchy());
+    rig.Shoot("characters-" + size);
+    CheckLaidOut(f, width, height, "characters " + size, 4);
+    insideBox(*f.ui().CharacterPanel, "characters " + size);
+    f.ui()
+        .CharacterPanel->GetComponent<Vellicor::CharacterUIController>()
+        ->characterPanelCloseButton->Click();
+    for (int i = 0; i < 300 && !f.ui().playButton->IsInteractable(); ++i)
+        rig.Step();
+    ASSERT_TRUE(f.ui().playButton->Click());
+    rig.Step(120);
+    f.ui().CoinGemPopup->SetActive(true);
+    rig.Step(3);
+    ASSERT_TRUE(f.ui().CoinGemPopup->activeInHierarchy());
+    rig.Shoot("coin-packs-" + size);
+    // The run's header lies under the popup's dim.
+    CheckLaidOut(f, width, height, "coin packs " + size, 7, f.ui().CoinGemPopup);
+    insideBox(*f.ui().CoinGemPopup, "coin packs " + size);
     Platform::Screen::SetResolution(oldWidth, oldHeight);
 }
 
