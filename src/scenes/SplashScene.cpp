@@ -11,6 +11,7 @@
 #include "scenes/FocusFrameTemplate.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameInterface.h"
+#include "scenes/InterfaceLook.h"
 #include "ui/shell/DefaultSelectable.h"
 #include "ui/shell/SplashController.h"
 
@@ -49,14 +50,20 @@ Platform::GameObject* BuildConsentNotice(Platform::GameObject& splash,
         UIFactory::CreateRect(splash, "Consent Notice", UIPlace::Fill())->gameObject();
     notice->SetActive(false);
     UIFactory::CreateImage(*notice, "Dim", UIPlace::Fill(), kDim);
+    // Upright the canvas is 1080 units across: a narrower, taller box.
+    const bool upright = Look::Upright();
+    const float wide = upright ? 920.0f : 1100.0f;
     Platform::GameObject& box =
-        *UIFactory::CreateImage(*notice, "Box", UIPlace::At({0.5f, 0.5f}, {0, 0}, {1240, 700}),
+        *UIFactory::CreateImage(*notice, "Box",
+                                UIPlace::At({0.5f, 0.5f}, {0, 0},
+                                            upright ? Platform::Vector2(1000, 800) : Platform::Vector2(1240, 700)),
                                 kPanel, 40.0f)
              ->gameObject();
     Platform::Text* title = UIFactory::CreateText(
-        box, "Title", UIPlace::At({0.5f, 1.0f}, {0, -50}, {1100, 90}), "YOUR PRIVACY", 64);
+        box, "Title", UIPlace::At({0.5f, 1.0f}, {0, -50}, {wide, 90}), "YOUR PRIVACY", 64);
     title->font = kBold;
-    UIFactory::CreateText(box, "Text", UIPlace::At({0.5f, 1.0f}, {0, -160}, {1100, 240}),
+    UIFactory::CreateText(box, "Text",
+                          UIPlace::At({0.5f, 1.0f}, {0, -160}, {wide, upright ? 340.0f : 240.0f}),
                           kNoticeText, 40, Platform::TextAnchor::UpperCenter);
     Platform::Button* link =
         UIFactory::CreateButton(box, "Privacy Policy Link",
