@@ -24,6 +24,7 @@
 #include "ui/screens/SpinUIController.h"
 #include "ui/shell/CharacterUIController.h"
 #include "ui/shell/HomeUIController.h"
+#include "ui/shell/SplashController.h"
 
 using Platform::Rect;
 using Testing::FlowScene;
@@ -272,6 +273,26 @@ TEST_P(MenuFit, TheCharacterPanelAndTheCoinPacksFitTheWindowWithoutOverlaps) {
     // The run's header lies under the popup's dim.
     CheckLaidOut(f, width, height, "coin packs " + size, 7, f.ui().CoinGemPopup);
     insideBox(*f.ui().CoinGemPopup, "coin packs " + size);
+    Platform::Screen::SetResolution(oldWidth, oldHeight);
+}
+
+// The splash's consent notice on a first launch: its text wraps inside the
+// box, and the box and its buttons stay inside the window.
+TEST_P(MenuFit, TheConsentNoticeFitsTheWindow) {
+    const auto [width, height] = GetParam();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const int oldWidth = Platform::Screen::width(), oldHeight = Platform::Screen::height();
+    Platform::Screen::SetResolution(width, height);
+    FlowScene f(FlowScene::From::FirstLaunch);
+    WindowRig rig(f.world, width, height);
+    ASSERT_TRUE(rig.open);
+    rig.Step(3);
+    rig.Shoot("consent-" + size);
+    // The splash's own title lies under the notice's dim.
+    const auto* splash = f.world.FindObjectOfType<Vellicor::SplashController>();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(splash->notice->activeInHierarchy());
+    CheckLaidOut(f, width, height, "consent " + size, 2, splash->notice);
     Platform::Screen::SetResolution(oldWidth, oldHeight);
 }
 
