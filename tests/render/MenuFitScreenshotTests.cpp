@@ -101,29 +101,44 @@ void CheckLaidOut(FlowScene& f, int width, int height, const std::string& shown,
     EXPECT_GE(buttons.size(), fewestButtons) << shown;
 }
 
-class MenuFit : public ::testing::TestWithParam<std::pair<int, int>> {};
+// Each case opens its window at its own size before the scene is made, as the
+// game opens its window before it loads, and gives the old size back however
+// the case ends.
+class MenuFit : public ::testing::TestWithParam<std::pair<int, int>> {
+  protected:
+    void SetUp() override {
+        oldWidth_ = Platform::Screen::width();
+        oldHeight_ = Platform::Screen::height();
+        Platform::Screen::SetResolution(GetParam().first, GetParam().second);
+    }
+    void TearDown() override { Platform::Screen::SetResolution(oldWidth_, oldHeight_); }
+
+    // The menu at level 3, once the start-up's glyph holders (outside the view
+    // for three seconds) have gone.
+    static void IntoTheMenu(FlowScene& f, WindowRig& rig) {
+        rig.Step(12);
+        FlowScene::CharacterPanelSeen();
+        f.IntoTheMenu(3);
+        rig.Step(190);
+    }
+
+  private:
+    int oldWidth_ = 0;
+    int oldHeight_ = 0;
+};
 
 }  // namespace
 
 TEST_P(MenuFit, TheMenuAndTheSettingsPanelFitTheWindowWithoutOverlaps) {
     const auto [width, height] = GetParam();
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    // The window's size before the scene is made, as the game opens its
-    // window before it loads.
-    const int oldWidth = Platform::Screen::width(), oldHeight = Platform::Screen::height();
-    Platform::Screen::SetResolution(width, height);
     FlowScene f(false);
     WindowRig rig(f.world, width, height);
     ASSERT_TRUE(rig.open);
     ASSERT_EQ(Platform::Screen::width(), width);
-    rig.Step(12);
-    FlowScene::CharacterPanelSeen();
-    f.IntoTheMenu(3);
-    // The start-up's glyph holders stand outside the view for three seconds.
-    rig.Step(190);
+    IntoTheMenu(f, rig);
     // A wide window follows the landscape rule, an upright one the phone's.
-    const auto* scaler =
-        f.ui().menuCanvas->gameObject()->GetComponent<Platform::CanvasScaler>();
+    const auto* scaler = f.ui().menuCanvas->gameObject()->GetComponent<Platform::CanvasScaler>();
     EXPECT_EQ(scaler->matchWidthOrHeight, width > height ? 1.0f : 0.5f);
     rig.Shoot("menu-" + size);
     CheckLaidOut(f, width, height, "menu " + size);
@@ -132,7 +147,6 @@ TEST_P(MenuFit, TheMenuAndTheSettingsPanelFitTheWindowWithoutOverlaps) {
     rig.Step(3);
     rig.Shoot("settings-" + size);
     CheckLaidOut(f, width, height, "settings " + size);
-    Platform::Screen::SetResolution(oldWidth, oldHeight);
 }
 
 // The prize wheel over the menu: in an upright window the wheel stands over
@@ -140,15 +154,10 @@ TEST_P(MenuFit, TheMenuAndTheSettingsPanelFitTheWindowWithoutOverlaps) {
 TEST_P(MenuFit, ThePrizeWheelFitsTheWindowWithoutOverlaps) {
     const auto [width, height] = GetParam();
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    const int oldWidth = Platform::Screen::width(), oldHeight = Platform::Screen::height();
-    Platform::Screen::SetResolution(width, height);
     FlowScene f(false);
     WindowRig rig(f.world, width, height);
     ASSERT_TRUE(rig.open);
-    rig.Step(12);
-    FlowScene::CharacterPanelSeen();
-    f.IntoTheMenu(3);
-    rig.Step(190);
+    IntoTheMenu(f, rig);
     auto* home = f.ui().HomeStuff->GetComponent<Vellicor::HomeUIController>();
     home->dailySpinnerButton->onClick.Invoke();
     rig.Step(90);  // opened, and its close button shown a second later
@@ -157,15 +166,17 @@ TEST_P(MenuFit, ThePrizeWheelFitsTheWindowWithoutOverlaps) {
     rig.Shoot("wheel-" + size);
     CheckLaidOut(f, width, height, "wheel " + size, 2);
     // The box clears the header, which is drawn over it.
-    const Rect box = wheel->transform()->Find("Box")->gameObject()
-                         ->GetComponent<Platform::RectTransform>()->worldRect();
+    const Rect box = wheel->transform()
+                         ->Find("Box")
+                         ->gameObject()
+                         ->GetComponent<Platform::RectTransform>()
+                         ->worldRect();
     for (const Platform::Text* t : f.ui().MenuHeader->GetComponentsInChildren<Platform::Text>()) {
         if (Platform::UIModule::For(f.world).IsShown(*t->rectTransform())) {
             EXPECT_FALSE(Overlap(box, t->rectTransform()->worldRect()))
                 << size << ": '" << t->text << "'";
         }
     }
-    Platform::Screen::SetResolution(oldWidth, oldHeight);
 }
 
 // The shop over the menu: its three tab buttons side by side inside its box,
@@ -174,15 +185,10 @@ TEST_P(MenuFit, ThePrizeWheelFitsTheWindowWithoutOverlaps) {
 TEST_P(MenuFit, TheShopsTabRowFitsItsBox) {
     const auto [width, height] = GetParam();
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    const int oldWidth = Platform::Screen::width(), oldHeight = Platform::Screen::height();
-    Platform::Screen::SetResolution(width, height);
     FlowScene f(false);
     WindowRig rig(f.world, width, height);
     ASSERT_TRUE(rig.open);
-    rig.Step(12);
-    FlowScene::CharacterPanelSeen();
-    f.IntoTheMenu(3);
-    rig.Step(190);
+    IntoTheMenu(f, rig);
     f.ui().ShopButtonPressed(false);
     rig.Step(30);
     auto* shop = f.ui().ShopPanel->GetComponent<Vellicor::ShopUIController>();
@@ -223,7 +229,6 @@ TEST_P(MenuFit, TheShopsTabRowFitsItsBox) {
         }
         EXPECT_TRUE(drawn) << size << ": '" << caption << "'";
     }
-    Platform::Screen::SetResolution(oldWidth, oldHeight);
 }
 
 // The character panel over the menu, and the coin and gem packs over a run:
@@ -231,15 +236,10 @@ TEST_P(MenuFit, TheShopsTabRowFitsItsBox) {
 TEST_P(MenuFit, TheCharacterPanelAndTheCoinPacksFitTheWindowWithoutOverlaps) {
     const auto [width, height] = GetParam();
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    const int oldWidth = Platform::Screen::width(), oldHeight = Platform::Screen::height();
-    Platform::Screen::SetResolution(width, height);
     FlowScene f(false);
     WindowRig rig(f.world, width, height);
     ASSERT_TRUE(rig.open);
-    rig.Step(12);
-    FlowScene::CharacterPanelSeen();
-    f.IntoTheMenu(3);
-    rig.Step(190);
+    IntoTheMenu(f, rig);
     const auto insideBox = [&](Platform::GameObject& panel, const std::string& shown) {
         const Rect box = panel.transform()
                              ->Find("Box")
@@ -273,7 +273,6 @@ TEST_P(MenuFit, TheCharacterPanelAndTheCoinPacksFitTheWindowWithoutOverlaps) {
     // The run's header lies under the popup's dim.
     CheckLaidOut(f, width, height, "coin packs " + size, 7, f.ui().CoinGemPopup);
     insideBox(*f.ui().CoinGemPopup, "coin packs " + size);
-    Platform::Screen::SetResolution(oldWidth, oldHeight);
 }
 
 // The splash's consent notice on a first launch: its text wraps inside the
@@ -281,8 +280,6 @@ TEST_P(MenuFit, TheCharacterPanelAndTheCoinPacksFitTheWindowWithoutOverlaps) {
 TEST_P(MenuFit, TheConsentNoticeFitsTheWindow) {
     const auto [width, height] = GetParam();
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    const int oldWidth = Platform::Screen::width(), oldHeight = Platform::Screen::height();
-    Platform::Screen::SetResolution(width, height);
     FlowScene f(FlowScene::From::FirstLaunch);
     WindowRig rig(f.world, width, height);
     ASSERT_TRUE(rig.open);
@@ -293,12 +290,10 @@ TEST_P(MenuFit, TheConsentNoticeFitsTheWindow) {
     ASSERT_NE(splash, nullptr);
     ASSERT_TRUE(splash->notice->activeInHierarchy());
     CheckLaidOut(f, width, height, "consent " + size, 2, splash->notice);
-    Platform::Screen::SetResolution(oldWidth, oldHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuFit,
                          ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}),
                          [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
-                             return info.param.first > info.param.second ? "Landscape"
-                                                                         : "Upright";
+                             return info.param.first > info.param.second ? "Landscape" : "Upright";
                          });
