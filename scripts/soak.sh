@@ -22,8 +22,9 @@
 # Fails on a sanitizer report, an error line (an unbalanced save is one), a
 # death outside the tutorial, the bot not finishing, no save written, or no
 # save checked by the ledger.
-# Closes with the memory and frame cost of the last lines against the first,
-# and the number of saves the ledger checked.
+# Closes with the memory and frame cost of the last lines against level 100's,
+# and the number of saves the ledger checked. The frame cost is the CPU time
+# of the running frames' steps.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -128,8 +129,9 @@ checked=$(sed -nE 's/^autoplay: ledger balanced after ([0-9]+) saves$/\1/p' "$lo
 grep -q "^autoplay: ledger unbalanced" "$log" && problems+=("an unbalanced save")
 [ "${checked:-0}" -gt 0 ] || problems+=("no save checked by the ledger")
 
-# The memory and frame cost at the end against level 100 (memory) and the first
-# levels (frame cost); the lines read
+# The memory and frame cost at the end against level 100 (the first levels
+# where there are fewer than 100), where the levels have stopped growing and the
+# tutorial is long past; the lines read
 # "levels A-B ... peak RSS X MB ... heap H MB  frame Y us mean M us median".
 awk '
     /^levels / {
@@ -145,10 +147,10 @@ awk '
     }
     END {
         if (final == "") exit
-        printf "== frame cost: levels to %d %.1f us mean, %d us median; levels to %d %.1f us mean, %d us median (%+.1f %%, %+.1f %%)\n",
-            first, cost[first], median[first], final, cost[final], median[final],
-            100 * (cost[final] / cost[first] - 1), 100 * (median[final] / median[first] - 1)
         base = (100 in peak) ? 100 : first
+        printf "== frame cost: levels to %d %.1f us mean, %d us median; levels to %d %.1f us mean, %d us median (%+.1f %%, %+.1f %%)\n",
+            base, cost[base], median[base], final, cost[final], median[final],
+            100 * (cost[final] / cost[base] - 1), 100 * (median[final] / median[base] - 1)
         printf "== peak RSS: level %d %.1f MB, level %d %.1f MB (%+.1f %%)\n",
             base, peak[base], final, peak[final], 100 * (peak[final] / peak[base] - 1)
         printf "== heap in use: level %d %.1f MB, level %d %.1f MB (%+.1f %%)\n",

@@ -1,11 +1,11 @@
 #include "autoplay/Autoplay.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -160,15 +160,25 @@ void Autoplay::Stop(Platform::World& world) {
     tally_.Detach();
 }
 
+namespace {
+
+// The CPU time this thread has spent: a frame's cost without the time the
+// system gave other programs while it ran, so a busy machine moves it less.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
 AutoplayResult Autoplay::Run(Platform::World& world) {
-    using Clock = std::chrono::steady_clock;
     bool more = true;
     while (more) {
         BeforeStep(world);
-        const auto begin = Clock::now();
+        const double begin = ThreadSeconds();
         world.Step();
-        const auto end = Clock::now();
-        more = AfterStep(std::chrono::duration<double>(end - begin).count());
+        more = AfterStep(ThreadSeconds() - begin);
     }
     return result();
 }
