@@ -14,8 +14,10 @@
 # The probe runs each size held at 60 fps and uncapped with Mesa's own choice
 # of rasteriser threads (one per core), then held at 60 fps on one rasteriser
 # thread (LP_NUM_THREADS=1), which spends less CPU on keeping threads in step.
-# The game runs held at 60 fps, with Mesa's threads and with one, in a window
-# of each size of SIZES (default: "1280x720 640x360").
+# The game runs held at 60 fps, with Mesa's threads, with one, and with none
+# (LP_NUM_THREADS=0: the rasteriser works in the game's own thread, so the
+# whole window runs within one core), in a window of each size of SIZES
+# (default: "1280x720 640x360").
 # The machine must be quiet for the CPU figures to mean much (see `uptime`);
 # `taskset -c 0-3 scripts/measure-render.sh game` keeps it to four cores.
 set -euo pipefail
@@ -32,8 +34,10 @@ if [ "${1:-}" = game ]; then
     read -r -a sizes <<<"${SIZES:-1280x720 640x360}"
     for n in "${pieces[@]}"; do
         for size in "${sizes[@]}"; do
-            for threads in mesa 1; do
-                echo "(level 3, Brimwold, ${n} more idle pieces, ${size}; rasteriser threads: ${threads})"
+            for threads in mesa 1 0; do
+                label=$threads
+                if [ "$threads" = 0 ]; then label="none, in the game's thread"; fi
+                echo "(level 3, Brimwold, ${n} more idle pieces, ${size}; rasteriser threads: ${label})"
                 (
                     if [ "$threads" != mesa ]; then export LP_NUM_THREADS=$threads; fi
                     bash scripts/with-display.sh build/release/tools/game_view --level 3 \
