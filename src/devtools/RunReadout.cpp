@@ -159,6 +159,8 @@ LedgerReading RunReadout::Ledger() {
     for (int i = 0; i < Vellicor::Ledger::kCurrencies; ++i)
         r.inMemory[static_cast<std::size_t>(i)] =
             Vellicor::Ledger::Amount(static_cast<Vellicor::Currency>(i));
+    const Vellicor::GameDataManager* data = Vellicor::GameDataManager::instance;
+    r.holding = data != nullptr && data->recordReady();
     r.runCoins = Vellicor::ScoreManager::instance != nullptr
                      ? Vellicor::ScoreManager::instance->currenCoin
                      : 0;

@@ -46,6 +46,7 @@ struct LedgerReading {
     std::int64_t opened = 0;          // records read from the save file
     std::array<int, 5> lastOpened{};  // the last one's amounts
     std::array<int, 5> inMemory{};    // the record in play now
+    bool holding = false;             // a record is in play (none between two launches)
     int runCoins = 0;                 // picked up in the run, credited at its end
 };
 

@@ -94,6 +94,9 @@ class GameDataManager : public Platform::Component {
     void SaveData();
     void LoadData();
 
+    // Whether the record in play is the player's progress yet (the start has read or made it).
+    bool recordReady() const { return recordReady_; }
+
   private:
     enum class ReadOutcome {
         Read,       // the record came from the file

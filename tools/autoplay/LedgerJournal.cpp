@@ -96,8 +96,11 @@ void LedgerJournal::Killed(int level, std::int64_t frame, const char* state) {
     if (file_ == nullptr)
         return;
     const DevTools::LedgerReading ledger = DevTools::RunReadout::Ledger();
-    // Against the last save of this process, else the record it loaded, else a new one's zero.
-    const Amounts kept = ledger.saves > 0    ? ledger.lastSaved
+    // Against the last save of this process, else the record it loaded, else a new one's
+    // zero. Between two launches (the bot leaves the game for a new day and starts it again)
+    // no record is in play: the last one was saved as the game left, and nothing is lost.
+    const Amounts kept = !ledger.holding     ? ledger.inMemory
+                         : ledger.saves > 0  ? ledger.lastSaved
                          : ledger.opened > 0 ? ledger.lastOpened
                                              : Amounts{};
     std::fprintf(file_, "kill level %d frame %lld in %s: unsaved", level,
