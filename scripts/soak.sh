@@ -24,7 +24,9 @@
 # save checked by the ledger.
 # Closes with the memory and frame cost of the last lines against level 100's,
 # and the number of saves the ledger checked. The frame cost is the CPU time
-# of the running frames' steps.
+# of the running frames' steps. With --kill-every the levels of those two lines
+# are then played again, side by side on one core, from the saves they began
+# with, for a frame cost the machine's changing speed does not move.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -66,9 +68,23 @@ journal=$work/save/ledger-journal.txt
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=4:allocator_release_to_os_interval_ms=1000
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export VELLICOR_LEDGER_CHECK=1
+# bot_in DIR ARGS...: the bot on the data folder DIR; bot ARGS...: on the soak's.
+bot_command=("${SOAK_BOT:-build/debug/tools/autoplay}" --ledger-journal --expect-no-deaths
+    --menu-play --days-per-level 1)
+bot_in() {
+    local dir=$1
+    shift
+    "${bot_command[@]}" --data-dir "$dir" "$@"
+}
 bot() {
-    "${SOAK_BOT:-build/debug/tools/autoplay}" --data-dir "$work/save" --ledger-journal --expect-no-deaths \
-        --menu-play --days-per-level 1 "$@"
+    bot_in "$work/save" "$@"
+}
+# keep_for_replay NAME: a copy of the soak's data folder as it stands between
+# two of its processes, once, for the replays below.
+keep_for_replay() {
+    [ ! -d "$work/replay-$1" ] || return 0
+    mkdir -p "$work/replay-$1"
+    [ ! -d "$work/save" ] || cp -r "$work/save/." "$work/replay-$1"
 }
 status=0
 kills=0
@@ -80,6 +96,10 @@ else
     echo "== soak: $levels levels, seed $seed, killed every $kill_every levels (sanitizer build)"
     start=$(date +%s)
     : >"$log"
+    # The first levels of the base line (91-100) and of the last (991-1000).
+    base_level=91
+    [ "$levels" -ge 100 ] || base_level=1
+    last_level=$((levels - 9))
     rng=$seed
     segment=0
     while [ "$status" -eq 0 ]; do
@@ -89,6 +109,9 @@ else
         remaining=$((levels - in_play + 1))
         [ "$remaining" -gt 0 ] || break
         segment=$((segment + 1))
+        # The saves the frame cost is replayed from (see below).
+        [ "$in_play" -lt "$base_level" ] || keep_for_replay base
+        [ "$in_play" -lt "$last_level" ] || keep_for_replay last
         if [ "$segment" -gt $((levels + 2)) ]; then
             status=1
             echo "soak: no progress after $segment restarts" | tee -a "$log"
@@ -156,6 +179,93 @@ awk '
         printf "== heap in use: level %d %.1f MB, level %d %.1f MB (%+.1f %%)\n",
             base, heap[base], final, heap[final], 100 * (heap[final] / heap[base] - 1)
     }' "$log"
+
+# The frame cost side by side. The lines above were played minutes apart, and
+# on a shared machine the CPU time of the very same frames moves by a quarter
+# from one minute to the next, and by a tenth from one core to another. So the
+# base line's levels and the last line's are played again from the saves they
+# began with, both at once on one core, which time-slices them: every moment's
+# speed of the machine falls on both alike. The one that ends first plays on,
+# uncounted, until the other ends too, so that no counted frame runs alone. The
+# cost of the last levels against the base's is the geometric mean of the
+# rounds' ratios; the two start in turn. The same levels played so, twice at
+# once, differ by about 1 %. SOAK_REPLAY_ROUNDS sets the rounds (default 2; 0:
+# none).
+rounds=${SOAK_REPLAY_ROUNDS:-2}
+if [ "$kill_every" -gt 0 ] && [ "$rounds" -gt 0 ] && [ ${#problems[@]} -eq 0 ] &&
+    [ "$last_level" -gt $((base_level + 9)) ] && [ -d "$work/replay-base" ] &&
+    [ -d "$work/replay-last" ]; then
+    # The first core this soak may run on.
+    core=$(sed -nE 's/^Cpus_allowed_list:[[:space:]]*([0-9]+).*/\1/p' /proc/self/status)
+    # replay NAME OTHER ROUND: 10 levels from the kept save NAME, then the same
+    # uncounted until the replay OTHER has ended.
+    replay() {
+        local dir=$work/replay-$1-play
+        rm -rf "$dir"
+        cp -r "$work/replay-$1" "$dir"
+        bot_in "$dir" --levels 10 --seed "$seed" --report-every 10 >"$work/replay-$1-$3.log" 2>&1 ||
+            echo "soak: the replay of $1 exited with $?" >>"$work/replay-$1-$3.log"
+        touch "$work/replay-$1-$3.done"
+        while [ ! -e "$work/replay-$2-$3.done" ]; do
+            rm -rf "$dir"
+            cp -r "$work/replay-$1" "$dir"
+            "${bot_command[@]}" --data-dir "$dir" --levels 10 --seed "$seed" >/dev/null 2>&1 &
+            local filler=$!
+            while [ ! -e "$work/replay-$2-$3.done" ] && kill -0 "$filler" 2>/dev/null; do
+                sleep 0.2
+            done
+            kill "$filler" 2>/dev/null || true
+            wait "$filler" 2>/dev/null || true
+        done
+    }
+    (
+        [ -z "$core" ] || taskset -cp "$core" "$BASHPID" >/dev/null
+        for ((round = 1; round <= rounds; ++round)); do
+            if [ $((round % 2)) -eq 1 ]; then
+                replay base last "$round" &
+                replay last base "$round" &
+            else
+                replay last base "$round" &
+                replay base last "$round" &
+            fi
+            wait
+        done
+    )
+    replays=$(cat "$work"/replay-{base,last}-*.log)
+    grep -qE "Sanitizer|runtime error:" <<<"$replays" && problems+=("a sanitizer report in a replay")
+    grep -qE "^\[error\]|^soak: " <<<"$replays" && problems+=("an error line in a replay")
+    grep -q "^autoplay: died" <<<"$replays" && problems+=("a death outside the tutorial in a replay")
+    for ((round = 1; round <= rounds; ++round)); do
+        for name in base last; do
+            grep -h "^levels " "$work/replay-$name-$round.log" | sed "s/^/$name $round /"
+        done
+    done | awk -v rounds="$rounds" -v core="$core" '
+        {
+            range[$1] = $4
+            for (i = 1; i <= NF; ++i) {
+                if ($i == "frame") cost[$1, $2] = $(i + 1)
+                if ($i == "median") median[$1, $2] = $(i - 2)
+            }
+        }
+        END {
+            n = 0
+            for (r = 1; r <= rounds; ++r) {
+                if (cost["base", r] <= 0 || cost["last", r] <= 0 || median["base", r] <= 0 || median["last", r] <= 0) continue
+                ++n
+                logCost += log(cost["last", r] / cost["base", r])
+                logMedian += log(median["last", r] / median["base", r])
+                sumCost["base"] += cost["base", r]; sumMedian["base"] += median["base", r]
+                sumCost["last"] += cost["last", r]; sumMedian["last"] += median["last", r]
+                printf "== replay %d: levels %s %.1f us mean, %d us median; levels %s %.1f us mean, %d us median\n",
+                    r, range["base"], cost["base", r], median["base", r], range["last"], cost["last", r], median["last", r]
+            }
+            if (n < rounds) { print "== frame cost replayed: a round without its lines"; exit 1 }
+            printf "== frame cost replayed side by side (%d rounds, both at once on core %s): levels %s %.1f us mean, %.1f us median; levels %s %.1f us mean, %.1f us median (%+.1f %%, %+.1f %%)\n",
+                n, core, range["base"], sumCost["base"] / n, sumMedian["base"] / n,
+                range["last"], sumCost["last"] / n, sumMedian["last"] / n,
+                100 * (exp(logCost / n) - 1), 100 * (exp(logMedian / n) - 1)
+        }' || problems+=("a replay without its line")
+fi
 
 if [ ${#problems[@]} -gt 0 ]; then
     printf '== soak FAILED: %s\n' "${problems[@]}"
