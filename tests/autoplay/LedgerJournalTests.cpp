@@ -4,43 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "autoplay/LedgerJournal.h"
-#include "platform/assets/Resources.h"
-#include "platform/core/World.h"
-#include "platform/services/Device.h"
-#include "platform/storage/DataFolder.h"
 #include "progress/GameDataManager.h"
 #include "progress/Ledger.h"
-#include "progress/SaveCipherSettings.h"
-#include "support/TemporaryFolder.h"
+#include "support/SaveManagerTest.h"
 
 namespace {
 
 using namespace Vellicor;
 
-class LedgerJournalTest : public ::testing::Test {
+class LedgerJournalTest : public Testing::SaveManagerTest {
   protected:
-    void SetUp() override {
-        Platform::DataFolder::SetPath(folder.path());
-        Platform::Device::Reset();
-        Platform::Resources::SetRoot({});
-        SaveCipherSettings::SetCurrent(SaveCipherSettings::Defaults());
-    }
-    void TearDown() override {
-        world.reset();
-        Platform::DataFolder::ResetPath();
-        SaveCipherSettings::SetCurrent(std::nullopt);
-    }
-
-    GameDataManager* Launch() {
-        world.reset();
-        world = std::make_unique<Platform::World>();
-        return world->CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
-    }
-
     // The journal's last line.
     std::string LastLine() const {
         std::ifstream in(folder / "ledger-journal.txt");
@@ -50,9 +26,6 @@ class LedgerJournalTest : public ::testing::Test {
             last = line;
         return last;
     }
-
-    Testing::TemporaryFolder folder;
-    std::unique_ptr<Platform::World> world;
 };
 
 TEST_F(LedgerJournalTest, AKillLosesTheUnsavedChangesOfTheRecordInPlayAndNothingBetweenLaunches) {

@@ -3,14 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/assets/Resources.h"
-#include "platform/core/World.h"
-#include "platform/services/Device.h"
-#include "platform/storage/DataFolder.h"
 #include "platform/storage/File.h"
 #include "platform/storage/JsonText.h"
 #include "progress/GameDataJson.h"
@@ -20,34 +15,15 @@
 #include "progress/SaveFile.h"
 #include "support/LedgerCheck.h"
 #include "support/LogRecorder.h"
-#include "support/TemporaryFolder.h"
+#include "support/SaveManagerTest.h"
 
 namespace {
 
 using Platform::LogLevel;
 using namespace Vellicor;
 
-class LedgerTest : public ::testing::Test {
+class LedgerTest : public Testing::SaveManagerTest {
   protected:
-    void SetUp() override {
-        Platform::DataFolder::SetPath(folder.path());
-        Platform::Device::Reset();
-        Platform::Resources::SetRoot({});
-        SaveCipherSettings::SetCurrent(SaveCipherSettings::Defaults());
-    }
-    void TearDown() override {
-        world.reset();
-        Platform::DataFolder::ResetPath();
-        SaveCipherSettings::SetCurrent(std::nullopt);
-    }
-
-    // The game's start on the data folder: a new world and save manager.
-    GameDataManager* Launch() {
-        world.reset();
-        world = std::make_unique<Platform::World>();
-        return world->CreateGameObject("GameDataManager")->AddComponent<GameDataManager>();
-    }
-
     std::filesystem::path SavePath() const { return folder / "vellicor-game-data.encrypted"; }
     SaveFile::LoadResult ReadBack() const {
         return SaveFile::Load(SavePath(), Encryption(SaveCipherSettings::Defaults().password),
@@ -63,9 +39,6 @@ class LedgerTest : public ::testing::Test {
         const Encryption cipher(SaveCipherSettings::Defaults().password);
         ASSERT_TRUE(Platform::File::WriteAllAtomic(SavePath(), cipher.Encrypt(json.dump())));
     }
-
-    Testing::TemporaryFolder folder;
-    std::unique_ptr<Platform::World> world;
 };
 
 // Changes one total through the record's field list, as code that forgot the
