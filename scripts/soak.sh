@@ -201,14 +201,13 @@ if [ "$kill_every" -gt 0 ] && [ "$rounds" -gt 0 ] && [ ${#problems[@]} -eq 0 ] &
     # uncounted until the replay OTHER has ended.
     replay() {
         local dir=$work/replay-$1-play
-        rm -rf "$dir"
-        cp -r "$work/replay-$1" "$dir"
-        bot_in "$dir" --levels 10 --seed "$seed" --report-every 10 >"$work/replay-$1-$3.log" 2>&1 ||
-            echo "soak: the replay of $1 exited with $?" >>"$work/replay-$1-$3.log"
+        local log=$work/replay-$1-$3.log
+        # Whatever fails, the other replay must learn that this one has ended.
+        { rm -rf "$dir" && cp -r "$work/replay-$1" "$dir" &&
+            bot_in "$dir" --levels 10 --seed "$seed" --report-every 10 >"$log" 2>&1; } ||
+            echo "soak: the replay of $1 exited with $?" >>"$log"
         touch "$work/replay-$1-$3.done"
-        while [ ! -e "$work/replay-$2-$3.done" ]; do
-            rm -rf "$dir"
-            cp -r "$work/replay-$1" "$dir"
+        while [ ! -e "$work/replay-$2-$3.done" ] && rm -rf "$dir" && cp -r "$work/replay-$1" "$dir"; do
             "${bot_command[@]}" --data-dir "$dir" --levels 10 --seed "$seed" >/dev/null 2>&1 &
             local filler=$!
             while [ ! -e "$work/replay-$2-$3.done" ] && kill -0 "$filler" 2>/dev/null; do
