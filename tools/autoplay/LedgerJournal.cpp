@@ -98,7 +98,8 @@ void LedgerJournal::Killed(int level, std::int64_t frame, const char* state) {
     const DevTools::LedgerReading ledger = DevTools::RunReadout::Ledger();
     // Against the last save of this process, else the record it loaded, else a new one's
     // zero. Between two launches (the bot leaves the game for a new day and starts it again)
-    // no record is in play: the last one was saved as the game left, and nothing is lost.
+    // no record is in play, so the kill loses nothing: what the last launch left unsaved
+    // went as it left, and the next launch's load is checked against the journal.
     const Amounts kept = !ledger.holding     ? ledger.inMemory
                          : ledger.saves > 0  ? ledger.lastSaved
                          : ledger.opened > 0 ? ledger.lastOpened
