@@ -189,9 +189,9 @@ awk '
 # uncounted, until the other ends too, so that no counted frame runs alone. The
 # cost of the last levels against the base's is the geometric mean of the
 # rounds' ratios; the two start in turn. The same levels played so, twice at
-# once, differ by about 1 %. SOAK_REPLAY_ROUNDS sets the rounds (default 2; 0:
+# once, differ by about 1 %. SOAK_REPLAY_ROUNDS sets the rounds (default 4; 0:
 # none).
-rounds=${SOAK_REPLAY_ROUNDS:-2}
+rounds=${SOAK_REPLAY_ROUNDS:-4}
 if [ "$kill_every" -gt 0 ] && [ "$rounds" -gt 0 ] && [ ${#problems[@]} -eq 0 ] &&
     [ "$last_level" -gt $((base_level + 9)) ] && [ -d "$work/replay-base" ] &&
     [ -d "$work/replay-last" ]; then
