@@ -17,10 +17,12 @@ namespace Platform {
 
 namespace {
 
-// The scene's shaders, in three variants (plain, TEXTURED, SHADOW) made by
-// prefixing defines. The light and the fog are worked out per vertex: the
-// surfaces are flat boxes or finely cut rounds, so it looks the same as per
-// pixel and leaves the software rasteriser a texture look-up and a mix.
+// The scene's shaders, in variants (plain, TEXTURED, SHADOW; OPAQUE with or
+// without TEXTURED) made by prefixing defines. The light and the fog are
+// worked out per vertex: the surfaces are flat boxes or finely cut rounds, so
+// it looks the same as per pixel and leaves the software rasteriser a texture
+// look-up and a mix. The colour is the instance's, the same at every corner,
+// so it is lit here too: each input a pixel takes costs the rasteriser work.
 constexpr const char* kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -39,9 +41,10 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec2 uFog;
-out vec4 vColor;
-out vec3 vLight;
+out vec4 vShade;
+#ifndef OPAQUE
 out float vFog;
+#endif
 out vec2 vUv;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
@@ -68,9 +71,15 @@ void main() {
     vec3 n = aNormal / scale2;
     vec3 normal = normalize(n.x * c0 + n.y * c1 + n.z * c2);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
-    vLight = ambient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
-    vColor = aColor;
-    vFog = clamp((distance(world, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    vec3 light = ambient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
+    float fog = clamp((distance(world, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+#ifdef OPAQUE
+    // An opaque surface writes no alpha of its own: the fog takes its place.
+    vShade = vec4(aColor.rgb * light, fog);
+#else
+    vShade = vec4(aColor.rgb * light, aColor.a);
+    vFog = fog;
+#endif
     float ahead = dot(world - uCamera, uCurveForward);
     float bend = ahead * ahead;
     world += uCurveRight * (bend * uCurve.x) - vec3(0.0, bend * uCurve.y, 0.0);
@@ -79,22 +88,31 @@ void main() {
 )";
 
 constexpr const char* kSceneFragment = R"(
-in vec4 vColor;
-in vec3 vLight;
+in vec4 vShade;
+#ifndef OPAQUE
 in float vFog;
+#endif
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = vColor;
+#ifdef OPAQUE
+    vec3 shade = vShade.rgb;
+#ifdef TEXTURED
+    shade *= texture(uTexture, vUv).rgb;
+#endif
+    fragColor = vec4(mix(shade, uFogColor, vShade.a), 1.0);
+#else
+    vec4 shade = vShade;
 #if defined(TEXTURED) || defined(SHADOW)
-    albedo *= texture(uTexture, vUv);
+    shade *= texture(uTexture, vUv);
 #endif
 #ifdef SHADOW
-    fragColor = vec4(0.0, 0.0, 0.0, albedo.a * (1.0 - vFog));
+    fragColor = vec4(0.0, 0.0, 0.0, shade.a * (1.0 - vFog));
 #else
-    fragColor = vec4(mix(albedo.rgb * vLight, uFogColor, vFog), albedo.a);
+    fragColor = vec4(mix(shade.rgb, uFogColor, vFog), shade.a);
+#endif
 #endif
 }
 )";
@@ -137,7 +155,9 @@ GlRenderer::~GlRenderer() = default;
 bool GlRenderer::Load(std::string& error) {
     if (loaded_)
         return true;
-    const char* defines[VariantCount] = {"", "#define TEXTURED 1\n", "#define SHADOW 1\n"};
+    const char* defines[VariantCount] = {"", "#define TEXTURED 1\n", "#define SHADOW 1\n",
+                                         "#define OPAQUE 1\n",
+                                         "#define OPAQUE 1\n#define TEXTURED 1\n"};
     for (int v = 0; v < VariantCount; ++v) {
         SceneProgram& p = scene_[v];
         p.id = GlProgram::Link(defines[v], kSceneVertex, kSceneFragment, error);
@@ -479,7 +499,11 @@ void GlRenderer::DrawWorld(const RenderFrame& frame) {
                   : batch.kind == BatchKind::Shadow ? RenderPass::Shadows
                                                     : RenderPass::SeeThrough);
         const bool textured = batch.texture >= 0 && batch.texture < ProceduralTextures::Count;
-        const int variant = batch.kind == BatchKind::Shadow ? Shadow : textured ? Textured : Plain;
+        int variant = textured ? Textured : Plain;
+        if (batch.kind == BatchKind::Shadow)
+            variant = Shadow;
+        else if (batch.kind == BatchKind::Opaque)
+            variant = textured ? OpaqueTextured : OpaquePlain;
         if (variant != program) {
             program = variant;
             glUseProgram(scene_[variant].id);

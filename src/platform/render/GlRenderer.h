@@ -85,7 +85,9 @@ class GlRenderer final : public Renderer {
             textureScale = -1, lightDirection = -1, lightColor = -1, ambientSky = -1,
             ambientGround = -1, fog = -1, fogColor = -1, texture = -1;
     };
-    enum Variant { Plain, Textured, Shadow, VariantCount };
+    // Opaque batches have programs of their own, which carry the fog where a
+    // blended one carries its alpha.
+    enum Variant { Plain, Textured, Shadow, OpaquePlain, OpaqueTextured, VariantCount };
     // The queries of one frame: fragment shader invocations and primitives
     // submitted, per pass.
     struct FrameQueries {
